@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisolt::files {
+
+/// Nothing when the file cannot be read or is longer than `max_bytes`.
+std::optional<std::string> read(const std::filesystem::path& path, std::size_t max_bytes = 256 << 20);
+
+/// Replaces the file in one step, readable by its owner only: after a crash or a full disk the old content is whole.
+[[nodiscard]] bool replace(const std::filesystem::path& path, std::string_view content);
+
+/// One file name: not empty, no separator, no control character, neither "." nor "..".
+bool is_plain_name(std::string_view name);
+
+/// The path of `name` below `root`; nothing for a name that would lead out of it.
+std::optional<std::filesystem::path> below(const std::filesystem::path& root, std::string_view name);
+
+/// The folder of the running program.
+std::filesystem::path program_folder();
+
+/// The application's folder under the user's XDG data folder.
+std::filesystem::path data_folder(std::string_view application);
+
+}  // namespace brisolt::files

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// Texts counted in characters. An invalid byte counts as one character.
+namespace brisolt::utf8 {
+
+std::size_t length(std::string_view text);
+/// `first` counts from 0.
+std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
+std::string reverse(std::string_view text);
+std::string upper(std::string_view text);
+
+/// Invalid bytes become the replacement mark.
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+
+}  // namespace brisolt::utf8

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/clock.h"
+#include "engine/base/geometry.h"
+#include "engine/base/signal.h"
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt {
+
+class Audio;
+class Device;
+class Input;
+class MissingAssets;
+class Network;
+class Random;
+class Scheduler;
+class SystemDialogs;
+enum class SystemEvent;
+
+struct EngineSettings {
+  std::string title;
+  Size content{1080, 1920};
+  std::optional<Bounds> safe_area;  ///< The whole content when absent.
+  std::filesystem::path assets;     ///< Holds `images`, `music` and `fonts`.
+  std::filesystem::path documents;  ///< Where the application keeps its own files.
+  std::uint64_t seed = 0;
+  bool sound = false;  ///< Whether to open the audio device.
+};
+
+/// The world outside the program, which outlives the engine. A test brings its own.
+struct Platform {
+  const Clock& clock;
+  Network& network;
+  Device& device;
+};
+
+/// Everything that a game stands on. It needs neither a window nor a graphics context until it is asked to draw, and
+/// any number of engines can live in one process.
+class Engine {
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+
+ public:
+  Engine(EngineSettings engine_settings, Platform platform);
+  ~Engine();
+
+  /// Opens the window and runs turns and frames until `quit`. False, with the reason logged, when there is no display.
+  [[nodiscard]] bool run();
+  /// One turn without drawing: network replies, audio callbacks, timers, tweens and frame callbacks.
+  void turn();
+  void quit();
+  bool quit_requested() const;
+
+  /// Draws the stage into a PNG file, `pixel_width` wide or else one pixel to the unit.
+  [[nodiscard]] bool screenshot(const std::filesystem::path& file, std::optional<int> pixel_width = {});
+  /// The bytes of a JPEG that shows `area` of the screen, with only this node drawn, at exactly `pixels`.
+  std::optional<std::string> capture_jpeg(const Handle<>& node, Bounds area, Size pixels, int quality);
+
+  const EngineSettings& settings;
+  const Clock& clock;
+  Network& network;
+  Device& device;
+  Random& random;
+  MissingAssets& missing;
+  Scheduler& scheduler;
+  Stage& stage;
+  Input& input;
+  Audio& audio;
+  SystemDialogs& dialogs;
+
+  Signal<SystemEvent> on_system_event;
+};
+
+}  // namespace brisolt

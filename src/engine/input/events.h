@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/handle.h"
+
+namespace brisolt {
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+struct Touch {
+  TouchPhase phase = TouchPhase::began;
+  int finger = 0;
+  Point position;   ///< On the screen, in content units.
+  Point start;      ///< Where this finger came down.
+  Handle<> target;  ///< The node whose listener is running.
+
+  bool is_over() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
+  Point travel() const { return position - start; }
+};
+
+/// A touch that ended close to where it began. It travels on its own, after that touch's last event.
+struct Tap {
+  Point position;
+  int count = 1;  ///< 2 for the second of a double tap.
+  Handle<> target;
+};
+
+/// A listener returns true to consume the event. Otherwise it goes to the parent groups, then to the nodes behind.
+using TouchListener = std::function<bool(const Touch&)>;
+using TapListener = std::function<bool(const Tap&)>;
+
+enum class Key {
+  back,
+  menu,
+  volume_up,
+  volume_down,
+  // The rest edit text.
+  enter,
+  backspace,
+  erase,
+  left,
+  right,
+  up,
+  down,
+  home,
+  end,
+  select_all,
+  copy,
+  cut,
+  paste,
+};
+
+struct KeyEvent {
+  Key key = Key::back;
+  bool down = true;
+  bool shift = false;
+};
+
+enum class SystemEvent { start, suspend, resume, exit, open };
+
+}  // namespace brisolt

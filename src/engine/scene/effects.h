@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+namespace brisolt {
+
+namespace filter {
+
+struct Saturation {
+  double intensity = 1;  ///< 0 is grey, 1 unchanged.
+};
+struct Brightness {
+  double intensity = 0;  ///< Added to every channel.
+};
+struct Hue {
+  double degrees = 0;
+};
+/// Light parts take the colour; dark parts stay dark.
+struct Monotone {
+  Color color;
+};
+struct Sepia {
+  double intensity = 1;
+};
+struct ZoomBlur {
+  Point center{0.5, 0.5};  ///< In fractions of the picture.
+  double intensity = 0.5;
+};
+/// Ripples with time.
+struct Wobble {
+  double amplitude = 10;  ///< In pixels of the picture.
+};
+
+}  // namespace filter
+
+using Filter = std::variant<std::monostate, filter::Saturation, filter::Brightness, filter::Hue, filter::Monotone,
+                            filter::Sepia, filter::ZoomBlur, filter::Wobble>;
+
+/// A picture laid over a node, centred on `position` in the node's own coordinates. The node shows, and can be
+/// touched, where the picture is light and opaque.
+struct Mask {
+  std::string picture;
+  Point position;
+  Scale scale;
+};
+
+}  // namespace brisolt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace brisolt {
+
+/// A picture. Its natural size is the picture's size in pixels; one that cannot be had shows as a placeholder.
+class Image : public Node {
+ public:
+  Image();
+  /// `picture` is a name below the image root, or the result of `document_picture`.
+  Image(Stage& stage, std::string picture);
+
+  std::string picture() const;
+  /// The natural size follows the new picture, unless it has been set.
+  void set_picture(std::string picture);
+};
+
+/// The picture name of a file in the documents folder. No name below the image root can spell it.
+std::string document_picture(std::string_view file_name);
+
+}  // namespace brisolt

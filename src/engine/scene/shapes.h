@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace brisolt {
+
+struct ShapeStyle {
+  Color fill = white;
+  Color stroke = white;
+  double stroke_width = 0;   ///< Centred on the outline.
+  double corner_radius = 0;  ///< For rectangles.
+};
+
+/// A filled outline. `set_color` changes the fill; a transparent fill can still be touched.
+class Shape : public Node {
+ public:
+  Shape();
+  Shape(Stage& stage, const ShapeStyle& style);
+
+  void set_stroke(Color color, double width);
+};
+
+class Rect : public Shape {
+ public:
+  Rect();
+  Rect(Stage& stage, Size size, const ShapeStyle& style);
+};
+
+class Circle : public Shape {
+ public:
+  Circle();
+  Circle(Stage& stage, double radius, const ShapeStyle& style);
+};
+
+/// A simple polygon, convex or not. The centre of the box around its corners comes to lie at its position.
+class Polygon : public Shape {
+ public:
+  Polygon();
+  Polygon(Stage& stage, std::vector<Point> corners, const ShapeStyle& style);
+};
+
+/// Joined segments. The points are offsets from its position, which is (0, 0) at first; it has no anchor.
+class Line : public Node {
+ public:
+  Line();
+  Line(Stage& stage, std::vector<Point> points, Color color, double thickness);
+
+  void set_points(std::vector<Point> points);
+};
+
+}  // namespace brisolt
