@@ -5,7 +5,7 @@ game_packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libraqm-dev libutf8proc-dev libcurl4-openssl-dev libssl-dev libzip-dev
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libcpp-httplib-dev libasio-dev
-  libcairo2-dev librsvg2-dev libjpeg-dev libmp3lame-dev fonts-paratype fonts-noto-core
+  libcairo2-dev libpng-dev libjpeg-dev libmp3lame-dev fonts-paratype fonts-noto-core
 )
 check_packages=(libgtest-dev libgmock-dev clang-format-14 xvfb xauth xdotool)
 

@@ -1,0 +1,22 @@
+# Fetches the game-icons set once per machine and sets `glyph_file` to its table.
+set(glyph_version 1.2.4)
+set(glyph_sha256 f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4)
+set(glyph_folder ${BRISOLT_CACHE}/game-icons-${glyph_version})
+set(glyph_file ${glyph_folder}/icons.json)
+
+file(LOCK ${glyph_folder} DIRECTORY)
+if(NOT EXISTS ${glyph_file})
+  message(STATUS "Fetching the game-icons set")
+  find_program(NPM npm REQUIRED)
+  execute_process(COMMAND ${NPM} pack --silent @iconify-json/game-icons@${glyph_version}
+                  WORKING_DIRECTORY ${glyph_folder} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  set(archive ${glyph_folder}/iconify-json-game-icons-${glyph_version}.tgz)
+  file(SHA256 ${archive} fetched_sha256)
+  if(NOT fetched_sha256 STREQUAL glyph_sha256)
+    message(FATAL_ERROR "${archive} does not have the expected checksum")
+  endif()
+  file(ARCHIVE_EXTRACT INPUT ${archive} DESTINATION ${glyph_folder} PATTERNS package/icons.json)
+  file(RENAME ${glyph_folder}/package/icons.json ${glyph_file})
+  file(REMOVE_RECURSE ${archive} ${glyph_folder}/package)
+endif()
+file(LOCK ${glyph_folder} DIRECTORY RELEASE)
