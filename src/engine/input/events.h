@@ -15,6 +15,9 @@ struct Touch {
   Point position;   ///< On the screen, in content units.
   Point start;      ///< Where this finger came down.
   Handle<> target;  ///< The node whose listener is running.
+  /// Set on the cancelled event that a node gets when a scroll view takes its finger away. A press must then look
+  /// released and must not act.
+  bool taken_over = false;
 
   bool is_over() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
   Point travel() const { return position - start; }

@@ -30,8 +30,9 @@ class Scope {
   Lifetime lifetime() const { return Lifetime(token_); }
 
   Timer after(Millis delay, Action action);
+  /// A period of 0 is once a turn.
   Timer every(Millis period, Action action);
-  /// The ticks count from 1.
+  /// The ticks count from 1. `count` may be `endless`; with 0 nothing runs.
   Timer repeat(Millis period, int count, std::function<void(int tick)> action);
   /// Runs before each frame is drawn, after the timers and tweens.
   Timer each_frame(Action action);

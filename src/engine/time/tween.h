@@ -42,7 +42,7 @@ struct Motion {
   Action on_cancel;  ///< Runs for a `cancel`, not when the node or the scope goes.
 };
 
-struct TweenState;
+class TweenState;
 
 /// A weak handle: dropping it leaves the tween running, and a call after its end does nothing.
 class Tween {
