@@ -55,7 +55,7 @@ Sound horn(double note, double seconds) {
       .low_pass({hertz * 1.8, hertz * 4.5, hertz * 3.8, hertz * 3.2, hertz * 2})
       .shaped({0.8, 1, 0.9, 0.7})
       .faded(0.04, 0.12)
-      .peaking(held_level * 1.2);
+      .peaking(held_level);
 }
 
 Sound viol(double note, double seconds) {

@@ -6,14 +6,16 @@
 namespace brisolt::art::audio {
 namespace {
 
-/// The RMS of the loudest tenth of a second, discounting bass as the ear and a phone's speaker do.
+/// The RMS of the loudest tenth of a second, with less bass and more treble, as the ear hears it.
 double loudness(const Sound& sound) {
   constexpr std::size_t window = sample_count(0.1);
-  const std::vector<float> heard = sound.high_pass(140).samples;
+  const std::vector<float> body = sound.high_pass(140).samples;
+  const std::vector<float> treble = sound.high_pass(3000).samples;
+  const auto heard = [&](std::size_t i) { return body[i] * body[i] + 2 * treble[i] * treble[i]; };
   double energy = 0, most = 0;
-  for (std::size_t i = 0; i < heard.size(); ++i) {
-    energy += heard[i] * heard[i];
-    if (i >= window) energy -= heard[i - window] * heard[i - window];
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    energy += heard(i);
+    if (i >= window) energy -= heard(i - window);
     most = std::max(most, energy);
   }
   return std::sqrt(most / window);

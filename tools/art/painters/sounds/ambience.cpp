@@ -23,16 +23,16 @@ Sound birds(int songs, double lowest_hertz) {
 Sound breeze() { return wind(loop_seconds, {300, 420, 280, 460, 340, 300}).shaped({1, 0.6, 1, 0.5, 0.9, 0.6, 1}); }
 
 Sound quiet_town() {
-  return mix({{breeze(), 0, 0.6},
-              {birds(13, 2500), 1, 0.22},
-              {repeat(6, 5.3, wave(5.5)), 0.5, 0.3},
+  return mix({{breeze(), 0, 0.18},
+              {birds(13, 2500), 1, 0.15},
+              {repeat(7, 5.1, wave(5.5)), 0, 0.16},
               {gull(), 12, 0.12},
               {bell(62, 1.5), 22, 0.2}});
 }
 
 Sound busy_town() {
   return mix({{quiet_town()},
-              {murmur(loop_seconds - 2), 1, 0.25},
+              {murmur(loop_seconds - 2), 1, 0.2},
               {hammering(5, 330), 5, 0.14},
               {gallop(7, 0.6).faded(1.5, 1.5), 15, 0.16},
               {repeat(4, 0.6, anvil(980)), 28, 0.08},
