@@ -1,10 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace brisolt {
+
+class Clock;
+class MissingAssets;
 
 /// Sounds on numbered channels, one at a time on each. Without an audio device everything runs the same, in silence.
 class Audio {
@@ -17,6 +22,13 @@ class Audio {
     /// Called once, on a later turn: with true when the sound played to its end, with false when it was stopped.
     std::function<void(bool finished)> on_end;
   };
+
+  /// `audible` says whether to open the audio device.
+  Audio(const Clock& clock, MissingAssets& missing, std::filesystem::path sound_root, bool audible);
+  ~Audio();
+
+  /// Ends the sounds whose time is over and runs the callbacks. The engine calls it once a turn.
+  void update();
 
   /// `file` lies below the sound root. False when the channel is busy or the sound is missing; `on_end` is not called.
   bool play(std::string_view file, Playback playback);
@@ -33,6 +45,10 @@ class Audio {
   void set_volume(int channel, double volume);
   double master_volume() const;
   void set_master_volume(double volume);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace brisolt

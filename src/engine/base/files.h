@@ -14,6 +14,9 @@ std::optional<std::string> read(const std::filesystem::path& path, std::size_t m
 /// Replaces the file in one step, readable by its owner only: after a crash or a full disk the old content is whole.
 [[nodiscard]] bool replace(const std::filesystem::path& path, std::string_view content);
 
+/// Replaces `to` in the same way.
+[[nodiscard]] bool copy(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// One file name: not empty, no separator, no control character, neither "." nor "..".
 bool is_plain_name(std::string_view name);
 

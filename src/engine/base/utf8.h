@@ -12,6 +12,8 @@ std::size_t length(std::string_view text);
 std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 std::string reverse(std::string_view text);
 std::string upper(std::string_view text);
+/// Whether the text holds a line break, a zero byte or another ASCII control character.
+bool has_control(std::string_view text);
 
 /// Invalid bytes become the replacement mark.
 std::u32string decode(std::string_view text);

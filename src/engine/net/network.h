@@ -19,6 +19,7 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::optional<std::string> body;
   Millis timeout = 30'000;
+  std::size_t max_response_bytes = 32 << 20;  ///< A longer answer counts as none.
 };
 
 struct HttpResponse {
@@ -43,7 +44,8 @@ class Network {
  public:
   virtual ~Network() = default;
 
-  /// `on_response` runs exactly once, from a later `poll`.
+  /// `on_response` runs exactly once, from a later `poll`. A request with a control character in its method or URL
+  /// gets no answer; a header with one is left out.
   virtual void request(HttpRequest request, std::function<void(const HttpResponse&)> on_response) = 0;
   /// Waits until the peer accepts or refuses, but no longer than `timeout`. Null when it fails.
   virtual std::unique_ptr<TcpStream> connect(const std::string& host, int port, Millis timeout) = 0;
