@@ -1,0 +1,10 @@
+#include "core/component.h"
+
+#include "core/game.h"
+#include "engine/engine.h"
+
+namespace brisolt {
+
+Component::Component(Game& owner) : Metrics(owner.metrics), game(owner), scope(owner.engine.scheduler) {}
+
+}  // namespace brisolt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "core/screen.h"
+#include "engine/base/signal.h"
+
+namespace brisolt {
+
+/// The registry of screens: opens and closes them, and knows which are open and in what order.
+class libScenes final : public Component {
+ public:
+  struct HistoryEntry {
+    enum class Action : std::uint8_t { show, hide };
+    Scene scenes;
+    Action action;
+  };
+
+  using Component::Component;
+
+  /// The screen itself, open or not: `get<svcTown>().refresh()`. It is made when it is first asked for.
+  template <std::derived_from<Screen> S>
+  S& get() {
+    auto& screen = screens_[S::key];
+    if (!screen) {
+      screen = std::make_unique<S>(game);
+      screen->key_ = S::key;
+    }
+    return static_cast<S&>(*screen);
+  }
+
+  /// Opens a screen through its `show`. For a screen that is open already, every form of `show` does nothing.
+  template <std::derived_from<Screen> S>
+  void show() {
+    if constexpr (requires(S & screen) { screen.show(); }) {
+      open(get<S>(), [&] { get<S>().show(); });
+    } else {
+      show<S>({});
+    }
+  }
+
+  template <std::derived_from<Screen> S>
+  void show(const typename S::Params& params) {
+    open(get<S>(), [&] { get<S>().show(params); });
+  }
+
+  /// Opens a screen through another entry function: `show(&svcNotice::error, {.msg = text})`.
+  template <std::derived_from<Screen> S, typename Params>
+  void show(void (S::*entry)(const Params&), const std::type_identity_t<Params>& params) {
+    open(get<S>(), [&] { (get<S>().*entry)(params); });
+  }
+
+  template <std::derived_from<Screen> S>
+  void show(void (S::*entry)()) {
+    open(get<S>(), [&] { (get<S>().*entry)(); });
+  }
+
+  /// Harmless for a screen that is not open.
+  void hide(Scene key);
+  /// Closes the screen on top.
+  void prev();
+  /// Closes every screen, for a logout. Nothing opens meanwhile.
+  void hide_all();
+  bool closing_all() const { return closing_all_; }
+
+  bool is_showed(Scene key) const;
+  std::optional<Scene> top() const;
+  /// In the order of opening.
+  const std::vector<Scene>& get_list() const { return open_; }
+  const std::vector<HistoryEntry>& get_history() const { return history_; }
+
+  /// After every opening and closing.
+  Signal<> on_change;
+
+ private:
+  void open(Screen& screen, const Action& entry);
+
+  std::map<Scene, std::unique_ptr<Screen>> screens_;
+  std::vector<Scene> open_;
+  std::vector<HistoryEntry> history_;
+  bool closing_all_ = false;
+};
+
+}  // namespace brisolt

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/protocol/request.h"
+
+namespace brisolt {
+
+struct libCgiApi {};
+
+}  // namespace brisolt

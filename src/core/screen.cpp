@@ -1,0 +1,28 @@
+#include "core/screen.h"
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/stage.h"
+
+namespace brisolt {
+
+Screen::Screen(Game& owner) : Component(owner) { scope.end(); }
+
+void Screen::close() { game.SCENES.hide(key_); }
+
+void Screen::begin_opening() {
+  scope.restart();
+  GR = game.engine.stage.root()->add_group({.name = std::string(name_of(key_))});
+}
+
+void Screen::end_opening() {
+  // `hide` may open this same screen again, which gives it another group.
+  const Handle<Group> group = GR;
+  scope.end();
+  hide();
+  group->remove();
+}
+
+}  // namespace brisolt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/component.h"
+#include "core/scene.h"
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt {
+
+/// The base of everything that `SCENES` opens. A screen names its key as `static constexpr Scene key`, and has `show`
+/// and perhaps further entry functions, each with one parameter or none.
+///
+/// Before an entry function runs, the screen has an empty `GR` on top of the stage and a fresh `scope`. Both go when it
+/// closes, with all that was put into them. The object itself stays, so its other members survive until next time.
+class Screen : public Component {
+ public:
+  explicit Screen(Game& owner);
+
+  bool showed() const { return opening().alive(); }
+  /// Alive until this opening ends. A reply that may come late asks it before drawing.
+  Lifetime opening() const { return scope.lifetime(); }
+
+  Handle<Group> GR;
+
+ protected:
+  /// Closes this screen through the registry.
+  void close();
+
+  /// For what the screen left outside `GR` and `scope`. It runs only for a screen that was open, which by now counts
+  /// as closed, and while its nodes can still be read.
+  virtual void hide() {}
+
+ private:
+  friend class libScenes;
+  void begin_opening();
+  void end_opening();
+
+  Scene key_{};
+};
+
+}  // namespace brisolt

@@ -1,0 +1,96 @@
+#include "data/texts.h"
+
+#include <sstream>
+
+#include "engine/base/files.h"
+#include "engine/base/missing_assets.h"
+
+namespace brisolt {
+namespace {
+
+constexpr Language master_language = Language::ru;
+
+std::size_t column(Language language) { return static_cast<std::size_t>(language); }
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string unescaped(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  std::string text(value);
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
+Texts::Texts(const std::filesystem::path& folder, MissingAssets& missing) : missing_(missing) {
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+    if (file.path().extension() == ".txt") read_group(file.path().stem(), files::read(file.path()).value_or(""));
+  }
+}
+
+void Texts::read_group(const std::string& group, const std::string& content) {
+  std::istringstream lines(content);
+  Translations* entry = nullptr;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const auto fault = [&](std::string_view what) {
+      syntax_faults_.push_back(fmt::format("{}.txt:{}: {}", group, number, what));
+    };
+    const std::string_view words = trimmed(line);
+    if (words.empty() || words.front() == '#') continue;
+
+    if (line.front() != ' ') {
+      const auto [place, is_new] = entries_.try_emplace(words == "." ? group : join(group, words));
+      if (!is_new) fault("the key stands twice");
+      entry = &place->second;
+      continue;
+    }
+
+    const std::string_view code = words.substr(0, words.find(' '));
+    const auto language = from_word<Language>(code);
+    if (entry && language) {
+      (*entry)[column(*language)] = unescaped(trimmed(words.substr(code.size())));
+    } else {
+      fault("neither a key nor a language");
+    }
+  }
+}
+
+std::optional<std::string> Texts::look_up(Language language, std::string_view key) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return {};
+  const auto& own = found->second[column(language)];
+  return own ? own : found->second[column(master_language)];
+}
+
+std::string Texts::in(Language language, std::string_view key) const {
+  auto text = look_up(language, key);
+  if (!text) missing_.report("text", key);
+  return std::move(text).value_or("");
+}
+
+std::vector<std::string> Texts::list(std::string_view key) const {
+  std::vector<std::string> entries;
+  while (auto entry = find(key, entries.size() + 1)) entries.push_back(std::move(*entry));
+  if (entries.empty()) missing_.report("text", key);
+  return entries;
+}
+
+std::vector<std::string> Texts::faults() const {
+  auto all = syntax_faults_;
+  for (const auto& [key, translations] : entries_) {
+    for (const auto& [language, code] : enum_names(Language{})) {
+      if (!translations[column(language)]) all.push_back(fmt::format("{} lacks {}", key, code));
+    }
+  }
+  return all;
+}
+
+}  // namespace brisolt

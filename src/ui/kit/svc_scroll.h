@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/component.h"
+
+namespace brisolt {
+
+class svcScroll final : public Component {
+ public:
+  using Component::Component;
+};
+
+}  // namespace brisolt
