@@ -39,13 +39,15 @@ void add_garden_chest(AnimationTable& table) {
 void add_townsfolk(AnimationTable& table) {
   for (const char* kind : {"guard", "nobleman", "woman1", "worker", "peasant"}) {
     for (const int direction : {0, 45, 90, 135, 180}) {
-      table[fmt::format("town_npc.{}.{}", kind, direction)] = {fmt::format("town/npc/{}_{}.png", kind, direction), 64, 128, 8, 800};
+      table[fmt::format("town_npc.{}.{}", kind, direction)] = {fmt::format("town/npc/{}_{}.png", kind, direction), 64,
+                                                               128, 8, 800};
     }
   }
   table["town_npc.peasant.work"] = {"town/npc/peasant_work.png", 96, 128, 10, 1100};
   for (const char* action : {"walk", "feed"}) {
     for (const int direction : {45, 135}) {
-      table[fmt::format("town_npc.cow.{}.{}", action, direction)] = {fmt::format("town/npc/cow_{}_{}.png", action, direction), 112, 96, 8, 1600};
+      table[fmt::format("town_npc.cow.{}.{}", action, direction)] = {
+          fmt::format("town/npc/cow_{}_{}.png", action, direction), 112, 96, 8, 1600};
     }
   }
 }

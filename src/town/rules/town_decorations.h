@@ -12,10 +12,10 @@ enum class DecorationType { still, animation };
 
 /// Something that stands between the slots and is the same for every player.
 struct Decoration {
-  std::string file;   ///< Below the image root.
-  TownPoint pos;      ///< Of the centre.
-  double height = 0;  ///< Design units; the width follows the picture.
-  int zindex = 1;     ///< 0 behind the town picture, 1 under the walls and buildings, 2 above them.
+  std::string file;                 ///< Below the image root.
+  TownPoint pos;                    ///< Of the centre.
+  double height = 0;                ///< Design units; the width follows the picture.
+  int zindex = 1;                   ///< 0 behind the town picture, 1 under the walls and buildings, 2 above them.
   std::vector<std::string> sounds;  ///< Below the sound root; a tap on a still picture plays one of them.
   bool is_show = true;
   DecorationType type = DecorationType::still;
