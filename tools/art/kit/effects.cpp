@@ -124,8 +124,8 @@ void explosion(Canvas& canvas, Point center, double radius, double progress, int
   constexpr int billows = 11;
   Random random(seed);
   const double spread = radius * mix(0.25, 1.0, ease_out(progress));
-  const Color heat =
-      mix(mix(0xffd84a, 0xf0601a, smoothstep(0, 0.3, progress)), Color{0x57504e}, smoothstep(0.25, 0.6, progress));
+  const Color heat = mix(mix(Color{0xffd84a}, 0xf0601a, smoothstep(0, 0.3, progress)), Color{0x57504e},
+                         smoothstep(0.25, 0.6, progress));
   for (int i = 0; i < billows; ++i) {
     const Point at = center + polar(tau * i / billows, spread * random.between(0.15, 0.55));
     puff(canvas, at, spread * random.between(0.3, 0.44), heat.alpha(1 - smoothstep(0.5, 1, progress)), seed + i);
