@@ -41,7 +41,8 @@ using Filter = std::variant<std::monostate, filter::Saturation, filter::Brightne
                             filter::Sepia, filter::ZoomBlur, filter::Wobble>;
 
 /// A picture laid over a node, centred on `position` in the node's own coordinates. The node shows, and can be
-/// touched, where the picture is light and opaque.
+/// touched, where the picture is light and opaque. Beyond the picture its rim goes on: a white rim leaves all around
+/// it open, a black or clear one hides it.
 struct Mask {
   std::string picture;
   Point position;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,8 +63,39 @@ class Group : public Node {
   /// Children are drawn and touched only inside this box, given in the group's own coordinates.
   void set_clip(std::optional<Bounds> clip);
 
+  /// The children, back to front, for the engine's own walks. Any change of the group spoils the span.
+  std::span<const std::unique_ptr<Node>> nodes() const { return children_; }
+  Bounds local_bounds() const override;
+  bool covers(Point local) const override;
+  std::optional<Bounds> clip() const override { return clip_; }
+  const Group* as_group() const override { return this; }
+
+ protected:
+  /// Makes the group a box like a picture, whatever its children: centred on the origin of its own coordinates,
+  /// anchored, touched all over, and open to `set_size`.
+  void set_fixed_size(Size size);
+
  private:
+  friend class Node;
+
+  Size measure() const override;
+  void resize(std::optional<double> width, std::optional<double> height) override;
+  Point pivot() const override;
+  Footprint local_footprint() const override;
+  void leave_stage() override;
+
   void adopt(std::unique_ptr<Node> node, const Placement& placement);
+  void attach(std::unique_ptr<Node> node, std::optional<int> index);
+  std::unique_ptr<Node> detach(const Node& node);
+  void children_changed();
+  const Footprint& children_footprint() const;
+
+  std::vector<std::unique_ptr<Node>> children_;
+  std::optional<Bounds> clip_;
+  mutable Footprint children_footprint_;
+  mutable bool children_stale_ = true;  ///< When set, it is set in every group further out too.
+  bool anchored_ = false;
+  bool fixed_size_ = false;
 };
 
 }  // namespace brisolt

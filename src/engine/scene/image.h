@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 
 namespace brisolt {
 
+struct Picture;
+
 /// A picture. Its natural size is the picture's size in pixels; one that cannot be had shows as a placeholder.
+/// With an empty name it shows nothing.
 class Image : public Node {
  public:
   Image();
@@ -16,6 +20,11 @@ class Image : public Node {
   std::string picture() const;
   /// The natural size follows the new picture, unless it has been set.
   void set_picture(std::string picture);
+
+  Drawing drawing() const override;
+
+ private:
+  const Picture* picture_ = nullptr;
 };
 
 /// The picture name of a file in the documents folder. No name below the image root can spell it.

@@ -7,11 +7,16 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/input/events.h"
+#include "engine/scene/affine.h"
 #include "engine/scene/effects.h"
 #include "engine/scene/nodes_fwd.h"
 #include "engine/time/scope.h"
 
 namespace brisolt {
+
+struct Drawing;
+struct NodeEffects;
+struct TouchState;
 
 /// The point of a node that lies at its position, in fractions of its size.
 namespace anchor {
@@ -40,6 +45,8 @@ struct Placement {
 ///
 /// Every kind of node has a default constructor that makes a blank on no stage, which is what a call through a dead
 /// handle reaches. That is why nothing here returns a reference to the node's own data.
+///
+/// Any number may be given: one that is absurdly large is capped, and one that is not a number counts as 0.
 class Node {
  public:
   Node();
@@ -88,7 +95,7 @@ class Node {
   /// Multiplies down the tree.
   double alpha() const;
   void set_alpha(double alpha);
-  bool visible() const;
+  bool visible() const { return visible_; }
   void set_visible(bool visible);
 
   /// Tints a picture, colours a text, fills a shape. It does not pass to a group's children.
@@ -135,14 +142,93 @@ class Node {
   /// For timers and listeners that live as long as this node.
   Scope& scope();
 
+  // The rest is for the engine's own walks over the tree.
+
+  /// From the node's own coordinates to its parent's, and to the screen's.
+  Affine transform() const;
+  Affine screen_transform() const;
+  /// The box around the node in its own coordinates.
+  virtual Bounds local_bounds() const;
+  /// The box in the parent's coordinates outside which the node draws nothing.
+  Bounds reach() const { return footprint().reach; }
+  /// Whether the point, in the node's own coordinates, lies on the node itself, whatever its children.
+  virtual bool covers(Point local) const;
+  /// Whether the node's clip and mask leave the point open, for the node and for its children.
+  bool admits(Point local) const;
+  virtual std::optional<Bounds> clip() const;
+  virtual Drawing drawing() const;
+  virtual const Group* as_group() const { return nullptr; }
+  /// These are null for a node that has never been given any.
+  const NodeEffects* effects() const { return effects_.get(); }
+  TouchState* touch_state() const { return touch_.get(); }
+
  protected:
   /// Null for a blank, and after removal.
-  Stage* stage() const;
+  Stage* stage() const { return stage_; }
+
+  /// The size of what the node shows. It holds for each side that has not been set from outside.
+  void set_natural_size(Size size);
+  /// Runs after `set_size`, `set_width` and `set_height`.
+  virtual void on_resized() {}
+  /// Runs once, when the node or a group around it is removed, while `stage()` still answers.
+  virtual void on_removed() {}
+  /// To be called when the node looks different, and when it also takes up other room.
+  void look_changed();
+  void geometry_changed();
 
  private:
   template <typename>
   friend class Handle;
+  friend class Group;
+  friend class Stage;
+
+  /// The room that a node takes up, for layout and for drawing.
+  struct Footprint {
+    Bounds box;
+    Bounds reach;
+  };
+
+  virtual Size measure() const;
+  /// Takes the sides that are given.
+  virtual void resize(std::optional<double> width, std::optional<double> height);
+  /// The point of the node's own coordinates that lies at its position.
+  virtual Point pivot() const;
+  /// In the node's own coordinates.
+  virtual Footprint local_footprint() const;
+  /// How far strokes and the like may stick out of `local_bounds`.
+  virtual double overhang() const { return 0; }
+  virtual void leave_stage();
+
+  /// In the parent's coordinates.
+  const Footprint& footprint() const {
+    if (footprint_stale_) refresh_footprint();
+    return footprint_;
+  }
+  void refresh_footprint() const;
+  template <typename Value>
+  void change_geometry(Value& member, Value value);
+  NodeEffects& own_effects();
   std::shared_ptr<Node*> slot();
+
+  mutable Footprint footprint_;
+  mutable bool footprint_stale_ = true;
+  bool visible_ = true;
+  bool width_set_ = false;
+  bool height_set_ = false;
+  Point position_;
+  Scale scale_;
+  Point anchor_ = anchor::center;
+  Size size_;
+  double rotation_ = 0;
+  double alpha_ = 1;
+  Color color_;
+  Stage* stage_ = nullptr;
+  Group* parent_ = nullptr;
+  std::shared_ptr<Node*> slot_;
+  std::unique_ptr<NodeEffects> effects_;
+  std::shared_ptr<TouchState> touch_;
+  std::unique_ptr<Scope> scope_;
+  std::string name_;
 };
 
 }  // namespace brisolt

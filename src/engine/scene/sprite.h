@@ -6,6 +6,8 @@
 
 namespace brisolt {
 
+struct Picture;
+
 /// Frames of one size in one picture, left to right, then top to bottom.
 struct Sheet {
   std::string picture;
@@ -39,6 +41,26 @@ class Sprite : public Node {
   void on_loop(Action action);
   /// Runs when the last pass has ended.
   void on_end(Action action);
+
+  Drawing drawing() const override;
+
+ private:
+  Millis now() const;
+  void start_at_frame();
+  void await_end_of_pass();
+  void end_pass();
+
+  Sheet sheet_;
+  const Picture* picture_ = nullptr;
+  int passes_ = endless;
+  Millis passes_done_ = 0;
+  bool playing_ = false;
+  bool ended_ = false;
+  int frame_ = 0;          ///< While it plays, the frame is read from the clock instead.
+  Millis pass_start_ = 0;
+  Timer pass_timer_;
+  Action on_loop_;
+  Action on_end_;
 };
 
 }  // namespace brisolt

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/nodes_fwd.h"
@@ -11,11 +14,16 @@
 namespace brisolt {
 
 class Engine;
+class FontLibrary;
+class MissingAssets;
+class PictureLibrary;
+struct EngineSettings;
 
 /// The tree of all nodes.
 class Stage {
  public:
-  explicit Stage(Engine& engine);
+  /// The engine is still being built, and is only remembered.
+  Stage(Engine& engine, const EngineSettings& settings, MissingAssets& missing);
   ~Stage();
 
   Engine& engine() const;
@@ -27,13 +35,38 @@ class Stage {
   void set_default_font(std::string font);
   /// Gives every paragraph its base direction, from the next change of its text on.
   void set_right_to_left(bool right_to_left);
+  bool right_to_left() const { return right_to_left_; }
 
   /// The size of a picture in pixels, without loading it. Nothing, and no complaint, when it cannot be had.
   std::optional<Size> picture_size(std::string_view picture);
   /// Drops what is remembered of a picture whose file has changed.
   void forget_picture(std::string_view picture);
 
+  /// The nodes in the root and the overlay, at any depth.
   std::size_t node_count() const;
+
+  // The rest is for the engine itself.
+
+  PictureLibrary& pictures() const { return *pictures_; }
+  FontLibrary& fonts() const { return *fonts_; }
+  /// Grows with every change that might be seen.
+  std::uint64_t revision() const { return revision_; }
+  /// Frees the removed nodes. No listener may be running.
+  void sweep();
+  /// Removes and frees every node but the root and the overlay.
+  void clear();
+
+ private:
+  friend class Node;
+
+  Engine& engine_;
+  std::unique_ptr<PictureLibrary> pictures_;
+  std::unique_ptr<FontLibrary> fonts_;
+  bool right_to_left_ = false;
+  std::uint64_t revision_ = 0;
+  std::vector<std::unique_ptr<Node>> graveyard_;
+  std::unique_ptr<Group> root_;
+  std::unique_ptr<Group> overlay_;
 };
 
 }  // namespace brisolt

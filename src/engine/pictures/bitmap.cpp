@@ -1,0 +1,75 @@
+#include "engine/pictures/bitmap.h"
+
+#include <algorithm>
+
+namespace brisolt {
+
+namespace {
+
+Pixel average(const Bitmap& bitmap, int left, int top, int right, int bottom) {
+  std::uint64_t r = 0, g = 0, b = 0, a = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const Pixel pixel = bitmap.at(x, y);
+      r += pixel.r;
+      g += pixel.g;
+      b += pixel.b;
+      a += pixel.a;
+    }
+  }
+  const double share = 1.0 / ((right - left) * (bottom - top));
+  const auto mean = [share](std::uint64_t sum) { return static_cast<std::uint8_t>(sum * share + 0.5); };
+  return {mean(r), mean(g), mean(b), mean(a)};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+bool Bitmap::opaque() const {
+  return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bitmap Bitmap::reduced(const PixelBox& part, int width, int height) const {
+  Bitmap small(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int top = part.y + y * part.height / height;
+    const int bottom = part.y + (y + 1) * part.height / height;
+    if (width == part.width && height == part.height) {
+      std::copy_n(&at(part.x, top), width, &small.at(0, y));
+      continue;
+    }
+    for (int x = 0, left = part.x; x < width; ++x) {
+      const int right = part.x + (x + 1) * part.width / width;
+      small.at(x, y) = average(*this, left, top, right, bottom);
+      left = right;
+    }
+  }
+  return small;
+}
+
+Bitmap Bitmap::with_rim() const {
+  Bitmap wider(width_ + 2, height_ + 2);
+  for (int y = 0; y < wider.height_; ++y) {
+    const Pixel* row = &at(0, std::clamp(y - 1, 0, height_ - 1));
+    wider.at(0, y) = row[0];
+    std::copy_n(row, width_, &wider.at(1, y));
+    wider.at(width_ + 1, y) = row[width_ - 1];
+  }
+  return wider;
+}
+
+void Bitmap::premultiply() {
+  for (Pixel& pixel : pixels_) {
+    if (pixel.a == 255) continue;
+    const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+}
+
+void Bitmap::flip_rows() {
+  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width_, &at(0, height_ - 1 - y));
+}
+
+}  // namespace brisolt

@@ -1,0 +1,59 @@
+#include "engine/pictures/codec.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace brisolt {
+
+namespace {
+
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+/// A view of the bitmap, for reading only.
+Surface surface_of(const Bitmap& bitmap) {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(), bitmap.height(),
+                                                    32, bitmap.width() * static_cast<int>(sizeof(Pixel)),
+                                                    SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+std::optional<Bitmap> decode_picture(const std::filesystem::path& file) {
+  Surface surface(IMG_Load(file.c_str()));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const std::byte*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    std::memcpy(&bitmap.at(0, y), row, surface->w * sizeof(Pixel));
+  }
+  bitmap.premultiply();
+  return bitmap;
+}
+
+bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {
+  const Surface surface = surface_of(bitmap);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+std::optional<std::string> encode_jpeg(const Bitmap& bitmap, int quality) {
+  constexpr std::size_t room_for_tables = 4096;
+  const Surface surface = surface_of(bitmap);
+  std::string bytes(bitmap.bytes() + room_for_tables, '\0');
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!out) return {};
+  const bool saved = surface && IMG_SaveJPG_RW(surface.get(), out, 0, std::clamp(quality, 0, 100)) == 0;
+  const auto length = static_cast<std::size_t>(SDL_RWtell(out));
+  SDL_RWclose(out);
+  if (!saved || length >= bytes.size()) return {};
+  bytes.resize(length);
+  return bytes;
+}
+
+}  // namespace brisolt
