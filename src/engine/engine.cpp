@@ -1,1 +1,65 @@
-#include <string>
+#include "engine/engine.h"
+
+#include "engine/audio/audio.h"
+#include "engine/base/missing_assets.h"
+#include "engine/base/random.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/net/network.h"
+#include "engine/scene/stage.h"
+#include "engine/time/scheduler.h"
+#include "engine/widgets/system_dialogs.h"
+
+namespace brisolt {
+
+struct Engine::Parts {
+  Parts(Engine& engine, EngineSettings engine_settings, const Clock& clock)
+      : settings(std::move(engine_settings)),
+        random(settings.seed),
+        scheduler(clock),
+        stage(engine, settings, missing),
+        input(stage),
+        audio(clock, missing, settings.assets / "music", settings.sound),
+        dialogs(stage) {}
+
+  EngineSettings settings;
+  Random random;
+  MissingAssets missing;
+  Scheduler scheduler;
+  Stage stage;
+  Input input;
+  Audio audio;
+  SystemDialogs dialogs;
+  bool quit_requested = false;
+};
+
+Engine::Engine(EngineSettings engine_settings, Platform platform)
+    : parts_(std::make_unique<Parts>(*this, std::move(engine_settings), platform.clock)),
+      settings(parts_->settings),
+      clock(platform.clock),
+      network(platform.network),
+      device(platform.device),
+      random(parts_->random),
+      missing(parts_->missing),
+      scheduler(parts_->scheduler),
+      stage(parts_->stage),
+      input(parts_->input),
+      audio(parts_->audio),
+      dialogs(parts_->dialogs) {}
+
+// The nodes go while everything that they may call is still there.
+Engine::~Engine() { stage.clear(); }
+
+void Engine::turn() {
+  network.poll();
+  device.poll();
+  audio.update();
+  scheduler.advance();
+  stage.sweep();
+}
+
+void Engine::quit() { parts_->quit_requested = true; }
+
+bool Engine::quit_requested() const { return parts_->quit_requested; }
+
+}  // namespace brisolt

@@ -63,7 +63,9 @@ Bitmap Bitmap::with_rim() const {
 void Bitmap::premultiply() {
   for (Pixel& pixel : pixels_) {
     if (pixel.a == 255) continue;
-    const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    const auto scaled = [&](std::uint8_t channel) {
+      return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
     pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
   }
 }

@@ -17,7 +17,9 @@ inline double tamed(double value, double low = -largest_number, double high = la
 }
 inline Point tamed(Point point) { return {tamed(point.x), tamed(point.y)}; }
 inline Scale tamed(Scale scale) { return {tamed(scale.x), tamed(scale.y)}; }
-inline Bounds tamed(const Bounds& box) { return {tamed(box.left), tamed(box.top), tamed(box.right), tamed(box.bottom)}; }
+inline Bounds tamed(const Bounds& box) {
+  return {tamed(box.left), tamed(box.top), tamed(box.right), tamed(box.bottom)};
+}
 inline double tamed_length(double value) { return tamed(value, 0); }
 inline double tamed_fraction(double value) { return tamed(value, 0, 1); }
 inline Color tamed(Color color) {

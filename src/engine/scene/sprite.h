@@ -56,7 +56,7 @@ class Sprite : public Node {
   Millis passes_done_ = 0;
   bool playing_ = false;
   bool ended_ = false;
-  int frame_ = 0;          ///< While it plays, the frame is read from the clock instead.
+  int frame_ = 0;  ///< While it plays, the frame is read from the clock instead.
   Millis pass_start_ = 0;
   Timer pass_timer_;
   Action on_loop_;

@@ -37,7 +37,8 @@ double caret_offset(const ShapedLine& line, std::size_t index) {
 
 /// The share of the limit that the extent takes up, on its tighter side.
 double fullness(Size extent, Size limit) {
-  return std::max(limit.width > 0 ? extent.width / limit.width : 0, limit.height > 0 ? extent.height / limit.height : 0);
+  return std::max(limit.width > 0 ? extent.width / limit.width : 0,
+                  limit.height > 0 ? extent.height / limit.height : 0);
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ void TextLayout::add_paragraph(std::u32string_view characters, std::size_t first
   }
   for (std::size_t start = 0; start < characters.size();) {
     const std::size_t end = end_of_line(characters, whole.cells, start, options.wrap_width / font_size_ + tolerance);
-    rows_.push_back({shape_line(characters.substr(start, end - start), options.fonts, options.right_to_left),
-                     first + start});
+    rows_.push_back(
+        {shape_line(characters.substr(start, end - start), options.fonts, options.right_to_left), first + start});
     for (start = end; start < characters.size() && is_space(characters[start]);) ++start;
   }
 }
@@ -122,7 +123,8 @@ std::vector<Bounds> TextLayout::selection(std::size_t first, std::size_t last) c
     for (std::size_t index = std::max(first, row.first); index < end; ++index) {
       const CharacterCell& cell = row.line.cells[index - row.first];
       const Bounds box = stretch_of(row, cell.left, cell.left + cell.width);
-      const bool adjoins = !boxes.empty() && boxes.back().top == box.top && grown(box, tolerance).overlaps(boxes.back());
+      const bool adjoins =
+          !boxes.empty() && boxes.back().top == box.top && grown(box, tolerance).overlaps(boxes.back());
       if (adjoins) {
         boxes.back() = boxes.back().united(box);
       } else {
