@@ -5,6 +5,7 @@
 namespace brisolt {
 
 struct Config {
+  std::string did;
   UnknownFields unknown;
 
   void fields(auto&) {}

@@ -1,0 +1,42 @@
+#include "core/state/local_file.h"
+
+#include "engine/base/crypto.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace brisolt {
+
+LocalFile::LocalFile(std::filesystem::path path, std::string password)
+    : path_(std::move(path)), password_(std::move(password)) {}
+
+Json LocalFile::load() const {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return {};
+
+  const auto content = files::read(path_);
+  const auto cipher = content ? crypto::from_base64(*content) : std::nullopt;
+  const auto plain = cipher ? crypto::decrypt_with_password(*cipher, password_) : std::nullopt;
+  Json record = plain ? Json::parse(*plain, Json::file_depth) : Json();
+  if (record.is_object()) return record;
+
+  set_aside();
+  return {};
+}
+
+bool LocalFile::save(std::string_view json) const {
+  if (files::replace(path_, crypto::to_base64(crypto::encrypt_with_password(json, password_)))) return true;
+  logging::error("Не удалось записать файл {}", path_.string());
+  return false;
+}
+
+void LocalFile::set_aside() const {
+  std::error_code error;
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+    aside = fmt::format("{}.unreadable{}", path_.string(), number);
+  }
+  std::filesystem::rename(path_, aside, error);
+  logging::error("Файл {} не читается; {}", path_.string(), error ? error.message() : "отложен в " + aside.string());
+}
+
+}  // namespace brisolt

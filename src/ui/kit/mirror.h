@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/text.h"
+
+namespace brisolt {
+
+class Game;
+
+/// Lays out for the reading direction: write the layout for left to right, and pass its values through here.
+class Mirror {
+ public:
+  explicit Mirror(const Game& game);
+
+  /// An offset from a centre line.
+  double offset(double dx) const { return right_to_left_ ? -dx : dx; }
+  /// A position inside a box that begins at 0.
+  double x(double x, double box_width) const { return right_to_left_ ? box_width - x : x; }
+  Point anchor(Point anchor) const { return {x(anchor.x, 1), anchor.y}; }
+  Align align(Align align) const;
+
+ private:
+  bool right_to_left_;
+};
+
+}  // namespace brisolt
