@@ -21,7 +21,7 @@ inline constexpr double resolution = 1.5;
 
 // Where the animations attach, from the middle of the building's ground: tops of poles and chimneys, workers' feet.
 inline constexpr ScenePoint castle_flags[] = {{-22, -22, 292}, {-78, 34, 222}, {34, -78, 222}};
-inline constexpr ScenePoint barracks_flag{-44, -44, 126};
+inline constexpr ScenePoint barracks_flag{-44, -44, 122};
 inline constexpr ScenePoint barracks_recruits[] = {{38, 8, 0}, {8, 40, 0}};
 inline constexpr ScenePoint stables_flag{0, -36, 124};
 inline constexpr ScenePoint stables_horses[] = {{34, 22, 0}, {-16, 36, 0}};

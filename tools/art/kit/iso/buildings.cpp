@@ -41,7 +41,8 @@ void gable_trim(Model& model, Wall gable, const House& plan) {
     on_wall(model, gable, {}, [&] {
       model.beam({-gable.width * 0.22, 0, rise * 0.52}, {gable.width * 0.22, 0, rise * 0.52}, 1.8, stuff::timber);
       model.beam({0, 0, rise * 0.52}, {0, 0, rise - 1}, 1.8, stuff::timber);
-      for (const double x : {-gable.width * 0.2, gable.width * 0.2}) model.beam({x, 0, 0}, {x, 0, rise * 0.52}, 1.8, stuff::timber);
+      for (const double x : {-gable.width * 0.2, gable.width * 0.2})
+        model.beam({x, 0, 0}, {x, 0, rise * 0.52}, 1.8, stuff::timber);
     });
   }
   if (rise >= 18) window(model, gable, {0, 3}, {.size = {5, rise * 0.28}, .arched = true, .glass = plan.panes.glass});
@@ -54,7 +55,9 @@ void round_battlements(Model& model, Vec3 top, double radius, const Material& st
   for (int index = 0; index < count; ++index) {
     const double angle = tau * index / count;
     merlon(model, top + around(angle, radius - 1.6).raised(5), angle + quarter, stone);
-    model.placed({top + around(angle, radius - 2.4).raised(-4.5), angle}, [&] { model.box({}, {4.6, 2.6, 4.5}, smooth(stone)); });
+    model.placed({top + around(angle, radius - 2.4).raised(-4.5), angle}, [&] {
+      model.box({}, {4.6, 2.6, 4.5}, smooth(stone));
+    });
   }
 }
 
@@ -87,7 +90,8 @@ Walls house(Model& model, const House& plan) {
   } else if (plan.walls.texture != Texture::masonry) {
     for (const Wall& wall : {top.left, top.right}) timber_frame(model, wall, 1 + 2 * static_cast<int>(wall.width / 30));
   }
-  gabled_roof(model, plan.at.raised(plan.size.z + plan.upper), span, plan.roof, plan.upper > 0 ? plan.infill : plan.walls);
+  gabled_roof(model, plan.at.raised(plan.size.z + plan.upper), span, plan.roof,
+              plan.upper > 0 ? plan.infill : plan.walls);
   gable_trim(model, plan.roof.ridge == Axis::x ? top.right : top.left, plan);
   return ground;
 }
@@ -133,7 +137,8 @@ void battlements(Model& model, Vec3 from, Vec3 to, const Material& stone) {
   model.placed({between(from, to, 0.5), turn}, [&] { model.box({}, {run.length() + 3, 3, 4}, stone); });
   const int gaps = std::max(1, static_cast<int>(std::lround(run.length() / merlon_pitch)));
   const Vec3 first = from + run.unit() * 1.4, last = to - run.unit() * 1.4;
-  for (int index = 0; index <= gaps; ++index) merlon(model, between(first, last, 1.0 * index / gaps).raised(4), turn, stone);
+  for (int index = 0; index <= gaps; ++index)
+    merlon(model, between(first, last, 1.0 * index / gaps).raised(4), turn, stone);
 }
 
 void crenellated_top(Model& model, Vec3 top, Point size, const Material& stone) {
@@ -151,7 +156,8 @@ void curtain_wall(Model& model, Vec3 from, Vec3 to, double height, double thickn
     model.box({length / 2, 0, 0}, {length, thickness, height}, stone);
     model.box({length / 2, 0, 0}, {length, thickness + 3, 7}, masonry(stone.color.darker(0.16), 1.2));
     model.box({length / 2, 0, height - 2}, {length, thickness + 2.4, 2.2}, smooth(stone));
-    for (const double y : {-thickness / 2, thickness / 2}) battlements(model, {0, y, height}, {length, y, height}, stone);
+    for (const double y : {-thickness / 2, thickness / 2})
+      battlements(model, {0, y, height}, {length, y, height}, stone);
   });
 }
 
@@ -188,7 +194,8 @@ void scaffold(Model& model, const Wall& wall) {
   const double bay = wall.width / bays;
   on_wall(model, wall, {}, [&] {
     for (int post = 0; post <= bays; ++post) {
-      for (const double y : {2.0, out}) model.rod({post * bay - half, y, 0}, {post * bay - half, y, wall.height + 7}, 1.1, pole);
+      for (const double y : {2.0, out})
+        model.rod({post * bay - half, y, 0}, {post * bay - half, y, wall.height + 7}, 1.1, pole);
     }
     int level = 0;
     for (double z = lift; z <= wall.height; z += lift, ++level) {

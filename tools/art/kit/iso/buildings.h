@@ -44,7 +44,8 @@ void battlements(Model& model, Vec3 from, Vec3 to, const Material& stone);
 /// A jutting, crenellated platform on top of a block.
 void crenellated_top(Model& model, Vec3 top, Point size, const Material& stone);
 /// A stretch of defensive wall with a walk on top.
-void curtain_wall(Model& model, Vec3 from, Vec3 to, double height, double thickness = 12, const Material& stone = stuff::stone);
+void curtain_wall(Model& model, Vec3 from, Vec3 to, double height, double thickness = 12,
+                  const Material& stone = stuff::stone);
 /// Pointed logs side by side.
 void palisade(Model& model, Vec3 from, Vec3 to, double height, const Material& wood = stuff::wood);
 /// Steps that climb to a wall's foot.

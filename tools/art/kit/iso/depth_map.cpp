@@ -20,7 +20,9 @@ std::pair<double, double> span_at(const std::array<Point, 3>& corners, double y)
 }
 
 /// The first cell whose middle lies at or after `position`.
-int first_cell(double position, int limit) { return static_cast<int>(std::ceil(std::clamp(position - 0.5, 0.0, 1.0 * limit))); }
+int first_cell(double position, int limit) {
+  return static_cast<int>(std::ceil(std::clamp(position - 0.5, 0.0, 1.0 * limit)));
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ Weights::Weights(const std::array<Point, 3>& corners) : origin_(corners[0]) {
   third_ = Point{-a.y, a.x} / area;
 }
 
-void DepthMap::draw(int triangle, const std::array<Point, 3>& corners, const std::array<double, 3>& nearness, const std::array<double, 3>& heights) {
+void DepthMap::draw(int triangle, const std::array<Point, 3>& corners, const std::array<double, 3>& nearness,
+                    const std::array<double, 3>& heights) {
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
   const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
   const Weights weights(corners);

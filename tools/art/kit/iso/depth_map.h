@@ -36,7 +36,8 @@ class DepthMap {
   DepthMap(int width, int height) : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height) {}
 
   /// Leaves out the part whose `heights` are below the ground.
-  void draw(int triangle, const std::array<Point, 3>& corners, const std::array<double, 3>& nearness, const std::array<double, 3>& heights);
+  void draw(int triangle, const std::array<Point, 3>& corners, const std::array<double, 3>& nearness,
+            const std::array<double, 3>& heights);
 
   /// Empty beyond the edges.
   Cell at(int x, int y) const {

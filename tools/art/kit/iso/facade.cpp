@@ -33,7 +33,9 @@ Walls walls_of(Vec3 base, Vec3 size) {
   return {{base + Vec3{0, size.y / 2}, 0, size.x, size.z}, {base + Vec3{size.x / 2, 0}, -quarter, size.y, size.z}};
 }
 
-Wall wall_of_round(Vec3 base, double radius, double turn) { return {base + around(turn + quarter, radius), turn, radius}; }
+Wall wall_of_round(Vec3 base, double radius, double turn) {
+  return {base + around(turn + quarter, radius), turn, radius};
+}
 
 void on_wall(Model& model, const Wall& wall, Point place, const std::function<void()>& build) {
   model.placed({wall.foot + around(wall.turn, place.x).raised(place.y), wall.turn}, build);
@@ -54,14 +56,16 @@ void window(Model& model, const Wall& wall, Point place, const Window& style) {
       model.box({0, 0.6, size.y * 0.52}, {size.x, 1, 0.7}, style.frame);
     }
     if (style.shutters.a > 0) {
-      for (const double side : {-1, 1}) model.box({side * (size.x / 2 + 2.6), 0.6, 0}, {3.2, 1.4, size.y}, {style.shutters});
+      for (const double side : {-1, 1})
+        model.box({side * (size.x / 2 + 2.6), 0.6, 0}, {3.2, 1.4, size.y}, {style.shutters});
     }
     if (style.flowers) window_box(model, size.x);
   });
 }
 
 void windows(Model& model, const Wall& wall, int count, double sill, const Window& style) {
-  for (int index = 0; index < count; ++index) window(model, wall, {wall.width * ((index + 0.5) / count - 0.5), sill}, style);
+  for (int index = 0; index < count; ++index)
+    window(model, wall, {wall.width * ((index + 0.5) / count - 0.5), sill}, style);
 }
 
 void door(Model& model, const Wall& wall, double along, const Door& style) {
@@ -84,7 +88,8 @@ void gateway(Model& model, const Wall& wall, double along, Point size) {
     for (double x = -half * 0.75; x < half * 0.8; x += half * 0.3) {
       model.beam({x, 2, lower}, {x, 2, size.y - half + std::sqrt(half * half - x * x)}, 0.9, stuff::wood);
     }
-    for (const double z : {lower + 3, lower + 8}) model.beam({-half * 0.88, 2, z}, {half * 0.88, 2, z}, 0.9, stuff::wood);
+    for (const double z : {lower + 3, lower + 8})
+      model.beam({-half * 0.88, 2, z}, {half * 0.88, 2, z}, 0.9, stuff::wood);
   });
 }
 
@@ -111,14 +116,17 @@ void banner(Model& model, const Wall& wall, Point place, Point size, Color color
       model.face({{0, 2.2, 0}, {side, 1.6, 0}, {side, 1.6, -size.y}, {0, 2.2, half - size.y}}, mottled(color));
     }
     const double middle = -size.y * 0.38, reach = half * 0.6;
-    model.face({{0, 2.5, middle + reach * 1.3}, {reach, 2.5, middle}, {0, 2.5, middle - reach * 1.3}, {-reach, 2.5, middle}}, stuff::gold);
+    model.face(
+        {{0, 2.5, middle + reach * 1.3}, {reach, 2.5, middle}, {0, 2.5, middle - reach * 1.3}, {-reach, 2.5, middle}},
+        stuff::gold);
     model.rod({-half - 1.5, 2, 0}, {half + 1.5, 2, 0}, 0.9, stuff::gold);
   });
 }
 
 void shield(Model& model, const Wall& wall, Point place, double size, Color color) {
   const auto heater = [](double r) {
-    return std::vector<Point>{{-r, r}, {-r, -0.1 * r}, {-0.65 * r, -0.8 * r}, {0, -1.3 * r}, {0.65 * r, -0.8 * r}, {r, -0.1 * r}, {r, r}};
+    return std::vector<Point>{{-r, r},       {-r, -0.1 * r}, {-0.65 * r, -0.8 * r}, {0, -1.3 * r}, {0.65 * r, -0.8 * r},
+                              {r, -0.1 * r}, {r, r}};
   };
   on_wall(model, wall, place, [&] {
     slab(model, heater(size / 2), 1.8, stuff::gold);

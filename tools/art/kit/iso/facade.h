@@ -34,7 +34,8 @@ struct Window {
 };
 
 inline constexpr Window arched_window{.size = {6, 14}, .arched = true, .frame = stuff::dressed};
-inline constexpr Window arrow_slit{.size = {2.6, 10}, .arched = true, .frame = stuff::dressed, .glass = stuff::darkness};
+inline constexpr Window arrow_slit{
+    .size = {2.6, 10}, .arched = true, .frame = stuff::dressed, .glass = stuff::darkness};
 
 struct Door {
   Point size{13, 21};

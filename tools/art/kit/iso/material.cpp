@@ -46,9 +46,10 @@ Color piece_color(const Material& material, const Piece& piece) {
 Color blocks(const Material& material, Point at, double width, double height) {
   const Point rough{at.x + wobble(at.x / 3, at.y / 3) * 0.8, at.y + wobble(at.x / 5 + 9, at.y / 4) * 0.7};
   const Piece stone = piece_at(rough, width, height, 0.45);
-  const double to_joint = std::min(std::min(stone.across, 1 - stone.across) * width, std::min(stone.down, 1 - stone.down) * height);
-  const double tone = (stone.chance - 0.5) * 0.2 + 0.2 * smoothstep(1.6, 0.6, stone.down * height) -
-                      0.07 * stone.down + wobble(at.x / 22, at.y / 26) * 0.16;
+  const double to_joint =
+      std::min(std::min(stone.across, 1 - stone.across) * width, std::min(stone.down, 1 - stone.down) * height);
+  const double tone = (stone.chance - 0.5) * 0.2 + 0.2 * smoothstep(1.6, 0.6, stone.down * height) - 0.07 * stone.down +
+                      wobble(at.x / 22, at.y / 26) * 0.16;
   return mix(material.color.darker(0.4), toned(piece_color(material, stone), tone), smoothstep(0.1, 0.62, to_joint));
 }
 
@@ -69,7 +70,8 @@ Color cobbles(const Material& material, Point at) {
     }
   }
   const double tone = (stone.chance - 0.5) * 0.22 - stone.across * 0.26 - stone.down * 0.08;
-  return mix(material.color.darker(0.34), toned(piece_color(material, stone), tone), smoothstep(0, 0.26, second - nearest));
+  return mix(material.color.darker(0.34), toned(piece_color(material, stone), tone),
+             smoothstep(0, 0.26, second - nearest));
 }
 
 Color tiles(const Material& material, Point at) {
@@ -82,8 +84,8 @@ Color tiles(const Material& material, Point at) {
     tile.down = 0;
   }
   const double seam = smoothstep(0.38, 0.5, std::abs(tile.across - 0.5));
-  const double tone = (tile.chance - 0.5) * 0.2 - 0.36 * smoothstep(0.34, 0, tile.down) + 0.13 * tile.down - 0.2 * seam +
-                      wobble(at.x / 20, at.y / 16) * 0.2;
+  const double tone = (tile.chance - 0.5) * 0.2 - 0.36 * smoothstep(0.34, 0, tile.down) + 0.13 * tile.down -
+                      0.2 * seam + wobble(at.x / 20, at.y / 16) * 0.2;
   return toned(piece_color(material, tile), tone);
 }
 
@@ -111,7 +113,8 @@ Color texture_at(const Material& material, Point at) {
   at = at / material.size;
   const Color color = material.color;
   switch (material.texture) {
-    case Texture::mottled: return toned(color, wobble(at.x / 9, at.y / 9) * 0.14 + wobble(at.x / 1.7, at.y / 2.2) * 0.08);
+    case Texture::mottled:
+      return toned(color, wobble(at.x / 9, at.y / 9) * 0.14 + wobble(at.x / 1.7, at.y / 2.2) * 0.08);
     case Texture::masonry: return blocks(material, at, 10.5, 6);
     case Texture::flagstones: return blocks(material, at, 15, 12);
     case Texture::cobbles: return cobbles(material, at);

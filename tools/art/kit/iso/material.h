@@ -20,7 +20,7 @@ struct Material {
 Color texture_at(const Material& material, Point at);
 
 constexpr Material masonry(Color color, double size = 1) {
-  return {color, Texture::masonry, size, mix(color, 0x9a8f86, 0.6)};
+  return {color, Texture::masonry, size, mix(color, 0xa89c84, 0.5)};
 }
 constexpr Material tiles(Color color, double size = 1) { return {color, Texture::tiles, size, color.lighter(0.22)}; }
 constexpr Material planks(Color color, double size = 1) { return {color, Texture::planks, size}; }

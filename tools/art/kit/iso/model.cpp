@@ -36,7 +36,8 @@ void Model::triangle(std::array<Vertex, 3> corners, const Material& material) {
 
 void Model::face(const std::vector<Vec3>& corners, const Material& material) {
   Vec3 area;
-  for (std::size_t i = 2; i < corners.size(); ++i) area = area + (corners[i - 1] - corners[0]).cross(corners[i] - corners[0]);
+  for (std::size_t i = 2; i < corners.size(); ++i)
+    area = area + (corners[i - 1] - corners[0]).cross(corners[i] - corners[0]);
   const Vec3 normal = area.unit();
   const auto axes = surface_axes(normal);
   const auto vertex = [&](Vec3 at) { return Vertex{at, normal, {at.dot(axes[0]), at.dot(axes[1])}}; };
@@ -71,7 +72,9 @@ void Model::rod(Vec3 from, Vec3 to, double radius, const Material& material) {
   const Vec3 axis = to - from;
   const Pose along{from, std::atan2(axis.y, axis.x), 1, std::atan2(std::hypot(axis.x, axis.y), axis.z)};
   const double length = axis.length();
-  placed(along, [&] { lathe({}, {{0, 0}, {radius, 0}, {radius, length}, {0, length}}, material, radius > 3 ? 18 : 9); });
+  placed(along, [&] {
+    lathe({}, {{0, 0}, {radius, 0}, {radius, length}, {0, length}}, material, radius > 3 ? 18 : 9);
+  });
 }
 
 void Model::lathe(Vec3 base, const std::vector<Ring>& outline, const Material& material, int sides) {
@@ -85,7 +88,9 @@ void Model::lathe(Vec3 base, const std::vector<Ring>& outline, const Material& m
     for (int side = 0; side < sides; ++side) {
       const auto vertex = [&](int edge, Ring ring, Ring normal, double v) {
         const double angle = tau * (edge + 0.5) / sides;
-        return Vertex{base + around(angle, ring.radius).raised(ring.z), around(angle, normal.radius).raised(normal.z), {angle * girth, v}};
+        return Vertex{base + around(angle, ring.radius).raised(ring.z),
+                      around(angle, normal.radius).raised(normal.z),
+                      {angle * girth, v}};
       };
       const Vertex a = vertex(side, low, low_normal, down), b = vertex(side + 1, low, low_normal, down);
       const Vertex c = vertex(side + 1, high, high_normal, next_down), d = vertex(side, high, high_normal, next_down);

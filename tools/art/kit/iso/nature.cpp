@@ -43,7 +43,8 @@ void foliage(Model& model, Vec3 center, double radius, Color color, int seed) {
     const Vec3 facing = (out + any_direction(random) * 0.45).unit();
     const Vec3 along = facing.cross(any_direction(random)).unit();
     const double light = out.z * 0.6 + (out.y - out.x) * 0.2 + random.spread(0.25);
-    leaf(model, center + out * (radius * random.between(0.86, 1.04)), along * size, facing.cross(along) * (size * 0.68), facing, leaf_color(color, light));
+    leaf(model, center + out * (radius * random.between(0.86, 1.04)), along * size, facing.cross(along) * (size * 0.68),
+         facing, leaf_color(color, light));
   }
 }
 
@@ -60,7 +61,8 @@ void tree(Model& model, Vec3 foot, double height, Color color, int seed) {
     const Vec3 out = around(bough * 2.4 + seed + random.spread(0.4), std::sqrt(1 - up * up)).raised(up);
     const Vec3 tip = heart + out * (crown * random.between(0.72, 0.95));
     if (up < 0) model.rod(foot.raised(height * 0.26), tip, girth * 0.4, bark);
-    foliage(model, tip, crown * random.between(0.42, 0.58), leaf_color(color, up * 0.3 + random.spread(0.12)), seed * 31 + bough);
+    foliage(model, tip, crown * random.between(0.42, 0.58), leaf_color(color, up * 0.3 + random.spread(0.12)),
+            seed * 31 + bough);
   }
 }
 
@@ -77,7 +79,8 @@ void pine(Model& model, Vec3 foot, double height, Color color, int seed) {
       const double angle = random.between(0, tau), out = random.between(0.4, 0.85);
       const Vec3 fall = around(angle, radius).raised(-drop);
       const double light = out - 0.7 + up * 0.3 + random.spread(0.2);
-      leaf(model, apex + fall * out + Vec3{0, 0, 1}, fall * 0.3, around(angle + quarter, height * 0.028), around(angle, 0.8).raised(0.6), leaf_color(color, light));
+      leaf(model, apex + fall * out + Vec3{0, 0, 1}, fall * 0.3, around(angle + quarter, height * 0.028),
+           around(angle, 0.8).raised(0.6), leaf_color(color, light));
     }
   }
 }
@@ -96,7 +99,8 @@ void bush(Model& model, Vec3 foot, double radius, Color blossom, int seed) {
   const Vec3 heart = foot.raised(radius * 0.55);
   foliage(model, heart, radius * 0.85, summer_leaves, seed);
   for (int tuft = 0; tuft < 3; ++tuft) {
-    foliage(model, foot + around(tuft * 2.1 + seed, radius * 0.6).raised(radius * 0.35), radius * 0.6, summer_leaves, seed + tuft);
+    foliage(model, foot + around(tuft * 2.1 + seed, radius * 0.6).raised(radius * 0.35), radius * 0.6, summer_leaves,
+            seed + tuft);
   }
   for (int bloom = 0; blossom.a > 0 && bloom < radius * 5; ++bloom) {
     model.ball(heart + any_direction(random) * (radius * 0.95), 1.2, {blossom, Texture::leaves});
@@ -117,7 +121,8 @@ void rock(Model& model, Vec3 foot, Vec3 size, int seed, const Material& material
   std::vector<Vec3> points;
   for (std::size_t ring = 0; ring < std::size(rings); ++ring) {
     for (int side = 0; side < sides; ++side) {
-      const Vec3 out = around(tau * (side + ring * 0.5 + random.spread(0.3)) / sides, rings[ring].radius * random.between(0.8, 1.15));
+      const Vec3 out = around(tau * (side + ring * 0.5 + random.spread(0.3)) / sides,
+                              rings[ring].radius * random.between(0.8, 1.15));
       const double z = rings[ring].z * (1 + random.spread(0.2) * rings[ring].radius);
       points.push_back(foot + Vec3{out.x * size.x, out.y * size.y, z * size.z});
     }

@@ -7,7 +7,8 @@ namespace brisolt::art::iso {
 
 void barrel(Model& model, Vec3 foot, double height) {
   model.placed({foot, 0, height / 11}, [&] {
-    model.lathe({}, {{3.6, 0}, {4.5, 3.5}, {4.5, 7.5}, {3.6, 11}, {3, 11}, {3, 10.3}, {0, 10.3}}, planks(0xb57c42, 0.55), 14);
+    model.lathe({}, {{3.6, 0}, {4.5, 3.5}, {4.5, 7.5}, {3.6, 11}, {3, 11}, {3, 10.3}, {0, 10.3}},
+                planks(0xb57c42, 0.55), 14);
     for (const double z : {2.2, 7.8}) model.lathe({}, {{4.6, z}, {4.6, z + 1}}, stuff::iron, 14);
   });
 }
@@ -50,13 +51,15 @@ void heap(Model& model, Vec3 foot, double radius, const Material& material, doub
     const double out = std::sqrt(1.0 * index / count);
     Material tinted = material;
     tinted.color = material.color.darker(random.between(0, 0.2));
-    model.ball(foot + around(index * 2.4, out * (radius - lump)).raised((1 - out) * radius * 0.7 + lump * 0.5), lump * random.between(0.8, 1.15), tinted);
+    model.ball(foot + around(index * 2.4, out * (radius - lump)).raised((1 - out) * radius * 0.7 + lump * 0.5),
+               lump * random.between(0.8, 1.15), tinted);
   }
 }
 
 void haystack(Model& model, Vec3 foot, double radius) {
   const double r = radius;
-  model.lathe(foot, {{r * 0.92, 0}, {r, r * 0.4}, {r * 0.85, r * 0.95}, {r * 0.48, r * 1.45}, {0, r * 1.7}}, {0xeac55c, Texture::thatch, 0.7}, 16);
+  model.lathe(foot, {{r * 0.92, 0}, {r, r * 0.4}, {r * 0.85, r * 0.95}, {r * 0.48, r * 1.45}, {0, r * 1.7}},
+              {0xeac55c, Texture::thatch, 0.7}, 16);
   model.rod(foot, foot.raised(r * 2.1), 0.7, stuff::timber);
 }
 
@@ -64,14 +67,17 @@ void fence(Model& model, const std::vector<Vec3>& points, const Material& wood) 
   for (std::size_t index = 1; index < points.size(); ++index) {
     const Vec3 from = points[index - 1], to = points[index];
     const int bays = std::max(1, static_cast<int>((to - from).length() / 14));
-    for (int post = 0; post <= bays; ++post) model.box(between(from, to, 1.0 * post / bays), {2.1, 2.1, 11.0 + post % 2}, wood);
+    for (int post = 0; post <= bays; ++post)
+      model.box(between(from, to, 1.0 * post / bays), {2.1, 2.1, 11.0 + post % 2}, wood);
     for (const double z : {4.0, 8.6}) model.beam(from.raised(z), to.raised(z), 1.4, wood);
   }
 }
 
 void wheel(Model& model, Vec3 hub, double radius, const Material& material) {
   constexpr int segments = 16;
-  const auto rim = [&](int index) { return hub + Vec3{std::cos(tau * index / segments), 0, std::sin(tau * index / segments)} * (radius * 0.9); };
+  const auto rim = [&](int index) {
+    return hub + Vec3{std::cos(tau * index / segments), 0, std::sin(tau * index / segments)} * (radius * 0.9);
+  };
   for (int index = 0; index < segments; ++index) {
     model.beam(rim(index), rim(index + 1), 1 + radius * 0.12, material);
     if (index % 2 == 0) model.beam(hub, rim(index), 0.5 + radius * 0.06, material);
@@ -100,9 +106,11 @@ void flag(Model& model, Vec3 top, double from, Color color, double length) {
   constexpr int folds = 8;
   const auto edge = [&](int fold, double side) {
     const double out = 1.0 * fold / folds, wave = std::sin(out * 7) * length * 0.07;
-    return top + Vec3{out * length * 0.7 + wave, wave - out * length * 0.7, length * (side * 0.22 * (1 - out * 0.85) - 0.3)};
+    return top +
+           Vec3{out * length * 0.7 + wave, wave - out * length * 0.7, length * (side * 0.22 * (1 - out * 0.85) - 0.3)};
   };
-  for (int fold = 0; fold < folds; ++fold) model.face({edge(fold, 1), edge(fold + 1, 1), edge(fold + 1, -1), edge(fold, -1)}, {color.lighter(0.1)});
+  for (int fold = 0; fold < folds; ++fold)
+    model.face({edge(fold, 1), edge(fold + 1, 1), edge(fold + 1, -1), edge(fold, -1)}, {color.lighter(0.1)});
 }
 
 void tent(Model& model, Vec3 foot, double radius, Color color) {
@@ -112,7 +120,8 @@ void tent(Model& model, Vec3 foot, double radius, Color color) {
   model.lathe(foot.raised(wall), {{radius * 1.02, -2.5}, {radius * 1.02, 0}}, {color});
   model.lathe(foot.raised(wall), {{radius, 0}, {radius * 0.4, radius * 0.42}, {0, radius * 0.95}}, cloth);
   model.placed({foot, -0.4}, [&] {
-    model.face({{-radius * 0.3, radius + 0.3, 0}, {radius * 0.3, radius + 0.3, 0}, {0, radius * 0.96, wall - 2}}, stuff::darkness);
+    model.face({{-radius * 0.3, radius + 0.3, 0}, {radius * 0.3, radius + 0.3, 0}, {0, radius * 0.96, wall - 2}},
+               stuff::darkness);
   });
   flag(model, foot.raised(wall + radius * 1.4), foot.z + wall, color, radius * 0.55);
 }

@@ -15,8 +15,8 @@ constexpr int patch_margin = 24;
 constexpr Vec3 shadow_per_height{0.44, -0.27, -1};
 constexpr Vec3 sun{-0.33, 0.6, 0.73};
 constexpr Vec3 glint{0.17, 0.7, 0.69};
-constexpr Color sunlight{0.6, 0.55, 0.39, 1};
-constexpr Color skylight{0.6, 0.6, 0.72, 1};
+constexpr Color sunlight{0.56, 0.53, 0.37, 1};
+constexpr Color skylight{0.66, 0.67, 0.76, 1};
 constexpr Color ground_shade = 0x1c2238;
 
 Vec3 shadow_of(Vec3 point) { return point + shadow_per_height * point.z; }
@@ -32,7 +32,8 @@ class Patch {
         rows_(static_cast<int>(area.h)),
         line_(std::max(1, static_cast<int>(std::lround(view.outline * samples)))),
         seen_(columns_ * samples, rows_ * samples),
-        sunlit_(static_cast<int>((area.w + top * view.scale * 0.75) * samples), static_cast<int>((area.h + top * view.scale * 1.35) * samples)),
+        sunlit_(static_cast<int>((area.w + top * view.scale * 0.75) * samples),
+                static_cast<int>((area.h + top * view.scale * 1.35) * samples)),
         surroundings_(columns_, rows_),
         ground_shadow_(columns_, rows_) {
     rasterise();
@@ -122,7 +123,8 @@ class Patch {
     const auto& [a, b, c] = triangle.corners;
     const Vec3 normal = (a.normal * u + b.normal * v + c.normal * w).unit();
     const bool from_behind = normal.dot(eye_direction) < -0.1 && triangle.material.texture != Texture::leaves;
-    return {a.at * u + b.at * v + c.at * w, from_behind ? normal * -1 : normal, a.texture * u + b.texture * v + c.texture * w};
+    return {a.at * u + b.at * v + c.at * w, from_behind ? normal * -1 : normal,
+            a.texture * u + b.texture * v + c.texture * w};
   }
 
   double sunshine(const Vertex& surface) const {
@@ -141,15 +143,16 @@ class Patch {
     Color base = texture_at(material, surface.texture);
     if (view_.snow > 0) base = mix(base, palette::snow, view_.snow * smoothstep(0.35, 0.6, normal.z));
 
-    const double direct = smoothstep(-0.25, 0.95, normal.dot(sun)) * (0.2 + 0.8 * sunshine(surface));
+    const double direct = smoothstep(-0.3, 0.85, normal.dot(sun)) * (0.2 + 0.8 * sunshine(surface));
     const double damp = 0.16 * smoothstep(16, 0, surface.at.z) * (1 - std::abs(normal.z));
-    const double open = 1.03 - 0.3 * smoothstep(-2, 14, nook) - damp;
+    const double open = 1.03 - 0.27 * smoothstep(0, 18, nook) - damp;
     const double sky = 0.95 + 0.07 * normal.z;
     const double shine = material.gloss > 0 ? material.gloss * smoothstep(0.86, 1, normal.dot(glint)) * 0.6 : 0;
     const auto channel = [&](double own, double from_sun, double from_sky) {
       return std::min(1.0, own * (from_sun * direct + from_sky * sky) * open + shine);
     };
-    return {channel(base.r, sunlight.r, skylight.r), channel(base.g, sunlight.g, skylight.g), channel(base.b, sunlight.b, skylight.b), 1};
+    return {channel(base.r, sunlight.r, skylight.r), channel(base.g, sunlight.g, skylight.g),
+            channel(base.b, sunlight.b, skylight.b), 1};
   }
 
   const Model& model_;
@@ -177,8 +180,10 @@ Box touched_area(const Model& model, const View& view, Box area) {
     low = {std::min(low.x, from.x), std::min(low.y, from.y)};
     high = {std::max(high.x, to.x), std::max(high.y, to.y)};
   }
-  const double left = std::max(area.x, std::floor(low.x) - patch_margin), top = std::max(area.y, std::floor(low.y) - patch_margin);
-  return {left, top, std::min(area.right(), std::ceil(high.x) + patch_margin) - left, std::min(area.bottom(), std::ceil(high.y) + patch_margin) - top};
+  const double left = std::max(area.x, std::floor(low.x) - patch_margin),
+               top = std::max(area.y, std::floor(low.y) - patch_margin);
+  return {left, top, std::min(area.right(), std::ceil(high.x) + patch_margin) - left,
+          std::min(area.bottom(), std::ceil(high.y) + patch_margin) - top};
 }
 
 }  // namespace
@@ -191,7 +196,8 @@ void draw(Canvas& canvas, const Model& model, const View& view) {
   const Box whole = touched_area(model, view, canvas.box());
   for (double y = whole.y; y < whole.bottom(); y += patch_side) {
     for (double x = whole.x; x < whole.right(); x += patch_side) {
-      const Box cell{x, y, std::min<double>(patch_side, whole.right() - x), std::min<double>(patch_side, whole.bottom() - y)};
+      const Box cell{x, y, std::min<double>(patch_side, whole.right() - x),
+                     std::min<double>(patch_side, whole.bottom() - y)};
       const Box area = touched_area(model, view, cell);
       if (area.w <= 0 || area.h <= 0) continue;
       const Patch patch(model, view, area.inset(-patch_margin), top);
@@ -204,11 +210,14 @@ void draw_yard(Canvas& canvas, const View& view, Vec3 center, Point size, const 
   const double reach = ((size.x + size.y) / 2 + 12) * view.scale;
   canvas.shade(rect(Box::around(view.to_canvas(center), 2 * reach, reach)), [&](Point point) {
     const Vec3 at = on_ground((point - view.origin) / view.scale) - center;
-    const Point beyond{std::max(0.0, std::abs(at.x) - size.x / 2 + rounding), std::max(0.0, std::abs(at.y) - size.y / 2 + rounding)};
+    const Point beyond{std::max(0.0, std::abs(at.x) - size.x / 2 + rounding),
+                       std::max(0.0, std::abs(at.y) - size.y / 2 + rounding)};
     const double outside = beyond.length() - rounding;
     if (outside > 6) return Color{};
     const double fray = (noise({at.x / 7, at.y / 7}, {.octaves = 2}) - 0.5) * 10;
-    return texture_at(material, {at.x, at.y}).darker(0.14 * smoothstep(-7, 1, outside + fray)).alpha(smoothstep(2, -1.5, outside + fray));
+    return texture_at(material, {at.x, at.y})
+        .darker(0.14 * smoothstep(-7, 1, outside + fray))
+        .alpha(smoothstep(2, -1.5, outside + fray));
   });
 }
 

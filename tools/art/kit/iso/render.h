@@ -21,6 +21,7 @@ struct View {
 void draw(Canvas& canvas, const Model& model, const View& view);
 
 /// Paints a patch of ground with frayed edges, for a model to be drawn on. `rounding` is the radius of its corners.
-void draw_yard(Canvas& canvas, const View& view, Vec3 center, Point size, const Material& material, double rounding = 14);
+void draw_yard(Canvas& canvas, const View& view, Vec3 center, Point size, const Material& material,
+               double rounding = 14);
 
 }  // namespace brisolt::art::iso

@@ -21,7 +21,9 @@ Material ridge_cap(const Material& cover) {
 void slope_strip(Model& model, Vec3 high, Vec3 low, double down, const Material& cover) {
   const Vec3 fall{0, low.y - high.y, low.z - high.z};
   const Vec3 normal = Vec3{0, -fall.z * (fall.y > 0 ? 1 : -1), std::abs(fall.y)}.unit();
-  const auto vertex = [&](Vec3 at, double side, double v) { return Vertex{{at.x * side, at.y, at.z}, normal, {at.x * side, v}}; };
+  const auto vertex = [&](Vec3 at, double side, double v) {
+    return Vertex{{at.x * side, at.y, at.z}, normal, {at.x * side, v}};
+  };
   const double end = down + fall.length();
   model.triangle({vertex(high, -1, down), vertex(high, 1, down), vertex(low, 1, end)}, cover);
   model.triangle({vertex(high, -1, down), vertex(low, 1, end), vertex(low, -1, end)}, cover);
@@ -42,13 +44,15 @@ void slope(Model& model, Vec3 ridge, Vec3 eaves, const Material& cover) {
     slope_strip(model, high, low, down, cover);
     const double sink = hipped ? 0.3 : thickness * 0.3;
     for (const double end : {-1, 1}) {
-      model.beam({high.x * end, high.y, high.z - sink}, {low.x * end, low.y, low.z - sink}, hipped ? 1.8 : thickness, verge);
+      model.beam({high.x * end, high.y, high.z - sink}, {low.x * end, low.y, low.z - sink}, hipped ? 1.8 : thickness,
+                 verge);
     }
     down += std::hypot(low.y - high.y, low.z - high.z);
     high = low;
   }
   const Vec3 other_end{-eaves.x, eaves.y, eaves.z};
-  model.face({eaves, other_end, other_end.raised(-thickness), eaves.raised(-thickness)}, mottled(cover.color.darker(0.35)));
+  model.face({eaves, other_end, other_end.raised(-thickness), eaves.raised(-thickness)},
+             mottled(cover.color.darker(0.35)));
 }
 
 /// Builds as if the ridge ran along x; `build` gets half the length and half the width of the walls.
@@ -66,10 +70,16 @@ void gabled_roof(Model& model, Vec3 top, Point size, const Roof& roof, const Mat
       slope(model, {reach, 0, peak}, {reach, side * (width + roof.eaves), 0}, roof.cover);
       for (const double end : {-length, length}) {
         const double halfway = peak * roof_height(roof.cover, 0.5 * width / (width + roof.eaves)) - 1.5;
-        model.face({{end, 0, 0}, {end, side * width, 0}, {end, side * width, 1.5}, {end, side * width / 2, halfway}, {end, 0, peak - 1}}, gable);
+        model.face({{end, 0, 0},
+                    {end, side * width, 0},
+                    {end, side * width, 1.5},
+                    {end, side * width / 2, halfway},
+                    {end, 0, peak - 1}},
+                   gable);
       }
     }
-    model.rod({-reach - 1, 0, peak}, {reach + 1, 0, peak}, roof.cover.texture == Texture::thatch ? 2.6 : 1.6, ridge_cap(roof.cover));
+    model.rod({-reach - 1, 0, peak}, {reach + 1, 0, peak}, roof.cover.texture == Texture::thatch ? 2.6 : 1.6,
+              ridge_cap(roof.cover));
   });
 }
 
@@ -78,7 +88,9 @@ void hipped_roof(Model& model, Vec3 top, Point size, const Roof& roof) {
     const double ridge = length - width, span = width + roof.eaves;
     for (const double side : {-1, 1}) {
       slope(model, {ridge, 0, roof.rise}, {ridge + span, side * span, 0}, roof.cover);
-      model.placed({{side * ridge, 0, 0}, -side * quarter}, [&] { slope(model, {0, 0, roof.rise}, {span, span, 0}, roof.cover); });
+      model.placed({{side * ridge, 0, 0}, -side * quarter}, [&] {
+        slope(model, {0, 0, roof.rise}, {span, span, 0}, roof.cover);
+      });
     }
     model.rod({-ridge - 1, 0, roof.rise}, {ridge + 1, 0, roof.rise}, 1.6, ridge_cap(roof.cover));
   });
@@ -86,13 +98,20 @@ void hipped_roof(Model& model, Vec3 top, Point size, const Roof& roof) {
 
 void conical_roof(Model& model, Vec3 top, double radius, double rise, const Material& cover, int sides) {
   model.lathe(top, {{radius - 3, -1.6}, {radius, -1.6}, {radius, 0}}, mottled(cover.color.darker(0.35)), sides);
-  model.lathe(top, {{radius, 0}, {radius * 0.76, rise * 0.14}, {radius * 0.5, rise * 0.37}, {radius * 0.24, rise * 0.67}, {0.6, rise}}, cover, sides);
+  model.lathe(top,
+              {{radius, 0},
+               {radius * 0.76, rise * 0.14},
+               {radius * 0.5, rise * 0.37},
+               {radius * 0.24, rise * 0.67},
+               {0.6, rise}},
+              cover, sides);
   model.ball(top.raised(rise + 0.6), 1.9, stuff::gold);
 }
 
 void dome(Model& model, Vec3 top, double radius, const Material& cover) {
   std::vector<Ring> outline;
-  for (int ring = 0; ring <= 8; ++ring) outline.push_back({std::cos(quarter * ring / 8) * radius, std::sin(quarter * ring / 8) * radius * 1.05});
+  for (int ring = 0; ring <= 8; ++ring)
+    outline.push_back({std::cos(quarter * ring / 8) * radius, std::sin(quarter * ring / 8) * radius * 1.05});
   model.lathe(top, outline, cover);
   model.cylinder(top.raised(-1), radius + 1.6, 2.6, stuff::dressed);
   model.lathe(top.raised(radius), {{3.4, 0}, {1.2, 3}, {2.4, 5.4}, {0, 10}}, stuff::gold, 12);
