@@ -7,6 +7,9 @@
 
 namespace brisolt {
 
+/// How far a finger may stray, in content units, before it is a drag and no longer a tap.
+inline constexpr double touch_slop = 24;
+
 enum class TouchPhase { began, moved, ended, cancelled };
 
 struct Touch {
@@ -15,8 +18,8 @@ struct Touch {
   Point position;   ///< On the screen, in content units.
   Point start;      ///< Where this finger came down.
   Handle<> target;  ///< The node whose listener is running.
-  /// Set on the cancelled event that a node gets when a scroll view takes its finger away. A press must then look
-  /// released and must not act.
+  /// Set on the cancelled event that a node gets when its finger is taken away, as by a scroll view. A press must then
+  /// look released and must not act.
   bool taken_over = false;
 
   bool is_over() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
@@ -30,7 +33,8 @@ struct Tap {
   Handle<> target;
 };
 
-/// A listener returns true to consume the event. Otherwise it goes to the parent groups, then to the nodes behind.
+/// A listener returns true to consume the event. Otherwise it goes on, front to back; a group hears what none of its
+/// children has consumed. A listener that takes the finger's focus has consumed the event too.
 using TouchListener = std::function<bool(const Touch&)>;
 using TapListener = std::function<bool(const Tap&)>;
 

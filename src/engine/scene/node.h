@@ -130,6 +130,8 @@ class Node {
   void swallow_touches();
   /// Lets a hidden or wholly transparent node be touched.
   void set_hit_testable(bool hit_testable);
+  /// For a node that is dragged itself: no scroll view around it takes over a finger that it holds.
+  void set_keeps_drag(bool keeps_drag);
   /// Sends the finger's further events here, wherever it goes, until it lifts. Without a finger: those of all
   /// fingers, until released.
   void take_focus(std::optional<int> finger = {});

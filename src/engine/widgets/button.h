@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/group.h"
+#include "engine/widgets/pressable.h"
 
 namespace brisolt {
 
-/// A push button. It holds the finger, looks pressed while the finger is on it, and acts when it lifts there.
-class Button : public Group {
+/// A push button. It is anchored like a picture.
+class Button : public Pressable {
  public:
   struct Options {
     std::string picture;
@@ -31,9 +31,16 @@ class Button : public Group {
   void on_press(Action action);
   void on_release(Action action);
 
-  /// A disabled button still consumes touches.
-  bool enabled() const;
-  void set_enabled(bool enabled);
+ private:
+  void update_look() override;
+  void pressed() override;
+  void released() override;
+
+  Options options_;
+  Handle<Image> face_;
+  Handle<Text> label_;
+  Color resting_face_color_;  ///< The owner may have tinted the face or the label since they were made.
+  Color resting_label_color_;
 };
 
 }  // namespace brisolt

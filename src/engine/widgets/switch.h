@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/group.h"
+#include "engine/widgets/pressable.h"
 
 namespace brisolt {
 
 /// Two pictures, of which a tap changes one for the other.
-class Switch : public Group {
+class Switch : public Pressable {
  public:
   struct Options {
     std::string off_picture;
@@ -25,6 +25,12 @@ class Switch : public Group {
   bool is_on() const;
   /// Does not call the listener.
   void set_on(bool on);
+
+ private:
+  void released() override;
+
+  Options options_;
+  Handle<Image> face_;
 };
 
 }  // namespace brisolt

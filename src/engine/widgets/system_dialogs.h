@@ -1,12 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace brisolt {
+#include "engine/base/lifetime.h"
+#include "engine/scene/nodes_fwd.h"
 
-class Stage;
+namespace brisolt {
 
 /// What a phone would draw itself: alerts and the busy indicator. Both lie above the game and block its touches.
 class SystemDialogs {
@@ -14,12 +16,18 @@ class SystemDialogs {
   explicit SystemDialogs(Stage& stage);
   ~SystemDialogs();
 
-  /// `on_choice` gets the index of the button, counted from 0, after the alert has closed.
+  /// `on_choice` gets the index of the button, counted from 0, after the alert has closed. An alert waits for
+  /// those before it.
   void alert(std::string title, std::string message, std::vector<std::string> buttons,
              std::function<void(int button)> on_choice = {});
 
   bool busy() const;
   void set_busy(bool busy);
+
+ private:
+  Stage& stage_;
+  std::deque<Action> alerts_;  ///< Each shows one; the first is on the screen.
+  Handle<Group> busy_indicator_;
 };
 
 }  // namespace brisolt

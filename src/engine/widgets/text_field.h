@@ -3,14 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/group.h"
+#include "engine/input/control.h"
+#include "engine/widgets/text_editor.h"
 
 namespace brisolt {
 
 enum class Keyboard { text, email, number, decimal };
 
 /// Editable text of one line or several, with a caret, a selection and the clipboard. It is anchored like a picture.
-class TextField : public Group {
+class TextField : public Control {
  public:
   struct Event {
     enum class Phase { began, editing, submitted, ended };
@@ -40,8 +41,35 @@ class TextField : public Group {
   void set_text(std::string text);
   void set_placeholder(std::string placeholder);
 
-  void take_keyboard();
-  bool has_keyboard() const;
+  using Control::has_keyboard;
+  using Control::take_keyboard;
+
+ private:
+  void handle_touch(const Touch& touch) override;
+  bool handle_key(const KeyEvent& event) override;
+  void handle_text(std::string_view text) override;
+  void keyboard_changed(bool has_keyboard) override;
+  void on_resized() override;
+
+  void press(const KeyEvent& event);
+  void move_by_lines(int lines, bool select);
+  void copy();
+  void edit(const std::function<void(TextEditor&)>& change);
+  void report(Event::Phase phase, std::string old_text) const;
+
+  void refresh();
+  void show_caret();
+  void scroll_to_caret();
+  Bounds inner_box() const;
+
+  Options options_;
+  TextEditor editor_;
+  Handle<Rect> background_;
+  Handle<Group> sheet_;  ///< Slides under the box to keep the caret in sight. Its origin is the text's top left corner.
+  Handle<Group> highlight_;
+  Handle<Text> shown_text_;
+  Handle<Rect> caret_;
+  Timer blink_;
 };
 
 }  // namespace brisolt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/input/events.h"
+
+namespace brisolt {
+
+/// How a node answers to fingers. Most nodes never have one.
+struct TouchState {
+  TouchListener on_touch;
+  TapListener on_tap;
+  bool swallows = false;
+  bool hit_testable = false;
+  bool keeps_drag = false;
+
+  bool listens() const { return on_touch || on_tap || swallows; }
+};
+
+}  // namespace brisolt
