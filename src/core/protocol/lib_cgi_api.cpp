@@ -7,7 +7,7 @@ namespace brisolt {
 namespace {
 
 /// Fills templates and keeps the list of them.
-struct Table {
+struct Registrar {
   std::vector<const Request*>& all;
   std::string group;
 
@@ -24,7 +24,7 @@ struct Table {
   }
 };
 
-void define_ungrouped(libCgiApi& cgi, Table& table) {
+void define_ungrouped(libCgiApi& cgi, Registrar& table) {
   table.get(cgi.server, "server", "auth/server");
   table.post(cgi.user, "user", "user/register",
              {{"os", ""}, {"login", ""}, {"password", ""}, {"email", ""}, {"avatar", ""}, {"status", 0}, {"imei", ""}});
@@ -48,14 +48,14 @@ void define_ungrouped(libCgiApi& cgi, Table& table) {
   cgi.template_.url = 0;
 }
 
-void define_city(libCgiApi& cgi, Table& table) {
+void define_city(libCgiApi& cgi, Registrar& table) {
   auto& city = cgi.city;
   table.group = "city.";
   table.post(city.create, "create", "user/city/create");
   table.post(city.upgrade, "upgrade", "user/city/upgrade");
 }
 
-void define_chat(libCgiApi& cgi, Table& table) {
+void define_chat(libCgiApi& cgi, Registrar& table) {
   auto& chat = cgi.chat;
   table.group = "chat.";
   table.post(chat.get_report, "get_report", "user/message");
@@ -65,7 +65,7 @@ void define_chat(libCgiApi& cgi, Table& table) {
   chat.get_report.url = 0;
 }
 
-void define_users(libCgiApi& cgi, Table& table) {
+void define_users(libCgiApi& cgi, Registrar& table) {
   auto& users = cgi.users;
   table.group = "users.";
   table.post(users.buy, "buy", "store/item", {{"item", 0}, {"count", 1}});
@@ -113,7 +113,7 @@ void define_users(libCgiApi& cgi, Table& table) {
   table.post(users.useItemEvent03, "useItemEvent03", "items/drop", {{"target", 0}, {"id", 0}});
 }
 
-void define_clan(libCgiApi& cgi, Table& table) {
+void define_clan(libCgiApi& cgi, Registrar& table) {
   auto& clan = cgi.clan;
   table.group = "clan.";
   table.post(clan.accept_request, "accept_request", "clan/accept_request", {{"idClan", 0}});
@@ -146,7 +146,7 @@ void define_clan(libCgiApi& cgi, Table& table) {
   table.get(clan.top, "top", "clan/top");
 }
 
-void define_building(libCgiApi& cgi, Table& table) {
+void define_building(libCgiApi& cgi, Registrar& table) {
   auto& building = cgi.building;
   table.group = "building.";
   table.post(building.boostbuild, "boostbuild", "building/boost", {{"type", 0}, {"boost_list", ""}});
@@ -162,7 +162,7 @@ void define_building(libCgiApi& cgi, Table& table) {
   table.post(building.upgrade, "upgrade", "building/upgrade");
 }
 
-void define_units(libCgiApi& cgi, Table& table) {
+void define_units(libCgiApi& cgi, Registrar& table) {
   auto& units = cgi.units;
   table.group = "units.";
   table.post(units.deleteUnits, "deleteUnits", "units/delete", {{"unit", 0}, {"quantity", 0}});
@@ -176,7 +176,7 @@ void define_units(libCgiApi& cgi, Table& table) {
   table.post(units.setFormation, "setFormation", "army/formation", {{"formation", 0}});
 }
 
-void define_mails(libCgiApi& cgi, Table& table) {
+void define_mails(libCgiApi& cgi, Registrar& table) {
   auto& mails = cgi.mails;
   table.group = "mails.";
   table.post(mails.delete_, "delete", "mails/delete", {{"ido", 0}});
@@ -190,7 +190,7 @@ void define_mails(libCgiApi& cgi, Table& table) {
   table.post(mails.send_mail, "send_mail", "mails/send", {{"ido", 0}, {"text", ""}});
 }
 
-void define_gift(libCgiApi& cgi, Table& table) {
+void define_gift(libCgiApi& cgi, Registrar& table) {
   auto& gift = cgi.gift;
   table.group = "gift.";
   table.get(gift.get_gift_list, "get_gift_list", "gift/list");
@@ -201,7 +201,7 @@ void define_gift(libCgiApi& cgi, Table& table) {
   table.get(gift.get_weekgift_status, "get_weekgift_status", "gift/week/status");
 }
 
-void define_poker(libCgiApi& cgi, Table& table) {
+void define_poker(libCgiApi& cgi, Registrar& table) {
   auto& poker = cgi.poker;
   table.group = "poker.";
   table.post(poker.doubleRatePokerGame, "doubleRatePokerGame", "poker/double", {{"bet", 0}});
@@ -212,7 +212,7 @@ void define_poker(libCgiApi& cgi, Table& table) {
   table.post(poker.rubyPokerGame, "rubyPokerGame", "poker/buy");
 }
 
-void define_scout(libCgiApi& cgi, Table& table) {
+void define_scout(libCgiApi& cgi, Registrar& table) {
   auto& scout = cgi.scout;
   table.group = "scout.";
   table.get(scout.get_event_scout, "get_event_scout", "scout/events");
@@ -223,7 +223,7 @@ void define_scout(libCgiApi& cgi, Table& table) {
   table.post(scout.set_upgrade, "set_upgrade", "scout/upgrade", {{"scout", 0}, {"skill", 0}});
 }
 
-void define_throne(libCgiApi& cgi, Table& table) {
+void define_throne(libCgiApi& cgi, Registrar& table) {
   auto& throne = cgi.throne;
   table.group = "throne.";
   table.post(throne.get_list_clan, "get_list_clan", "throne/members", {{"clan", 0}});
@@ -234,7 +234,7 @@ void define_throne(libCgiApi& cgi, Table& table) {
   table.post(throne.set_throne_king, "set_throne_king", "throne/king", {{"did", ""}, {"userId", 0}});
 }
 
-void define_raitings(libCgiApi& cgi, Table& table) {
+void define_raitings(libCgiApi& cgi, Registrar& table) {
   auto& raitings = cgi.raitings;
   table.group = "raitings.";
   table.get(raitings.get_castle, "get_castle", "ratings/castle");
@@ -243,7 +243,7 @@ void define_raitings(libCgiApi& cgi, Table& table) {
   table.get(raitings.get_user_power, "get_user_power", "ratings/user_power");
 }
 
-void define_marker(libCgiApi& cgi, Table& table) {
+void define_marker(libCgiApi& cgi, Registrar& table) {
   auto& marker = cgi.marker;
   table.group = "marker.";
   table.post(marker.append, "append", "marker/append", {{"text", ""}, {"x", 0}, {"y", 0}, {"label", 0}});
@@ -251,7 +251,7 @@ void define_marker(libCgiApi& cgi, Table& table) {
   table.post(marker.remove, "remove", "marker/remove", {{"text", ""}});
 }
 
-void define_tasks(libCgiApi& cgi, Table& table) {
+void define_tasks(libCgiApi& cgi, Registrar& table) {
   auto& tasks = cgi.tasks;
   table.group = "tasks.";
   table.post(tasks.get_gift_daily, "get_gift_daily", "tasks/daily_gift");
@@ -259,33 +259,33 @@ void define_tasks(libCgiApi& cgi, Table& table) {
   table.post(tasks.get_hash_special, "get_hash_special", "tasks/special", {{"hash", ""}});
 }
 
-void define_vip(libCgiApi& cgi, Table& table) {
+void define_vip(libCgiApi& cgi, Registrar& table) {
   auto& vip = cgi.vip;
   table.group = "vip.";
   table.get(vip.get_vip_config, "get_vip_config", "vip/config");
   table.get(vip.get_vip_info, "get_vip_info", "vip/info");
 }
 
-void define_avatars(libCgiApi& cgi, Table& table) {
+void define_avatars(libCgiApi& cgi, Registrar& table) {
   auto& avatars = cgi.avatars;
   table.group = "avatars.";
   table.post(avatars.get, "get", "avatars/get", {{"str_ids", ""}});
   table.post(avatars.set, "set", "avatars/set", {{"avatar", ""}});
 }
 
-void define_lair(libCgiApi& cgi, Table& table) {
+void define_lair(libCgiApi& cgi, Registrar& table) {
   auto& lair = cgi.lair;
   table.group = "lair.";
   table.post(lair.info, "info", "lair/info", {{"level", 0}, {"id", 0}});
 }
 
-void define_promocode(libCgiApi& cgi, Table& table) {
+void define_promocode(libCgiApi& cgi, Registrar& table) {
   auto& promocode = cgi.promocode;
   table.group = "promocode.";
   table.post(promocode.set_promocode, "set_promocode", "promocode/", {{"did", ""}});
 }
 
-void define_reference(libCgiApi& cgi, Table& table) {
+void define_reference(libCgiApi& cgi, Registrar& table) {
   auto& reference = cgi.reference;
   table.group = "reference.";
   table.get(reference.things, "things", "reference/things");
@@ -308,7 +308,7 @@ libCgiApi::libCgiApi() {
        {define_ungrouped, define_city, define_chat,    define_users, define_clan,      define_building, define_units,
         define_mails,     define_gift, define_poker,   define_scout, define_throne,    define_raitings, define_marker,
         define_tasks,     define_vip,  define_avatars, define_lair,  define_promocode, define_reference}) {
-    Table table{.all = all_, .group = ""};
+    Registrar table{.all = all_, .group = ""};
     define(*this, table);
   }
 }
