@@ -32,7 +32,8 @@ void add_jaws(Model& m, const Muzzle& muzzle, Material coat, Material chin, doub
 
 void add_wing(Model& m, Wings wings, double s, Color bones, Color web) {
   const Vec wrist{0.55 * s, 0.12, 0.62};
-  const std::array<Vec, 4> tips{{{1.5 * s, -0.15, 0.85}, {1.3 * s, -0.5, 0.3}, {0.85 * s, -0.62, -0.05}, {0.05 * s, -0.5, -0.1}}};
+  const std::array<Vec, 4> tips{
+      {{1.5 * s, -0.15, 0.85}, {1.3 * s, -0.5, 0.3}, {0.85 * s, -0.62, -0.05}, {0.05 * s, -0.5, -0.1}}};
   m.limb({{}, 0.08}, {wrist, 0.06}, bones);
   if (wings == Wings::feathered) {
     for (int i = 0; i < 9; ++i) {
@@ -71,7 +72,8 @@ void add_muzzle(Model& m, const Muzzle& muzzle, Material coat, Material chin, do
     if (muzzle.fangs) return add_glaring_eye(m, {0.55 * s, 0.66, 0.42}, s, muzzle.eyes, coat.color.darker(0.45));
     m.ball({0.68 * s, 0.58, 0.34}, 0.17, muzzle.eyes);
   });
-  m.on({{0, muzzle.horns == Horns::nose || muzzle.horns == Horns::tusks ? muzzle.length : 0, 0}}, [&] { add_horns(m, muzzle.horns); });
+  m.on({{0, muzzle.horns == Horns::nose || muzzle.horns == Horns::tusks ? muzzle.length : 0, 0}},
+       [&] { add_horns(m, muzzle.horns); });
 }
 
 void add_horns(Model& m, Horns horns) {
@@ -83,10 +85,17 @@ void add_horns(Model& m, Horns horns) {
   both_sides([&](double s) {
     const auto horn = [&](Knot root, Knot bend, Vec tip) { m.tube({root, bend, {tip, 0.03}}, kBone); };
     if (horns == Horns::bull) horn({{0.6 * s, 0, 0.6}, 0.28}, {{1.45 * s, 0.1, 0.9}, 0.21}, {1.5 * s, 0.45, 1.75});
-    if (horns == Horns::swept) horn({{0.45 * s, -0.1, 0.7}, 0.27}, {{0.75 * s, -0.7, 1.35}, 0.18}, {0.7 * s, -1.3, 2.1});
-    if (horns == Horns::tusks) horn({{0.45 * s, 0.2, -0.5}, 0.19}, {{0.85 * s, 0.8, -0.3}, 0.16}, {0.8 * s, 1.05, 0.55});
+    if (horns == Horns::swept)
+      horn({{0.45 * s, -0.1, 0.7}, 0.27}, {{0.75 * s, -0.7, 1.35}, 0.18}, {0.7 * s, -1.3, 2.1});
+    if (horns == Horns::tusks)
+      horn({{0.45 * s, 0.2, -0.5}, 0.19}, {{0.85 * s, 0.8, -0.3}, 0.16}, {0.8 * s, 1.05, 0.55});
     if (horns == Horns::ram) {
-      m.tube({{{0.45 * s, 0.1, 0.75}, 0.34}, {{1 * s, -0.5, 1.05}, 0.33}, {{1.3 * s, -0.85, 0.2}, 0.27}, {{1.35 * s, -0.2, -0.4}, 0.19}, {{1.45 * s, 0.5, 0}, 0.04}}, 0xcdb488);
+      m.tube({{{0.45 * s, 0.1, 0.75}, 0.34},
+              {{1 * s, -0.5, 1.05}, 0.33},
+              {{1.3 * s, -0.85, 0.2}, 0.27},
+              {{1.35 * s, -0.2, -0.4}, 0.19},
+              {{1.45 * s, 0.5, 0}, 0.04}},
+             0xcdb488);
     }
     if (horns == Horns::antlers) {
       horn({{0.4 * s, -0.1, 0.8}, 0.15}, {{1.2 * s, -0.4, 1.8}, 0.13}, {1.4 * s, -0.3, 3.1});
@@ -104,10 +113,19 @@ void add_tail(Model& m, Tail tail, Material coat, Material hair, Motion motion) 
     case Tail::tuft:
       m.tube({{{}, 0.045}, {{sway, -0.22, -0.15}, 0.035}, {{flick, -0.3, -0.55}, 0.03}}, coat);
       return m.ball({flick, -0.3, -0.62}, {0.08, 0.08, 0.14}, hair);
-    case Tail::bushy: return m.tube({{{}, 0.07}, {{sway, -0.35, 0}, 0.16}, {{flick, -0.65, 0.1}, 0.14}, {{flick, -0.9, 0.3}, 0.02}}, hair);
-    case Tail::flowing: return m.tube({{{}, 0.06}, {{sway, -0.25, -0.05}, 0.13}, {{flick, -0.38, -0.45}, 0.14}, {{flick, -0.45, -0.85}, 0.03}}, hair);
+    case Tail::bushy:
+      return m.tube({{{}, 0.07}, {{sway, -0.35, 0}, 0.16}, {{flick, -0.65, 0.1}, 0.14}, {{flick, -0.9, 0.3}, 0.02}},
+                    hair);
+    case Tail::flowing:
+      return m.tube(
+          {{{}, 0.06}, {{sway, -0.25, -0.05}, 0.13}, {{flick, -0.38, -0.45}, 0.14}, {{flick, -0.45, -0.85}, 0.03}},
+          hair);
     case Tail::reptile:
-      m.tube({{{0, 0.1, -0.1}, 0.24}, {{sway, -0.45, -0.3}, 0.16}, {{flick, -0.95, -0.25}, 0.09}, {{2 * flick, -1.2, 0.1}, 0.04}}, coat);
+      m.tube({{{0, 0.1, -0.1}, 0.24},
+              {{sway, -0.45, -0.3}, 0.16},
+              {{flick, -0.95, -0.25}, 0.09},
+              {{2 * flick, -1.2, 0.1}, 0.04}},
+             coat);
       return m.spike({{2 * flick, -1.2, 0.08}, 0.11}, {2.2 * flick, -1.28, 0.42}, hair);
   }
 }
@@ -115,7 +133,9 @@ void add_tail(Model& m, Tail tail, Material coat, Material hair, Motion motion) 
 void add_wings(Model& m, Wings wings, Color bones, Color web, Motion motion) {
   if (wings == Wings::none) return;
   const double beat = (motion.action == Action::idle ? 0.16 : 0.36) * motion.wave(0.1);
-  both_sides([&](double s) { m.on({.at = {0.1 * s, 0, 0}, .yaw = 0.2 * s, .roll = (beat - 0.2) * s}, [&] { add_wing(m, wings, s, bones, web); }); });
+  both_sides([&](double s) {
+    m.on({.at = {0.1 * s, 0, 0}, .yaw = 0.2 * s, .roll = (beat - 0.2) * s}, [&] { add_wing(m, wings, s, bones, web); });
+  });
 }
 
 }  // namespace brisolt::art::figures

@@ -25,17 +25,21 @@ class Body {
       });
       for (int i = 0; i < b.heads; ++i) {
         const double aside = i - (b.heads - 1) / 2.0;
-        m.on({.at = {0.16 * aside, b.length / 2 + 0.2 * b.girth, 0.25 * b.girth}, .yaw = 0.75 * aside}, [&] { neck(i * 0.3); });
+        m.on({.at = {0.16 * aside, b.length / 2 + 0.2 * b.girth, 0.25 * b.girth}, .yaw = 0.75 * aside},
+             [&] { neck(i * 0.3); });
       }
-      m.on({{0, -b.length / 2 - 0.8 * b.girth, 0.4 * b.girth}}, [&] { add_tail(m, b.tail, b.coat, rough(b.hair), motion_); });
-      m.on({.at = {0, 0.3 * b.length, 0.8 * b.girth}, .scale = 1.15}, [&] { add_wings(m, b.wings, b.coat.color.darker(0.2), b.hair, motion_); });
+      m.on({{0, -b.length / 2 - 0.8 * b.girth, 0.4 * b.girth}},
+           [&] { add_tail(m, b.tail, b.coat, rough(b.hair), motion_); });
+      m.on({.at = {0, 0.3 * b.length, 0.8 * b.girth}, .scale = 1.15},
+           [&] { add_wings(m, b.wings, b.coat.color.darker(0.2), b.hair, motion_); });
     });
   }
 
  private:
   void barrel() {
     const double half = b.length / 2;
-    m.tube({{{0, -half, 0}, 0.97 * b.girth}, {{0, -0.1, -0.03}, 0.94 * b.girth}, {{0, half, 0.03}, 1.04 * b.girth}}, b.coat);
+    m.tube({{{0, -half, 0}, 0.97 * b.girth}, {{0, -0.1, -0.03}, 0.94 * b.girth}, {{0, half, 0.03}, 1.04 * b.girth}},
+           b.coat);
     m.ball({0, half + 0.45 * b.girth, -0.2 * b.girth}, 0.66 * b.girth, {belly_, b.coat.finish});
     if (b.hump > 0) m.ball({0, 0.35 * half, 0.55 * b.girth}, {0.75 * b.girth, 0.8 * half, b.hump}, b.coat);
     if (b.patches.a > 0) patches();
@@ -52,8 +56,9 @@ class Body {
 
   void patches() {
     for (int i = 0; i < 7; ++i) {
-      m.on({.at = {0, (i / 6.0 - 0.5) * 1.1 * b.length, 0}, .roll = 1.6 * std::sin(i * 2.3 + 1)},
-           [&] { m.ball({0, 0, 0.66 * b.girth}, Vec{0.55, 0.55, 0.42} * b.girth, b.patches); });
+      m.on({.at = {0, (i / 6.0 - 0.5) * 1.1 * b.length, 0}, .roll = 1.6 * std::sin(i * 2.3 + 1)}, [&] {
+        m.ball({0, 0, 0.66 * b.girth}, Vec{0.55, 0.55, 0.42} * b.girth, b.patches);
+      });
     }
   }
 
@@ -80,13 +85,16 @@ class Body {
     m.limb({knee, radius}, {foot, 0.9 * radius}, b.coat);
     if (!b.claws) return m.ball(foot + Vec{0, 0.02, -0.01}, {1.25 * radius, 1.4 * radius, 0.085}, b.hair);
     m.ball(foot + Vec{0, 0.05, 0}, {1.25 * radius, 1.7 * radius, 0.085}, b.coat);
-    for (const double x : {-0.8, 0.0, 0.8}) m.spike({foot + Vec{x * radius, 1.4 * radius, 0}, 0.04}, foot + Vec{x * radius, 1.7 * radius + 0.16, -0.04}, kBone);
+    for (const double x : {-0.8, 0.0, 0.8})
+      m.spike({foot + Vec{x * radius, 1.4 * radius, 0}, 0.04}, foot + Vec{x * radius, 1.7 * radius + 0.16, -0.04},
+              kBone);
   }
 
   void neck(double offset) {
     const bool grazing = motion_.action == Action::work;
     const double blow = grazing ? 0 : Motion{motion_.action, motion_.phase + offset}.blow();
-    const double angle = (grazing ? -0.7 : b.carriage - 0.4 * blow) + 0.07 * motion_.wave(offset + 0.3, grazing ? 2 : 1);
+    const double angle =
+        (grazing ? -0.7 : b.carriage - 0.4 * blow) + 0.07 * motion_.wave(offset + 0.3, grazing ? 2 : 1);
     const Vec poll = Vec{0, std::cos(angle), std::sin(angle)} * b.neck;
     const Vec crest{0, -std::sin(angle), std::cos(angle)};
     m.limb({{}, 0.72 * b.girth / std::sqrt(b.heads)}, {poll, 0.8 * b.skull}, b.coat);
@@ -98,11 +106,15 @@ class Body {
 
   void mane(Vec poll, Vec crest) {
     if (b.mane == Mane::crest) {
-      m.tube({{crest * (0.68 * b.girth), 0.07}, {poll * 0.55 + crest * (0.56 * b.girth), 0.11}, {poll * 1.2 + crest * (0.7 * b.skull), 0.09}}, rough(b.hair));
+      m.tube({{crest * (0.68 * b.girth), 0.07},
+              {poll * 0.55 + crest * (0.56 * b.girth), 0.11},
+              {poll * 1.2 + crest * (0.7 * b.skull), 0.09}},
+             rough(b.hair));
     }
     for (int i = 0; b.mane == Mane::ruff && i < 11; ++i) {
       const Point out = polar(i * tau / 11, b.skull);
-      m.limb({poll + Vec{0.7 * out.x, -0.4 * b.skull, 0.7 * out.y}, 0.62 * b.skull}, {poll + Vec{1.6 * out.x, -1.3 * b.skull, 1.6 * out.y}, 0.04}, rough(b.hair));
+      m.limb({poll + Vec{0.7 * out.x, -0.4 * b.skull, 0.7 * out.y}, 0.62 * b.skull},
+             {poll + Vec{1.6 * out.x, -1.3 * b.skull, 1.6 * out.y}, 0.04}, rough(b.hair));
     }
     for (int i = 1; b.mane == Mane::spines && i < 4; ++i) {
       const Vec root = poll * (i / 4.0) + crest * (0.7 * b.skull);
@@ -119,11 +131,20 @@ class Body {
 }  // namespace
 
 Beast horse(Color coat, Color hair) {
-  return {.coat = coat, .hair = hair, .muzzle = {.length = 1.25, .width = 0.6}, .mane = Mane::crest, .tail = Tail::flowing};
+  return {
+      .coat = coat, .hair = hair, .muzzle = {.length = 1.25, .width = 0.6}, .mane = Mane::crest, .tail = Tail::flowing};
 }
 
 Beast cow() {
-  return {.coat = 0xf3ead8, .belly = 0xeab5a5, .patches = 0x6a3f26, .girth = 0.47, .legs = 0.62, .stoutness = 1.2, .neck = 0.52, .carriage = 0.4, .skull = 0.26,
+  return {.coat = 0xf3ead8,
+          .belly = 0xeab5a5,
+          .patches = 0x6a3f26,
+          .girth = 0.47,
+          .legs = 0.62,
+          .stoutness = 1.2,
+          .neck = 0.52,
+          .carriage = 0.4,
+          .skull = 0.26,
           .muzzle = {.length = 0.7, .width = 0.68, .ears = Ears::drooping, .horns = Horns::bull}};
 }
 

@@ -11,7 +11,8 @@ void add_awning(Model& m, Color color) {
   for (int i = 0; i < stripes; ++i) {
     const auto cloth = [&](double u, double v) {
       const Point round = polar(u * pi, 1 - 0.03 * std::sin(v * pi));
-      return Vec{0.66 * round.x, (i + v) * length / stripes - 1.05, kBedHeight + 1.1 * std::pow(std::abs(round.y), 0.7)};
+      return Vec{0.66 * round.x, (i + v) * length / stripes - 1.05,
+                 kBedHeight + 1.1 * std::pow(std::abs(round.y), 0.7)};
     };
     m.surface(14, 2, cloth, i % 2 == 0 ? color : palette::plaster);
   }
@@ -19,7 +20,9 @@ void add_awning(Model& m, Color color) {
 
 void add_load(Model& m) {
   m.box({-0.22, -0.65, kBedHeight + 0.2}, {0.55, 0.55, 0.5}, palette::thatch);
-  m.on({{0.28, -0.55, kBedHeight}}, [&] { m.lathe({{0.22, 0}, {0.28, 0.28}, {0.22, 0.56}, {0, 0.56}}, palette::wood); });
+  m.on({{0.28, -0.55, kBedHeight}}, [&] {
+    m.lathe({{0.22, 0}, {0.28, 0.28}, {0.22, 0.56}, {0, 0.56}}, palette::wood);
+  });
   both_sides([&](double s) { m.ball({0.24 * s, 0.1, kBedHeight + 0.15}, {0.28, 0.34, 0.27}, 0xcdb488); });
 }
 
@@ -49,7 +52,9 @@ void add_cart(Model& m, const Cart& cart, Motion motion) {
       m.box({0, 0, kBedHeight - 0.04}, {1.28, 2.18, 0.07}, palette::dark_wood);
       add_load(m);
       if (cart.awning.a > 0) add_awning(m, cart.awning);
-      m.on({.at = {0, 0.85, kBedHeight}, .scale = 0.9}, [&] { add_seated(m, cart.driver, {Action::idle, motion.phase}, 0.15); });
+      m.on({.at = {0, 0.85, kBedHeight}, .scale = 0.9}, [&] {
+        add_seated(m, cart.driver, {Action::idle, motion.phase}, 0.15);
+      });
     });
   });
 }

@@ -19,7 +19,15 @@ void sword(Model& m) {
 
 void axe(Model& m) {
   haft(m, 0.2, 0.8);
-  m.plate({{0, 0.1, 0.66}, {0, 0, 0.58}, {0, 0.16, 0.55}, {0, 0.3, 0.4}, {0, 0.38, 0.65}, {0, 0.32, 0.9}, {0, 0.16, 0.76}, {0, 0, 0.74}}, kBlade);
+  m.plate({{0, 0.1, 0.66},
+           {0, 0, 0.58},
+           {0, 0.16, 0.55},
+           {0, 0.3, 0.4},
+           {0, 0.38, 0.65},
+           {0, 0.32, 0.9},
+           {0, 0.16, 0.76},
+           {0, 0, 0.74}},
+          kBlade);
   m.spike({{0, 0, 0.66}, 0.07}, {0, -0.22, 0.66}, kIron);
 }
 
@@ -44,7 +52,8 @@ void banner(Model& m, Color color, Motion motion) {
 void bow(Model& m, Motion motion) {
   const Vec top{0, -0.2, 0.62}, bottom{0, -0.2, -0.62};
   const Vec nock{0, -0.2 - 0.3 * std::max(0.0, -motion.blow()), 0};
-  m.tube({{bottom, 0.02}, {{0, -0.04, -0.33}, 0.035}, {{0, 0.02, 0}, 0.04}, {{0, -0.04, 0.33}, 0.035}, {top, 0.02}}, palette::wood);
+  m.tube({{bottom, 0.02}, {{0, -0.04, -0.33}, 0.035}, {{0, 0.02, 0}, 0.04}, {{0, -0.04, 0.33}, 0.035}, {top, 0.02}},
+         palette::wood);
   for (const Vec tip : {top, bottom}) m.limb({tip, 0.008}, {nock, 0.008}, palette::plaster);
   if (motion.blow() < 0) m.limb({nock, 0.02}, {nock + Vec{0, 0.8, 0}, 0.02}, palette::plaster);
 }
@@ -80,7 +89,8 @@ void add_pole_head(Model& m, Gear gear, Color color) {
     m.lathe({{0.03, 1.35}, {0.085, 1.48}, {0, 1.82}}, kBlade);
     m.ball({0, 0, 1.31}, 0.06, color);
   } else if (gear == Gear::pitchfork) {
-    for (const double y : {-0.14, 0.0, 0.14}) m.tube({{{0, 0, 1.3}, 0.03}, {{0, y, 1.42}, 0.025}, {{0, y, 1.75}, 0.012}}, kIron);
+    for (const double y : {-0.14, 0.0, 0.14})
+      m.tube({{{0, 0, 1.3}, 0.03}, {{0, y, 1.42}, 0.025}, {{0, y, 1.75}, 0.012}}, kIron);
   } else if (gear == Gear::hoe) {
     m.box({0, 0.12, 1.33}, {0.2, 0.28, 0.04}, kIron);
   } else if (gear == Gear::scythe) {
@@ -98,7 +108,10 @@ void add_flame(Model& m, Color color, double height, Motion motion) {
     const Point out = polar(i * tau / 3, 0.16 * height);
     const double sway = 0.12 * height * motion.wave(i / 3.0, 2);
     const double tall = height * (0.85 + 0.2 * motion.wave(i * 0.4));
-    m.tube({{{out.x, out.y, 0.15 * height}, 0.22 * height}, {{out.x - sway, out.y, 0.55 * tall}, 0.14 * height}, {{out.x + sway, out.y, tall}, 0.01}}, glow(color));
+    m.tube({{{out.x, out.y, 0.15 * height}, 0.22 * height},
+            {{out.x - sway, out.y, 0.55 * tall}, 0.14 * height},
+            {{out.x + sway, out.y, tall}, 0.01}},
+           glow(color));
   }
 }
 
@@ -124,7 +137,8 @@ void add_gear(Model& m, Gear gear, Color color, Motion motion) {
     case Gear::shield: return heater_shield(m, color);
     case Gear::round_shield: return round_shield(m, color);
     case Gear::basket: return basket(m);
-    case Gear::sack: return m.lathe({{0, -0.56}, {0.2, -0.5}, {0.24, -0.33}, {0.15, -0.14}, {0.04, -0.04}, {0.1, 0.08}}, 0xcdb488);
+    case Gear::sack:
+      return m.lathe({{0, -0.56}, {0.2, -0.5}, {0.24, -0.33}, {0.15, -0.14}, {0.04, -0.04}, {0.1, 0.08}}, 0xcdb488);
     case Gear::spear:
     case Gear::pitchfork:
     case Gear::hoe:

@@ -51,7 +51,14 @@ void pumpkin_face(Model& m, const Head& head) {
   m.tube({{{0, 0, 0.7}, 0.2}, {{0.05, 0, 1.15}, 0.13}, {{0.3, -0.1, 1.35}, 0.1}}, palette::foliage);
   both_sides([&](double s) {
     m.plate({{0.14 * s, 1.2, 0.08}, {0.72 * s, 1.04, 0.12}, {0.52 * s, 1.02, 0.55}}, glow(head.eyes));
-    m.plate({{0.25 * s, 1.14, -0.5}, {0, 1.1, -0.6}, {0, 1.2, -0.22}, {0.2 * s, 1.18, -0.36}, {0.36 * s, 1.14, -0.2}, {0.8 * s, 0.98, -0.14}, {0.5 * s, 1, -0.55}}, glow(head.eyes));
+    m.plate({{0.25 * s, 1.14, -0.5},
+             {0, 1.1, -0.6},
+             {0, 1.2, -0.22},
+             {0.2 * s, 1.18, -0.36},
+             {0.36 * s, 1.14, -0.2},
+             {0.8 * s, 0.98, -0.14},
+             {0.5 * s, 1, -0.55}},
+            glow(head.eyes));
   });
 }
 
@@ -73,7 +80,9 @@ void dome(Model& m, Material material, double top = 1.2) {
   m.lathe({{1.08, 0.3}, {1.06, 0.55}, {0.82, 0.9}, {0.4, 1.12}, {0, top}}, material);
 }
 
-void brim(Model& m, double radius, Material material) { m.lathe({{radius, 0.28}, {radius * 0.8, 0.42}, {0.9, 0.55}}, material); }
+void brim(Model& m, double radius, Material material) {
+  m.lathe({{radius, 0.28}, {radius * 0.8, 0.42}, {0.9, 0.55}}, material);
+}
 void band(Model& m, Material material) { m.lathe({{1.1, 0.26}, {1.15, 0.4}, {1.08, 0.56}}, material); }
 
 void plume(Model& m, Color color) {
@@ -89,7 +98,8 @@ void great_helm(Model& m, Color color) {
 
 void crown(Model& m) {
   m.lathe({{0.86, 0.5}, {0.88, 0.75}, {0.95, 1}}, kGold);
-  for (int i = 0; i < 7; ++i) m.on({.yaw = i * tau / 7}, [&] { m.spike({{0, 0.85, 0.9}, 0.24}, {0, 1.05, 1.6}, kGold); });
+  for (int i = 0; i < 7; ++i)
+    m.on({.yaw = i * tau / 7}, [&] { m.spike({{0, 0.85, 0.9}, 0.24}, {0, 1.05, 1.6}, kGold); });
 }
 
 void add_hat(Model& m, Hat hat, Color color, Motion motion) {
@@ -101,7 +111,10 @@ void add_hat(Model& m, Hat hat, Color color, Motion motion) {
       return m.limb({{0, 1.12, 0.35}, 0.1}, {{0, 1.14, -0.1}, 0.08}, kSteel);
     case Hat::kettle: dome(m, kSteel); return brim(m, 1.5, kSteel);
     case Hat::great_helm: return great_helm(m, color);
-    case Hat::horned_helmet: dome(m, metal(palette::iron)); band(m, metal(palette::bronze)); return add_horns(m, Horns::bull);
+    case Hat::horned_helmet:
+      dome(m, metal(palette::iron));
+      band(m, metal(palette::bronze));
+      return add_horns(m, Horns::bull);
     case Hat::hood:
       m.tube({{{0, -0.26, 0.12}, 1.12}, {{0, -0.8, 0.55}, 0.66}, {{0, -1.5, 0.5}, 0.1}}, color);
       return m.lathe({{1.5, -1.45}, {1.25, -0.95}, {0.6, -0.7}}, color, 0.8);
@@ -119,13 +132,16 @@ void add_hat(Model& m, Hat hat, Color color, Motion motion) {
       return m.ball({0, 1.08, 0.75}, 0.2, kGold);
     case Hat::pointed:
       brim(m, 1.55, color);
-      return m.tube({{{0, -0.1, 0.6}, 0.86}, {{0, -0.2, 1.6}, 0.5}, {{0.2, -0.5, 2.4}, 0.22}, {{0.6, -0.9, 2.4}, 0.05}}, color);
+      return m.tube({{{0, -0.1, 0.6}, 0.86}, {{0, -0.2, 1.6}, 0.5}, {{0.2, -0.5, 2.4}, 0.22}, {{0.6, -0.9, 2.4}, 0.05}},
+                    color);
     case Hat::crown: return crown(m);
     case Hat::flames: return m.on({{0, -0.15, 0.35}}, [&] { add_flame(m, color, 2.1, motion); });
     case Hat::toadstool:
       m.lathe({{1, 0.55}, {1.9, 0.55}, {1.75, 1}, {1.1, 1.55}, {0, 1.8}}, color);
       for (int i = 0; i < 8; ++i) {
-        m.on({.at = {0, 0, -0.3}, .pitch = 0.35 + i % 2 * 0.5, .yaw = i * tau / 8}, [&] { m.ball({0, 0, 2.1}, {0.28, 0.28, 0.1}, palette::snow); });
+        m.on({.at = {0, 0, -0.3}, .pitch = 0.35 + i % 2 * 0.5, .yaw = i * tau / 8}, [&] {
+          m.ball({0, 0, 2.1}, {0.28, 0.28, 0.1}, palette::snow);
+        });
       }
   }
 }

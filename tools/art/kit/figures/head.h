@@ -5,7 +5,23 @@
 namespace brisolt::art::figures {
 
 enum class Face { human, brute, cyclops, skull, pumpkin, shadow, animal };
-enum class Hat { none, helmet, kettle, great_helm, horned_helmet, hood, cap, feathered, straw, kerchief, turban, pointed, crown, toadstool, flames };
+enum class Hat {
+  none,
+  helmet,
+  kettle,
+  great_helm,
+  horned_helmet,
+  hood,
+  cap,
+  feathered,
+  straw,
+  kerchief,
+  turban,
+  pointed,
+  crown,
+  toadstool,
+  flames
+};
 
 struct Head {
   Face face = Face::human;

@@ -17,7 +17,9 @@ Vec turned(Vec v, const Joint& joint) {
   return v * joint.scale;
 }
 
-std::size_t nearest_index(double share, std::size_t count) { return std::lround(share * static_cast<double>(count - 1)); }
+std::size_t nearest_index(double share, std::size_t count) {
+  return std::lround(share * static_cast<double>(count - 1));
+}
 
 Knot between(const Knot& before, const Knot& from, const Knot& to, const Knot& after, double t) {
   const Vec leaving = (to.at - before.at) * 0.5;
@@ -50,8 +52,10 @@ void Model::on(const Joint& joint, const std::function<void()>& build) {
 }
 
 void Model::add_vertex(Vec at, Vec normal, Material material) {
-  vertices_.push_back({space_.origin + space_.direction(at), space_.direction(normal).unit(),
-                       {at.x + 0.8 * at.y, at.z + 0.3 * at.y}, material});
+  vertices_.push_back({space_.origin + space_.direction(at),
+                       space_.direction(normal).unit(),
+                       {at.x + 0.8 * at.y, at.z + 0.3 * at.y},
+                       material});
 }
 
 void Model::surface(int columns, int rows, const std::function<Vec(double, double)>& point,

@@ -118,7 +118,8 @@ class Samples {
   /// How far something beside the sample stands out in front of the slope that the sample lies on.
   double step_up(int x, int y, int dx, int dy) const {
     const double here = depth(x, y);
-    return depth(x + dx, y + dy) - here - std::clamp(here - depth(x - dx, y - dy), 0.0, 3 * std::abs(dx) + 3.0 * std::abs(dy));
+    return depth(x + dx, y + dy) - here -
+           std::clamp(here - depth(x - dx, y - dy), 0.0, 3 * std::abs(dx) + 3.0 * std::abs(dy));
   }
 
   Color color(int x, int y) const {
