@@ -4,9 +4,13 @@
 
 namespace brisolt {
 
+/// The tutorial's chapter on opening a chest.
 class ChestTutorial final : public Component {
  public:
   using Component::Component;
+
+  /// Runs the step that is due, if any.
+  void check_events();
 };
 
 }  // namespace brisolt

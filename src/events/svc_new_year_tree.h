@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/load_step.h"
+#include "core/screen.h"
+
+namespace brisolt {
+
+/// The New Year tree, which the player decorates.
+class svcNewYearTree final : public Screen {
+ public:
+  static constexpr Scene key = Scene::NEW_YEAR_TREE;
+  using Screen::Screen;
+
+  /// Gives a new tree its empty slots.
+  void set_slots_server(const LoadStep& step = {});
+};
+
+}  // namespace brisolt

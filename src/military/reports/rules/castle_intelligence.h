@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "core/state/record.h"
+
+namespace brisolt {
+
+/// What exploring a castle has found.
+struct CastleIntelligence {
+  struct Scout {
+    Id id = 0;
+    bool exist = false;
+    bool free = false;
+    int ap = 0;  ///< Sorties left.
+
+    void fields(auto& field) {
+      field("id", id);
+      field("exist", exist);
+      field("free", free);
+      field("ap", ap);
+    }
+  };
+
+  Amount plac = 0;           ///< The power of the garrison.
+  std::vector<Amount> arms;  ///< The power of each of the owner's armies.
+  Amount rss_cost = 0;
+  std::vector<Scout> scouts;  ///< The player's own, which can act on this castle.
+  Id target = 0;
+
+  // Added by whoever asked.
+  bool my_city = false;
+  Id url = 0;  ///< The owner's user id.
+  int level = 1;
+
+  void fields(auto& field) {
+    field("plac", plac);
+    field("arms", arms);
+    field("rss_cost", rss_cost);
+    field("scouts", scouts);
+    field("target", target);
+  }
+};
+
+}  // namespace brisolt
