@@ -34,8 +34,8 @@ ScrollView::ScrollView(Stage& stage, Options options)
       down_({options_.vertical, options_.friction, options_.bounce}) {
   background_ = add_rect(options_.size, {.fill = options_.background}, {.visible = options_.background.a > 0});
   content_ = add_group()->add_group();
-  if (options_.horizontal) bottom_bar_ = ScrollBar(*this, ScrollBar::Edge::bottom);
-  if (options_.vertical) side_bar_ = ScrollBar(*this, ScrollBar::Edge::right);
+  if (options_.scroll_bars && options_.horizontal) bottom_bar_ = ScrollBar(*this, ScrollBar::Edge::bottom);
+  if (options_.scroll_bars && options_.vertical) side_bar_ = ScrollBar(*this, ScrollBar::Edge::right);
   set_fixed_size(options_.size);
   on_resized();
   scope().every(settle_period, [this] { settle(); });

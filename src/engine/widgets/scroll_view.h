@@ -28,6 +28,7 @@ class ScrollView : public Control {
     bool vertical = true;
     double friction = 0.972;  ///< The share of its speed that the content keeps over 1/60 s.
     bool bounce = true;
+    bool scroll_bars = true;
     Color background = transparent;
     std::function<void(const Event&)> on_scroll;
   };

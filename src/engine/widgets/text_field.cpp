@@ -11,7 +11,6 @@ namespace {
 
 using Phase = TextField::Event::Phase;
 
-constexpr char32_t mask_character = U'•';
 constexpr Color highlight_color = rgb(0x3d8bff, 0.45);
 constexpr double placeholder_alpha = 0.45;
 constexpr double caret_width = 3;

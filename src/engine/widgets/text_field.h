@@ -13,6 +13,8 @@ enum class Keyboard { text, email, number, decimal };
 /// Editable text of one line or several, with a caret, a selection and the clipboard. It is anchored like a picture.
 class TextField : public Control {
  public:
+  static constexpr char32_t mask_character = U'•';
+
   struct Event {
     enum class Phase { began, editing, submitted, ended };
     Phase phase = Phase::began;
