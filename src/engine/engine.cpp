@@ -6,6 +6,8 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
+#include "engine/pictures/codec.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/time/scheduler.h"
 #include "engine/widgets/system_dialogs.h"
@@ -22,6 +24,14 @@ struct Engine::Parts {
         audio(clock, missing, settings.assets / "music", settings.sound),
         dialogs(stage) {}
 
+  /// The window's renderer, or else one without a window, made now. Null when the machine cannot draw.
+  Renderer* any_renderer() {
+    if (!renderer) {
+      if (auto context = GlContext::offscreen(1, 1)) renderer.emplace(std::move(context), stage);
+    }
+    return renderer ? &*renderer : nullptr;
+  }
+
   EngineSettings settings;
   Random random;
   MissingAssets missing;
@@ -30,6 +40,7 @@ struct Engine::Parts {
   Input input;
   Audio audio;
   SystemDialogs dialogs;
+  std::optional<Renderer> renderer;
   bool quit_requested = false;
 };
 
@@ -61,5 +72,19 @@ void Engine::turn() {
 void Engine::quit() { parts_->quit_requested = true; }
 
 bool Engine::quit_requested() const { return parts_->quit_requested; }
+
+bool Engine::screenshot(const std::filesystem::path& file, std::optional<int> pixel_width) {
+  Renderer* renderer = parts_->any_renderer();
+  if (!renderer) return false;
+  const double width = pixel_width ? *pixel_width : settings.content.width;
+  const auto bitmap = renderer->snapshot({width, width * settings.content.height / settings.content.width});
+  return bitmap && save_png(*bitmap, file);
+}
+
+std::optional<std::string> Engine::capture_jpeg(const Handle<>& node, Bounds area, Size pixels, int quality) {
+  Renderer* renderer = node ? parts_->any_renderer() : nullptr;
+  const auto bitmap = renderer ? renderer->capture(*node.get(), area, pixels) : std::nullopt;
+  return bitmap ? encode_jpeg(*bitmap, quality) : std::nullopt;
+}
 
 }  // namespace brisolt

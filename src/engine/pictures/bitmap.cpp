@@ -70,8 +70,4 @@ void Bitmap::premultiply() {
   }
 }
 
-void Bitmap::flip_rows() {
-  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width_, &at(0, height_ - 1 - y));
-}
-
 }  // namespace brisolt

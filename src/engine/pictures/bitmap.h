@@ -40,7 +40,6 @@ class Bitmap {
 
   /// For pixels that were written with plain alpha.
   void premultiply();
-  void flip_rows();
 
  private:
   int width_ = 0;

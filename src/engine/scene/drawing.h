@@ -22,6 +22,9 @@ struct TextDrawing {
   const TextLayout* layout = nullptr;
 };
 
+/// How far a stroke may stick out at a sharp corner, in half its width.
+inline constexpr double mitre_limit = 4;
+
 struct ShapeDrawing {
   enum class Form { rectangle, ellipse, polygon };
   Form form = Form::rectangle;

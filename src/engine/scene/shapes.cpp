@@ -38,7 +38,7 @@ Drawing Shape::drawing() const {
   return {ShapeDrawing{.stroke = stroke_, .stroke_width = stroke_width_, .corner_radius = corner_radius_}};
 }
 
-double Shape::overhang() const { return stroke_width_; }
+double Shape::overhang() const { return stroke_width_ / 2 * mitre_limit; }
 
 Rect::Rect() = default;
 
@@ -111,6 +111,6 @@ Size Line::measure() const { return local_bounds().size(); }
 
 Point Line::pivot() const { return {}; }
 
-double Line::overhang() const { return thickness_; }
+double Line::overhang() const { return thickness_ / 2 * mitre_limit; }
 
 }  // namespace brisolt

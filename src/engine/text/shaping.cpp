@@ -27,11 +27,12 @@ const Font* font_for(char32_t character, FontChain fonts, const Font* previous) 
 
 /// Control characters become spaces, and what no font has becomes the replacement mark.
 std::uint32_t drawable(char32_t character, FontChain fonts) {
-  constexpr char32_t replacement_mark = 0xfffd;
+  constexpr std::u32string_view replacement_marks = U"\ufffd\u2bd1";  // Both are a question mark in a diamond.
   if (properties(character).category == UTF8PROC_CATEGORY_CC) return ' ';
   const auto known = [&](char32_t c) { return std::ranges::any_of(fonts, [c](auto* font) { return font->has(c); }); };
   if (known(character) || properties(character).ignorable) return character;
-  return known(replacement_mark) ? replacement_mark : U'?';
+  const auto mark = std::ranges::find_if(replacement_marks, known);
+  return mark != replacement_marks.end() ? *mark : U'?';
 }
 
 bool runs_right_to_left(char32_t character, bool otherwise) {

@@ -1,0 +1,168 @@
+#include "engine/render/frame_builder.h"
+
+#include "engine/render/shading.h"
+#include "engine/render/shape_painter.h"
+#include "engine/render/text_painter.h"
+#include "engine/scene/boxes.h"
+#include "engine/scene/group.h"
+
+namespace brisolt {
+
+namespace {
+
+/// Below this, alpha comes to nothing in eight bits.
+constexpr double least_alpha = 0.5 / 255;
+/// How far smoothed edges and snapped glyphs may stray, in pixels.
+constexpr double fringe = 1;
+/// From this share of the target on, it pays to find out whether something is opaque.
+constexpr double large_share = 1.0 / 16;
+constexpr std::size_t most_covers = 8;
+
+/// The pixels whose centres lie inside the box by at least the margin.
+Bounds whole_pixels(const Bounds& box, double margin = 0) {
+  const Bounds inner = grown(box, -margin);
+  return {std::floor(inner.left + 0.5), std::floor(inner.top + 0.5), std::floor(inner.right + 0.5),
+          std::floor(inner.bottom + 0.5)};
+}
+
+bool has_area(const Bounds& box) { return box.left < box.right && box.top < box.bottom; }
+
+Color color_of(const Node& node) {
+  return node.effects() ? filtered(node.color(), node.effects()->filter) : node.color();
+}
+
+}  // namespace
+
+void FrameBuilder::build(std::span<const Node* const> roots, const Bounds& area, const Bounds& pixels, Millis now,
+                         DrawList& list) {
+  list_ = &list;
+  now_ = now;
+  large_area_ = pixels.width() * pixels.height() * large_share;
+  animated_ = false;
+  items_.clear();
+  list.clear();
+
+  const Affine to_pixels = Affine::between(area, pixels);
+  for (const Node* root : roots) {
+    const Handle<Group> parent = root->parent();
+    collect(*root, {.map = parent ? to_pixels * parent->screen_transform() : to_pixels, .scissor = pixels});
+  }
+  drop_covered();
+  for (const Item& item : items_) {
+    if (item.node) paint(item);
+  }
+  list.texture_uploads = textures_.uploads();
+}
+
+void FrameBuilder::collect(const Node& node, const Setting& outer) {
+  if (!node.visible() || outer.alpha * node.alpha() < least_alpha) return;
+  Setting own{outer.map * node.transform(), outer.alpha * node.alpha(), outer.scissor, outer.mask};
+  narrow(node, own);
+  if (!has_area(own.scissor)) return;
+
+  const Group* group = node.as_group();
+  if (!group) {
+    items_.push_back({&node, own, intersection(grown(outer.map(node.reach()), fringe), own.scissor)});
+  } else if (const auto from_pixels = own.map.inverse()) {
+    const Bounds within_sight = (*from_pixels)(grown(own.scissor, fringe));
+    for (const auto& child : group->nodes()) {
+      if (child->visible() && child->reach().overlaps(within_sight)) collect(*child, own);
+    }
+  }
+}
+
+void FrameBuilder::narrow(const Node& node, Setting& setting) {
+  if (const auto clip = node.clip()) {
+    setting.scissor = intersection(setting.scissor, whole_pixels(setting.map(*clip)));
+    if (!setting.map.upright()) add_mask(textures_.box_mask(), *clip, setting);
+  }
+  if (node.effects() && node.effects()->mask.picture) {
+    const PlacedMask& mask = node.effects()->mask;
+    add_mask(textures_.mask(*mask.picture), mask.area(), setting);
+  }
+}
+
+void FrameBuilder::add_mask(unsigned texture, const Bounds& area, Setting& setting) {
+  if (texture == 0) return;
+  // A mask of no size is all rim.
+  const Affine onto_rim{{}, {}, {}};
+  const Affine from_pixels = (setting.map * Affine::between({0, 0, 1, 1}, area)).inverse().value_or(onto_rim);
+  list_->masks.push_back({texture, from_pixels, setting.mask});
+  setting.mask = static_cast<int>(list_->masks.size()) - 1;
+}
+
+void FrameBuilder::drop_covered() {
+  // From the front, so that a covered picture is never even loaded.
+  std::vector<Bounds> covers;
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    const auto hides_item = [&](const Bounds& cover) { return encloses(cover, item->reach); };
+    if (!has_area(item->reach) || std::ranges::any_of(covers, hides_item)) {
+      item->node = nullptr;
+    } else if (covers.size() < most_covers && is_large(*item)) {
+      if (const Bounds cover = opaque_pixels(*item); has_area(cover)) covers.push_back(cover);
+    }
+  }
+}
+
+bool FrameBuilder::is_large(const Item& item) const { return item.reach.width() * item.reach.height() >= large_area_; }
+
+Bounds FrameBuilder::opaque_pixels(const Item& item) {
+  constexpr double rounding_margin = 0.01;
+  const auto& [map, alpha, scissor, mask] = item.setting;
+  if (alpha * item.node->color().a < 1 || mask != no_index || !map.upright()) return nowhere;
+  const Drawing drawing = item.node->drawing();
+  const auto* picture = std::get_if<PictureDrawing>(&drawing.content);
+  const auto* shape = std::get_if<ShapeDrawing>(&drawing.content);
+  const bool opaque = picture ? region_of(item, *picture).opaque
+                              : shape && shape->form == ShapeDrawing::Form::rectangle && shape->corner_radius == 0;
+  return opaque ? intersection(whole_pixels(map(item.node->local_bounds()), rounding_margin), scissor) : nowhere;
+}
+
+void FrameBuilder::paint(const Item& item) {
+  const Node& node = *item.node;
+  const Affine& map = item.setting.map;
+  const double alpha = item.setting.alpha;
+  const Pen pen{*list_, {.scissor = item.setting.scissor, .mask = item.setting.mask}};
+  const auto shape_painter = [&] {
+    const unsigned in_use = list_->batches.empty() ? 0 : list_->batches.back().state.texture;
+    return ShapePainter(pen, textures_.white(in_use), map, alpha);
+  };
+
+  const Drawing drawing = node.drawing();
+  if (const auto* picture = std::get_if<PictureDrawing>(&drawing.content)) {
+    paint_picture(item, *picture, pen);
+  } else if (const auto* text = std::get_if<TextDrawing>(&drawing.content)) {
+    const Affine from_corner{.origin = point_in(node.local_bounds(), anchor::top_left)};
+    paint_text(pen, textures_, *text->layout, map * from_corner, to_pixel(color_of(node), alpha));
+  } else if (const auto* shape = std::get_if<ShapeDrawing>(&drawing.content)) {
+    shape_painter().paint(*shape, node.local_bounds(), color_of(node));
+  } else if (const auto* line = std::get_if<LineDrawing>(&drawing.content)) {
+    shape_painter().paint(*line, color_of(node));
+  }
+}
+
+void FrameBuilder::paint_picture(const Item& item, const PictureDrawing& drawing, Pen pen) {
+  const Node& node = *item.node;
+  const Region region = region_of(item, drawing);
+  const Pixel tint = to_pixel(node.color(), item.setting.alpha);
+  animated_ |= drawing.animated;
+  if (node.effects())
+    pen.state.shading = add_shading(shading_for(node.effects()->filter, region.area, drawing.part, now_));
+  pen.state.blend = !(region.opaque && tint.a == 255 && item.setting.mask == no_index && is_large(item));
+  pen.stamp(region, node.local_bounds(), item.setting.map, tint);
+}
+
+Region FrameBuilder::region_of(const Item& item, const PictureDrawing& drawing) {
+  const Scale stretch = item.setting.map.stretch();
+  const Size size = item.node->size();
+  return textures_.picture(*drawing.picture, drawing.part, {size.width * stretch.x, size.height * stretch.y});
+}
+
+int FrameBuilder::add_shading(const Shading& shading) {
+  if (shading.kind == Shading::Kind::plain) return no_index;
+  animated_ |= shading.kind == Shading::Kind::wobble;
+  if (list_->shadings.empty() || list_->shadings.back() != shading) list_->shadings.push_back(shading);
+  return static_cast<int>(list_->shadings.size()) - 1;
+}
+
+}  // namespace brisolt

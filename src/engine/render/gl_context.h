@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+
+struct SDL_Window;
+
+namespace brisolt {
+
+/// An OpenGL ES 2.0 context and the surface that it draws on. Both makers log the reason and give null when they fail.
+class GlContext {
+ public:
+  /// Needs no display.
+  static std::unique_ptr<GlContext> offscreen(int width, int height);
+  /// A resizable window in the proportions of the content that fits the desktop.
+  static std::unique_ptr<GlContext> in_window(const std::string& title, Size content);
+
+  ~GlContext();
+  GlContext(const GlContext&) = delete;
+  GlContext& operator=(const GlContext&) = delete;
+
+  /// Each engine has its own context, so this comes before any drawing.
+  void make_current() const;
+  SDL_Window* window() const { return window_; }
+
+ private:
+  GlContext() = default;
+  static std::unique_ptr<GlContext> start_video();
+  bool open(const std::string& title, int width, int height, unsigned flags);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace brisolt

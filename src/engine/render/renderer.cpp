@@ -1,0 +1,67 @@
+#include "engine/render/renderer.h"
+
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/numbers.h"
+#include "engine/scene/stage.h"
+
+namespace brisolt {
+
+Bounds letterbox(Size content, Size surface) {
+  const double scale = std::min(surface.width / content.width, surface.height / content.height);
+  const Point margin{std::floor(std::max(surface.width - content.width * scale, 0.0) / 2),
+                     std::floor(std::max(surface.height - content.height * scale, 0.0) / 2)};
+  return {margin.x, margin.y, surface.width - margin.x, surface.height - margin.y};
+}
+
+Renderer::Renderer(std::unique_ptr<GlContext> context, Stage& stage, std::size_t texture_budget)
+    : context_(std::move(context)), stage_(stage), textures_(stage.pictures(), texture_budget), builder_(textures_) {}
+
+Renderer::~Renderer() { context_->make_current(); }
+
+bool Renderer::prepare(Size surface) {
+  const bool resized = std::exchange(surface_, surface) != surface;
+  if (!resized && settled_revision_ == stage_.revision()) return false;
+  build(layers(), screen(), letterbox(screen().size(), surface));
+  settled_revision_ = builder_.animated() ? std::nullopt : std::optional(stage_.revision());
+  std::swap(frame_, draft_);
+  return resized || frame_ != draft_;
+}
+
+void Renderer::draw() {
+  context_->make_current();
+  rasteriser_.draw(frame_, surface_, black);
+}
+
+std::optional<Bitmap> Renderer::snapshot(Size pixels) { return draw_to_bitmap(layers(), screen(), pixels, black); }
+
+std::optional<Bitmap> Renderer::capture(const Node& node, const Bounds& area, Size pixels) {
+  return draw_to_bitmap(std::array{&node}, area, pixels, white);
+}
+
+std::optional<Bitmap> Renderer::draw_to_bitmap(std::span<const Node* const> roots, const Bounds& area, Size pixels,
+                                               Color background) {
+  context_->make_current();
+  const Size size{std::round(tamed(pixels.width)), std::round(tamed(pixels.height))};
+  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > Texture::longest_side()) return {};
+  if (!(area.width() > 0 && area.height() > 0)) return {};
+  build(roots, area, {0, 0, size.width, size.height});
+  // The textures of the prepared frame may have had to make room.
+  settled_revision_.reset();
+  return rasteriser_.draw_to_bitmap(draft_, size, background);
+}
+
+void Renderer::build(std::span<const Node* const> roots, const Bounds& area, const Bounds& pixels) {
+  context_->make_current();
+  builder_.build(roots, area, pixels, stage_.engine().clock.steady(), draft_);
+  textures_.end_frame();
+}
+
+std::array<const Node*, 2> Renderer::layers() const { return {stage_.root().get(), stage_.overlay().get()}; }
+
+Bounds Renderer::screen() const {
+  const Size content = stage_.engine().settings.content;
+  return {0, 0, content.width, content.height};
+}
+
+}  // namespace brisolt

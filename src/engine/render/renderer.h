@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/render/frame_builder.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/rasteriser.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt {
+
+/// The whole pixels in the middle of a surface that the content fills without being distorted.
+Bounds letterbox(Size content, Size surface);
+
+/// Draws a stage with one graphics context.
+class Renderer {
+ public:
+  /// The context must be the current one, as it is when it has just been made.
+  Renderer(std::unique_ptr<GlContext> context, Stage& stage, std::size_t texture_budget = TextureCache::default_budget);
+  ~Renderer();
+
+  /// Works out the next frame for a surface of this many pixels. False when it would look just like the last.
+  bool prepare(Size surface);
+  /// Draws the prepared frame on the context's surface.
+  void draw();
+
+  /// The whole stage over black.
+  std::optional<Bitmap> snapshot(Size pixels);
+  /// `area` of the screen, with only this node drawn, over white.
+  std::optional<Bitmap> capture(const Node& node, const Bounds& area, Size pixels);
+
+  const GlContext& context() const { return *context_; }
+  const DrawList& frame() const { return frame_; }
+  std::size_t texture_bytes() const { return textures_.bytes(); }
+
+ private:
+  std::array<const Node*, 2> layers() const;
+  Bounds screen() const;
+  void build(std::span<const Node* const> roots, const Bounds& area, const Bounds& pixels);
+  std::optional<Bitmap> draw_to_bitmap(std::span<const Node* const> roots, const Bounds& area, Size pixels,
+                                       Color background);
+
+  std::unique_ptr<GlContext> context_;
+  Stage& stage_;
+  TextureCache textures_;
+  FrameBuilder builder_;
+  Rasteriser rasteriser_;
+
+  DrawList frame_;
+  DrawList draft_;
+  Size surface_;
+  /// The stage's revision for which `frame_` holds, unless it changes with the clock.
+  std::optional<std::uint64_t> settled_revision_;
+};
+
+}  // namespace brisolt

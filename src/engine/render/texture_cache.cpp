@@ -1,0 +1,144 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/pictures/picture_library.h"
+#include "engine/text/font.h"
+
+namespace brisolt {
+
+namespace {
+
+constexpr int atlas_side = 2048;
+constexpr int longest_side_in_atlas = 512;
+/// The square in the top left corner of every atlas page, which shapes are drawn with.
+constexpr int white_side = 4;
+constexpr Pixel opaque_white{255, 255, 255, 255};
+
+}  // namespace
+
+std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
+  std::size_t hash = key.source * 3 + static_cast<std::size_t>(key.kind);
+  for (const int detail : key.details) hash = hash * 1'000'003 + static_cast<std::size_t>(detail);
+  return hash;
+}
+
+TextureCache::TextureCache(PictureLibrary& pictures, std::size_t budget)
+    : pictures_(pictures), budget_(budget), longest_side_(Texture::longest_side()) {}
+
+template <typename Make>
+const GlyphRegion& TextureCache::find_or_make(const Key& key, Make make) {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) found = entries_.emplace(key, make()).first;
+  if (Page* page = found->second.page) page->last_used = frame_;
+  return found->second.place;
+}
+
+int TextureCache::reduced_length(int length, double shown) const {
+  // Bilinear filtering leaves out no pixel down to half the size.
+  constexpr double least_scale = 0.495;
+  while (length > 1 && (shown < length * least_scale || length > longest_side_)) length = (length + 1) / 2;
+  return length;
+}
+
+Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size shown) {
+  const int width = reduced_length(part.width, shown.width), height = reduced_length(part.height, shown.height);
+  const Key key{Kind::picture, picture.id, {part.x, part.y, part.width, part.height, width, height}};
+  const auto make = [&] {
+    const Bitmap* pixels = pictures_.pixels(picture);
+    return store(pixels ? pixels->reduced(part, width, height) : PictureLibrary::placeholder());
+  };
+  return find_or_make(key, make).region;
+}
+
+GlyphRegion TextureCache::glyph(const Font& font, std::uint32_t glyph, int size_step, int shift) {
+  return find_or_make({Kind::glyph, font.id(), {static_cast<int>(glyph), size_step, shift}}, [&] {
+    const double pixels_per_em = std::exp2(static_cast<double>(size_step) / glyph_size_steps);
+    const GlyphBitmap drawn = font.rasterise(glyph, pixels_per_em, static_cast<double>(shift) / glyph_shifts);
+    if (drawn.bitmap.bytes() == 0) return Entry{};
+    Entry entry = store(drawn.bitmap);
+    entry.place.box = {drawn.left, drawn.top, drawn.bitmap.width(), drawn.bitmap.height()};
+    return entry;
+  });
+}
+
+Region TextureCache::white(unsigned preferred_texture) {
+  Page* chosen = nullptr;
+  for (Page& page : pages_) {
+    if (page.packer && (!chosen || page.texture.id() == preferred_texture)) chosen = &page;
+  }
+  if (!chosen) chosen = &add_atlas_page();
+  chosen->last_used = frame_;
+  constexpr double middle = white_side / 2.0 / atlas_side;
+  return {chosen->texture.id(), {middle, middle, middle, middle}, true};
+}
+
+unsigned TextureCache::mask(const Picture& picture) {
+  const auto make = [&] {
+    const Bitmap* pixels = pictures_.pixels(picture);
+    if (!pixels) return Entry{};
+    return store_alone(pixels->reduced(picture.whole(), std::min(picture.width, longest_side_),
+                                       std::min(picture.height, longest_side_)));
+  };
+  return find_or_make({Kind::mask, picture.id}, make).region.texture;
+}
+
+unsigned TextureCache::box_mask() {
+  const auto make = [&] {
+    constexpr int side = 512;
+    Bitmap box(side, side);
+    for (int y = 1; y < side - 1; ++y) std::fill_n(&box.at(1, y), side - 2, opaque_white);
+    return store_alone(box);
+  };
+  return find_or_make({Kind::mask}, make).region.texture;
+}
+
+TextureCache::Entry TextureCache::store(const Bitmap& bitmap) {
+  if (std::max(bitmap.width(), bitmap.height()) > longest_side_in_atlas) return store_alone(bitmap);
+  const Bitmap framed = bitmap.with_rim();
+  for (auto page = pages_.begin();; ++page) {
+    if (page == pages_.end()) {
+      add_atlas_page();
+      page = std::prev(pages_.end());
+    }
+    const auto box = page->packer ? page->packer->take(framed.width(), framed.height()) : std::nullopt;
+    if (!box) continue;
+    page->texture.write(box->x, box->y, framed);
+    ++uploads_;
+    const auto share = [](int pixels) { return static_cast<double>(pixels) / atlas_side; };
+    const Bounds area{share(box->x + 1), share(box->y + 1), share(box->x + box->width - 1),
+                      share(box->y + box->height - 1)};
+    return {&*page, {{page->texture.id(), area, bitmap.opaque()}}};
+  }
+}
+
+TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap) {
+  Page& page = add_page(bitmap.width(), bitmap.height());
+  page.texture.write(0, 0, bitmap);
+  ++uploads_;
+  return {&page, {{page.texture.id(), {0, 0, 1, 1}, bitmap.opaque()}}};
+}
+
+TextureCache::Page& TextureCache::add_page(int width, int height) {
+  Page& page = pages_.emplace_back(width, height);
+  bytes_ += page.texture.bytes();
+  return page;
+}
+
+TextureCache::Page& TextureCache::add_atlas_page() {
+  Page& page = add_page(atlas_side, atlas_side);
+  page.packer.emplace(atlas_side).take(white_side, white_side);
+  page.texture.write(0, 0, Bitmap(white_side, white_side, opaque_white));
+  return page;
+}
+
+void TextureCache::end_frame() {
+  while (bytes_ > budget_) {
+    const auto oldest = std::ranges::min_element(pages_, {}, &Page::last_used);
+    if (oldest->last_used == frame_) break;
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &*oldest; });
+    bytes_ -= oldest->texture.bytes();
+    pages_.erase(oldest);
+  }
+  ++frame_;
+}
+
+}  // namespace brisolt
