@@ -130,6 +130,23 @@ TEST_F(Touches, TapsTravelApartFromTouchesAndAreCounted) {
   EXPECT_THAT(counts, ElementsAre(1, 2, 1));
 }
 
+TEST_F(Touches, ATapDoesNotFallThroughAWindowThatItsTouchCloses) {
+  square(root, here)->on_tap([&](const Tap&) {
+    log += "tap";
+    return true;
+  });
+  for (const TouchPhase closing : {TouchPhase::began, TouchPhase::ended}) {
+    const auto window = square(root, here);
+    window->swallow_touches();
+    window->on_touch([closing](const Touch& touch) {
+      if (touch.phase == closing) touch.target->remove();
+      return true;
+    });
+    tap(here);
+  }
+  EXPECT_EQ(log, "");
+}
+
 TEST_F(Touches, ToolsSeeTheListenersThatAreNotHidden) {
   const auto back = square(root, here);
   const auto hidden = square(root, here);

@@ -89,7 +89,8 @@ TEST_F(Kit, TheAdvisersBubbleClosesOnATouchAndThenActs) {
 }
 
 TEST_F(Kit, AFlagIsDrawnFromItsCodeOrElseAsTheDefault) {
-  const auto flag = game().flag.create({.gr = window, .hex = "0201050f01", .x = 500, .y = 500, .width = 224, .height = 124.5});
+  const auto flag =
+      game().flag.create({.gr = window, .hex = "0201050f01", .x = 500, .y = 500, .width = 224, .height = 124.5});
   EXPECT_THAT(player.pictures(),
               ElementsAre("flags/stick_1.png", "flags/flag_2.png", "flags/flag_2_k.png", "flags/emblem10.png"));
   EXPECT_EQ(flag->child(0)->scale(), Scale(1, 0.5));

@@ -45,11 +45,8 @@ void Input::touch(TouchPhase phase, int finger, Point position) {
   if (distance(position, found->second.start) > touch_slop) found->second.may_tap = false;
 
   const Touch touch{.phase = phase, .finger = finger, .position = position, .start = found->second.start};
+  if (touch.is_over()) return lift(touch);
   dispatch(touch);
-  if (!touch.is_over()) return;
-
-  const auto lifted = fingers_.extract(finger);
-  if (phase == TouchPhase::ended && lifted && lifted.mapped().may_tap) tap(position);
 }
 
 void Input::dispatch(const Touch& touch) {
@@ -63,7 +60,9 @@ void Input::dispatch(const Touch& touch) {
   for (const Handle<>& node : receivers_at(touch.position)) {
     if (began) fingers_[touch.finger].enclosing = controls_around(node);
     if (began && intercept(touch)) return;
-    if (deliver(node, touch) || holder(touch.finger)) return;
+    const bool consumed = deliver(node, touch) || holder(touch.finger);
+    if (consumed && began && !node) fingers_[touch.finger].may_tap = false;
+    if (consumed) return;
   }
   on_touch.emit(touch);
 }
@@ -98,11 +97,19 @@ bool Input::deliver(const Handle<>& node, Touch touch) {
   return consumed || state.swallows;
 }
 
-void Input::tap(Point position) {
-  const int count = count_tap(position);
-  for (const Handle<>& node : receivers_at(position)) {
+// The tap's way is laid before the touch ends, so that it never falls through a window which that touch closes.
+void Input::lift(const Touch& touch) {
+  const bool taps = touch.phase == TouchPhase::ended && fingers_[touch.finger].may_tap;
+  std::vector<Handle<>> way = taps ? receivers_at(touch.position) : std::vector<Handle<>>();
+  std::erase_if(way, [](const Handle<>& node) { return !node->touch_state()->on_tap; });
+  dispatch(touch);
+  fingers_.erase(touch.finger);
+  if (!taps) return;
+
+  const int count = count_tap(touch.position);
+  for (const Handle<>& node : way) {
     const TapListener listener = touch_state_of(node).on_tap;
-    if (listener && listener({.position = position, .count = count, .target = node})) return;
+    if (!listener || listener({.position = touch.position, .count = count, .target = node})) return;
   }
 }
 

@@ -67,7 +67,7 @@ class Input {
   void dispatch(const Touch& touch);
   bool intercept(const Touch& touch);
   bool deliver(const Handle<>& node, Touch touch);
-  void tap(Point position);
+  void lift(const Touch& touch);
   int count_tap(Point position);
 
   Handle<> holder(int finger) const;
