@@ -23,7 +23,7 @@ Handle<Group> svcDialog::show_msg(const Message& params) {
 
   const double text_top = _H * -0.045;
   bubble
-      ->add_text(params.text, {.size = _H * 0.021, .color = black, .width = width * 0.9},
+      ->add_text(params.text, {.size = _H * 0.021, .color = black, .width = width * 0.84},
                  {.x = bg->x() + _H * 0.02, .y = text_top, .anchor = anchor::top})
       ->shrink_to_fit({.height = (bg->bounds().bottom - text_top) * 0.9});
 

@@ -44,7 +44,7 @@ void TextInput::refresh() {
   hint_->set_visible(text().empty() && !field_);
 
   // A single line stands in the middle of the box; what wraps starts at its top and is cut off at its bottom.
-  const bool wraps = shown_->text_size().height > 2 * *params_.size;
+  const bool wraps = shown_->text_size().height > 2 * shown_->font_size();
   const bool boxed = params_.is_multiline || (wraps && shown_->text_size().height > params_.height);
   shown_->set_height(boxed ? params_.height : 0);
 }
