@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/time/scheduler.h"
 #include "engine/widgets/system_dialogs.h"
+#include "engine/window/window.h"
 
 namespace brisolt {
 
@@ -60,6 +61,15 @@ Engine::Engine(EngineSettings engine_settings, Platform platform)
 
 // The nodes go while everything that they may call is still there.
 Engine::~Engine() { stage.clear(); }
+
+bool Engine::run() {
+  parts_->renderer.reset();
+  auto context = GlContext::in_window(settings.title, settings.content);
+  if (!context) return false;
+  Window(*this, parts_->renderer.emplace(std::move(context), stage)).run();
+  parts_->renderer.reset();
+  return true;
+}
 
 void Engine::turn() {
   network.poll();

@@ -49,6 +49,11 @@ void Input::touch(TouchPhase phase, int finger, Point position) {
   dispatch(touch);
 }
 
+void Input::begin_on(const Handle<>& node, int finger, Point position) {
+  fingers_[finger] = {.start = position, .position = position, .focus = node};
+  dispatch({.phase = TouchPhase::began, .finger = finger, .position = position, .start = position});
+}
+
 void Input::dispatch(const Touch& touch) {
   if (touch.phase == TouchPhase::moved && intercept(touch)) return;
 
@@ -122,12 +127,13 @@ int Input::count_tap(Point position) {
 }
 
 // Every control swallows, so only the last receiver can be one. It hides what is behind it, not what is around it.
-void Input::wheel(Point position, double notches) {
+bool Input::wheel(Point position, double notches) {
   const std::vector<Handle<>> receivers = receivers_at(position);
-  if (receivers.empty()) return;
+  if (receivers.empty()) return false;
   for (Handle<> node = receivers.back(); node; node = node->parent()) {
-    if (const auto control = node.as<Control>(); control && control->handle_wheel(notches)) return;
+    if (const auto control = node.as<Control>(); control && control->handle_wheel(notches)) return true;
   }
+  return false;
 }
 
 void Input::key(const KeyEvent& event) {

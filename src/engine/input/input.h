@@ -23,8 +23,11 @@ class Input {
   ~Input();
 
   void touch(TouchPhase phase, int finger, Point position);
-  /// Scrolls the topmost scroll view under the position. Positive notches move towards the start of a list.
-  void wheel(Point position, double notches);
+  /// Brings a finger down that the node holds from the start, whatever lies over it.
+  void begin_on(const Handle<>& node, int finger, Point position);
+  /// Scrolls the topmost scroll view under the position; false when there is none. Positive notches move towards the
+  /// start of a list.
+  bool wheel(Point position, double notches);
   void key(const KeyEvent& event);
   /// Goes to the text field that has the keyboard.
   void type(std::string_view text);

@@ -1,0 +1,26 @@
+#include <CLI/CLI.hpp>
+
+#include "bench/scenes.h"
+#include "engine/base/log.h"
+
+int main(int argc, char** argv) {
+  using namespace brisolt::bench;
+
+  std::vector<std::string> names;
+  for (const Scene& scene : scenes) names.emplace_back(scene.name);
+  std::string name;
+  CLI::App app("Draws a scene at 720 by 1280 without a display, and prints what it cost as one line of JSON.");
+  app.add_option("scene", name)->required()->check(CLI::IsMember(names));
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    std::string line = fmt::format(R"({{"scene":"{}")", name);
+    for (const auto& [figure, value] : std::ranges::find(scenes, name, &Scene::name)->run()) {
+      line += fmt::format(R"(,"{}":{})", figure, std::round(value * 1000) / 1000);
+    }
+    fmt::print("{}}}\n", line);
+  } catch (const std::exception& failure) {
+    brisolt::logging::error("{}", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "bench/report.h"
+#include "engine/base/lifetime.h"
+#include "engine/render/renderer.h"
+
+namespace brisolt {
+class Engine;
+}
+
+namespace brisolt::bench {
+
+inline constexpr Size surface{720, 1280};
+
+/// How many milliseconds the action takes by one of the system's clocks.
+double time_of(const Action& action, clockid_t clock = CLOCK_MONOTONIC);
+/// The value below which the given share of the samples lie.
+double percentile(std::vector<double> samples, double share);
+
+/// Draws the frames of any engine and times them.
+class Meter {
+ public:
+  static constexpr int warm_up_frames = 10;
+  static constexpr int measured_frames = 300;
+
+  /// Throws when the machine cannot draw.
+  explicit Meter(Engine& engine);
+
+  /// `step` makes the frame's changes and turns the engine; it counts as our own work. `between` runs after each
+  /// frame, off the clock.
+  Report run(const std::function<void(int frame)>& step, const Action& between = {});
+
+  Renderer& renderer() { return renderer_; }
+
+ private:
+  Renderer renderer_;
+};
+
+}  // namespace brisolt::bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "bench/report.h"
+
+/// Each scene lives in a file of its own below `scenes/`.
+namespace brisolt::bench {
+
+Report sprites();
+Report culling();
+Report list();
+Report still();
+
+struct Scene {
+  std::string_view name;
+  Report (*run)();
+};
+
+inline constexpr Scene scenes[] = {
+    {"sprites", sprites},
+    {"culling", culling},
+    {"list", list},
+    {"still", still},
+};
+
+}  // namespace brisolt::bench

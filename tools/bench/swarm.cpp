@@ -1,0 +1,38 @@
+#include "bench/swarm.h"
+
+#include "bench/raw_quads.h"
+#include "engine/base/random.h"
+
+namespace brisolt::bench {
+
+Report measure_swarm(Rig& rig) {
+  constexpr int count = 2000;
+  constexpr double orbit = 30, margin = orbit + Rig::picture_side / 2.0, radians_per_frame = 0.05;
+  struct Flyer {
+    Handle<Image> image;
+    Point home;
+    double phase = 0;
+  };
+  Random& random = rig.engine.random;
+  std::vector<Flyer> swarm;
+  for (int i = 0; i < count; ++i) {
+    swarm.push_back({rig.root->add_image(rig.picture, {.alpha = 0.5}),
+                     {random.real(margin, surface.width - margin), random.real(margin, surface.height - margin)},
+                     static_cast<double>(i)});
+  }
+
+  const auto fly = [&](int frame) {
+    for (const Flyer& flyer : swarm) {
+      const double angle = flyer.phase + frame * radians_per_frame;
+      flyer.image->set_position(flyer.home + Point{std::cos(angle), std::sin(angle)} * orbit);
+    }
+    rig.turn();
+  };
+  const RawQuads raw(rig.pixels);
+  std::vector<double> floor_ms;
+  Report report = rig.meter.run(fly, [&] { floor_ms.push_back(raw.time(rig.meter.renderer().frame().quads)); });
+  report.emplace_back("floor_ms", percentile(floor_ms, 0.5));
+  return report;
+}
+
+}  // namespace brisolt::bench
