@@ -1,0 +1,26 @@
+#include "military/rules/recruiting.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state/config.h"
+#include "core/state/reference.h"
+
+namespace brisolt {
+namespace {
+
+TEST(Recruiting, ForgesBonusesAndSkillAddUpToShortenTheTime) {
+  Config config;
+  Reference reference;
+  EXPECT_EQ(get_time_create_unit(config, reference, 0.5, 3, 10), 60);
+  EXPECT_EQ(get_time_create_unit(config, reference, 0.5, 3, 100), 606);
+  EXPECT_EQ(get_time_create_unit(config, reference, 0, 3, 100), 0);
+
+  reference.upgrades["forge"] = {{}, {.boost = {.speed = 20}}};
+  config.buildings = {{1, {.name = "forge", .level = 1}}, {2, {.name = "forge", .level = 9}}};
+  config.bonus = {{"viphiringSoldiers", {.value = 25}}, {"industry", {.value = 50}}};
+  config.skills.skill["boost_recruite1"].value = 5;
+  EXPECT_EQ(get_time_create_unit(config, reference, 0.5, 3, 100), 404);
+}
+
+}  // namespace
+}  // namespace brisolt
