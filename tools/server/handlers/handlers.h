@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/routes.h"
+
+namespace brisolt::server {
+
+// One file for each area.
+void add_account_handlers(Routes& routes);
+void add_alliance_handlers(Routes& routes);
+void add_army_handlers(Routes& routes);
+void add_building_handlers(Routes& routes);
+void add_item_handlers(Routes& routes);
+void add_map_handlers(Routes& routes);
+void add_market_handlers(Routes& routes);
+void add_message_handlers(Routes& routes);
+void add_player_handlers(Routes& routes);
+void add_progress_handlers(Routes& routes);
+void add_reference_handlers(Routes& routes);
+
+inline void add_handlers(Routes& routes) {
+  add_account_handlers(routes);
+  add_alliance_handlers(routes);
+  add_army_handlers(routes);
+  add_building_handlers(routes);
+  add_item_handlers(routes);
+  add_map_handlers(routes);
+  add_market_handlers(routes);
+  add_message_handlers(routes);
+  add_player_handlers(routes);
+  add_progress_handlers(routes);
+  add_reference_handlers(routes);
+}
+
+}  // namespace brisolt::server

@@ -1,0 +1,31 @@
+#include "core/state/dialogs.h"
+#include "server/handlers/handlers.h"
+
+namespace brisolt::server {
+namespace {
+
+constexpr std::size_t longest_feedback = 16 << 10;
+constexpr std::size_t most_feedback = 200;
+
+JsonObject feedback(Call& call, Player& player) {
+  Feedback note{player.id, call.text("name"), call.text("mail"), call.text("message")};
+  if (note.message.empty() || note.name.size() + note.mail.size() + note.message.size() > longest_feedback)
+    return refusal();
+  auto& notes = call.realm.world.feedback;
+  if (notes.size() >= most_feedback) notes.erase(notes.begin());
+  notes.push_back(std::move(note));
+  return success();
+}
+
+}  // namespace
+
+void add_message_handlers(Routes& routes) {
+  const libCgiApi& cgi = routes.cgi;
+  routes.on(cgi.users.feedback, feedback);
+  // Nobody can write a mail or hold a tournament yet.
+  routes.on(cgi.mails.get_premail, [](Call&, Player&) { return success().set_all(Json::parse(to_json(Dialogs{}))); });
+  routes.on(cgi.mails.get_number, [](Call&, Player&) { return success().set("nmb", 0); });
+  routes.on(cgi.game_events, [](Call&, Player&) { return success().set("events", std::vector<Json>{}); });
+}
+
+}  // namespace brisolt::server

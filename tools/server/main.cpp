@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "server/server.h"
+
+namespace {
+
+using namespace brisolt;
+using namespace brisolt::server;
+
+constexpr std::chrono::milliseconds poll_interval{10};
+
+volatile std::sig_atomic_t is_stopping = 0;
+
+void serve(ServerOptions options) {
+  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { is_stopping = 1; });
+
+  const SystemClock clock;
+  Server server(std::move(options), clock);
+  logging::info("server: HTTP on port {}, socket on port {}", server.http_port(), server.socket_port());
+  while (!is_stopping) {
+    server.poll();
+    std::this_thread::sleep_for(poll_interval);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ServerOptions options{.data_dir = files::data_folder("brisolt-server")};
+  std::string settings_file;
+  std::optional<int> http_port, socket_port;
+  std::string start = "new";
+
+  CLI::App app("A local server for Brisolt, on loopback.");
+  const CLI::Range any_port(0, 65535);
+  app.add_option("--settings", settings_file, "The settings file that the client uses too");
+  app.add_option("--http-port", http_port, "0 takes any free port")->check(any_port);
+  app.add_option("--socket-port", socket_port, "0 takes any free port")->check(any_port);
+  app.add_option("--data-dir", options.data_dir, "Where the world is saved");
+  app.add_option("--start", start, "What a new account begins as")->check(CLI::IsMember({"new", "veteran"}));
+  app.add_option("--seed", options.seed, "Of a new world, and of all chance in it");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (!settings_file.empty()) options.settings = load_settings(settings_file);
+    options.settings.port = http_port.value_or(options.settings.port);
+    options.settings.socket_port = socket_port.value_or(options.settings.socket_port);
+    options.start = start == "veteran" ? Start::veteran : Start::beginner;
+    serve(std::move(options));
+  } catch (const std::exception& error) {
+    logging::error("server: {}", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,94 @@
+#include "server/net/socket_port.h"
+
+#include <fmt/format.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <map>
+#include <stdexcept>
+
+#include "server/net/loopback.h"
+
+namespace brisolt::server {
+namespace {
+
+using asio::ip::tcp;
+
+/// A peer that leaves this much unread has stopped listening.
+constexpr std::size_t longest_backlog = 4 << 20;
+constexpr std::size_t most_bytes_per_read = 16 << 10;
+
+struct Connection {
+  tcp::socket socket;
+  std::string backlog;
+
+  void flush() {
+    if (backlog.empty()) return;
+    asio::error_code noticed_by_the_next_read;
+    backlog.erase(0, socket.write_some(asio::buffer(backlog), noticed_by_the_next_read));
+  }
+};
+
+}  // namespace
+
+struct SocketPort::Sockets {
+  asio::io_context context;
+  tcp::acceptor acceptor{context};
+  std::map<ConnectionId, Connection> connections;
+  Traffic traffic;
+};
+
+SocketPort::SocketPort(int port) : sockets_(std::make_unique<Sockets>()) {
+  try {
+    const tcp::endpoint endpoint(asio::ip::make_address(loopback), static_cast<asio::ip::port_type>(port));
+    sockets_->acceptor = tcp::acceptor(sockets_->context, endpoint);
+    sockets_->acceptor.non_blocking(true);
+  } catch (const asio::system_error&) {
+    throw std::runtime_error(fmt::format("cannot listen on the socket port {}", port));
+  }
+}
+
+SocketPort::~SocketPort() = default;
+
+int SocketPort::port() const { return sockets_->acceptor.local_endpoint().port(); }
+
+Traffic SocketPort::traffic() const {
+  Traffic traffic = sockets_->traffic;
+  traffic.open = sockets_->connections.size();
+  return traffic;
+}
+
+std::optional<ConnectionId> SocketPort::accept() {
+  asio::error_code error;
+  tcp::socket socket = sockets_->acceptor.accept(error);
+  if (!error) socket.non_blocking(true, error);
+  if (!error) socket.set_option(tcp::no_delay(true), error);
+  if (error) return {};
+  const ConnectionId id = ++sockets_->traffic.accepted;
+  sockets_->connections.emplace(id, Connection{std::move(socket)});
+  return id;
+}
+
+std::optional<std::string> SocketPort::read(ConnectionId id) {
+  Connection& connection = sockets_->connections.at(id);
+  connection.flush();
+  if (connection.backlog.size() > longest_backlog) return {};
+
+  char bytes[most_bytes_per_read];
+  asio::error_code error;
+  const std::size_t count = connection.socket.read_some(asio::buffer(bytes), error);
+  if (error && error != asio::error::would_block) return {};
+  sockets_->traffic.bytes_received += count;
+  return std::string(bytes, count);
+}
+
+void SocketPort::write(ConnectionId id, std::string_view bytes) {
+  Connection& connection = sockets_->connections.at(id);
+  connection.backlog += bytes;
+  sockets_->traffic.bytes_sent += bytes.size();
+  connection.flush();
+}
+
+void SocketPort::close(ConnectionId id) { sockets_->connections.erase(id); }
+
+}  // namespace brisolt::server

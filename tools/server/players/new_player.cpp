@@ -1,0 +1,119 @@
+#include "server/players/new_player.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/crypto.h"
+#include "server/players/holdings.h"
+#include "server/players/vip.h"
+#include "server/tables/item_ids.h"
+#include "server/tables/resource_table.h"
+#include "server/town/town.h"
+#include "server/world/homeland.h"
+
+namespace brisolt::server {
+namespace {
+
+struct Plot {
+  int slot;
+  std::string_view kind;
+  int level;
+};
+
+constexpr int castle_slot = 1;
+constexpr int veteran_castle_level = 12;
+
+constexpr Plot common_plots[] = {{3, "mysticalgarden", 1}, {25, "eventcenter", 1}};
+
+/// Every kind, and a free slot each among the workshops and the fields.
+constexpr Plot veteran_plots[] = {
+    {2, "academy", 6},
+    {4, "tavern", 5},
+    {5, "market", 8},
+    {6, "barracks", 12},
+    {7, "stables", 9},
+    {8, "hospital", 10},
+    {9, "secretchancery", 8},
+    {10, "butts", 10},
+    {11, "machinefactory", 8},
+    {12, "militarycenter", 11},
+    {13, "weaving_workshop", 9},
+    {14, "foundry", 10},
+    {15, "guild_of_miners", 12},
+    {16, "forge", 7},
+    {17, "guild_of_miners", 5},
+    {19, "food_farm", 12},
+    {20, "cotton_farm", 9},
+    {21, "food_farm", 7},
+    {22, "cotton_farm", 4},
+    {23, "food_farm", 2},
+};
+
+void build(Realm& realm, Player& player, std::span<const Plot> plots) {
+  for (const Plot& plot : plots) add_building(realm, player, plot.slot, plot.kind, plot.level);
+}
+
+void equip_beginner(Realm& realm, Player& player) {
+  for (const auto& kind : resource_table) player.res.emplace(kind.key, kind.beginner_stock);
+  player.units = {{1, 300}};
+  raise_army(realm, player, {{1, 200}});
+  player.items.items = {{item::potion_heal_s, 3},
+                        {item::elixir_def_l, 1},
+                        {item::potion_teleport, 1},
+                        {item::boost_b5, 5},
+                        {item::boost_r5, 3}};
+}
+
+void equip_veteran(Realm& realm, Player& player) {
+  constexpr int level = 14;
+  constexpr int level_gifts = 100;
+  constexpr std::size_t tutorial_length = 70;
+
+  for (const auto& kind : resource_table) player.res.emplace(kind.key, kind.veteran_stock);
+  build(realm, player, veteran_plots);
+  player.units = {{1, 850}, {2, 400}, {3, 240}, {9, 520}, {10, 180}, {16, 160}, {23, 12}};
+  raise_army(realm, player, {{3, 900}, {4, 400}, {10, 600}, {17, 250}, {23, 20}});
+  raise_army(realm, player, {{2, 700}, {9, 500}, {16, 150}});
+  raise_army(realm, player, {{1, 400}, {9, 100}});
+  for (const auto& [id, row] : realm.reference.items) {
+    if (id < item::first_event_item) player.items.items[id] = id < item::potion_avatar ? 5 : 1;
+  }
+  player.things = {.list = {{1, 1}, {2, 1}, {3, 2}, {6, 1}, {7, 1}}, .slots = {{1, 1}, {3, 3}}};
+  add_vip(player, 1800, realm.now(), 7 * day);
+
+  player.profile.alliance = home_alliance;
+  gain_experience(realm, player, realm.reference.levels.at(level).exp);
+  for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
+  player.progress.tutorial = std::string(tutorial_length, '9');
+}
+
+}  // namespace
+
+Player& found_castle(Realm& realm, std::string name, Point place, int castle_level) {
+  const Id id = realm.world.new_id();
+  Player& player = realm.world.players[id];
+  player.id = id;
+  player.profile = {.userId = id, .nickName = std::move(name), .level = 1, .skins = {1}};
+  player.castle = place;
+  player.vip.lvl = 1;
+  add_building(realm, player, castle_slot, "castle", castle_level);
+  return player;
+}
+
+FieldArmy& raise_army(Realm& realm, const Player& player, UnitCounts troops) {
+  const Id id = realm.world.new_id();
+  return realm.world.armies[id] = {
+             .id = id, .owner = player.id, .chunk = std::move(troops), .from = player.castle, .to = player.castle};
+}
+
+Player& create_account(Realm& realm) {
+  constexpr std::size_t token_bytes = 16;
+  const bool is_veteran = realm.options.start == Start::veteran;
+  Player& player = found_castle(realm, "", place_for_a_castle(realm), is_veteran ? veteran_castle_level : 1);
+  player.profile.nickName = fmt::format("Lord{}", player.id);
+  player.account.did = crypto::to_hex(crypto::random_bytes(token_bytes));
+  build(realm, player, common_plots);
+  (is_veteran ? equip_veteran : equip_beginner)(realm, player);
+  return player;
+}
+
+}  // namespace brisolt::server

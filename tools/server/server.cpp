@@ -1,0 +1,116 @@
+#include "server/server.h"
+
+#include <mutex>
+
+#include "server/handlers/handlers.h"
+#include "server/links.h"
+#include "server/players/holdings.h"
+#include "server/state/world_file.h"
+#include "server/tables/reference_tables.h"
+#include "server/town/town.h"
+#include "server/world/bots.h"
+#include "server/world/homeland.h"
+#include "server/world/marches.h"
+#include "server/world/wilderness.h"
+
+namespace brisolt::server {
+namespace {
+
+/// Tells when something that recurs is due.
+class Every {
+ public:
+  explicit Every(Millis interval) : interval_(interval) {}
+
+  bool is_due(Millis now) {
+    if (now < next_) return false;
+    next_ = now + interval_;
+    return true;
+  }
+
+ private:
+  Millis interval_;
+  Millis next_ = 0;
+};
+
+Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World> saved) {
+  const Random random(options.seed);
+  Realm realm{.options = std::move(options), .clock = clock, .reference = reference_tables(), .random = random};
+  if (saved) {
+    realm.world = std::move(*saved);
+  } else {
+    create_world(realm);
+  }
+  return realm;
+}
+
+}  // namespace
+
+struct Server::Parts {
+  Parts(ServerOptions options, const Clock& clock)
+      : file(options.data_dir),
+        realm(make_realm(std::move(options), clock, file.load())),
+        socket_port(realm.options.settings.socket_port) {
+    add_handlers(routes);
+    http_port.emplace(realm.options.settings.port, [this](const HttpRequest& request) { return answer(request); });
+  }
+
+  HttpResponse answer(const HttpRequest& request) {
+    const std::lock_guard lock(mutex);
+    HttpResponse response = routes.answer(realm, request);
+    // What the player is told has been done is on the disk by then.
+    if (request.method == "POST") file.save(realm.world);
+    return response;
+  }
+
+  void advance() {
+    const Millis now = realm.clock.steady();
+    advance_armies(realm);
+    if (town_turn.is_due(now)) {
+      for (auto& [id, player] : realm.world.players) {
+        drop_ended_bonuses(player, realm.now());
+        advance_town(realm, player);
+      }
+    }
+    if (upkeep.is_due(now)) {
+      tend_bots(realm);
+      forget_recovered_wilderness(realm);
+    }
+    if (saving.is_due(now)) file.save(realm.world);
+  }
+
+  std::mutex mutex;
+  WorldFile file;
+  Realm realm;
+  Routes routes;
+  SocketPort socket_port;
+  Links links{realm, socket_port};
+  Every town_turn{second};
+  Every upkeep{minute};
+  Every saving{10 * second};
+  std::optional<HttpPort> http_port;
+};
+
+Server::Server(ServerOptions options, const Clock& clock)
+    : parts_(std::make_unique<Parts>(std::move(options), clock)) {}
+
+Server::~Server() {
+  parts_->http_port.reset();
+  parts_->file.save(parts_->realm.world);
+}
+
+int Server::http_port() const { return parts_->http_port->port(); }
+
+int Server::socket_port() const { return parts_->socket_port.port(); }
+
+void Server::poll() {
+  const std::lock_guard lock(parts_->mutex);
+  parts_->advance();
+  parts_->links.receive();
+  parts_->links.send();
+}
+
+Traffic Server::traffic() const { return parts_->socket_port.traffic(); }
+
+Realm& Server::realm() { return parts_->realm; }
+
+}  // namespace brisolt::server

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/state/bonuses.h"
+#include "core/state/building.h"
+#include "core/state/items.h"
+#include "core/state/skills.h"
+#include "core/state/user_info.h"
+#include "core/state/world_state.h"
+
+namespace brisolt::server {
+
+/// How a player is recognised. What the player has not set up is empty.
+struct Account {
+  std::string did;  ///< For life: the client files its reports under it.
+  std::string login;
+  std::string salt;
+  std::string password_hash;
+  std::string email;
+  std::string google_mail;
+
+  void fields(auto& field) {
+    field("did", did);
+    field("login", login);
+    field("salt", salt);
+    field("password_hash", password_hash);
+    field("email", email);
+    field("google_mail", google_mail);
+  }
+};
+
+/// A report, in the form in which the client fetches it.
+struct StoredReport {
+  Id id = 0;
+  int type = 0;
+  Millis date = 0;
+  std::string content;  ///< The result, as JSON.
+  Id winner = 0;
+  Id looser = 0;
+  bool delivered = false;
+
+  void fields(auto& field) {
+    field("id", id);
+    field("type", type);
+    field("date", date);
+    field("content", content);
+    field("winner", winner);
+    field("looser", looser);
+    field("delivered", delivered);
+  }
+};
+
+/// What the client keeps here and the server does not look into.
+struct Progress {
+  std::string tutorial;
+  std::string special_tasks;
+  std::string daily_tasks;
+  std::int64_t daily_tasks_day = 0;  ///< Counted from the epoch.
+
+  void fields(auto& field) {
+    field("tutorial", tutorial);
+    field("special_tasks", special_tasks);
+    field("daily_tasks", daily_tasks);
+    field("daily_tasks_day", daily_tasks_day);
+  }
+};
+
+struct Player {
+  Id id = 0;  ///< Of the user and of the castle.
+  Account account;
+  Profile profile;
+  std::string avatar;  ///< The file name of the photo.
+
+  Point castle;
+  Millis burns_until = 0;
+  Millis salutes_until = 0;
+
+  Resources res;
+  Buildings buildings;
+  UnitCounts units;  ///< The garrison.
+  Items items;
+  Things things;
+  Bonuses bonus;
+  VipInfo vip;
+  Skills skills;
+  Markers markers;
+  Progress progress;
+  std::vector<StoredReport> reports;
+
+  /// The neighbours that the server plays have no account.
+  bool is_bot() const { return account.did.empty(); }
+  bool is_ally_of(const Player& other) const {
+    return id == other.id || (profile.alliance != 0 && profile.alliance == other.profile.alliance);
+  }
+  int castle_level() const { return buildings.level_of("castle"); }
+
+  void fields(auto& field) {
+    field("id", id);
+    field("account", account);
+    field("profile", profile);
+    field("avatar", avatar);
+    field("castle", castle);
+    field("burns_until", burns_until);
+    field("salutes_until", salutes_until);
+    field("res", res);
+    field("buildings", buildings);
+    field("units", units);
+    field("items", items);
+    field("things", things);
+    field("bonus", bonus);
+    field("vip", vip);
+    field("skills", skills);
+    field("markers", markers);
+    field("progress", progress);
+    field("reports", reports);
+  }
+};
+
+}  // namespace brisolt::server

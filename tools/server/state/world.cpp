@@ -1,0 +1,41 @@
+#include "server/state/world.h"
+
+namespace brisolt::server {
+
+Player* World::find_account(std::string Account::*field, std::string_view value) {
+  if (value.empty()) return nullptr;
+  for (auto& [id, player] : players) {
+    if (player.account.*field == value) return &player;
+  }
+  return nullptr;
+}
+
+std::vector<FieldArmy*> World::armies_of(Id player) {
+  std::vector<FieldArmy*> found;
+  for (auto& [id, army] : armies) {
+    if (army.owner == player) found.push_back(&army);
+  }
+  return found;
+}
+
+FieldArmy* World::own_army(Id player, Id army) {
+  FieldArmy* found = armies.get(army);
+  return found && found->owner == player ? found : nullptr;
+}
+
+std::vector<FieldArmy*> World::armies_at(Id target, ArmyState state) {
+  std::vector<FieldArmy*> found;
+  for (auto& [id, army] : armies) {
+    if (army.target == target && army.state == state) found.push_back(&army);
+  }
+  return found;
+}
+
+const Alliance& World::alliance_of(Id player) const {
+  static const Alliance none;
+  const Player* member = players.get(player);
+  const Alliance* alliance = member ? alliances.get(member->profile.alliance) : nullptr;
+  return alliance ? *alliance : none;
+}
+
+}  // namespace brisolt::server
