@@ -19,6 +19,10 @@ inline constexpr Frame castle_frame{600, 720, 40};
 /// Pixels of a town picture per design unit: sharp on a screen 1200 pixels wide.
 inline constexpr double resolution = 1.5;
 
+// Where in its frames a sprite is fixed to the building, in pixels from their middle.
+inline constexpr TownPoint smoke_source{-16, 52};
+inline constexpr TownPoint worker_feet{0, 28};
+
 // Where the animations attach, from the middle of the building's ground: tops of poles and chimneys, workers' feet.
 inline constexpr ScenePoint castle_flags[] = {{-22, -22, 292}, {-78, 34, 222}, {34, -78, 222}};
 inline constexpr ScenePoint barracks_flag{-44, -44, 122};
@@ -40,6 +44,6 @@ inline constexpr ScenePoint guild_flag{26, -30, 122};
 inline constexpr ScenePoint military_flag{-10, -10, 148};
 inline constexpr ScenePoint chancery_flag{30, -26, 158};
 inline constexpr ScenePoint academy_flags[] = {{-58, 22, 122}, {22, -58, 122}, {-14, -14, 150}};
-inline constexpr ScenePoint event_flags[] = {{-44, 28, 108}, {10, -22, 152}};
+inline constexpr ScenePoint event_flags[] = {{-44, 28, 108}, {10, -10, 154}};
 
 }  // namespace brisolt::artwork

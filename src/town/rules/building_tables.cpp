@@ -52,8 +52,10 @@ BuildingAnimation attach(std::string sprite, ScenePoint anchor, TownPoint foot =
 }
 
 BuildingAnimation flag(ScenePoint pole, Frame frame = plot_frame) { return attach("flag", pole, {-41, -12}, frame); }
-BuildingAnimation smoke(std::string sprite, ScenePoint source) { return attach(std::move(sprite), source, {-16, 52}); }
-BuildingAnimation worker(std::string sprite, ScenePoint feet) { return attach(std::move(sprite), feet, {0, 28}); }
+BuildingAnimation smoke(std::string sprite, ScenePoint source) {
+  return attach(std::move(sprite), source, smoke_source);
+}
+BuildingAnimation worker(std::string sprite, ScenePoint feet) { return attach(std::move(sprite), feet, worker_feet); }
 BuildingAnimation asleep() { return attach("work_zzz", {10, -10, 95}); }
 BuildingAnimation attention(TownPoint pos) { return {.sprite = "exclamation_mark", .pos = pos, .scale = 0.55}; }
 

@@ -1,0 +1,107 @@
+#include <fmt/format.h>
+
+#include "art/kit/random.h"
+#include "art/town/site.h"
+
+namespace brisolt::art {
+namespace {
+
+using namespace iso;
+using namespace town;
+
+/// A growth picture covers only the field, which lies in front of all else on the farm.
+constexpr artwork::Frame field_frame{280, 180, artwork::plot_frame.drop};
+
+/// Calls `visit` with both ends of each furrow.
+void each_furrow(const std::function<void(Vec3, Vec3)>& visit) {
+  for (double y = -12; y < 60; y += 10) visit({y < 0 ? 4.0 : -57.0, y, 0}, {58, y, 0});
+}
+
+void ploughed_field(Site& site) {
+  site.yard(mottled(0xb89860));
+  site.yard(mottled(0x6f4c2c), {126, 66}, {0, 33, 0}, 5);
+  site.yard(mottled(0x6f4c2c), {64, 34}, {31, -2, 0}, 5);
+  each_furrow([&](Vec3 from, Vec3 to) {
+    site.rod(from.raised(-2.4), to.raised(-2.4), 4.4, {0x9a6e40, Texture::mottled, 0.6});
+  });
+  fence(site, {{-63, 60, 0}, {-63, -10, 0}});
+}
+
+void food_farm(Site& site) {
+  ploughed_field(site);
+  const Vec3 hub = at(artwork::mill_hub), mill{hub.x, -38, 0};
+  site.lathe(mill, {{24, 0}, {22, 20}}, stuff::stone);
+  site.lathe(mill, {{22, 20}, {16, 66}}, stuff::plaster);
+  for (const Ring band : {Ring{23, 19}, {17.5, 62}})
+    site.cylinder(mill.raised(band.z), band.radius, 2.6, stuff::timber);
+  conical_roof(site, mill.raised(65), 22, 32, stuff::red_tiles);
+  site.rod({mill.x, mill.y, hub.z}, hub, 3, stuff::timber);
+  door(site, wall_of_round(mill, 22.5, -0.5), 0, {.size = {10, 17}});
+  window(site, wall_of_round(mill, 19.5, -1.1), {0, 38}, {.size = {5, 8}, .arched = true});
+
+  const Walls barn = house(site, {{32, -46, 0}, {50, 30, 22}, stuff::boards, 0, {}, {stuff::thatch, 20}});
+  window(site, barn.right, {0, 8}, {.glass = stuff::lamplight});
+  door(site, barn.left, 0, {{13, 17}, stuff::dark_boards, stuff::timber});
+  for (const double x : {-4, 4}) sack(site, {x, -25 + x / 3, 0});
+}
+
+void cotton_farm(Site& site) {
+  ploughed_field(site);
+  const Walls home =
+      house(site, {{-34, -36, 0}, {44, 48, 24}, stuff::plaster, 18, stuff::plaster, {tiles(0x4f9ab0), 26, Axis::y}});
+  door(site, home.left, 0, {.size = {11, 18}});
+  chimney(site, {-22, -48, 76}, 44);
+  awning(site, {{26, -62, 0}}, {0, 38}, {70, 32}, stuff::thatch);
+  site.box({26, -61, 0}, {68, 2, 36}, stuff::boards);
+  for (const Vec3 bale : {Vec3{6, -36, 0}, {20, -35, 0}, {13, -36, 9}, {52, -44, 0}, {52, -44, 9}}) {
+    site.box(bale, {12, 11, 9}, mottled(0xffffff));
+    site.box(bale, {1, 11.4, 9.2}, stuff::wood);
+  }
+  site.lathe({38, -29, 0}, {{5, 0}, {7, 7}}, stuff::thatch, 12);
+  heap(site, {38, -29, 6}, 7, {0xffffff}, 2.2);
+}
+
+void wheat(Model& model, Vec3 foot, double growth, Random& random) {
+  const Color color = mix(Color{0x9cdc4c}, 0xf6c844, smoothstep(0.4, 1, growth));
+  for (int stalk = 0; stalk < 3 + growth * 6; ++stalk) {
+    const Vec3 root = foot + Vec3{random.spread(2), random.spread(2.4), 1};
+    const Vec3 tip =
+        root + Vec3{random.spread(2) + growth, random.spread(2), (3 + 11 * growth) * random.between(0.8, 1.1)};
+    const Material dye{color.darker(random.between(0, 0.2)), Texture::leaves};
+    const auto vertex = [](Vec3 place) { return Vertex{place, {0, 0.6, 0.8}, {}}; };
+    model.triangle({vertex(root + Vec3{-0.6, 0.6}), vertex(root + Vec3{0.6, -0.6}), vertex(tip)}, dye);
+    if (growth > 0.6) model.ball(tip, 0.95, {color.lighter(random.between(0, 0.35)), Texture::leaves}, 2.4);
+  }
+}
+
+void cotton(Model& model, Vec3 foot, double growth, Random& random) {
+  if (static_cast<int>(foot.x + 99) / 4 % 2 == 0) return;
+  const double radius = 1.4 + 3 * growth;
+  foliage(model, foot.raised(radius + 1), radius, 0x4f9a40, random.below(99));
+  for (int boll = 0; boll < (growth - 0.5) * 12; ++boll) {
+    const Vec3 place = foot + around(random.between(-1, 2.6), radius * random.between(0.3, 1));
+    model.ball(place.raised(radius * random.between(1.5, 2.2) + 1), 0.4 + 1.5 * growth, {0xffffff, Texture::leaves});
+  }
+}
+
+void declare_growth(Catalogue& catalogue, const char* kind, void (*plant)(Model&, Vec3, double, Random&)) {
+  for (const int procent : {25, 50, 75, 100}) {
+    declare_scene(catalogue, fmt::format("town/builds/{}_state{}.png", kind, procent), field_frame, [=](Site& site) {
+      Random random(3);
+      each_furrow([&](Vec3 from, Vec3 to) {
+        for (double x = from.x + 2; x < to.x; x += 4) plant(site, {x, from.y, 0}, procent / 100.0, random);
+      });
+    });
+  }
+}
+
+}  // namespace
+
+void declare_town_farms(Catalogue& catalogue) {
+  declare_building(catalogue, "food_farm", food_farm);
+  declare_building(catalogue, "cotton_farm", cotton_farm);
+  declare_growth(catalogue, "food_farm", wheat);
+  declare_growth(catalogue, "cotton_farm", cotton);
+}
+
+}  // namespace brisolt::art
