@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/utf8.h"
 #include "engine/engine_fixture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
@@ -93,6 +94,16 @@ TEST_F(Widgets, AFieldEditsByCharactersWithSelectionAndClipboard) {
   lift({695, 500});
   hit(Key::erase);
   EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(Widgets, TheArrowKeysFollowTheEyeInPersian) {
+  engine.stage.set_right_to_left(true);
+  for (const auto& [text, back] : {std::pair("سلام", Key::right), std::pair("name", Key::left)}) {
+    const auto field = add_field({.text = text});
+    hit(back, true);
+    hit(Key::erase);
+    EXPECT_EQ(field->text(), utf8::substring(text, 0, 3));
+  }
 }
 
 TEST_F(Widgets, AFieldTakesOnlyWhatItsKeyboardHas) {

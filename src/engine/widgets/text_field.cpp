@@ -108,8 +108,8 @@ void TextField::press(const KeyEvent& event) {
     case Key::enter: return options_.multiline ? handle_text("\n") : report(Phase::submitted, text());
     case Key::backspace: return edit(&TextEditor::erase_back);
     case Key::erase: return edit(&TextEditor::erase_forward);
-    case Key::left: return editor_.move_back(event.shift);
-    case Key::right: return editor_.move_forward(event.shift);
+    case Key::left: return move_sideways(true, event.shift);
+    case Key::right: return move_sideways(false, event.shift);
     case Key::up: return move_by_lines(-1, event.shift);
     case Key::down: return move_by_lines(1, event.shift);
     case Key::home: return editor_.move_to(0, event.shift);
@@ -130,6 +130,13 @@ void TextField::handle_text(std::string_view text) {
 void TextField::keyboard_changed(bool has_keyboard) {
   refresh();
   report(has_keyboard ? Phase::began : Phase::ended, text());
+}
+
+// The start of the text decides for all of it, so that the caret cannot get stuck where two scripts meet.
+void TextField::move_sideways(bool leftwards, bool select) {
+  const bool runs_leftwards = shown_text_->caret(1).left < shown_text_->caret(0).left;
+  if (leftwards == runs_leftwards) return editor_.move_forward(select);
+  editor_.move_back(select);
 }
 
 void TextField::move_by_lines(int lines, bool select) {

@@ -54,6 +54,7 @@ class TextField : public Control {
   void on_resized() override;
 
   void press(const KeyEvent& event);
+  void move_sideways(bool leftwards, bool select);
   void move_by_lines(int lines, bool select);
   void copy();
   void edit(const std::function<void(TextEditor&)>& change);

@@ -1,6 +1,7 @@
 #include "ui/kit/text_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/utf8.h"
 
@@ -42,11 +43,15 @@ void TextInput::refresh() {
   const bool masked = params_.secure && !params_.holder;
   shown_->set_text(masked ? utf8::encode(std::u32string(utf8::length(text()), TextField::mask_character)) : text());
   hint_->set_visible(text().empty() && !field_);
+  fit_lines();
+}
 
-  // A single line stands in the middle of the box; what wraps starts at its top and is cut off at its bottom.
-  const bool wraps = shown_->text_size().height > 2 * shown_->font_size();
-  const bool boxed = params_.is_multiline || (wraps && shown_->text_size().height > params_.height);
-  shown_->set_height(boxed ? params_.height : 0);
+// As many whole lines as the box holds: in its middle, or from its top for a multi-line input.
+void TextInput::fit_lines() {
+  const double line = shown_->caret(0).height();
+  if (params_.height <= 0 || line <= 0) return;
+  const double room = std::max(std::floor(params_.height / line), 1.0) * line;
+  shown_->set_height(params_.is_multiline || shown_->text_size().height > room ? room : 0);
 }
 
 }  // namespace brisolt

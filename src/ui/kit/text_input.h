@@ -60,6 +60,7 @@ class TextInput final : public Group {
   /// The field that edits this input from now on; an empty handle when it closes.
   void set_field(Handle<TextField> field);
   void refresh();
+  void fit_lines();
 
   Params params_;
   Handle<Text> shown_;

@@ -45,7 +45,7 @@ void framed_list(Client& player, Game& game) {
   game.svcDecorFr.show({.gr = window,
                         .title = game.TEXTS("obj_constructor.image_title"),
                         .sep = screen._H * 0.26,
-                        .icon = svcDecorFr::Icon{.img = "interface/bg_store.png"}});
+                        .icon = svcDecorFr::Icon{.img = "interface/light_panel.png"}});
   game.button.showBack(window, {});
   player.drag({screen.centerX, screen._H * 0.8}, {screen.centerX, screen._H * 0.6});
 }
@@ -95,7 +95,8 @@ void inputs(Game& game, bool multiline) {
     game.INPUT_TEXT.create(params);
   }
   game.INPUT_TEXT.show_input("open");
-  for (int i = 0; i < 12; ++i) game.engine.input.key({.key = Key::left, .shift = true});
+  const Key back = game.right_to_left() ? Key::right : Key::left;
+  for (int i = 0; i < 12; ++i) game.engine.input.key({.key = back, .shift = true});
 }
 
 }  // namespace
