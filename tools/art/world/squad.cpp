@@ -22,14 +22,14 @@ void add_squad(Model& model, const Livery& livery, Motion motion) {
   Beast mount = horse(livery.horse, 0x6a5a4c);
   mount.trapping = livery.cloth;
 
-  add_rider(model, knight, mount, motion);
+  model.on({.at = {0, 0.45, 0}, .scale = 1.12}, [&] { add_rider(model, knight, mount, motion); });
   both_sides([&](double side) {
     // Men march in step but do not strike in step.
     const double lag = motion.action == Action::walk ? 0.04 : 0.23;
-    model.on({{1.1 * side, 1.05, 0}}, [&] {
+    model.on({{1.4 * side, 0.35, 0}}, [&] {
       add_person(model, swordsman, {motion.action, motion.phase + lag * side});
     });
-    model.on({{1.15 * side, -0.85, 0}}, [&] {
+    model.on({{0.85 * side, -1.35, 0}}, [&] {
       add_person(model, spearman, {motion.action, motion.phase + lag * (2 + side / 2)});
     });
   });

@@ -127,7 +127,10 @@ class Body {
     const double bone = 0.22 + 0.07 * p.bulk;
     const Vec shoulder{(width_ + 0.5 * limb_) * s, 0, kShoulderHeight - 0.03};
     const Vec elbow = shoulder + swung(pose.upper) * bone + Vec{0.08 * s * p.bulk, 0, 0};
-    const Vec hand = elbow + swung(pose.fore) * bone;
+    // At rest, gear is held out to the side, clear of the face.
+    const double splay =
+        gear != Gear::none && (motion_.action == Action::idle || motion_.action == Action::walk) ? 1 : 0;
+    const Vec hand = elbow + swung(pose.fore) * bone + Vec{0.1 * s * splay, 0, 0};
     m.limb({shoulder, 1.15 * limb_}, {elbow, 0.9 * limb_}, covering(p.cloth));
     m.limb({elbow, 0.95 * limb_}, {hand, 0.8 * limb_}, covering(p.cloth));
     m.ball(hand + swung(pose.fore) * 0.04, 0.03 + 0.75 * limb_, flesh());
@@ -136,8 +139,11 @@ class Body {
     const bool shield = gear == Gear::shield || gear == Gear::round_shield;
     const Joint grip{.at = hand + swung(pose.fore) * 0.05,
                      .pitch = pose.gear,
-                     .yaw = shield ? 0.55 * s : 0,
-                     .roll = 0.08 * s,
+                     .yaw = (shield ? 0.55 : 0.7 * splay) * s,
+                     .roll = (shield          ? 0
+                              : is_long(gear) ? 0.14
+                                              : 0.3) *
+                             splay * s,
                      .scale = 0.6 + 0.4 * p.bulk};
     m.on(grip, [&] { add_gear(m, gear, p.accent, motion_); });
   }

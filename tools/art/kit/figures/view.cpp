@@ -22,7 +22,7 @@ class Camera {
     return {v.x * turn_.x + v.y * turn_.y, -away * kRise - v.z * kUpright, v.z * kRise - away * kUpright};
   }
   Vec place(Vec v) const { return direction(v) * view_.scale + Vec{view_.at.x, view_.at.y, 0}; }
-  Vec shadow(Vec v) const { return place({v.x, v.y, 0}) + Vec{0.3, 0.07, 0} * (std::max(v.z, 0.0) * view_.scale); }
+  Vec shadow(Vec v) const { return place({v.x, v.y, 0}) + Vec{0.2, 0, 0} * (std::max(v.z, 0.0) * view_.scale); }
 
  private:
   View view_;

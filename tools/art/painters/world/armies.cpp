@@ -10,11 +10,11 @@ namespace {
 using namespace figures;
 
 /// The map shows a marching figure at 0.65, a fighting one at 0.6 and a standing one at 1; the men keep their size.
-constexpr double kMapPixelsPerUnit = 27;
+constexpr double kMapPixelsPerUnit = 28;
 constexpr double kMarchZoom = 0.65;
 constexpr double kFightZoom = 0.6;
 /// The squad stands this far below its point on the map, between its flag and its name.
-constexpr double kGroundOffset = 22;
+constexpr double kGroundOffset = 28;
 
 View view_at(const Canvas& canvas, double zoom, double heading) {
   return {.at = canvas.box().center() + Point{0, kGroundOffset / zoom},

@@ -10,8 +10,7 @@ namespace {
 
 using namespace figures;
 
-constexpr double kHeading = 125;
-constexpr double kFightHeading = 105;
+constexpr double kFightHeading = 112;
 constexpr double kOutline = 1.5;
 
 std::string key_of(int kind, const char* sheet) { return "battle.npc_" + std::to_string(kind) + "." + sheet; }
@@ -29,19 +28,27 @@ Box reach_of(const Monster& monster, Action action, View view) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Long bodies look best from the side; faces, wings and companions from the front.
+double idle_heading(const Monster& monster) {
+  if (const auto* beast = std::get_if<Beast>(&monster))
+    return beast->wings == Wings::none && beast->heads == 1 ? 122 : 148;
+  return std::holds_alternative<Rider>(monster) || std::holds_alternative<Crawler>(monster) ? 130 : 160;
+}
+
 /// As large as fits, but so that a man is no taller than a giant, and low in the frame because its name hangs under
 /// that.
 View idle_view(int kind) {
   const Animation& sheet = *find_animation(key_of(kind, "idle"));
-  const Box room = Box{0, 0, 1.0 * sheet.width, 1.0 * sheet.height}.inset(0.08 * sheet.width, 9);
+  const Box room = Box{0, 0, 1.0 * sheet.width, 1.0 * sheet.height}.inset(0.06 * sheet.width, 10).moved({-8, -4});
   const auto& monster = bestiary()[kind - 1];
   const auto* person = std::get_if<Person>(&monster);
-  const double largest = sheet.width * (person != nullptr && person->bulk < 1.25 ? 0.26 : 0.33);
-  const Box reach = reach_of(monster, Action::idle, {.scale = largest, .heading = kHeading});
+  const bool small = (person != nullptr && person->bulk < 1.25) || std::holds_alternative<Slime>(monster);
+  const double largest = sheet.width * (small ? 0.28 : 0.35);
+  const Box reach = reach_of(monster, Action::idle, {.scale = largest, .heading = idle_heading(monster)});
   const double fit = std::min({1.0, room.w / reach.w, room.h / reach.h});
   return {.at = {room.center().x - fit * reach.center().x, room.bottom() - fit * reach.bottom()},
           .scale = largest * fit,
-          .heading = kHeading,
+          .heading = idle_heading(monster),
           .outline = kOutline};
 }
 
