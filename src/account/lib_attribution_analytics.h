@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/component.h"
 
 namespace brisolt {
@@ -7,6 +9,8 @@ namespace brisolt {
 class libAttributionAnalytics final : public Component {
  public:
   using Component::Component;
+
+  void trackEvent(std::string_view);
 };
 
 }  // namespace brisolt

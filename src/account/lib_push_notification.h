@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/component.h"
 
 namespace brisolt {
@@ -7,6 +9,12 @@ namespace brisolt {
 class libPushNotification final : public Component {
  public:
   using Component::Component;
+
+  void listener(const struct Notification&);
+  void go_bait();
+  void go_recruting();
+  void go_create_upgrade();
+  void cancel_all();
 };
 
 }  // namespace brisolt

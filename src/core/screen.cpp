@@ -12,6 +12,12 @@ Screen::Screen(Game& owner) : Component(owner) { scope.end(); }
 
 void Screen::close() { game.SCENES.hide(key_); }
 
+void Screen::close_after(const Action& action) {
+  const Lifetime this_opening = opening();
+  call(action);
+  if (this_opening.alive()) close();
+}
+
 void Screen::begin_opening() {
   scope.restart();
   GR = game.engine.stage.root()->add_group({.name = std::string(name_of(key_))});

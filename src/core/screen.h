@@ -24,6 +24,8 @@ class Screen : public Component {
  protected:
   /// Closes this screen through the registry.
   void close();
+  /// Runs a button's action and then closes, unless the action has closed this opening itself.
+  void close_after(const Action& action);
 
   /// For what the screen left outside `GR` and `scope`. It runs only for a screen that was open, which by now counts
   /// as closed, and while its nodes can still be read.

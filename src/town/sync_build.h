@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/component.h"
 
 namespace brisolt {
@@ -7,6 +9,9 @@ namespace brisolt {
 class syncBuild final : public Component {
  public:
   using Component::Component;
+
+  void start_sync();
+  void stop_sync();
 };
 
 }  // namespace brisolt

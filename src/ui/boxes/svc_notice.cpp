@@ -108,11 +108,4 @@ void svcNotice::add_choices(const Handle<Group>& box, const std::vector<Choice>&
   }
 }
 
-void svcNotice::close_after(const Action& action) {
-  const Lifetime this_box = opening();
-  call(action);
-  // The action may have closed this box and opened another.
-  if (this_box.alive()) close();
-}
-
 }  // namespace brisolt

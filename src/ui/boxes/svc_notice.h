@@ -58,7 +58,6 @@ class svcNotice final : public Screen {
   void show_as(Type type, Params params);
   Handle<Group> add_box(bool block, const Handle<Group>& parent, std::optional<Point> position);
   void add_choices(const Handle<Group>& box, const std::vector<Choice>& choices, Size size);
-  void close_after(const Action& action);
 };
 
 }  // namespace brisolt
