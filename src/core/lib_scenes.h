@@ -67,6 +67,9 @@ class libScenes final : public Component {
   void hide_all();
   bool closing_all() const { return closing_all_; }
 
+  /// For listeners of `on_change` that last as long as the game.
+  Lifetime lifetime() const { return scope.lifetime(); }
+
   bool is_showed(Scene key) const;
   std::optional<Scene> top() const;
   /// In the order of opening.

@@ -9,9 +9,9 @@ namespace brisolt {
 
 void svcStart::show() {}
 
-void svcPrehistory::show() {close();}
+void svcPrehistory::show() { close(); }
 
-void svcSettings::create() {close();}
+void svcSettings::create() { close(); }
 
 void libPushNotification::listener(const struct Notification&) {}
 void libPushNotification::go_bait() {}

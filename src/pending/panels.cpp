@@ -8,13 +8,15 @@
 
 namespace brisolt {
 
-void svcRes::show(const Params& params) {call(params.event);}
-void svcRes::update(const Resources& res) {for (const auto& [name, amount] : res) game.CONFIG.res[name] = amount;}
+void svcRes::show(const Params& params) { call(params.event); }
+void svcRes::update(const Resources& res) {
+  for (const auto& [name, amount] : res) game.CONFIG.res[name] = amount;
+}
 void svcRes::update_power(Amount) {}
 void svcRes::throne_msg(const Reply&) {}
 void svcRes::alarm_army_func() {}
 
-void svcDownPanel::show(const Params& params) {call(params.event);}
+void svcDownPanel::show(const Params& params) { call(params.event); }
 void svcDownPanel::inTown() {}
 void svcDownPanel::alarm_city_func() {}
 void svcDownPanel::check_read_reward() {}

@@ -4,7 +4,7 @@
 
 namespace brisolt {
 
-void svcTown::show(const Params& params) {call(params.event);}
+void svcTown::show(const Params& params) { call(params.event); }
 void svcTown::select_slot(int) {}
 void svcTown::teleport_town(const Teleport&) {}
 

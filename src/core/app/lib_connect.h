@@ -10,7 +10,8 @@ class libConnect final : public Component {
  public:
   using Component::Component;
 
-  void connection_enable(const Reply& message);
+  /// False, and nothing changes, when the message names no castle.
+  bool connection_enable(const Reply& message);
 
  private:
   void fetch_army_details(const Reply& message);

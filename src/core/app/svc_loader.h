@@ -9,6 +9,8 @@
 
 namespace brisolt {
 
+struct Request;
+
 /// The loading screen, which runs the load pipeline after a sign-in. It also owns the loading overlay.
 class svcLoader final : public Screen {
  public:
@@ -31,9 +33,12 @@ class svcLoader final : public Screen {
   };
 
   std::vector<Step> init();
-  void load_reference(const struct Request& request, const LoadStep& step);
+  void load_reference(const Request& request, const std::string& name, const LoadStep& step);
+  template <typename S>
+  Step scene_step(std::string title);
   void set_load();
   void complete();
+  /// `message` is the entry of the `reg.msg` texts to show.
   void failed(int message);
 
   void draw();

@@ -69,4 +69,7 @@ class SocketCommands final : public Component {
   void send_unless_protected(std::string action, const JsonObject& data);
 };
 
+/// A command as it goes on the wire.
+std::string command_text(std::string_view action, const JsonObject& data);
+
 }  // namespace brisolt

@@ -28,6 +28,12 @@ struct Reply {
   std::optional<T> get(std::string_view field) const {
     return read_as<T>(json[field]);
   }
+
+  /// The field, or 0 or the empty value in its place.
+  template <typename T>
+  T value(std::string_view field) const {
+    return get<T>(field).value_or(T{});
+  }
 };
 
 }  // namespace brisolt

@@ -67,6 +67,15 @@ void validate(const Settings& settings) {
           "the safe area must leave most of the screen");
 }
 
+void set_screen_size(Settings& settings, std::string_view size) {
+  const auto cross = size.find('x');
+  const auto width = parse_number(size.substr(0, cross));
+  const auto height = cross == std::string_view::npos ? std::nullopt : parse_number(size.substr(cross + 1));
+  require(width && height, "a size is written like 1080x1920");
+  settings.width = *width;
+  settings.height = *height;
+}
+
 bool is_plain_host(std::string_view host) {
   constexpr std::size_t longest_name = 253;
   return !host.empty() && host.size() <= longest_name &&

@@ -97,6 +97,8 @@ struct Settings {
 /// These throw `std::runtime_error` with one line for the user, which never holds a setting's value.
 Settings load_settings(const std::filesystem::path& file);
 void validate(const Settings& settings);
+/// From a text such as "1080x1920".
+void set_screen_size(Settings& settings, std::string_view size);
 
 /// A host name or an address, and nothing that could make more of a URL than that.
 bool is_plain_host(std::string_view host);

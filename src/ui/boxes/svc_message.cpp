@@ -151,11 +151,13 @@ void svcMessage::draw_buttons(const Choices& choices) {
 
 void svcMessage::draw_column(const Exchange::Column& column, bool received) {
   const double x = _H * (received ? 0.1 : -0.1);
-  const auto heading = box_->add_text(column.title ? *column.title : game.TEXTS("craft", received ? "received" : "lost"),
-                                      {.size = w_ * 0.04, .color = black}, {.x = x, .y = _H * -0.04});
-  const auto picture = box_->add_image(
-      column.img, {.x = x, .y = heading->y() + _H * 0.055, .scale = column.size.value_or(_H * 0.0001)});
-  box_->add_text(column.count, {.size = w_ * 0.045, .color = column.color.value_or(rgb(received ? 0x2a5305 : 0xff0000))},
+  const auto heading =
+      box_->add_text(column.title ? *column.title : game.TEXTS("craft", received ? "received" : "lost"),
+                     {.size = w_ * 0.04, .color = black}, {.x = x, .y = _H * -0.04});
+  const auto picture =
+      box_->add_image(column.img, {.x = x, .y = heading->y() + _H * 0.055, .scale = column.size.value_or(_H * 0.0001)});
+  box_->add_text(column.count,
+                 {.size = w_ * 0.045, .color = column.color.value_or(rgb(received ? 0x2a5305 : 0xff0000))},
                  {.x = x, .y = picture->y() + column.coef * picture->shown_height()});
 }
 

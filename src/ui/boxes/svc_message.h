@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "core/state/resources.h"
+#include "core/state/table.h"
 #include "engine/scene/text.h"
 #include "town/rules/proposal.h"
 
@@ -46,9 +46,9 @@ class svcMessage final : public Screen {
     Align align = Align::center;
     Color color = black;
     Choices btn;
-    bool is_top = false;      ///< The body begins below the title, and not at the centre.
+    bool is_top = false;       ///< The body begins below the title, and not at the centre.
     double text_size = 0.043;  ///< A share of the window's width.
-    bool y = false;           ///< Raises the body by 0.3 of its height.
+    bool y = false;            ///< Raises the body by 0.3 of its height.
   };
 
   struct Illustrated {

@@ -89,7 +89,7 @@ void svcMessage::info_build(const BuildCost& params) {
   for (const auto& [resource, amount] : params.res) {
     const auto icon = draw_cost(resource, amount, at);
     at.x += icon->width() * 1.3;
-    affordable = affordable && game.CONFIG.res.get(resource) >= amount;
+    affordable = affordable && game.CONFIG.res.of(resource) >= amount;
     if (single && resource == "ruby") {
       anm_blink(icon);
       scope.every(1700, [this, icon] { anm_blink(icon); });
@@ -132,7 +132,7 @@ Handle<Rect> svcMessage::draw_panel(bool single) {
 }
 
 Handle<Image> svcMessage::draw_cost(const std::string& resource, Amount amount, Point position) {
-  const bool lacking = game.CONFIG.res.get(resource) < amount;
+  const bool lacking = game.CONFIG.res.of(resource) < amount;
   const double side = w_ * panel_share * 0.19;
   const auto icon = box_->add_image("raw/" + resource + ".png",
                                     {.x = position.x, .y = position.y, .width = side, .height = side * 0.9});
@@ -157,8 +157,9 @@ Handle<Image> svcMessage::draw_cost(const std::string& resource, Amount amount, 
 void svcMessage::draw_proposal(const Proposal& proposal, Point position) {
   const double unit = w_ * panel_share;
   const Size size{unit * 0.27, unit * 0.07};
-  const auto picture = box_->add_image(
-      picture_of(proposal.name), {.x = position.x, .scale = w_ * coef_of(proposal.name).scale * 0.8, .name = "proposal"});
+  const auto picture =
+      box_->add_image(picture_of(proposal.name),
+                      {.x = position.x, .scale = w_ * coef_of(proposal.name).scale * 0.8, .name = "proposal"});
   picture->set_y(position.y - size.height * 0.5 - picture->shown_height() * 0.05);
 
   const Placement place{position.x, position.y};
@@ -181,7 +182,7 @@ void svcMessage::on_shortcut(const Handle<>& node, Action action) {
 }
 
 void svcMessage::open_source_of(const std::string& resource) {
-  if (resource != "gold" && resource != "ruby") return game.SCENES.get<svcMarket>().start_service({.res_buy = resource});
+  if (resource != "gold" && resource != "ruby") return game.SCENES.get<svcMarket>().start_service(resource);
 
   auto& store = game.SCENES.get<svcStore>();
   store.active_tab = svcStore::Tab::gold;

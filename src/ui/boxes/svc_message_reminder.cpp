@@ -58,9 +58,9 @@ void svcMessage::draw_reminder_button(const Choice& choice, double x, bool littl
 
   Handle<Text> label;
   if (little_big) {
-    label = box_->add_text(choice.title,
-                           {.font = font_title, .size = _H * (first ? 0.028 : 0.021), .color = rgb(first ? 0 : 0x262626)},
-                           {.x = x + _H * 0.003, .y = picture->y() + _H * 0.0025});
+    label = box_->add_text(
+        choice.title, {.font = font_title, .size = _H * (first ? 0.028 : 0.021), .color = rgb(first ? 0 : 0x262626)},
+        {.x = x + _H * 0.003, .y = picture->y() + _H * 0.0025});
   } else {
     picture->move_by(0, choice.button_y);
     label = box_->add_text(

@@ -4,7 +4,7 @@
 
 #include "core/protocol/reply.h"
 #include "core/screen.h"
-#include "core/state/resources.h"
+#include "core/state/table.h"
 
 namespace brisolt {
 

@@ -3,20 +3,19 @@
 #include <string>
 
 #include "core/component.h"
-#include "core/state/record.h"
+#include "core/state/army.h"
 
 namespace brisolt {
 
 class libWorldArmy final : public Component {
  public:
-  using ByArmy = std::map<Id, Amount>;
   using Component::Component;
 
   void update_army(const Json&);
-  void update_load(const ByArmy&);
-  void update_wounded(const ByArmy&);
-  void update_state(const ByArmy&);
-  void update_time(const ByArmy&);
+  void update_load(const Table<Id, double>&);
+  void update_wounded(const Table<Id, Amount>&);
+  void update_state(const Table<Id, ArmyState>&);
+  void update_time(const Table<Id, Seconds>&);
 };
 
 }  // namespace brisolt
