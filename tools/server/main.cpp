@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -23,7 +24,9 @@ void serve(ServerOptions options) {
 
   const SystemClock clock;
   Server server(std::move(options), clock);
-  logging::info("server: HTTP on port {}, socket on port {}", server.http_port(), server.socket_port());
+  // Whoever starts the server waits for this line.
+  fmt::print("Listening: HTTP on port {}, socket on port {}\n", server.http_port(), server.socket_port());
+  std::fflush(stdout);
   while (!is_stopping) {
     server.poll();
     std::this_thread::sleep_for(poll_interval);
