@@ -5,6 +5,12 @@
 #include "engine/base/log.h"
 #include "engine/scene/numbers.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What a graphics driver keeps in its globals looks leaked once the driver is unloaded. Keeping libraries loaded
+// settles that without a suppression, under which real leaks could hide.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace brisolt {
 
 namespace {

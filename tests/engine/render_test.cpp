@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "engine/base/missing_assets.h"
+#include "engine/picture_fixture.h"
+#include "engine/render/renderer.h"
+
+namespace brisolt {
+namespace {
+
+constexpr Color red = rgb(0xff0000), green = rgb(0x00ff00), blue = rgb(0x0000ff);
+
+MATCHER_P(Resembles, expected, "") {
+  return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= 3;
+}
+
+class RenderTest : public PictureTest {
+ protected:
+  static constexpr Size window{108, 192};
+
+  /// The top left 100 by 100 units of the screen, over white.
+  Bitmap shot() { return renderer.capture(*root.get(), {0, 0, 100, 100}, {100, 100}).value(); }
+
+  /// The pixels of the box that are not white.
+  int inked(const PixelBox& box) {
+    const Bitmap part = shot().reduced(box, box.width, box.height);
+    return std::count_if(part.data(), part.data() + box.width * box.height, [](Pixel p) { return p != white_pixel; });
+  }
+
+  Renderer renderer{GlContext::offscreen(1, 1), engine.stage};
+};
+
+TEST_F(RenderTest, DrawsInOrderWithTintAndInheritedAlphaInOneCall) {
+  const auto back = root->add_rect({100, 100}, {.fill = red}, {.x = 50, .y = 50});
+  root->add_image(plain(20, 20, white_pixel), {.x = 20, .y = 20})->set_color(green);
+  root->add_group({.alpha = 0.5})->add_image(plain(20, 20, {0, 0, 255, 128}), {.x = 80, .y = 20});
+  root->add_image(halves(green_pixel, blue_pixel), {.x = 20, .y = 80, .scale = {-1, 1}});
+  root->add_circle(10, {.fill = blue}, {.x = 80, .y = 80, .visible = false});
+  root->add_text("label", {}, {.x = 500, .y = 500});
+
+  const Bitmap first = shot();
+  EXPECT_EQ(first.at(20, 20), green_pixel);
+  EXPECT_THAT(first.at(80, 20), Resembles(Pixel{191, 0, 64}));
+  EXPECT_EQ(first.at(15, 80), blue_pixel);
+  EXPECT_EQ(first.at(80, 80), red_pixel);
+  renderer.prepare(window);
+  EXPECT_EQ(renderer.frame().batches.size(), 1);
+
+  back->to_front();
+  EXPECT_EQ(shot().at(20, 20), red_pixel);
+}
+
+TEST_F(RenderTest, ShapesHaveTheirOutlinesAndSmoothEdges) {
+  root->add_rect({40, 40}, {.fill = red, .stroke = blue, .stroke_width = 4, .corner_radius = 15}, {.x = 25, .y = 25});
+  root->add_polygon({{0, 0}, {20, 30}, {40, 0}, {40, 40}, {0, 40}}, {.fill = green}, {.x = 75, .y = 25});
+  root->add_line({{0, 80.5}, {100, 80.5}}, black, 4);
+
+  const Bitmap pixels = shot();
+  EXPECT_EQ(pixels.at(25, 25), red_pixel);
+  EXPECT_EQ(pixels.at(25, 4), blue_pixel);
+  EXPECT_EQ(pixels.at(5, 5), white_pixel);
+  EXPECT_EQ(pixels.at(75, 15), white_pixel);
+  EXPECT_EQ(pixels.at(75, 40), green_pixel);
+  EXPECT_EQ(pixels.at(50, 80), black_pixel);
+  EXPECT_THAT(pixels.at(50, 78), Resembles(Pixel{128, 128, 128}));
+}
+
+TEST_F(RenderTest, ClipsNestAndTurn) {
+  const auto outer = root->add_group({.x = 50, .y = 50});
+  const auto inner = outer->add_group();
+  inner->add_rect({500, 500}, {.fill = red});
+  outer->set_clip(Bounds{-30, -30, 30, 30});
+  inner->set_clip(Bounds{0, -99, 99, 0});
+  EXPECT_EQ(inked({0, 0, 100, 100}), 900);
+  EXPECT_EQ(inked({50, 20, 30, 30}), 900);
+
+  outer->set_rotation(45);
+  EXPECT_EQ(shot().at(71, 50), red_pixel);
+  EXPECT_EQ(shot().at(88, 33), white_pixel);
+}
+
+TEST_F(RenderTest, MasksNestAndTheirRimGoesOn) {
+  const auto group = root->add_group({.x = 50, .y = 50});
+  const auto box = group->add_rect({100, 100}, {.fill = red});
+  group->set_mask(Mask{halves(white_pixel, {255, 255, 255, 0}), {20, 0}});
+  box->set_mask(Mask{painted(20, 20, [](int, int y) { return y < 10 ? white_pixel : black_pixel; }), {}, {1, -1}});
+  EXPECT_EQ(inked({0, 0, 100, 100}), 70 * 50);
+  EXPECT_EQ(inked({0, 50, 70, 50}), 70 * 50);
+
+  group->set_mask({});
+  EXPECT_EQ(inked({0, 0, 100, 100}), 100 * 50);
+}
+
+TEST_F(RenderTest, ColourFilters) {
+  const Pixel orange{200, 100, 0, 255};
+  const auto image = root->add_image(plain(20, 20, orange), {.x = 50, .y = 50});
+  const std::pair<Filter, Pixel> cases[] = {
+      {filter::Saturation{0}, {119, 119, 119}}, {filter::Brightness{0.4}, {255, 202, 102}},
+      {filter::Hue{120}, {0, 200, 100}},        {filter::Monotone{blue}, {0, 0, 119}},
+      {filter::Sepia{0.5}, {178, 119, 54}},     {{}, orange}};
+  for (const auto& [filter, expected] : cases) {
+    image->set_filter(filter);
+    EXPECT_THAT(shot().at(50, 50), Resembles(expected)) << "filter " << filter.index();
+  }
+
+  root->add_text("I", {.size = 300, .color = rgb(0xc86400)}, {.x = 50, .y = 50})->set_filter(filter::Saturation{0});
+  EXPECT_THAT(shot().at(50, 50), Resembles(Pixel{119, 119, 119}));
+}
+
+TEST_F(RenderTest, ZoomBlurSmearsOutwardsAndWobbleMovesWithTime) {
+  const auto image = root->add_image(painted(100, 100, [](int x, int) { return x < 40 ? black_pixel : white_pixel; }),
+                                     {.anchor = anchor::top_left});
+  image->set_filter(filter::ZoomBlur{{0, 0.5}, 0.5});
+  EXPECT_EQ(shot().at(35, 50), black_pixel);
+  EXPECT_NEAR(shot().at(53, 50).r, 128, 20);
+  EXPECT_EQ(shot().at(90, 50), white_pixel);
+
+  image->set_filter(filter::Wobble{10});
+  const int before = inked({0, 50, 100, 1});
+  leap(1200);
+  EXPECT_GT(std::abs(inked({0, 50, 100, 1}) - before), 3);
+}
+
+TEST_F(RenderTest, TextIsCutOffAtItsHeight) {
+  root->add_text("H\nH\nH", {.color = black, .height = 60}, {.anchor = anchor::top_left});
+  EXPECT_GT(inked({0, 55, 100, 5}), 0);
+  EXPECT_EQ(inked({0, 60, 100, 40}), 0);
+}
+
+TEST_F(RenderTest, ShrunkenPicturesAreSmoothAndTilesAndFramesShowNoSeams) {
+  const auto stripes = painted(256, 256, [](int x, int) { return x % 4 ? black_pixel : white_pixel; });
+  root->add_image(stripes, {.scale = 0.23, .anchor = anchor::top_left});
+  const auto tiles = root->add_group({.x = -0.3, .y = 80, .scale = 0.37});
+  const Sheet sheet{halves(red_pixel, blue_pixel), 10, 20, 2};
+  for (int i = 0; i < 30; ++i) tiles->add_sprite(sheet, {.x = i * 10.0})->set_frame(1);
+
+  const Bitmap pixels = shot();
+  for (int x = 0; x < 55; ++x) EXPECT_THAT(pixels.at(x, 20), Resembles(Pixel{64, 64, 64})) << x;
+  for (int x = 0; x < 100; ++x) EXPECT_EQ(pixels.at(x, 80), blue_pixel) << x;
+}
+
+TEST_F(RenderTest, OnlyAVisibleChangeMakesAFrame) {
+  const auto covered = root->add_rect({50, 50}, {}, {.x = 100, .y = 100});
+  const auto cover = root->add_image(plain(8, 8, red_pixel), {.width = 1080, .height = 1920, .anchor = {0, 0}});
+  const auto outside = root->add_rect({50, 50}, {}, {.x = -500, .y = 100});
+  const auto sprite = root->add_sprite({halves(red_pixel, blue_pixel), 10, 20, 2, 200}, {.x = 100, .y = 100});
+  sprite->play();
+  EXPECT_TRUE(renderer.prepare(window));
+  EXPECT_EQ(renderer.frame().quads.size(), 2);
+
+  covered->move_by(50, 0);
+  outside->move_by(50, 0);
+  leap(50);
+  EXPECT_FALSE(renderer.prepare(window));
+  leap(50);
+  EXPECT_TRUE(renderer.prepare(window));
+
+  sprite->stop();
+  EXPECT_FALSE(renderer.prepare(window));
+  outside->set_x(500);
+  EXPECT_TRUE(renderer.prepare(window));
+  cover->set_alpha(0.9);
+  EXPECT_TRUE(renderer.prepare(window));
+  EXPECT_EQ(renderer.frame().quads.size(), 4);
+}
+
+TEST_F(RenderTest, TexturesLeaveUnderTheBudgetAndComeBackInAnyContext) {
+  constexpr std::size_t budget = 10'000;
+  Renderer frugal(GlContext::offscreen(1, 1), engine.stage, budget);
+  const Pixel colors[] = {red_pixel, green_pixel, blue_pixel};
+  std::vector<std::string> pictures;
+  for (const Pixel color : colors) pictures.push_back(plain(1000, 2, color));
+  const auto image = root->add_image("", {.x = 50, .y = 50});
+  for (const int index : {0, 1, 2, 0}) {
+    image->set_picture(pictures[index]);
+    EXPECT_EQ(frugal.capture(*image.get(), {0, 0, 100, 100}, {100, 100})->at(50, 50), colors[index]);
+    EXPECT_LE(frugal.texture_bytes(), budget);
+    EXPECT_EQ(shot().at(50, 50), colors[index]);
+  }
+}
+
+TEST_F(RenderTest, ACorruptPictureShowsAPlaceholderUntilItIsReplaced) {
+  root->add_image(plain(20, 20, red_pixel), {.x = 50, .y = 50});
+  const std::string whole = *files::read(documents / "1.png");
+  ASSERT_TRUE(files::replace(documents / "1.png", whole.substr(0, 40)));
+  EXPECT_EQ(inked({0, 0, 100, 100}), 400);
+  EXPECT_NE(shot().at(50, 50), red_pixel);
+  EXPECT_EQ(engine.missing.list().size(), 1);
+
+  ASSERT_TRUE(files::replace(documents / "1.png", whole));
+  engine.stage.forget_picture(document_picture("1.png"));
+  EXPECT_EQ(shot().at(50, 50), red_pixel);
+}
+
+TEST_F(RenderTest, AbsurdNumbersDoNoHarm) {
+  using Limits = std::numeric_limits<double>;
+  const std::string picture = halves(red_pixel, blue_pixel);
+  for (const double n : {Limits::quiet_NaN(), Limits::infinity(), -1e300, 1e-300, 0.0}) {
+    for (const Placement& at : {Placement{.x = n, .y = n}, Placement{.width = n, .height = n}, Placement{.scale = n},
+                                Placement{.anchor = {n, n}, .rotation = n}, Placement{.fit_width = n, .alpha = n}}) {
+      const auto group = root->add_group(at);
+      group->set_clip(Bounds{-n, -n, n, 99});
+      group->add_image(picture, at)->set_filter(filter::Hue{n});
+      group->add_sprite({picture, -1, 1 << 30, 1 << 30, -5}, at)->play();
+      group->add_text("a b", {.size = n, .width = n, .height = n}, at)->shrink_to_fit({n, n});
+      group->add_circle(n, {.fill = grey(n), .stroke_width = n}, at)->set_mask(Mask{picture, {n, n}, n});
+      group->add_rect({n, 5}, {.stroke_width = 1, .corner_radius = n}, at);
+      group->add_polygon({{n, 0}, {5, n}, {9, 9}}, {}, at);
+      group->add_line({{n, n}, {1, 1}}, red, n);
+      group->swallow_touches();
+    }
+    tap({n, n});
+    run(50);
+    root->add_rect({10, 10}, {.fill = green}, {.x = 50, .y = 50});
+    EXPECT_EQ(shot().at(50, 50), green_pixel) << n;
+    root->clear();
+  }
+}
+
+TEST_F(RenderTest, ScreenshotsAndCapturesHaveTheSizeAskedFor) {
+  const auto photo = root->add_group({.x = 500, .y = 500})->add_group();
+  photo->add_rect({200, 200}, {.fill = blue});
+  photo->set_mask(Mask{halves(white_pixel, black_pixel)});
+  root->add_rect({1080, 960}, {.fill = red}, {.anchor = anchor::top_left});
+
+  ASSERT_TRUE(engine.screenshot(documents / "shot.png", 54));
+  const Bitmap screen = decode_picture(documents / "shot.png").value();
+  EXPECT_EQ(screen.height(), 96);
+  EXPECT_EQ(screen.at(5, 5), red_pixel);
+  EXPECT_EQ(screen.at(5, 90), black_pixel);
+  EXPECT_FALSE(engine.screenshot(documents / "absent/shot.png", 54));
+
+  ASSERT_TRUE(
+      files::replace(documents / "a.jpg", engine.capture_jpeg(photo, {440, 430, 560, 570}, {72, 84}, 95).value()));
+  EXPECT_EQ(engine.stage.picture_size(document_picture("a.jpg")), (Size{72, 84}));
+  const Bitmap captured = decode_picture(documents / "a.jpg").value();
+  EXPECT_THAT(captured.at(8, 40), Resembles(blue_pixel));
+  EXPECT_THAT(captured.at(64, 40), Resembles(white_pixel));
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/device/child_process.h"
+#include "engine/engine_fixture.h"
+#include "engine/input/wheel_pinch.h"
+#include "engine/widgets/text_field.h"
+
+namespace brisolt {
+namespace {
+
+using testing::ElementsAre;
+
+/// An X server of the test's own, which is the display for as long as this lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    // The shell prints its process id and then becomes the server, which prints its number once it is ready.
+    server_ = popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x1000x24 -nolisten tcp -noreset", "r");
+    int number = 0;
+    ready_ = server_ && std::fscanf(server_, "%d %d", &id_, &number) == 2;
+    setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+  ~VirtualDisplay() {
+    if (ready_) kill(id_, SIGTERM);
+    if (server_) pclose(server_);
+    unsetenv("DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+  }
+
+  bool ready() const { return ready_; }
+
+ private:
+  std::FILE* server_ = nullptr;
+  pid_t id_ = 0;
+  bool ready_ = false;
+};
+
+using WindowTest = EngineTest;
+
+TEST_F(WindowTest, AnswersRealClicksAndTyping) {
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.ready());
+  const auto field = root->add<TextField>({.size = {600, 100}}, {.x = 540, .y = 960});
+  std::vector<Point> taps;
+  root->add_rect({1080, 400}, {}, {.anchor = anchor::top_left})->on_tap([&](const Tap& tap) {
+    taps.push_back(tap.position);
+    return true;
+  });
+  const Lifetime lifetime = root->scope().lifetime();
+  std::vector<SystemEvent> events;
+  engine.on_system_event.listen(lifetime, [&](SystemEvent event) { events.push_back(event); });
+  engine.input.on_key.listen(lifetime, [&](const KeyEvent& event) {
+    if (event.key == Key::back) engine.quit();
+  });
+
+  // At 740 by 960 the content is at half its size, between bars of 100 pixels.
+  const auto player = ChildProcess::start({"sh", "-c", R"(
+      window=$(xdotool search --sync --onlyvisible --pid $PPID)
+      xdotool windowmove $window 0 0 windowsize --sync $window 740 960 windowfocus --sync $window
+      xdotool mousemove 370 480 click 1 type 'Hello!!'
+      xdotool key BackSpace mousemove 50 100 click 1 mousemove 200 100 click 1 key Escape)"},
+                                          ChildProcess::Output::discard);
+  ASSERT_TRUE(player);
+  root->scope().each_frame([this] { clock.advance(frame); });
+  root->scope().after(60'000, [this] { engine.quit(); });
+
+  ASSERT_TRUE(engine.run());
+  player->terminate();
+  EXPECT_LT(clock.steady(), 60'000) << "Escape never arrived";
+  EXPECT_EQ(field->text(), "Hello!");
+  ASSERT_EQ(taps.size(), 1);
+  EXPECT_LT(distance(taps[0], {200, 200}), 1);
+  EXPECT_THAT(events, ElementsAre(SystemEvent::start, SystemEvent::exit));
+}
+
+TEST_F(WindowTest, DoesNotRunWithoutADisplay) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_FALSE(engine.run());
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(WindowTest, TheWheelPinchesAViewAndNeverAButton) {
+  std::map<int, Touch> last;
+  root->add_rect({1080, 1920}, {}, {.anchor = anchor::top_left})->on_touch([&](const Touch& touch) {
+    last[touch.finger] = touch;
+    return true;
+  });
+  const auto button = root->add_rect({500, 100}, {}, {.x = 500, .y = 500});
+  button->on_touch([](const Touch&) { return ADD_FAILURE(), true; });
+  button->swallow_touches();
+  WheelPinch pinch(engine);
+  root->scope().each_frame([&] { pinch.advance(); });
+
+  pinch.turn({500, 500}, 2, false);
+  EXPECT_TRUE(last.empty());
+  pinch.turn({500, 600}, 2, false);
+  button->set_y(600);
+  run(1000);
+  ASSERT_EQ(last.size(), 2);
+  const Touch &a = last.begin()->second, &b = last.rbegin()->second;
+  EXPECT_NEAR(distance(a.position, b.position) / distance(a.start, b.start), 1.25, 0.02);
+  EXPECT_EQ(a.phase, TouchPhase::cancelled);
+  EXPECT_EQ(b.phase, TouchPhase::cancelled);
+}
+
+}  // namespace
+}  // namespace brisolt
