@@ -59,17 +59,19 @@ TEST_F(WindowTest, AnswersRealClicksAndTyping) {
   });
 
   // At 740 by 960 the content is at half its size, between bars of 100 pixels.
-  const auto player = ChildProcess::start({"sh", "-c", R"(
+  const std::string script = R"(
       window=$(xdotool search --sync --onlyvisible --pid $PPID)
       xdotool windowmove $window 0 0 windowsize --sync $window 740 960 windowfocus --sync $window
       xdotool mousemove 370 480 click 1 type 'Hello!!'
-      xdotool key BackSpace mousemove 50 100 click 1 mousemove 200 100 click 1 key Escape)"},
-                                          ChildProcess::Output::discard);
-  ASSERT_TRUE(player);
+      xdotool key BackSpace mousemove 50 100 click 1 mousemove 200 100 click 1 key Escape)";
+  // Not before the first turn: until then the window may still be put back in its place.
+  std::unique_ptr<ChildProcess> player;
+  root->scope().after(0, [&] { player = ChildProcess::start({"sh", "-c", script}, ChildProcess::Output::discard); });
   root->scope().each_frame([this] { clock.advance(frame); });
   root->scope().after(60'000, [this] { engine.quit(); });
 
   ASSERT_TRUE(engine.run());
+  ASSERT_TRUE(player);
   player->terminate();
   EXPECT_LT(clock.steady(), 60'000) << "Escape never arrived";
   EXPECT_EQ(field->text(), "Hello!");

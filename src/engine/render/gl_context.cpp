@@ -9,6 +9,8 @@
 // What a graphics driver keeps in its globals looks leaked once the driver is unloaded. Keeping libraries loaded
 // settles that without a suppression, under which real leaks could hide.
 extern "C" int dlclose(void*) { return 0; }
+// SDL never shuts down the desktop's message bus, which it opens along with a window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
 namespace brisolt {
