@@ -39,11 +39,11 @@ void add_garden_chest(AnimationTable& table) {
 void add_townsfolk(AnimationTable& table) {
   for (const char* kind : {"guard", "nobleman", "woman1", "worker", "peasant"}) {
     for (const int direction : {0, 45, 90, 135, 180}) {
-      table[fmt::format("town_npc.{}.{}", kind, direction)] = {fmt::format("town/npc/{}_{}.png", kind, direction), 64,
+      table[fmt::format("town_npc.{}.{}", kind, direction)] = {fmt::format("town/npc/{}_{}.png", kind, direction), 80,
                                                                128, 8, 800};
     }
   }
-  table["town_npc.peasant.work"] = {"town/npc/peasant_work.png", 96, 128, 10, 1100};
+  table["town_npc.peasant.work"] = {"town/npc/peasant_work.png", 128, 128, 10, 1100};
   for (const char* action : {"walk", "feed"}) {
     for (const int direction : {45, 135}) {
       table[fmt::format("town_npc.cow.{}.{}", action, direction)] = {
@@ -54,9 +54,9 @@ void add_townsfolk(AnimationTable& table) {
 
 void add_parade(AnimationTable& table) {
   table.insert({
-      {"town_npc.parade.archers", {"town/parade/archers_salute.png", 96, 128, 12, 1400}},
-      {"town_npc.parade.swordsman", {"town/parade/swordsman_salute.png", 96, 128, 12, 1400}},
-      {"town_npc.parade.riders", {"town/parade/riders_salute.png", 128, 160, 12, 1400}},
+      {"town_npc.parade.archers", {"town/parade/archers_salute.png", 112, 144, 12, 1400}},
+      {"town_npc.parade.swordsman", {"town/parade/swordsman_salute.png", 112, 144, 12, 1400}},
+      {"town_npc.parade.riders", {"town/parade/riders_salute.png", 160, 192, 12, 1400}},
   });
 }
 

@@ -26,7 +26,7 @@ inline constexpr TownPoint worker_feet{0, 28};
 // Where the animations attach, from the middle of the building's ground: tops of poles and chimneys, workers' feet.
 inline constexpr ScenePoint castle_flags[] = {{-22, -22, 292}, {-78, 34, 222}, {34, -78, 222}};
 inline constexpr ScenePoint barracks_flag{-44, -44, 122};
-inline constexpr ScenePoint barracks_recruits[] = {{38, 8, 0}, {8, 40, 0}};
+inline constexpr ScenePoint barracks_recruits[] = {{33, 13, 0}, {5, 45, 0}};
 inline constexpr ScenePoint stables_flag{0, -36, 124};
 inline constexpr ScenePoint stables_horses[] = {{34, 22, 0}, {-16, 36, 0}};
 inline constexpr ScenePoint butts_flag{-42, 40, 142};
@@ -35,7 +35,7 @@ inline constexpr ScenePoint factory_flag{-36, 34, 116};
 inline constexpr ScenePoint factory_chimneys[] = {{-20, -52, 108}, {-20, -26, 100}};
 inline constexpr ScenePoint foundry_chimneys[] = {{28, -34, 128}, {-44, -42, 116}};
 inline constexpr ScenePoint foundry_moulds[] = {{28, 34, 6}, {50, 14, 6}};
-inline constexpr ScenePoint weaving_window{-6, 3, 44};
+inline constexpr ScenePoint weaving_window{-16.7, 3, 46};
 inline constexpr ScenePoint weaving_loom{40, 34, 0};
 inline constexpr ScenePoint forge_chimney{32, -30, 112};
 inline constexpr ScenePoint forge_smith{22, 40, 0};

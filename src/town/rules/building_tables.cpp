@@ -70,11 +70,11 @@ double slot_width(int slot) { return slot_picture_width * slot_picture_scale(fin
 StateView idle_view(const Kind& kind) {
   const double width = slot_width(kind.slot);
   const bool castle = kind.slot == castle_slot;
-  const TownPoint badge = castle ? TownPoint{-150, 110} : TownPoint{-88, 44};
-  constexpr double badge_side = 50;
+  const TownPoint badge = castle ? TownPoint{-150, 110} : TownPoint{-116, 48};
+  constexpr double badge_side = 46;
   return {.file = "town/builds/" + kind.name + (castle ? "_2.png" : "_1.png"),
           .scale = kind.frame.width / width,
-          .p_title = {0, (castle ? 112 : 66) / width},
+          .p_title = {0, (castle ? 112 : 72) / width},
           .p_level = {badge_side / 0.9 / width, badge.x / kind.frame.width, badge.y / kind.frame.height},
           .p_click_area = castle ? ClickArea{0, -0.06, 0.66, 0.54} : ClickArea{0, -0.03, 0.62, 0.5},
           .p_timer = SizeFraction{-0.04, castle ? 0.16 : 0.2},

@@ -25,13 +25,22 @@ struct Cover {
 std::vector<Cover> town_covers() {
   std::vector<Cover> covers;
   for (const SlotPlace& place : params_slots) {
-    if (place.slot != SlotKind::farm) covers.push_back({place.pos + TownPoint{0, artwork::plot_frame.drop}, 135, 170});
+    // Peasants work on a farm's field, so there only the houses at the back count.
+    const bool farm = place.slot == SlotKind::farm;
+    covers.push_back(
+        {place.pos + TownPoint{0, farm ? -22 : artwork::plot_frame.drop}, farm ? 90.0 : 135.0, farm ? 120.0 : 170.0});
   }
   for (const Decoration& one : town_decorations(1)) {
     covers.push_back({one.pos + TownPoint{0, one.height * 0.3}, one.height * 0.45, one.height * 0.8});
   }
   covers.push_back({streets::harbour_gate + TownPoint{0, 10}, 130, 110});
   return covers;
+}
+
+WayPoint way_point(TownPoint pos) {
+  static const std::vector<Cover> covers = town_covers();
+  const TownPoint feet = pos + TownPoint{0, npc_feet_drop};
+  return {pos, std::ranges::any_of(covers, [&](const Cover& cover) { return cover.hides(feet); }) ? 1 : 2};
 }
 
 TownPoint between(TownPoint from, TownPoint to, double share) {
@@ -57,18 +66,11 @@ std::vector<int> legs_per_stretch(const std::vector<TownPoint>& corners, int cou
 }  // namespace
 
 std::vector<WayPoint> lay_out_way(const std::vector<TownPoint>& corners, int count) {
-  static const std::vector<Cover> covers = town_covers();
-  const auto way_point = [](TownPoint pos) {
-    const TownPoint feet = pos + TownPoint{0, npc_feet_drop};
-    return WayPoint{pos, std::ranges::any_of(covers, [&](const Cover& cover) { return cover.hides(feet); }) ? 1 : 2};
-  };
-
   std::vector<WayPoint> way;
   const std::vector<int> legs = legs_per_stretch(corners, count);
   for (std::size_t stretch = 0; stretch < legs.size(); ++stretch) {
-    for (int leg = 0; leg < legs[stretch]; ++leg) {
-      way.push_back(way_point(between(corners[stretch], corners[stretch + 1], 1.0 * leg / legs[stretch])));
-    }
+    const auto along = [&](double leg) { return between(corners[stretch], corners[stretch + 1], leg / legs[stretch]); };
+    for (int leg = 0; leg < legs[stretch]; ++leg) way.push_back(way_point(along(leg)));
   }
   way.push_back(way_point(corners.back()));
   return way;

@@ -2,7 +2,7 @@
 
 #include "art/kit/effects.h"
 #include "art/kit/random.h"
-#include "art/town/landscape.h"
+
 #include "art/town/ornaments.h"
 #include "art/town/site.h"
 #include "art/town/town_plan.h"
@@ -17,6 +17,29 @@ constexpr double waterfall_height = 74;
 
 Point in_scene(double x, double y) { return project(Vec3{x, y}); }
 
+void paint_waterfall(Canvas& canvas, Point foot) {
+  const Point lip = foot - Point{0, 104}, spring = lip - Point{6, 30};
+  const Path sheet = polygon({spring, lip + Point{13, -4}, lip + Point{19, 22}, foot + Point{24, 0},
+                              foot + Point{-24, 0}, lip + Point{-19, 22}, lip + Point{-15, -4}});
+  canvas.soft(sheet, palette::shade, 6);
+  canvas.shade(sheet, [&](Point point) {
+    const double streak = noise({point.x / 2.6, point.y / 30}, {.octaves = 2});
+    return mix(Color{0x58acd0}, 0xffffff, smoothstep(0.25, 0.8, streak + (point.y - lip.y) / 400));
+  });
+  canvas.spot(Box::around(foot + Point{0, 8}, 130, 50), palette::white.alpha(0.8));
+  for (int billow = -3; billow <= 3; ++billow) {
+    puff(canvas, foot + Point{billow * 9.0, -3}, 16 - std::abs(billow) * 2, {0xffffff, 0.8}, billow + 3);
+  }
+}
+
+void paint_surf(Canvas& canvas, Point reef) {
+  Random random(static_cast<int>(reef.x));
+  for (int fleck = 0; fleck < 26; ++fleck) {
+    const Point out = polar(random.between(-0.2, pi + 0.2), random.between(46, 62));
+    canvas.spot(Box::around(reef + Point{out.x, out.y * 0.48}, 26, 8), palette::white.alpha(0.6));
+  }
+}
+
 void add_mountains(Landmarks& all) {
   const struct {
     Point at;
@@ -28,19 +51,21 @@ void add_mountains(Landmarks& all) {
     const Mountain plan{.radius = peak.radius,
                         .height = peak.height,
                         .seed = seed += 3,
-                        .stone = 0xa8a098,
-                        .turf = 0x62993f,
-                        .snow_line = 108 / peak.height};
-    all.push_back({peak.at, peak.radius * 0.72, [plan](Model& model) { mountain(model, plan); }});
+                        .stone = 0x9c9690,
+                        .turf = 0x548a42,
+                        .snow_line = 112 / peak.height};
+    all.push_back({peak.at, peak.radius * 0.7, [plan](Model& model) { mountain(model, plan); }});
   }
-  all.push_back({waterfall_foot, 50, [](Model& model) {
+  all.push_back({waterfall_foot, 50,
+                 [](Model& model) {
                    rock(model, {-30, -30, 0}, {40, 40, waterfall_height + 12}, 1);
                    for (int step = 0; step < 3; ++step) {
                      const double out = 18 + step * 26, height = 92 - step * 30;
                      rock(model, {-28 - out * 0.8, out - 22, 0}, {26, 26, height}, step + 2);
                      rock(model, {out - 22, -28 - out * 0.7, 0}, {26, 26, height - 8}, step + 7);
                    }
-                 }});
+                 },
+                 paint_waterfall});
 }
 
 /// Planks on piles, `size` along x and y.
@@ -92,15 +117,17 @@ void add_harbour(Landmarks& all) {
   all.push_back({{1835, 452}, 50, [](Model& model) { cottage(model, {66, 42, 26}, {stuff::slates, 26}, 20); }});
   all.push_back({{1640, 268}, 40, [](Model& model) { jetty(model, {0, -26, 0}, {22, 84}); }});
   all.push_back({{1735, 256}, 0, [](Model& model) { rowing_boat(model, 1.4); }});
-  all.push_back({{1545, 2322}, 0, [](Model& model) { rowing_boat(model, 0.3); }});
+
   for (const Point reef : {Point{2290, 130}, {2370, 400}, {1400, 70}}) {
     all.push_back(
-        {reef, 0, [seed = static_cast<int>(reef.y)](Model& model) {
+        {reef, 0,
+         [seed = static_cast<int>(reef.y)](Model& model) {
            for (int stone = 0; stone < 4; ++stone) {
              const double size = 24 - stone * 5;
              rock(model, around(stone * 1.9 + seed, stone > 0 ? 27 : 0), {size, size, size * 1.2}, seed + stone);
            }
-         }});
+         },
+         paint_surf});
   }
 }
 
@@ -130,27 +157,70 @@ void add_countryside(Landmarks& all) {
 }
 
 void add_street_furniture(Landmarks& all) {
-  const Point lamps[] = {{1436, 492},  {1697, 492}, {1897, 492},  {2108, 492},  {2372, 492}, {2112, 252},
-                         {2372, 252},  {1437, 858}, {2238, 1272}, {2467, 1098}, {2467, 800}, {2740, 1010},
-                         {2125, 1400}, {1660, 50},  {1610, 105},  {1775, -60}};
+  const Point lamps[] = {{1436, 492}, {2108, 492},  {2372, 492},  {2112, 252}, {2372, 252}, {1437, 858}, {2238, 1272},
+                         {2467, 800}, {2740, 1010}, {2125, 1400}, {1660, 50},  {1610, 105}, {1775, -60}};
   for (const Point lamp : lamps)
     all.push_back({in_scene(lamp.x, lamp.y), 4, [](Model& model) { street_lamp(model, {}); }});
 }
 
-void paint_waterfall(Canvas& canvas) {
-  const Point top = waterfall_foot - Point{0, waterfall_height * 1.5};
-  const Path sheet = polygon({top + Point{-9, 0}, top + Point{9, 0}, top + Point{17, 30}, waterfall_foot + Point{23, 0},
-                              waterfall_foot + Point{-23, 0}, top + Point{-17, 30}});
-  canvas.shade(sheet, [&](Point point) {
-    const double streak = noise({point.x / 2.6, point.y / 34}, {.octaves = 2});
-    return mix(Color{0x58b4dc}, 0xffffff, smoothstep(0.3, 0.7, streak + (point.y - top.y) / 600))
-        .alpha(smoothstep(0, 8, point.y - top.y));
-  });
-  canvas.spot(Box::around(waterfall_foot + Point{0, 8}, 130, 50), palette::white.alpha(0.8));
-  for (int billow = -3; billow <= 3; ++billow) {
-    puff(canvas, waterfall_foot + Point{billow * 9.0, -std::abs(billow) * 1.0}, 12 - std::abs(billow), {0xf4fcff, 0.9},
-         billow + 3);
+void add_fields(Landmarks& all) {
+  for (const Field& field : fields()) {
+    const Box rows = field.ground.inset(7).moved(-Point{field.ground.x, field.ground.y});
+    all.push_back({in_scene(field.ground.x, field.ground.y), 0, [rows, crop = field.crop](Model& model) {
+                     Random random(2);
+                     for (double y = rows.y; y < rows.bottom(); y += 12) {
+                       for (double x = rows.x; x < rows.right(); x += furrow_step) crop(model, {x, y, 0}, 0.95, random);
+                     }
+                     fence(model, {{0, rows.bottom() + 7, 0}, {}, {rows.right() + 7, 0, 0}});
+                   }});
   }
+}
+
+void add_pond(Landmarks& all) {
+  all.push_back({pond, 0, [](Model& model) {
+                   Random random(4);
+                   rowing_boat(model, 0.3);
+                   for (const Point bed : {Point{-108, -12}, {-62, -54}, {96, -14}, {104, 40}, {-40, 34}}) {
+                     for (int reed = 0; reed < 22; ++reed) {
+                       const Vec3 root = on_ground(bed) + Vec3{random.spread(11), random.spread(11)};
+                       const Vec3 tip = root + Vec3{random.spread(3), random.spread(3), random.between(10, 19)};
+                       model.rod(root, tip, 0.5, {0x7cb048, Texture::leaves});
+                       if (reed % 3 == 0) model.ball(tip, 1, {0x7a4c28, Texture::leaves}, 2.6);
+                     }
+                   }
+                   for (int lily = 0; lily < 14; ++lily) {
+                     const Vec3 pad = on_ground(lily % 2 == 0 ? Point{-66, -18} : Point{62, 26}) +
+                                      Vec3{random.spread(18), random.spread(18)};
+                     model.cylinder(pad, 3.6, 0.4, {0x5ca448, Texture::leaves}, 10);
+                     if (lily % 3 == 0) model.ball(pad.raised(1.2), 1.6, {0xffc0d8, Texture::leaves});
+                   }
+                 }});
+}
+
+void add_gardens(Landmarks& all) {
+  for (const Point bed : {Point{1455, 905}, {1680, 900}}) {
+    all.push_back({bed, 34, [](Model& model) {
+                     flower_bed(model, {}, 24, 0xffd84a);
+                     flower_bed(model, {0, 0, 3}, 13, 0xe8485a);
+                     cypress(model, {0, 0, 4}, 44);
+                   }});
+  }
+  all.push_back({in_scene(2050, 880), 22, [](Model& model) {
+                   hedge(model, {0, -62, 0}, {0, 70, 0});
+                   for (const double y : {-40, 0, 40}) flower_bed(model, {24, y, 0}, 10, y == 0 ? 0xffffff : 0xf05a90);
+                 }});
+  all.push_back({{1215, 690}, 46, [](Model& model) {
+                   cottage(model, {40, 52, 24}, {stuff::red_tiles, 28, Axis::y}, 20);
+                 }});
+  all.push_back({{960, 590}, 42, [](Model& model) { cottage(model, {54, 34, 24}, {stuff::thatch, 24}); }});
+  all.push_back({{2300, 1590}, 42, [](Model& model) { cottage(model, {54, 34, 24}, {stuff::shingles, 22}); }});
+}
+
+void add_fair(Landmarks& all) {
+  all.push_back({in_scene(2090, 1065), 0, [](Model& model) { well(model, {}); }});
+  all.push_back({in_scene(2195, 1055), 0, [](Model& model) { stall(model, {{}, 0, 1.1}, 0x9a50c8, 0xe8c060); }});
+  all.push_back({in_scene(1975, 1200), 0, [](Model& model) { stall(model, {{}, -quarter, 1.1}, 0xe8a820, 0xe04030); }});
+  all.push_back({in_scene(2050, 1195), 0, [](Model& model) { cart(model, {{}, 0.3, 1.15}, {0x78b838}); }});
 }
 
 }  // namespace
@@ -162,18 +232,19 @@ std::vector<Landmark> landmarks() {
   add_camp(all);
   add_countryside(all);
   add_street_furniture(all);
+  add_fields(all);
+  add_pond(all);
+  add_gardens(all);
+  add_fair(all);
   return all;
 }
 
-void paint_landmarks(Canvas& canvas) {
-  Landmarks all = landmarks();
-  std::ranges::stable_sort(all, {}, [](const Landmark& one) { return one.at.y; });
-  for (const Landmark& landmark : all) {
-    Model model;
-    landmark.build(model);
-    draw(canvas, model, {.origin = landmark.at, .outline = landmark.radius > 60 ? 0 : 0.5});
-  }
-  paint_waterfall(canvas);
+void paint_landmark(Canvas& canvas, const Landmark& landmark) {
+  Model model;
+  landmark.build(model);
+  // A line round a mountain would cut it off from the meadow that it rises from.
+  draw(canvas, model, {.origin = landmark.at, .outline = landmark.radius > 60 ? 0 : 0.5});
+  if (landmark.water) landmark.water(canvas, landmark.at);
 }
 
 }  // namespace brisolt::art::town

@@ -8,9 +8,7 @@ namespace brisolt::art::town {
 
 /// Meadows, fields, water, roads and squares.
 void paint_ground(Canvas& canvas);
-/// The mountains, the harbour, the camp and all else that has a fixed place.
-void paint_landmarks(Canvas& canvas);
-/// Woods, bushes, flowers and stones, wherever there is room.
-void paint_vegetation(Canvas& canvas);
+/// The landmarks, and woods, bushes, flowers and stones wherever there is room between them.
+void paint_scenery(Canvas& canvas);
 
 }  // namespace brisolt::art::town

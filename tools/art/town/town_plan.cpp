@@ -41,7 +41,7 @@ std::vector<Line> paved_streets() {
       line({east_corner, high_corner, market_corner, market_cross, academy_cross, east_lane, harbour_turn}),
       line({west_end, east_cross}),
       line({east_corner, east_end, angel_south}),
-      line({east_corner, works_north, works_south}),
+      line({east_corner, works_north, works_south, corner(2290, 1380), market_bend}),
       line({works_west, corner(2700, 1125), corner(2770, 1030), corner(3010, 1030)}),
       line({hall_cross, angel_west}),
       line({angel_north, castle_steps}),
@@ -75,7 +75,7 @@ std::vector<Path> squares() {
       ground_circle({1570, 1002}, 100),     // Round the angel.
       ground_circle({1560, 835}, 52),       // Before the castle gate.
       ground_rect({1930, 530, 205, 260}),   // The market.
-      ground_rect({1935, 1010, 320, 230}),  // The stalls.
+      ground_rect({1935, 1020, 310, 215}),  // The stalls.
       ground_rect({1480, 650, 200, 235}),   // The cathedral.
       ground_rect({1250, -590, 400, 165}),  // The quay.
       ground_rect(parade_ground),
@@ -95,30 +95,40 @@ std::vector<Path> plots() {
   return all;
 }
 
+Path sea() {
+  return blob({{1150, -90},
+               {1215, 50},
+               {1370, 120},
+               {1480, 205},
+               {1660, 235},
+               {1770, 305},
+               {1850, 340},
+               {1970, 400},
+               {2085, 455},
+               {2160, 445},
+               {2230, 480},
+               {2330, 480},
+               {2480, 470},
+               {2560, 200},
+               {2480, -120},
+               {1800, -160}});
+}
+
 std::vector<Path> waters() {
   return {
-      blob({{1150, -90},
-            {1215, 50},
-            {1370, 120},
-            {1480, 205},
-            {1660, 235},
-            {1770, 305},
-            {1850, 340},
-            {1970, 400},
-            {2085, 455},
-            {2160, 445},
-            {2230, 480},
-            {2330, 480},
-            {2480, 470},
-            {2560, 200},
-            {2480, -120},
-            {1800, -160}}),
-      blob({{345, 440}, {455, 470}, {440, 530}, {300, 575}, {190, 590}, {150, 530}, {230, 465}}),
-      blob({{1420, 2300}, {1500, 2255}, {1610, 2275}, {1650, 2340}, {1560, 2385}, {1440, 2365}}),
+      sea(),
+      blob(
+          {{345, 440}, {455, 470}, {430, 515}, {370, 535}, {300, 580}, {190, 590}, {150, 530}, {230, 500}, {260, 460}}),
+      blob({{-125, -15}, {-60, -62}, {5, -40}, {70, -35}, {130, 15}, {80, 62}, {-10, 50}, {-60, 25}}).moved(pond),
   };
 }
 
 Line river() { return {{240, 540}, {130, 630}, {135, 740}, {60, 850}, {55, 980}, {-60, 1100}}; }
+
+double woodland(Point point) {
+  const double wilds = smoothstep(1500, 700, point.y + point.x * 0.45) * 0.2;
+  return smoothstep(0.46, 0.6, noise(point / 230, {.octaves = 2, .seed = 11}) + wilds);
+}
 
 Line pasture_fence() {
   return {{-10, 1372}, {70, 1335}, {205, 1400}, {212, 1480}, {160, 1535}, {40, 1580}, {-10, 1560}};
@@ -126,9 +136,9 @@ Line pasture_fence() {
 
 std::vector<Field> fields() {
   return {
-      {{2200, 2110, 150, 170}, 0xe8c04c}, {{2370, 2110, 150, 190}, 0x78b440}, {{2540, 2030, 110, 190}, 0xa084d8},
-      {{1900, 1170, 90, 110}, 0x78b440},  {{1700, 1160, 150, 100}, 0xe8c04c}, {{2640, 280, 130, 170}, 0x78b440},
-      {{1130, 20, 100, 130}, 0xa084d8},
+      {{2200, 2110, 150, 170}, wheat},    {{2370, 2110, 150, 190}, cabbages}, {{2540, 2060, 110, 190}, lavender},
+      {{1880, 1270, 110, 100}, cabbages}, {{1720, 1180, 130, 100}, wheat},    {{2640, 280, 130, 170}, cabbages},
+      {{1130, 30, 100, 110}, lavender},
   };
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "art/kit/iso/material.h"
 #include "art/kit/path.h"
+#include "art/town/crops.h"
 
 // The lie of the land in the town picture, in design units.
 
@@ -28,9 +28,15 @@ std::vector<Path> squares();
 /// The ground of the slots and the decorations.
 std::vector<Path> plots();
 
+Path sea();
+/// The sea, the lake and the pond.
 std::vector<Path> waters();
 Line river();
+inline constexpr Point pond{1490, 2325};
 inline constexpr Point waterfall_foot{345, 452};
+
+/// How densely trees stand, from 0 to 1.
+double woodland(Point point);
 
 /// In the scene's x and y.
 inline constexpr Box parade_ground{2995, 715, 300, 740};
@@ -38,7 +44,7 @@ Line pasture_fence();
 
 struct Field {
   Box ground;  ///< In the scene's x and y.
-  Color crop;
+  Crop crop;
 };
 std::vector<Field> fields();
 

@@ -13,6 +13,7 @@ struct Vertex {
   Vec3 at;
   Vec3 normal;
   Point texture;
+  double overlay = 0;  ///< Where this is above zero, the material's accent covers it: snow, turf.
 };
 
 struct Triangle {

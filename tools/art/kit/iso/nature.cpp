@@ -23,11 +23,20 @@ Color leaf_color(Color color, double light) {
   return light > 0 ? mix(color, 0xe2ee7a, 0.42 * light) : mix(color, 0x143c38, -0.5 * light);
 }
 
+/// From 0 to 1, with sharp crests.
+double ridges(Point at, int octaves, int seed) {
+  return 1 - std::abs(2 * noise(at, {.octaves = octaves, .seed = seed}) - 1);
+}
+
 double mountain_height(const Mountain& plan, Point at) {
   const Point sample = at / (plan.radius * 0.42);
-  const double ridges = 1 - std::abs(2 * noise(sample, {.octaves = 3, .seed = plan.seed}) - 1);
   const double inward = 1 - at.length() / plan.radius + (noise(sample * 0.7, {.seed = plan.seed + 1}) - 0.6) * 0.25;
-  return inward <= 0 ? -1 : plan.height * std::pow(inward, 1.15) * (0.45 + 0.68 * ridges);
+  if (inward <= 0) return -1;
+  // Spurs run down from the summit, so they depend on little but the direction.
+  const double spurs = ridges(at / (at.length() + plan.radius * 0.1) * 2.6 + sample * 0.6, 1, plan.seed + 2);
+  const double crags = (spurs - 0.6) * 0.17 + (ridges(sample * 3.6, 1, plan.seed + 3) - 0.6) * 0.06;
+  return plan.height *
+         (std::pow(inward, 1.15) * (0.45 + 0.68 * ridges(sample, 3, plan.seed)) + crags * smoothstep(0, 0.45, inward));
 }
 
 }  // namespace
@@ -135,15 +144,23 @@ void rock(Model& model, Vec3 foot, Vec3 size, int seed, const Material& material
 }
 
 void mountain(Model& model, const Mountain& plan) {
-  const double step = std::max(2.0, plan.radius / 44);
+  const double step = std::max(2.0, plan.radius / 48);
+  const double tree_line = std::min(0.5, plan.snow_line * 0.62) * plan.height;
   const auto surface = [&](double x, double y) { return Vec3{x, y, mountain_height(plan, {x, y})}; };
   const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
     if (a.z < 0 && b.z < 0 && c.z < 0) return;
-    const double flatness = std::abs((b - a).cross(c - a).unit().z), up = a.z / plan.height;
-    const double turf = smoothstep(0.52, 0.68, flatness + 0.22 - up * 1.1);
-    const double snow = smoothstep(-0.02, 0.02, up - plan.snow_line + (flatness - 0.55) * 0.4);
-    const Color color = mix(mix(plan.stone, plan.turf, turf), palette::snow, snow);
-    model.face({plan.at + a, plan.at + b, plan.at + c}, {color, turf + snow > 0.5 ? Texture::mottled : Texture::rock});
+    const Vec3 normal = (b - a).cross(c - a).unit();
+    const bool high = a.z > tree_line;
+    const auto vertex = [&](Vec3 at) {
+      const double up = at.z / plan.height,
+                   drift = noise(Point{at.x, at.y} / 11, {.octaves = 2, .seed = plan.seed}) - 0.5;
+      const double overlay =
+          high ? up - plan.snow_line + drift * 0.3 : tree_line / plan.height * 0.5 - up + drift * 0.22;
+      return Vertex{plan.at + at, normal, project(at) * 0.7, overlay};
+    };
+    const Color stone = plan.stone.darker(0.2 * smoothstep(0.75, 0.3, normal.z));
+    model.triangle({vertex(a), vertex(b), vertex(c)},
+                   {stone, Texture::rock, 1, high ? Color{0xd0dcec} : plan.turf.darker(0.12)});
   };
   for (double y = -plan.radius * 1.1; y < plan.radius * 1.1; y += step) {
     for (double x = -plan.radius * 1.1; x < plan.radius * 1.1; x += step) {

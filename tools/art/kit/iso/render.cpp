@@ -124,7 +124,7 @@ class Patch {
     const Vec3 normal = (a.normal * u + b.normal * v + c.normal * w).unit();
     const bool from_behind = normal.dot(eye_direction) < -0.1 && triangle.material.texture != Texture::leaves;
     return {a.at * u + b.at * v + c.at * w, from_behind ? normal * -1 : normal,
-            a.texture * u + b.texture * v + c.texture * w};
+            a.texture * u + b.texture * v + c.texture * w, a.overlay * u + b.overlay * v + c.overlay * w};
   }
 
   double sunshine(const Vertex& surface) const {
@@ -141,6 +141,9 @@ class Patch {
     if (material.glows) return material.color;
     const Vec3 normal = surface.normal;
     Color base = texture_at(material, surface.texture);
+    if (surface.overlay > 0) {
+      base = mix(base, texture_at(mottled(material.accent), surface.texture), smoothstep(0, 0.04, surface.overlay));
+    }
     if (view_.snow > 0) base = mix(base, palette::snow, view_.snow * smoothstep(0.35, 0.6, normal.z));
 
     const double direct = smoothstep(-0.3, 0.85, normal.dot(sun)) * (0.2 + 0.8 * sunshine(surface));

@@ -53,8 +53,8 @@ void paint_sails(Canvas& canvas, double phase) {
   for (int arm = 0; arm < 4; ++arm) {
     model.placed({{0, 0, lift}, 0, 1, (arm + phase) * quarter}, [&] {
       model.beam({}, {0, 0, 39}, 1.9, stuff::timber);
-      model.face({{1, 0, 9}, {9, 0, 9}, {12, 0, 37}, {1, 0, 37}}, glowing(0xfaf0d8));
-      for (double z = 9; z < 38; z += 7) model.beam({0, 0.4, z}, {8.2 + z * 0.1, 0.4, z}, 0.7, stuff::wood);
+      model.face({{1, 0, 9}, {11, 0, 9}, {14, 0, 36}, {1, 0, 37}}, glowing(0xfaf0d8));
+      for (double z = 9; z < 38; z += 9) model.beam({0, 0.4, z}, {10.2 + z * 0.1, 0.4, z}, 0.7, stuff::wood);
     });
   }
   model.ball({0, 1, lift}, 3.2, stuff::iron);
@@ -85,7 +85,7 @@ void paint_attention(Canvas& canvas, double phase) {
 void declare_smoke(Catalogue& catalogue, const std::string& key, Color color) {
   catalogue.sheet(key, [=](Canvas& canvas, Frame frame) {
     const Point source = canvas.box().center() + to_point(artwork::smoke_source);
-    smoke(canvas, {source.x - 34, 6, 68, source.y - 6}, frame.phase(), {.color = color, .drift = 0.45});
+    smoke(canvas, {source.x - 80, 2, 160, source.y}, frame.phase(), {.color = color, .puffs = 12});
   });
 }
 
@@ -108,7 +108,7 @@ void declare_town_animations(Catalogue& catalogue) {
   });
   declare_smoke(catalogue, "town.smoke_single", {0x9a949a, 0.8});
   declare_smoke(catalogue, "town.pipe_smoke", {0xe4e0da, 0.8});
-  declare_smoke(catalogue, "town.foundry_smoke", {0xffdcae, 0.55});
+  declare_smoke(catalogue, "town.foundry_smoke", {0xffdcae, 0.4});
 }
 
 }  // namespace brisolt::art

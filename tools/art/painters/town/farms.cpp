@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "art/kit/random.h"
+#include "art/town/crops.h"
 #include "art/town/site.h"
 
 namespace brisolt::art {
@@ -61,35 +61,12 @@ void cotton_farm(Site& site) {
   heap(site, {38, -29, 6}, 7, {0xffffff}, 2.2);
 }
 
-void wheat(Model& model, Vec3 foot, double growth, Random& random) {
-  const Color color = mix(Color{0x9cdc4c}, 0xf6c844, smoothstep(0.4, 1, growth));
-  for (int stalk = 0; stalk < 3 + growth * 6; ++stalk) {
-    const Vec3 root = foot + Vec3{random.spread(2), random.spread(2.4), 1};
-    const Vec3 tip =
-        root + Vec3{random.spread(2) + growth, random.spread(2), (3 + 11 * growth) * random.between(0.8, 1.1)};
-    const Material dye{color.darker(random.between(0, 0.2)), Texture::leaves};
-    const auto vertex = [](Vec3 place) { return Vertex{place, {0, 0.6, 0.8}, {}}; };
-    model.triangle({vertex(root + Vec3{-0.6, 0.6}), vertex(root + Vec3{0.6, -0.6}), vertex(tip)}, dye);
-    if (growth > 0.6) model.ball(tip, 0.95, {color.lighter(random.between(0, 0.35)), Texture::leaves}, 2.4);
-  }
-}
-
-void cotton(Model& model, Vec3 foot, double growth, Random& random) {
-  if (static_cast<int>(foot.x + 99) / 4 % 2 == 0) return;
-  const double radius = 1.4 + 3 * growth;
-  foliage(model, foot.raised(radius + 1), radius, 0x4f9a40, random.below(99));
-  for (int boll = 0; boll < (growth - 0.5) * 12; ++boll) {
-    const Vec3 place = foot + around(random.between(-1, 2.6), radius * random.between(0.3, 1));
-    model.ball(place.raised(radius * random.between(1.5, 2.2) + 1), 0.4 + 1.5 * growth, {0xffffff, Texture::leaves});
-  }
-}
-
-void declare_growth(Catalogue& catalogue, const char* kind, void (*plant)(Model&, Vec3, double, Random&)) {
+void declare_growth(Catalogue& catalogue, const char* kind, Crop plant) {
   for (const int procent : {25, 50, 75, 100}) {
     declare_scene(catalogue, fmt::format("town/builds/{}_state{}.png", kind, procent), field_frame, [=](Site& site) {
       Random random(3);
       each_furrow([&](Vec3 from, Vec3 to) {
-        for (double x = from.x + 2; x < to.x; x += 4) plant(site, {x, from.y, 0}, procent / 100.0, random);
+        for (double x = from.x + 2; x < to.x; x += furrow_step) plant(site, {x, from.y, 0}, procent / 100.0, random);
       });
     });
   }

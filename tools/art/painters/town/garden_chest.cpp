@@ -8,8 +8,8 @@ using namespace iso;
 
 constexpr int side = 256;
 constexpr double half_length = 19, half_depth = 12, body_height = 16;
-constexpr Material panels = planks(0x9a4ab0, 1.2);
-constexpr View view{.origin = {128, 196}, .scale = 2.3, .outline = 1.5};
+constexpr Material panels = planks(0xa8402c, 1.2);
+constexpr View view{.origin = {122, 190}, .scale = 2.1, .outline = 1.5};
 
 // The lid's hinge runs along y at the back, and the whole chest is turned so that its lock faces +y.
 
@@ -39,7 +39,7 @@ void paint_lid(Canvas& canvas, double open) {
   };
   Model model;
   model.placed({{0, -half_depth, body_height}, quarter, 1, -1.9 * smoothstep(0, 0.8, open)}, [&] {
-    model.prism(vault(half_depth, -half_length), {0, 2 * half_length, 0}, mottled(panels.color));
+    model.prism(vault(half_depth, -half_length), {0, 2 * half_length, 0}, planks(panels.color, 1.2));
     for (const double y : {-half_length - 0.6, -1.7, half_length - 2.8})
       model.prism(vault(half_depth + 0.9, y), {0, 3.4, 0}, stuff::gold);
     model.prism(vault(half_depth - 2.4, -half_length - 0.8), {0, 1, 0}, panels);

@@ -49,7 +49,7 @@ void cottage(Site& site, const Roof& roof, const Material& walls) {
 void farmstead(Site& site) {
   furnish(site, house(site, {{-4, -8, 0}, {60, 40, 26}, stuff::plaster, 0, {}, {stuff::thatch, 32, Axis::x, 6}}));
   chimney(site, {-16, -10, 68}, 36);
-  tree(site, {-42, -4, 0}, 62);
+  bush(site, {-38, 18, 0}, 8, 0xffd84a);
   haystack(site, {42, -10, 0});
   log_pile(site, {{-14, 28, 0}, 0, 0.7}, 3);
 }

@@ -9,8 +9,7 @@ void declare_town_landscape(Catalogue& catalogue) {
   constexpr int side = static_cast<int>(town_design_size);
   catalogue.picture("town/main_town.jpg", side, side, [](Canvas& canvas) {
     town::paint_ground(canvas);
-    town::paint_landmarks(canvas);
-    town::paint_vegetation(canvas);
+    town::paint_scenery(canvas);
   });
 }
 

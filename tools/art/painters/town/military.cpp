@@ -29,9 +29,9 @@ void barracks(Site& site) {
   palisade(site, {-58, 62, 0}, {-14, 62, 0}, 15);
   palisade(site, {62, -18, 0}, {62, 4, 0}, 15);
   weapon_rack(site, {{-20, 18, 0}, -quarter});
-  training_dummy(site, {52, 22, 0});
-  training_dummy(site, {22, 54, 0});
-  barrel(site, {54, -12, 0});
+  training_dummy(site, {46, -2, 0});
+  training_dummy(site, {18, 30, 0});
+  barrel(site, {54, 20, 0});
   brazier(site, {-4, -12, 0});
 }
 

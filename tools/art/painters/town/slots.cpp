@@ -72,7 +72,7 @@ void paint_slot(Canvas& canvas, SlotKind kind, bool active) {
   signboard(site);
   site.finish();
   const Box emblem = Box::around(view.to_canvas({1.8, 1.8, 23}), 23 * scale, 22 * scale);
-  canvas.fill(glyph(active ? "claw-hammer" : "padlock", emblem), active ? Color{0x2f6e22} : Color{0x5c3a20});
+  canvas.fill(glyph(active ? "flat-hammer" : "padlock", emblem), active ? Color{0x2f6e22} : Color{0x5c3a20});
 }
 
 void paint_level_badge(Canvas& canvas, int level) {

@@ -105,13 +105,13 @@ void paint_soldier(Canvas& canvas, const std::string& squad, Motion motion) {
   } else {
     add_person(model, squad == "archers" ? archer : swordsman, motion);
   }
-  draw(canvas, model, {canvas.box().center() + Point{0, 30}, 31, 125});
+  draw(canvas, model, {canvas.box().center() + Point{0, 32}, 35, 125});
 }
 
 void declare_parade(Catalogue& catalogue) {
   for (const std::string squad : {"archers", "swordsman", "riders"}) {
     const bool mounted = squad == "riders";
-    catalogue.picture("town/parade/" + squad + ".png", mounted ? 128 : 64, mounted ? 160 : 112,
+    catalogue.picture("town/parade/" + squad + ".png", mounted ? 160 : 80, mounted ? 192 : 128,
                       [=](Canvas& canvas) { paint_soldier(canvas, squad, {}); });
     catalogue.sheet("town_npc.parade." + squad, [=](Canvas& canvas, Frame frame) {
       paint_soldier(canvas, squad, {Action::fight, frame.phase()});
@@ -132,7 +132,7 @@ void declare_sentries(Catalogue& catalogue) {
 void declare_worker(Catalogue& catalogue, const std::string& key, const Person& person, Action action, double heading) {
   catalogue.sheet(key, [=](Canvas& canvas, Frame frame) {
     paint_person(canvas, person, {action, frame.phase()},
-                 {canvas.box().center() + town::to_point(artwork::worker_feet), 26, heading});
+                 {canvas.box().center() + town::to_point(artwork::worker_feet), 28, heading});
   });
 }
 
@@ -143,12 +143,12 @@ void declare_workers(Catalogue& catalogue) {
                      .apron = 0x5c3a20,
                      .bulk = 1.15};
   declare_worker(catalogue, "town.blacksmith_1", smith, Action::work, 105);
-  declare_worker(catalogue, "town.drill_yard", swordsman, Action::fight, 180);
+  declare_worker(catalogue, "town.drill_yard", swordsman, Action::fight, 90);
   declare_worker(catalogue, "town.archery", archer, Action::fight, 63);
   catalogue.sheet("town.stables", [](Canvas& canvas, Frame frame) {
     Model model;
     add_beast(model, horse(), {Action::work, frame.phase()});
-    draw(canvas, model, {canvas.box().center() + town::to_point(artwork::worker_feet), 25, 243});
+    draw(canvas, model, {canvas.box().center() + town::to_point(artwork::worker_feet), 30, 243});
   });
   catalogue.sheet("town.weaving", [](Canvas& canvas, Frame frame) {
     const Point feet = canvas.box().center() + town::to_point(artwork::worker_feet);

@@ -72,7 +72,7 @@ void paint_walls(Canvas& canvas) {
                           pointed ? std::optional(stuff::red_tiles) : std::nullopt, 38});
     }
   }
-  draw(canvas, model, {.outline = 0.5});
+  draw(canvas, model, {.outline = 0.8});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "art/kit/iso/iso.h"
 #include "art/kit/random.h"
 #include "art/town/ground_mask.h"
@@ -49,10 +51,15 @@ class Planter {
   void plant_all() {
     for (int attempt = 0; attempt < 26000; ++attempt) tuft(random_.in(canvas_.box()));
     for (int attempt = 0; attempt < 520; ++attempt) flower_patch(random_.in(canvas_.box()));
-    for (int attempt = 0; attempt < 9000; ++attempt) try_tree(random_.in(canvas_.box().inset(-40, -70)));
+    for (int attempt = 0; attempt < 12000; ++attempt) try_tree(random_.in(canvas_.box().inset(-40, -70)));
     for (int attempt = 0; attempt < 2600; ++attempt) try_undergrowth(random_.in(canvas_.box()));
     std::ranges::stable_sort(plants_, {}, [](const Plant& plant) { return plant.foot.y; });
-    for (const Plant& plant : plants_) {
+  }
+
+  /// Stamps the plants not yet painted that stand behind the line at `y`.
+  void paint_down_to(double y) {
+    for (; painted_ < plants_.size() && plants_[painted_].foot.y < y; ++painted_) {
+      const Plant& plant = plants_[painted_];
       const Point corner = plant.foot - stamp_foot * plant.size;
       canvas_.draw(*plant.stamp, {corner.x, corner.y, stamp_size.x * plant.size, stamp_size.y * plant.size});
     }
@@ -86,10 +93,9 @@ class Planter {
 
   void try_tree(Point foot) {
     const bool in_town = town_.at(foot) > 0.5;
-    const double wooded = noise(foot / 230, {.octaves = 2, .seed = 11}) + (foot.y < 1330 && !in_town ? 0.16 : 0);
-    const double size = random_.between(0.72, 1.1);
-    if (!random_.chance(0.025 + smoothstep(0.46, 0.6, wooded) * (in_town ? 0.3 : 1))) return;
-    if (!has_room(foot, 36 * size, 84 * size) || crowded(foot, in_town ? 52 : 38)) return;
+    const double size = random_.between(0.72, 1.1) * mix(0.6, 1, smoothstep(100, 520, foot.y));
+    if (!random_.chance(0.02 + woodland(foot) * (in_town ? 0.2 : 1))) return;
+    if (!has_room(foot, 36 * size, 84 * size) || crowded(foot, (in_town ? 56 : 40) * size)) return;
     const bool conifer = !in_town && noise(foot / 170, {.seed = 12}) + random_.spread(0.15) > foot.y / 1500;
     const Species& kind = conifer ? pines_ : random_.chance(in_town ? 0.3 : 0.14) ? bright_trees_ : trees_;
     plants_.push_back({&random_.pick(kind), foot, size});
@@ -127,18 +133,15 @@ class Planter {
   Canvas& canvas_;
   Random random_{8};
   std::vector<Plant> plants_;
+  std::size_t painted_ = 0;
   GroundMask taken_{6, mark_taken_ground};
   GroundMask verge_{40, mark_taken_ground};
   GroundMask town_{6, [](GroundMask::Pen& pen) { pen.fill(walled_area()); }};
   GroundMask built_{6, [](GroundMask::Pen& pen) {
-                      // Nor may a plant stand close behind a landmark, which is painted before it.
-                      for (const Landmark& one : landmarks()) {
-                        for (const double up : {0.0, 0.7, 1.4})
-                          pen.fill(ground_circle(one.at - Point{0, one.radius * up}, one.radius + 6));
-                      }
+                      for (const Landmark& one : landmarks()) pen.fill(ground_circle(one.at, one.radius + 6));
                     }};
   Species trees_ = species(5, [](Model& model, int variant) {
-    tree(model, {}, 76, mix(Color{0x478c3a}, 0x7cb038, variant / 4.0), variant);
+    tree(model, {}, 76, mix(Color{0x3f803c}, 0x76a438, variant / 4.0), variant);
   });
   Species bright_trees_ = species(4, [](Model& model, int variant) {
     const Color colors[] = {0xe0a434, 0xe890b4, 0xa8bc38, 0xd87434};
@@ -159,6 +162,16 @@ class Planter {
 
 }  // namespace
 
-void paint_vegetation(Canvas& canvas) { Planter(canvas).plant_all(); }
+void paint_scenery(Canvas& canvas) {
+  Planter planter(canvas);
+  planter.plant_all();
+  std::vector<Landmark> all = landmarks();
+  std::ranges::stable_sort(all, {}, [](const Landmark& one) { return one.at.y; });
+  for (const Landmark& landmark : all) {
+    planter.paint_down_to(landmark.at.y);
+    paint_landmark(canvas, landmark);
+  }
+  planter.paint_down_to(std::numeric_limits<double>::max());
+}
 
 }  // namespace brisolt::art::town
