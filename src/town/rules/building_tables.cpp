@@ -67,10 +67,16 @@ BuildingAnimation pennant(std::string sprite, ScenePoint pole) {
 
 double slot_width(int slot) { return slot_picture_width * slot_picture_scale(find_slot_place(slot)->category, slot); }
 
+TownPoint badge_place(int slot) {
+  if (slot == castle_slot) return {-150, 110};
+  // Crops are drawn over the badge, so on a farm it stands clear of the field.
+  return slot == farm_slot ? TownPoint{-116, 48} : TownPoint{-92, 40};
+}
+
 StateView idle_view(const Kind& kind) {
   const double width = slot_width(kind.slot);
   const bool castle = kind.slot == castle_slot;
-  const TownPoint badge = castle ? TownPoint{-150, 110} : TownPoint{-116, 48};
+  const TownPoint badge = badge_place(kind.slot);
   constexpr double badge_side = 46;
   return {.file = "town/builds/" + kind.name + (castle ? "_2.png" : "_1.png"),
           .scale = kind.frame.width / width,

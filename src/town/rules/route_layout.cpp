@@ -28,7 +28,7 @@ std::vector<Cover> town_covers() {
     // Peasants work on a farm's field, so there only the houses at the back count.
     const bool farm = place.slot == SlotKind::farm;
     covers.push_back(
-        {place.pos + TownPoint{0, farm ? -22 : artwork::plot_frame.drop}, farm ? 90.0 : 135.0, farm ? 120.0 : 170.0});
+        {place.pos + TownPoint{0, farm ? -22 : artwork::plot_frame.drop}, farm ? 90.0 : 135.0, farm ? 120.0 : 205.0});
   }
   for (const Decoration& one : town_decorations(1)) {
     covers.push_back({one.pos + TownPoint{0, one.height * 0.3}, one.height * 0.45, one.height * 0.8});

@@ -213,7 +213,7 @@ void add_gardens(Landmarks& all) {
                    cottage(model, {40, 52, 24}, {stuff::red_tiles, 28, Axis::y}, 20);
                  }});
   all.push_back({{960, 590}, 42, [](Model& model) { cottage(model, {54, 34, 24}, {stuff::thatch, 24}); }});
-  all.push_back({{2300, 1590}, 42, [](Model& model) { cottage(model, {54, 34, 24}, {stuff::shingles, 22}); }});
+  all.push_back({{2190, 1672}, 42, [](Model& model) { cottage(model, {54, 34, 24}, {stuff::shingles, 22}); }});
 }
 
 void add_fair(Landmarks& all) {

@@ -39,7 +39,7 @@ void add_building_works(Site& site, bool castle) {
       walls_of(base, {mass.high.x - mass.low.x - 8, mass.high.y - mass.low.y - 8, castle ? 136.0 : 48.0});
   scaffold(site, walls.left);
   scaffold(site, walls.right);
-  crane(site, {{reach, -reach * 0.7, 0}, 2.1}, castle ? 190 : 112);
+  crane(site, {{reach + 12, -reach * 0.4, 0}, 2.1}, castle ? 190 : 112);
   log_pile(site, {{reach * 0.2, reach + 8, 0}}, 3);
   for (const Vec3 offset : {Vec3{0, 0, 0}, {1, -11, 0}, {-11, 2, 0}, {-1, -4, 7}}) {
     site.box(Vec3{reach + 6, reach + 2} + offset, {9, 9, 7}, stuff::dressed);

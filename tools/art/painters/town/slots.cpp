@@ -12,6 +12,7 @@ using namespace iso;
 using namespace town;
 
 constexpr double half = 54;
+constexpr double sign_scale = 1.3;
 constexpr int highest_level = 30;
 const Vec3 corners[] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
 
@@ -22,9 +23,9 @@ Material ground_of(SlotKind kind) {
 
 /// A board on two posts; its emblem is painted on afterwards.
 void signboard(Model& model) {
-  model.placed({{}, to_viewer}, [&] {
+  model.placed({{}, to_viewer, sign_scale}, [&] {
     for (const double x : {-10, 10}) model.box({x, 0, 0}, {2.6, 2.6, 36}, stuff::timber);
-    model.box({0, 1.6, 12}, {28, 1.6, 22}, planks(0xe6c080));
+    model.box({0, 1.6, 12}, {28, 1.6, 22}, planks(0xffe2a4, 1.5));
   });
 }
 
@@ -71,8 +72,10 @@ void paint_slot(Canvas& canvas, SlotKind kind, bool active) {
   (active ? open_plot : overgrown_plot)(site, kind);
   signboard(site);
   site.finish();
-  const Box emblem = Box::around(view.to_canvas({1.8, 1.8, 23}), 23 * scale, 22 * scale);
-  canvas.fill(glyph(active ? "flat-hammer" : "padlock", emblem), active ? Color{0x2f6e22} : Color{0x5c3a20});
+  const Box roundel = Box::around(view.to_canvas(Vec3{1.8, 1.8, 23} * sign_scale), 31 * scale, 31 * scale);
+  canvas.shape(ellipse(roundel), lit(roundel, active ? palette::green : palette::iron));
+  canvas.bevel(ellipse(roundel), 3);
+  canvas.shape(glyph(active ? "flat-hammer" : "padlock", roundel.scaled(0.66)), 0xfff6dc, 1);
 }
 
 void paint_level_badge(Canvas& canvas, int level) {
