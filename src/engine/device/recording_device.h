@@ -57,6 +57,8 @@ class RecordingDevice final : public Device {
   Mail& mail() override;
 
   void poll() override { later_.run(); }
+  /// Forgets the callbacks of a game that is about to go.
+  void abandon_callbacks() { later_ = {}; }
 
   DeviceInfo identity;
   Answers answers;

@@ -1,0 +1,112 @@
+#include "drive/gallery_run.h"
+
+#include <ostream>
+
+#include "drive/failure.h"
+#include "engine/base/missing_assets.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/stage.h"
+
+namespace brisolt::drive {
+namespace {
+
+constexpr Millis toast_time = 5000;
+
+/// A game at the starting point of some scenes.
+class Studio {
+ public:
+  Studio(From from, const GalleryOptions& options)
+      : from_(from),
+        driver_({.start = from == From::first_load ? Start::beginner : Start::veteran,
+                 .seed = options.seed,
+                 .with_server = from != From::empty_stage}),
+        player_(driver_.add_client(client_options(options.client))) {
+    if (from == From::town) player_.sign_in();
+    if (from == From::first_load) player_.sign_in_and_load();
+    if (from == From::title) player_.wait_for(Scene::START);
+    screens_ = game().SCENES.get_list();
+    layers_ = layers();
+  }
+
+  From from() const { return from_; }
+
+  /// Returns what was missing.
+  std::vector<std::string> shoot(const GalleryScene& scene, const std::filesystem::path& file,
+                                 std::optional<int> width) {
+    scene.open(player_, game());
+    player_.wait(player_.pause);
+    player_.shot(file, width);
+    auto missing = player_.missing();
+    game().engine.missing.clear();
+    return missing;
+  }
+
+  /// Closes what a scene has opened. False when something of it stays.
+  bool put_back() {
+    const std::vector<Scene> open = game().SCENES.get_list();
+    for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+      if (std::ranges::count(screens_, *screen) == 0) game().SCENES.hide(*screen);
+    }
+    return game().SCENES.get_list() == screens_ && driver_.wait_for([&] { return layers() == layers_; }, toast_time);
+  }
+
+ private:
+  Game& game() const { return player_.game(); }
+
+  ClientOptions client_options(ClientOptions options) const {
+    options.start_up = from_ != From::empty_stage;
+    return options;
+  }
+
+  /// All that lies directly on the stage.
+  std::vector<std::vector<Handle<>>> layers() const {
+    return {game().engine.stage.root()->children(), game().engine.stage.overlay()->children()};
+  }
+
+  From from_;
+  Driver driver_;
+  Client& player_;
+  std::vector<Scene> screens_;
+  std::vector<std::vector<Handle<>>> layers_;
+};
+
+/// Returns the scene's faults, and leaves a studio only if the next scene can use it.
+std::vector<std::string> run_scene(const GalleryScene& scene, const std::string& name, const GalleryOptions& options,
+                                   std::optional<Studio>& studio) {
+  try {
+    if (!studio || studio->from() != scene.setup.from) studio.emplace(scene.setup.from, options);
+    auto faults = studio->shoot(scene, options.folder / (name + ".png"), options.shot_width);
+    for (std::string& fault : faults) fault.insert(0, "missing ");
+    if (scene.setup.changes_state || !studio->put_back()) studio.reset();
+    return faults;
+  } catch (const Failure& failure) {
+    studio.reset();
+    return {failure.what()};
+  }
+}
+
+}  // namespace
+
+bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& options, std::ostream& report) {
+  std::filesystem::create_directories(options.folder);
+  int count = 0, failed = 0;
+  for (const GalleryArea& area : areas) {
+    Gallery gallery;
+    area.declare(gallery);
+    std::optional<Studio> studio;
+    for (const GalleryScene& scene : gallery.scenes) {
+      const std::string name = area.name + "-" + scene.name;
+      if (name.find(options.filter) == name.npos) continue;
+      const auto faults = run_scene(scene, name, options, studio);
+      report << (faults.empty() ? "ok     " : "FAILED ") << name << std::endl;
+      for (const std::string& fault : faults) report << "         " << fault << '\n';
+      ++count;
+      failed += !faults.empty();
+    }
+  }
+  report << fmt::format("{} scenes, {} failed\n", count, failed);
+  return count > 0 && failed == 0;
+}
+
+}  // namespace brisolt::drive

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/gallery.h"
+
+namespace brisolt::drive {
+
+struct GalleryArea {
+  std::string name;
+  void (*declare)(Gallery&);
+};
+
+/// One for each file in `gallery/`. The build writes this function.
+std::vector<GalleryArea> gallery_areas();
+
+struct GalleryOptions {
+  std::filesystem::path folder;
+  std::string filter;  ///< Only the scenes whose full name contains it.
+  std::optional<int> shot_width;
+  std::uint64_t seed = 1;
+  ClientOptions client;
+};
+
+/// Saves a picture of each scene and writes a line on each. False when one has failed or missed anything, or when
+/// there was none.
+bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& options, std::ostream& report);
+
+}  // namespace brisolt::drive

@@ -1,0 +1,75 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/gallery_run.h"
+#include "drive/script.h"
+
+namespace brisolt::drive {
+namespace {
+
+struct CommandLine {
+  DriverOptions driver;
+  GalleryOptions gallery;
+};
+
+/// An option that takes one of the given words.
+template <typename Value>
+void add_choice(CLI::App& app, const std::string& name, Value& value, std::map<std::string, Value> choices,
+                const std::string& description) {
+  app.add_option_function<std::string>(
+         name, [&value, choices](const std::string& word) { value = choices.at(word); }, description)
+      ->check(CLI::IsMember(choices));
+}
+
+void add_screen_options(CLI::App& app, ClientOptions& client) {
+  using enum Language;
+  add_choice(app, "--lang", client.language, {{"ru", ru}, {"ua", ua}, {"far", far}, {"int", international}},
+             "The language; int by default");
+  app.add_option_function<std::array<double, 2>>(
+         "--size", [&](const auto& sides) { client.size = {sides[0], sides[1]}; }, "The screen; 1080x1920 by default")
+      ->delimiter('x')
+      ->type_name("WxH");
+  app.add_option_function<std::array<double, 4>>(
+         "--safe-area", [&](const auto& insets) { client.safe_area = {insets[0], insets[1], insets[2], insets[3]}; },
+         "What the safe area leaves out at each edge")
+      ->delimiter(',')
+      ->type_name("LEFT,TOP,RIGHT,BOTTOM");
+}
+
+void add_options(CLI::App& app, CommandLine& line) {
+  add_choice(app, "--start", line.driver.start, {{"new", Start::beginner}, {"veteran", Start::veteran}},
+             "What the account begins as; veteran by default");
+  add_screen_options(app, line.gallery.client);
+  app.add_option("--seed", line.driver.seed, "The same seed gives the same run");
+  app.add_option("--shot-width", line.gallery.shot_width, "The width of pictures in pixels")->check(CLI::Range(16, 4096));
+  auto* gallery = app.add_option("--gallery", line.gallery.folder, "Save a picture of every scene into this folder");
+  app.add_option("--only", line.gallery.filter, "Only the scenes whose name contains this")->needs(gallery);
+}
+
+bool run(CommandLine line) {
+  line.gallery.seed = line.driver.seed;
+  if (!line.gallery.folder.empty()) return run_gallery(gallery_areas(), line.gallery, std::cout);
+
+  Driver driver(line.driver);
+  Client& player = driver.add_client(line.gallery.client);
+  player.wait(player.pause);
+  run_script(player, std::cin, std::cout, line.gallery.shot_width);
+  return true;
+}
+
+}  // namespace
+}  // namespace brisolt::drive
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays Brisolt without a display, by commands on standard input (see docs/testing.md).");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+  brisolt::drive::CommandLine line;
+  brisolt::drive::add_options(app, line);
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return brisolt::drive::run(line) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

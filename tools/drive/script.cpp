@@ -1,0 +1,132 @@
+#include "drive/script.h"
+
+#include <istream>
+#include <ostream>
+
+#include "core/game.h"
+#include "core/state/json.h"
+#include "drive/arguments.h"
+#include "drive/driver.h"
+#include "drive/failure.h"
+#include "engine/engine.h"
+
+namespace brisolt::drive {
+namespace {
+
+class Interpreter {
+ public:
+  Interpreter(Client& player, std::ostream& output, std::optional<int> shot_width)
+      : player_(player), output_(output), shot_width_(shot_width) {
+    learn_touches();
+    learn_device();
+    learn_wire();
+    learn_looking();
+  }
+
+  void run(Arguments line) {
+    if (line.empty()) return;
+    const std::string name = line.word();
+    if (name.starts_with('#')) return;
+    const auto command = commands_.find(name);
+    if (command == commands_.end()) throw Failure("there is no command \"{}\"", name);
+    command->second(line);
+    line.expect_end();
+    output_.flush();
+  }
+
+ private:
+  void learn_touches() {
+    commands_["signin"] = [this](Arguments&) { player_.sign_in(); };
+    commands_["tap"] = [this](Arguments& line) { player_.tap(line.point()); };
+    commands_["tap-text"] = [this](Arguments& line) { player_.tap_text(line.text()); };
+    commands_["tap-key"] = [this](Arguments& line) { player_.tap_key(line.word()); };
+    commands_["tap-picture"] = [this](Arguments& line) { player_.tap_picture(line.text()); };
+    commands_["tap-node"] = [this](Arguments& line) { player_.tap_node(line.text()); };
+    commands_["drag"] = [this](Arguments& line) {
+      const Point from = line.point(), to = line.point();
+      line.empty() ? player_.drag(from, to) : player_.drag(from, to, line.time());
+    };
+    commands_["pinch"] = [this](Arguments& line) {
+      const Point center = line.point();
+      player_.pinch(center, line.number(0.01, 100));
+    };
+  }
+
+  void learn_device() {
+    commands_["type"] = [this](Arguments& line) { player_.type(line.text()); };
+    commands_["key"] = [this](Arguments& line) {
+      const std::string key = line.word();
+      if (key != "back" && key != "enter") throw Failure("the keys are back and enter");
+      player_.press(key == "back" ? Key::back : Key::enter);
+    };
+    commands_["wait"] = [this](Arguments& line) { player_.wait(line.time()); };
+    commands_["skip"] = [this](Arguments& line) { player_.driver.skip(line.time()); };
+    commands_["suspend"] = [this](Arguments&) { player_.suspend(); };
+    commands_["resume"] = [this](Arguments&) { player_.resume(); };
+    commands_["restart"] = [this](Arguments&) { player_.restart(); };
+  }
+
+  void learn_wire() {
+    commands_["push"] = [this](Arguments& line) {
+      const std::string message = line.text();
+      if (!Json::parse(message)) throw Failure("the message is not JSON; raw sends anything");
+      player_.push(message);
+    };
+    commands_["raw"] = [this](Arguments& line) {
+      player_.wire.raw(line.text());
+      player_.wait(player_.pause);
+    };
+    commands_["disconnect"] = [this](Arguments&) {
+      player_.wire.disconnect();
+      player_.wait(player_.pause);
+    };
+    commands_["reply"] = [this](Arguments& line) {
+      const std::string name = line.word();
+      player_.wire.reply(name, line.text());
+    };
+    commands_["drop"] = [this](Arguments& line) { player_.wire.drop(line.word()); };
+    commands_["delay"] = [this](Arguments& line) {
+      const std::string name = line.word();
+      player_.wire.delay(name, line.time());
+    };
+  }
+
+  void learn_looking() {
+    commands_["screens"] = [this](Arguments&) { print(player_.screens()); };
+    commands_["texts"] = [this](Arguments&) { print_seen(Label::text); };
+    commands_["pictures"] = [this](Arguments&) { print_seen(Label::picture); };
+    commands_["nodes"] = [this](Arguments&) { print_seen(Label::name); };
+    commands_["sent"] = [this](Arguments&) { print(player_.sent()); };
+    commands_["missing"] = [this](Arguments&) { print(player_.missing()); };
+    commands_["shot"] = [this](Arguments& line) { player_.shot(line.text(), shot_width_); };
+  }
+
+  void print(const auto& lines) {
+    for (const auto& line : lines) output_ << line << '\n';
+  }
+
+  void print_seen(Label kind) {
+    for (const Seen& seen : look(player_.game().engine.stage, kind)) output_ << seen.line() << '\n';
+  }
+
+  Client& player_;
+  std::ostream& output_;
+  std::optional<int> shot_width_;
+  std::map<std::string, std::function<void(Arguments&)>> commands_;
+};
+
+}  // namespace
+
+void run_script(Client& player, std::istream& script, std::ostream& output, std::optional<int> shot_width) {
+  Interpreter interpreter(player, output, shot_width);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      interpreter.run(Arguments(line));
+    } catch (const std::exception& error) {
+      throw Failure("line {}: {}", number, error.what());
+    }
+  }
+}
+
+}  // namespace brisolt::drive

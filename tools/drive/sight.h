@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt::drive {
+
+/// What a node is known by: the text it shows, its picture, or its name.
+enum class Label { text, picture, name };
+
+struct Seen {
+  Handle<> node;
+  std::string label;
+  Bounds bounds;  ///< Of the part that the screen and the scroll views leave.
+
+  std::string line() const;
+};
+
+/// The nodes with such a label that can be seen, back to front. A text's shadow is not listed apart from it.
+std::vector<Seen> look(const Stage& stage, Label kind);
+
+/// The frontmost node with exactly that label; failing that, the frontmost text that contains it or picture that ends
+/// with it.
+std::optional<Seen> spot(const Stage& stage, Label kind, std::string_view label);
+
+/// Scrolls a list so that such a node is in its middle. False when no list on the screen has one.
+bool scroll_into_view(const Stage& stage, Label kind, std::string_view label);
+
+}  // namespace brisolt::drive
