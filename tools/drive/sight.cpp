@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/engine.h"
+#include "engine/scene/drawing.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
@@ -34,6 +35,20 @@ std::string label_of(const Node& node, Label kind) {
   return sprite ? sprite->picture() : "";
 }
 
+/// Whether nothing shows through the node's box. Of the pictures only a JPEG is sure to be so without being read.
+bool is_solid(const Node& node) {
+  if (node.color().a < 1 || node.rotation() != 0 || (node.effects() && node.effects()->mask.picture)) return false;
+  const Drawing drawing = node.drawing();
+  if (const auto* shape = std::get_if<ShapeDrawing>(&drawing.content)) return shape->form == ShapeDrawing::Form::rectangle;
+  return label_of(node, Label::picture).ends_with(".jpg");
+}
+
+bool holds(const Handle<>& group, const Node& node) {
+  auto around = node.parent();
+  while (around && around != group) around = around->parent();
+  return static_cast<bool>(around);
+}
+
 class Survey {
  public:
   enum class Reach { on_screen, into_lists };
@@ -53,6 +68,7 @@ class Survey {
     const auto shown = intersection(node.screen_bounds(), window);
     if (!shown) return;
 
+    if (alpha >= 1 && reach_ == Reach::on_screen && is_solid(node)) hide_behind(node, *shown);
     if (std::string label = label_of(node, kind_); !label.empty()) add({Handle<>(node), std::move(label), *shown});
     if (const Group* group = node.as_group()) visit_children(*group, window, alpha);
   }
@@ -66,6 +82,10 @@ class Survey {
       window = reach_ == Reach::into_lists ? Bounds{-far, -far, far, far} : *open;
     }
     for (const auto& child : group.nodes()) visit(*child, window, alpha);
+  }
+
+  void hide_behind(Node& cover, const Bounds& area) {
+    std::erase_if(found, [&](const Seen& seen) { return area.united(seen.bounds) == area && !holds(seen.node, cover); });
   }
 
   void add(Seen seen) {

@@ -21,7 +21,8 @@ struct Seen {
   std::string line() const;
 };
 
-/// The nodes with such a label that can be seen, back to front. A text's shadow is not listed apart from it.
+/// The nodes with such a label that can be seen, back to front. What lies wholly behind a solid rectangle or a JPEG
+/// cannot; what lies under a veil can. A text's shadow is not listed apart from it.
 std::vector<Seen> look(const Stage& stage, Label kind);
 
 /// The frontmost node with exactly that label; failing that, the frontmost text that contains it or picture that ends

@@ -1,5 +1,6 @@
 #include "drive/wire.h"
 
+#include "core/protocol/frame_decoder.h"
 #include "drive/failure.h"
 #include "drive/template_names.h"
 #include "engine/base/lifetime.h"
@@ -39,7 +40,7 @@ void Wire::drop(const std::string& name) { plan(name, {.response = HttpResponse{
 
 void Wire::delay(const std::string& name, Millis time) { plan(name, {.delay = time}); }
 
-void Wire::push(std::string_view json) { raw(fmt::format("++++++{}------", json)); }
+void Wire::push(std::string_view json) { raw(framed(json)); }
 
 void Wire::raw(std::string_view bytes) { open_line().to_client += bytes; }
 

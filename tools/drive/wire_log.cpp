@@ -31,7 +31,7 @@ void WireLog::note(const std::string& name, const HttpRequest& request) {
   sent.path = without_tokens(request.url);
   sent.body = without_field(without_tokens(request.body.value_or("")), "password");
   // For a Google account this field is the credential itself.
-  if (name.ends_with("_google") || name.ends_with("_bind")) sent.body = without_field(sent.body, "login");
+  if (name.ends_with("_google")) sent.body = without_field(sent.body, "login");
   entries_.push_back(std::move(sent));
 }
 

@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
+#include "drive/failure.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DrivenClient : public Offline {
+ protected:
+  Handle<Text> add_button(const Handle<Group>& parent, const std::string& label, double y) {
+    auto text = parent->add_text(label, {}, {.x = 300, .y = y});
+    text->on_tap([this, label](const Tap&) {
+      tapped.push_back(label);
+      return true;
+    });
+    return text;
+  }
+
+  Handle<Group> root = game().engine.stage.root();
+  std::vector<std::string> tapped;
+};
+
+TEST_F(DrivenClient, SeesOnlyWhatAPlayerWouldSee) {
+  add_button(root, "covered", 100);
+  root->add_rect({600, 100}, {.fill = black}, {.x = 300, .y = 100});
+  add_button(root, "hidden", 200)->set_visible(false);
+  add_button(root->add_group({.alpha = 0}), "faded", 300);
+  add_button(root, "off the screen", -100);
+  add_button(root, "with a shadow", 403);
+  add_button(root, "with a shadow", 400);
+  add_button(root, "veiled", 500);
+  root->add_rect({600, 100}, {.fill = black.with_alpha(0.5)}, {.x = 300, .y = 500});
+
+  EXPECT_THAT(player.texts(), ElementsAre("with a shadow", "veiled"));
+}
+
+TEST_F(DrivenClient, TapsPreferTheExactTextAndLandOnWhatIsOnTop) {
+  add_button(root, "Buy", 100);
+  add_button(root, "Buy more", 200);
+  player.tap_text("Buy");
+  player.tap_text("more");
+  root->add_rect({1080, 1920}, {.fill = black.with_alpha(0.5)}, {.x = 540, .y = 960})->swallow_touches();
+  player.tap_text("Buy");
+
+  EXPECT_THAT(tapped, ElementsAre("Buy", "Buy more"));
+  EXPECT_THAT([&] { player.tap_text("Sell"); }, testing::ThrowsMessage<drive::Failure>(HasSubstr("Buy | Buy more")));
+}
+
+TEST_F(DrivenClient, ScrollsToATargetInAList) {
+  const auto list = root->add<ScrollView>({.size = {600, 400}}, {.x = 300, .y = 600});
+  for (int row = 1; row <= 40; ++row) add_button(list->content(), fmt::format("row {}", row), row * 100);
+  EXPECT_FALSE(player.shows("row 30"));
+
+  player.tap_text("row 30");
+  player.tap_text("row 2");
+  EXPECT_THAT(tapped, ElementsAre("row 30", "row 2"));
+}
+
+}  // namespace
+}  // namespace brisolt
