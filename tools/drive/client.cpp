@@ -76,7 +76,7 @@ void Client::shut_down() {
 }
 
 void Client::turn() {
-  if (!suspended_ && !game_->engine.quit_requested()) game_->engine.turn();
+  if (!game_->engine.quit_requested()) game_->engine.turn();
 }
 
 void Client::tap(Point position) { hold(position, tap_time); }
@@ -139,6 +139,7 @@ void Client::push(std::string_view json) {
 
 void Client::suspend() {
   if (!std::exchange(suspended_, true)) game_->engine.on_system_event.emit(SystemEvent::suspend);
+  wait(pause);
 }
 
 void Client::resume() {

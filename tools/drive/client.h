@@ -58,7 +58,7 @@ class Client {
   /// A socket message from the server. `wire` has the other ways to make the server act.
   void push(std::string_view json);
 
-  /// The game gets no turns from `suspend` to `resume`, as on a phone.
+  /// Minimises and restores the window.
   void suspend();
   void resume();
   /// Quits, and starts again with the same files.
