@@ -1,8 +1,8 @@
+#include "drive/failure.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
-#include "drive/failure.h"
 #include "support/journey.h"
 
 namespace brisolt {

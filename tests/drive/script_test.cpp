@@ -40,8 +40,8 @@ TEST(Gallery, FailsOnWhatIsMissingAndLetsNoSceneSpoilTheNext) {
   const TemporaryFolder folder;
   std::ostringstream report;
   const auto run = [&](const char* filter) {
-    return drive::run_gallery({{"sample", declare_sample}}, {.folder = folder.path(), .filter = filter, .shot_width = 54},
-                              report);
+    return drive::run_gallery({{"sample", declare_sample}},
+                              {.folder = folder.path(), .filter = filter, .shot_width = 54}, report);
   };
 
   EXPECT_FALSE(run(""));

@@ -31,7 +31,8 @@ class TappedWire : public Offline {
 TEST_F(TappedWire, KnowsEveryTemplateByItsPath) {
   for (const Request* request : game().cgi.all()) {
     const HttpRequest http = request_for(*request);
-    EXPECT_THAT(drive::templates_for(http.method, http.url.substr(sizeof "http://host:1503" - 1)), Contains(request->name));
+    EXPECT_THAT(drive::templates_for(http.method, http.url.substr(sizeof "http://host:1503" - 1)),
+                Contains(request->name));
   }
   EXPECT_THROW(player.wire.drop("building.upgrad"), drive::Failure);
 }

@@ -18,6 +18,7 @@ TEST_F(Launched, SignsInAndLoadsToTheTown) {
   player.sign_in();
 
   EXPECT_THAT(player.sent(), testing::IsSupersetOf({"server", "timestamp", "reference.upgrades", "connect"}));
+  EXPECT_TRUE(player.is_open(Scene::TOWN));
   EXPECT_TRUE(player.wire.connected());
   EXPECT_TRUE(game().CONFIG.world.my_castle);
   EXPECT_GT(game().CONFIG.buildings.level_of("castle"), 1);

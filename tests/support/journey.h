@@ -38,7 +38,8 @@ class Journey : public Launched {
 /// A game with an empty stage and no server, for single boxes and services. `player.wire.reply` answers its requests.
 class Offline : public Launched {
  protected:
-  explicit Offline(drive::ClientOptions client = {}) : Launched({.with_server = false}, not_started(std::move(client))) {}
+  explicit Offline(drive::ClientOptions client = {})
+      : Launched({.with_server = false}, not_started(std::move(client))) {}
 
  private:
   static drive::ClientOptions not_started(drive::ClientOptions client) {

@@ -108,7 +108,8 @@ void Client::gesture(const std::vector<Stroke>& fingers, Millis time) {
   const auto touch = [&](TouchPhase phase, double progress) {
     for (int finger = 0; finger < std::ssize(fingers); ++finger) {
       const auto [from, to] = fingers[finger];
-      if (phase != TouchPhase::moved || from != to) game_->engine.input.touch(phase, finger, from + (to - from) * progress);
+      if (phase != TouchPhase::moved || from != to)
+        game_->engine.input.touch(phase, finger, from + (to - from) * progress);
     }
   };
   touch(TouchPhase::began, 0);
@@ -156,11 +157,13 @@ void Client::restart() {
 void Client::wait(Millis time) { driver.wait(time); }
 
 void Client::wait_for(Scene screen) {
-  await(name_of(screen), [&] { return is_open(screen); }, Driver::patience);
+  await(
+      name_of(screen), [&] { return is_open(screen); }, Driver::patience);
 }
 
 void Client::wait_for_text(std::string_view text) {
-  await(fmt::format("\"{}\"", text), [&] { return shows(text); }, Driver::patience);
+  await(
+      fmt::format("\"{}\"", text), [&] { return shows(text); }, Driver::patience);
 }
 
 void Client::await(std::string_view what, const std::function<bool()>& condition, Millis limit) {
@@ -199,8 +202,7 @@ Seen Client::find(Label kind, std::string_view label) {
   const Stage& stage = game_->engine.stage;
   std::optional<Seen> seen;
   const auto appears = [&] {
-    seen = spot(stage, kind, label);
-    if (!seen && scroll_into_view(stage, kind, label)) seen = spot(stage, kind, label);
+    seen = seek(stage, kind, label);
     return seen.has_value();
   };
   await(fmt::format("\"{}\"", label), appears, search_time);

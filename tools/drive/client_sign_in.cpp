@@ -1,8 +1,8 @@
 #include "core/app/svc_loader.h"
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
-#include "core/lib_scenes.h"
 #include "drive/client.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
@@ -47,7 +47,8 @@ void Client::sign_in_and_load() {
   wait_for(Scene::START);
   if (is_open(Scene::PRIVACY_POLICY)) tap_key("obj_exchange_units.accept");
   texts().empty() ? sign_in_by_request(*game_) : tap_key("auth_start.sign_in");
-  await("the town", [&] { return !is_open(Scene::START) && !is_open(Scene::LOADER); }, Driver::patience);
+  await(
+      "the town", [&] { return is_open(Scene::TOWN) && !is_open(Scene::LOADER); }, Driver::patience);
 }
 
 void Client::dismiss_greetings() {

@@ -26,11 +26,18 @@ void add_screen_options(CLI::App& app, ClientOptions& client) {
   add_choice(app, "--lang", client.language, {{"ru", ru}, {"ua", ua}, {"far", far}, {"int", international}},
              "The language; int by default");
   app.add_option_function<std::array<double, 2>>(
-         "--size", [&](const auto& sides) { client.size = {sides[0], sides[1]}; }, "The screen; 1080x1920 by default")
+         "--size",
+         [&](const auto& sides) {
+           client.size = {sides[0], sides[1]};
+         },
+         "The screen; 1080x1920 by default")
       ->delimiter('x')
       ->type_name("WxH");
   app.add_option_function<std::array<double, 4>>(
-         "--safe-area", [&](const auto& insets) { client.safe_area = {insets[0], insets[1], insets[2], insets[3]}; },
+         "--safe-area",
+         [&](const auto& insets) {
+           client.safe_area = {insets[0], insets[1], insets[2], insets[3]};
+         },
          "What the safe area leaves out at each edge")
       ->delimiter(',')
       ->type_name("LEFT,TOP,RIGHT,BOTTOM");
@@ -41,7 +48,8 @@ void add_options(CLI::App& app, CommandLine& line) {
              "What the account begins as; veteran by default");
   add_screen_options(app, line.gallery.client);
   app.add_option("--seed", line.driver.seed, "The same seed gives the same run");
-  app.add_option("--shot-width", line.gallery.shot_width, "The width of pictures in pixels")->check(CLI::Range(16, 4096));
+  app.add_option("--shot-width", line.gallery.shot_width, "The width of pictures in pixels")
+      ->check(CLI::Range(16, 4096));
   auto* gallery = app.add_option("--gallery", line.gallery.folder, "Save a picture of every scene into this folder");
   app.add_option("--only", line.gallery.filter, "Only the scenes whose name contains this")->needs(gallery);
 }

@@ -39,7 +39,8 @@ std::string label_of(const Node& node, Label kind) {
 bool is_solid(const Node& node) {
   if (node.color().a < 1 || node.rotation() != 0 || (node.effects() && node.effects()->mask.picture)) return false;
   const Drawing drawing = node.drawing();
-  if (const auto* shape = std::get_if<ShapeDrawing>(&drawing.content)) return shape->form == ShapeDrawing::Form::rectangle;
+  if (const auto* shape = std::get_if<ShapeDrawing>(&drawing.content))
+    return shape->form == ShapeDrawing::Form::rectangle;
   return label_of(node, Label::picture).ends_with(".jpg");
 }
 
@@ -55,7 +56,8 @@ class Survey {
 
   Survey(const Stage& stage, Label kind, Reach reach) : kind_(kind), reach_(reach) {
     const Size screen = stage.engine().settings.content;
-    for (const auto& layer : {stage.root(), stage.overlay()}) visit(*layer.get(), {0, 0, screen.width, screen.height}, 1);
+    for (const auto& layer : {stage.root(), stage.overlay()})
+      visit(*layer.get(), {0, 0, screen.width, screen.height}, 1);
   }
 
   std::vector<Seen> found;
@@ -85,7 +87,8 @@ class Survey {
   }
 
   void hide_behind(Node& cover, const Bounds& area) {
-    std::erase_if(found, [&](const Seen& seen) { return area.united(seen.bounds) == area && !holds(seen.node, cover); });
+    std::erase_if(found,
+                  [&](const Seen& seen) { return area.united(seen.bounds) == area && !holds(seen.node, cover); });
   }
 
   void add(Seen seen) {
@@ -113,6 +116,14 @@ std::optional<Seen> best_match(const std::vector<Seen>& all, Label kind, std::st
   return similar;
 }
 
+void scroll_to_middle(const Handle<>& node) {
+  for (auto group = node->parent(); group; group = group->parent()) {
+    if (const auto list = group.as<ScrollView>()) {
+      list->scroll_to(list->content_position() - list->to_local(node->screen_bounds().center()));
+    }
+  }
+}
+
 }  // namespace
 
 std::string Seen::line() const {
@@ -128,17 +139,13 @@ std::optional<Seen> spot(const Stage& stage, Label kind, std::string_view label)
   return best_match(look(stage, kind), kind, label);
 }
 
-bool scroll_into_view(const Stage& stage, Label kind, std::string_view label) {
-  const auto target = best_match(Survey(stage, kind, Survey::Reach::into_lists).found, kind, label);
-  if (!target) return false;
-  bool in_list = false;
-  for (auto group = target->node->parent(); group; group = group->parent()) {
-    const auto list = group.as<ScrollView>();
-    if (!list) continue;
-    list->scroll_to(list->content_position() - list->to_local(target->node->screen_bounds().center()));
-    in_list = true;
-  }
-  return in_list;
+std::optional<Seen> seek(const Stage& stage, Label kind, std::string_view label) {
+  const auto in_sight = spot(stage, kind, label);
+  if (in_sight && in_sight->label == label) return in_sight;
+  const auto anywhere = best_match(Survey(stage, kind, Survey::Reach::into_lists).found, kind, label);
+  if (!anywhere || (in_sight && anywhere->label != label)) return in_sight;
+  scroll_to_middle(anywhere->node);
+  return spot(stage, kind, label);
 }
 
 }  // namespace brisolt::drive

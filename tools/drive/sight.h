@@ -29,7 +29,7 @@ std::vector<Seen> look(const Stage& stage, Label kind);
 /// with it.
 std::optional<Seen> spot(const Stage& stage, Label kind, std::string_view label);
 
-/// Scrolls a list so that such a node is in its middle. False when no list on the screen has one.
-bool scroll_into_view(const Stage& stage, Label kind, std::string_view label);
+/// The same, but a list is scrolled first if it holds a better match than any in sight.
+std::optional<Seen> seek(const Stage& stage, Label kind, std::string_view label);
 
 }  // namespace brisolt::drive
