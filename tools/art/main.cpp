@@ -5,6 +5,7 @@
 #include "art/runner/asset_folder.h"
 #include "art/runner/code_map.h"
 #include "art/runner/contact_sheet.h"
+#include "art/runner/style_sheet.h"
 
 namespace brisolt::art {
 namespace {
@@ -15,6 +16,7 @@ struct Options {
   bool list = false;
   std::string contact_sheet;
   ContactSheetStyle style;
+  std::string style_sheet;
   std::string output;
   std::string symbols;
   std::string store;
@@ -31,6 +33,7 @@ void describe(CLI::App& app, Options& options) {
   app.add_option_function<std::string>(
       "--background", [&](const std::string& hex) { options.style.background = std::stoul(hex, nullptr, 16); },
       "Of the contact sheet, such as 7fa843");
+  app.add_option("--style-sheet", options.style_sheet, "Paint a few mock screens into this PNG or JPEG");
   auto* symbols = app.add_option("--symbols", options.symbols, "The build's list of the workshop's symbols");
   auto* store = app.add_option("--store", options.store, "Where finished files are kept between builds");
   app.add_option("--output", options.output, "Bring this asset folder up to date")
@@ -62,6 +65,9 @@ void run(const Options& options) {
     for (const auto& [family, asset] : jobs) std::cout << family << '\t' << asset.name << '\t' << asset.recipe << '\n';
   }
   if (!options.output.empty()) update(jobs, options);
+  if (!options.style_sheet.empty()) {
+    write_file(options.style_sheet, encode_image(paint_style_sheet(jobs), options.style_sheet));
+  }
   if (!options.contact_sheet.empty()) {
     std::erase_if(jobs, [](const Job& job) { return !job.asset.paint; });
     write_file(options.contact_sheet, encode_image(paint_contact_sheet(jobs, options.style), options.contact_sheet));
