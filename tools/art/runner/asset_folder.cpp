@@ -30,7 +30,7 @@ Manifest manifest_of(const std::vector<Job>& jobs, const Fingerprinter& fingerpr
   std::map<std::string, std::uint64_t> fingerprints;
   Manifest manifest;
   for (const auto& [family, asset] : jobs) {
-    if (!fingerprints.contains(family)) fingerprints[family] = fingerprint(family);
+    if (!fingerprints.contains(family)) fingerprints[family] = hash_of(std::to_string(fingerprint(family)));
     std::string key = std::to_string(hash_of(asset.name + '\n' + asset.recipe, fingerprints[family]));
     std::ranges::reverse(key);  // The store's locks go by the first digits, and the last ones are spread more evenly.
     manifest[asset.name] = key;
