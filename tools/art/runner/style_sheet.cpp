@@ -18,10 +18,10 @@ class MockScreens {
 
   void title() {
     put("interface/bg.jpg", screen.center(), 1440);
-    put("interface/brisolt_title.png", {540, 1344}, 983);
-    put("interface/pb2.png", {540, 1643}, 963);
-    canvas_.fill(rect({184, 1619, 480, 49}), Color{0x920000, 0.8});
-    put("interface/pb1.png", {540, 1643}, 963);
+    put("interface/brisolt_title.png", {540, 1344}, 885);
+    put("interface/pb2.png", {540, 1618}, 963);
+    canvas_.fill(rect({184, 1594, 480, 49}), Color{0x920000, 0.8});
+    put("interface/pb1.png", {540, 1618}, 963);
   }
 
   void town() {
@@ -54,8 +54,9 @@ class MockScreens {
   void window() {
     cover(canvas_, rect(screen), Surface::damask);
     int index = 0;
-    for (const char* key : {"gold", "ruby", "food", "wood", "cotton", "ore_1", "metal_1", "metal_2", "metal_3", "clouth_1",
-                            "clouth_2", "clouth_3", "stone_green", "stone_blue", "stone_red", "stone_viol"}) {
+    for (const char* key :
+         {"gold", "ruby", "food", "wood", "cotton", "ore_1", "metal_1", "metal_2", "metal_3", "clouth_1", "clouth_2",
+          "clouth_3", "stone_green", "stone_blue", "stone_red", "stone_viol"}) {
       put(std::string("raw/") + key + ".png", in_grid(index++, 8, {110, 220}, {123, 125}), 124);
     }
     index = 0;
@@ -120,7 +121,8 @@ class MockScreens {
     put("flags/stick_1.png", center, width);
     put_tinted(cloth + ".png", center, width, cloths[index % 7]);
     put(cloth + "_k.png", center, width);
-    put_tinted("flags/emblem" + std::to_string(index + 1) + ".png", center, width / 2, index % 2 == 0 ? 0xffff33 : 0xffffff);
+    put_tinted("flags/emblem" + std::to_string(index + 1) + ".png", center, width / 2,
+               index % 2 == 0 ? 0xffff33 : 0xffffff);
   }
 
   void put_tinted(const std::string& name, Point center, double width, Color tint) {
@@ -162,7 +164,8 @@ Canvas paint_style_sheet(const std::vector<Job>& jobs) {
   MockScreens mock(sheet, jobs);
   Point corner{gap, gap};
   for (const auto paint : screens) {
-    sheet.placed({.at = corner, .scale = width / screen.w}, [&] { sheet.clipped(rect(screen), [&] { (mock.*paint)(); }); });
+    sheet.placed({.at = corner, .scale = width / screen.w},
+                 [&] { sheet.clipped(rect(screen), [&] { (mock.*paint)(); }); });
     corner.x += width + gap;
   }
   return sheet;

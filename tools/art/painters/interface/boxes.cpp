@@ -74,16 +74,16 @@ void declare_interface_boxes(Catalogue& catalogue) {
                       [style = style](Canvas& canvas) { button(canvas, canvas.box(), style); });
   }
 
-  // The reminder box and its strip are shown 1.27 times as large, its buttons 1.6 times, three to a row.
-  catalogue.picture("interface/new_message/textbox_yellow.png", 720, 640, framed_parchment);
+  // The reminder box and its strip are shown 1.27 times as large, its buttons 1.6 times. It just fits a 20:9 phone.
+  catalogue.picture("interface/new_message/textbox_yellow.png", 680, 640, framed_parchment);
   catalogue.picture("interface/new_message/title_bg_red.png", 620, 66, [](Canvas& canvas) {
     ribbon(canvas, canvas.box().moved({0, 2}));
   });
   declare_button(catalogue, "interface/new_message/message_box_btn.png",
                  "interface/new_message/message_box_btn_hit.png", 176, 58);
 
-  // The notice is shown 1.63 times as large; its signs take 170 by 166.
-  catalogue.picture("interface/tips/msg_box.png", 600, 230, framed_parchment);
+  // The notice is shown 1.63 times as large, and just fits a 20:9 phone; its signs take 170 by 166.
+  catalogue.picture("interface/tips/msg_box.png", 530, 220, framed_parchment);
   constexpr Box sign{50, 46, 85, 85};
   catalogue.picture("interface/tips/complete.png", 185, 180,
                     [=](Canvas& canvas) { notice_sign(canvas, face::forest, tick_sign(sign)); });

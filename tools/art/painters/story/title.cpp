@@ -90,8 +90,10 @@ void background(Canvas& canvas) {
   vignette(canvas, canvas.box(), 0.3);
 }
 
+constexpr Point logo_size{640, 250};
+
 void logo(Canvas& canvas) {
-  const Box box = canvas.box();
+  constexpr Box box{0, 0, logo_size.x, logo_size.y};
   const Path initial = lettering("B", 150);
   const Path word = Path(initial)
                         .add(lettering("RISOLT", 118, Face::serif_bold, 0.01).moved({initial.bounds().right() + 3, 0}))
@@ -137,8 +139,9 @@ void loading_frame(Canvas& canvas) {
 void declare_story_title(Catalogue& catalogue) {
   // As high as the screen and wide enough for a tablet. A tall phone sees the middle 860.
   catalogue.picture("interface/bg.jpg", 1440, 1920, background);
-  // Shown 1.54 times as large.
-  catalogue.picture("interface/brisolt_title.png", 640, 250, logo);
+  // Shown 1.54 times as large; any wider and it would not fit a 20:9 phone.
+  catalogue.picture("interface/brisolt_title.png", 576, 225,
+                    [](Canvas& canvas) { canvas.fitted(canvas.box(), logo_size, [&] { logo(canvas); }); });
   // Shown 0.84 times as large: the ground of the loading bar, and the frame that lies over its fill.
   catalogue.picture("interface/pb2.png", 1140, 116,
                     [](Canvas& canvas) { well(canvas, loading_groove(canvas).inset(-6), 0x3a2c28); });
