@@ -11,8 +11,9 @@ namespace {
 double bob(Frame frame) { return std::sin(tau * frame.phase()); }
 
 void pointing_hand(Canvas& canvas, Frame frame) {
-  const Box place = canvas.box().inset(8, 26).moved({0, 16 * bob(frame)});
-  canvas.fitted(place, {100, 140}, [&] {
+  constexpr double scale = 1.42;
+  constexpr double fingertip_x = 34.5;  // It stands in the middle of the frame, right above the target.
+  canvas.placed({.at = {canvas.width() / 2.0 - fingertip_x * scale, 52 + 16 * bob(frame)}, .scale = scale}, [&] {
     canvas.layer({.outline = 1.6, .shadow = {3, {2, 3}}}, [&] {
       const Relief soft{.depth = 6, .outline = 0.8};
       emboss(canvas, svg("M30 30H78C88 44 92 60 90 78H24L8 72C8 56 22 46 30 30Z"), material::ivory, soft);
