@@ -58,7 +58,7 @@ struct Server::Parts {
     const std::lock_guard lock(mutex);
     HttpResponse response = routes.answer(realm, request);
     // What the player is told has been done is on the disk by then.
-    if (request.method == "POST") file.save(realm.world);
+    if (request.method == "POST" && response.status == HttpStatus::ok) file.save(realm.world);
     return response;
   }
 

@@ -1,0 +1,112 @@
+#include <set>
+
+#include "server/net/command_splitter.h"
+#include "server/server_fixture.h"
+#include "server/world/terrain.h"
+#include "world/rules/unik_builds.h"
+
+namespace brisolt::server {
+namespace {
+
+class Socket : public ServerTest {
+ protected:
+  /// The type codes in the tick that follows.
+  std::multiset<int> look_at(Guest& guest, Point centre, double reach = 2000) {
+    command(guest, "scrollTo",
+            JsonObject()
+                .set("x1", centre.x - reach)
+                .set("y1", centre.y - reach)
+                .set("x2", centre.x + reach)
+                .set("y2", centre.y + reach));
+    std::multiset<int> types;
+    for (const Json& record : guest.last("tick").json["data"].elements()) types.insert(*read_as<int>(record["b"]));
+    return types;
+  }
+};
+
+TEST(CommandSplitter, FindsTheSameCommandsHoweverTheStreamIsCut) {
+  const std::string_view stream = R"( 7}{"a":"}{\"\\"}{"b":{"c":[]}}{broken}x{"d":1})";
+  for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+    CommandSplitter splitter;
+    std::string found;
+    for (const auto part : {stream.substr(0, cut), stream.substr(cut)}) {
+      for (const Json& command : splitter.feed(part)) found += command.dump();
+    }
+    EXPECT_EQ(found, R"({"a":"}{\"\\"}{"b":{"c":[]}}{"d":1})") << cut;
+  }
+}
+
+TEST_F(Socket, ABadDidIsRefusedAndNeitherSeesNorCommands) {
+  const Guest& anna = join("anna");
+  const FieldArmy& army = *world().armies_of(anna.id).front();
+  Guest& stranger = open_socket();
+  command(stranger, "connect", JsonObject().set("did", ""));
+  for (Guest* other : {&stranger, &join("boris")}) {
+    command(*other, "move", JsonObject().set("army", army.id).set("x", 1000).set("y", 1000));
+  }
+  ASSERT_EQ(stranger.heard.size(), 1U);
+  EXPECT_EQ(stranger.last("connect").get<int>("success"), 0);
+  EXPECT_EQ(army.state, ArmyState::DEFENSE);
+}
+
+TEST_F(Socket, JunkEndsNothing) {
+  Guest& anna = join("anna");
+  const Id army = world().armies_of(anna.id).front()->id;
+  write(anna, "\xff\x01 [1,2]{}{\"action\":7}{\"action\":\"move\"}{\"action\":\"scrollTo\",\"data\":[]}");
+  for (const char* action :
+       {"move", "moveToAttack", "moveToAttackCity", "moveToReinforce", "moveToGathering", "scrollTo"}) {
+    for (const double junk : {-9e15, 0.0, 9e15}) {
+      JsonObject data = JsonObject().set("army", army).set("x1", -junk).set("y1", junk);
+      for (const char* field : {"x", "y", "x2", "y2", "attack", "gathering"}) data.set(field, junk);
+      command(anna, action, data);
+    }
+  }
+  command(anna, "getArmy", JsonObject().set("army", army));
+  EXPECT_EQ(read_as<Id>(anna.last("getArmy").json["army"]["a"]), army);
+}
+
+TEST_F(Socket, TicksComeEverySecondAndLeaveTheClientRoomToSpeak) {
+  Guest& anna = join("anna");
+  for (int count = 0; count < 20; ++count) server->realm().push(anna.id, "update_rss");
+  run(10 * second);
+
+  int pushes = 0;
+  Millis last_tick = 0;
+  for (std::size_t at = 1; at < anna.heard.size(); ++at) {
+    EXPECT_GT(anna.heard_at[at] - anna.heard_at[at - 1], 100);
+    EXPECT_LE(anna.heard_at[at] - last_tick, second);
+    if (anna.heard[at].get<std::string>("action") == "tick") {
+      last_tick = anna.heard_at[at];
+    } else {
+      ++pushes;
+    }
+  }
+  EXPECT_EQ(pushes, 20);
+}
+
+TEST_F(Socket, TheZoneFollowsTheViewAndEveryTypeIsSomewhere) {
+  Guest& anna = join("anna");
+  const auto at_home = look_at(anna, player(anna).castle, 1500);
+  for (const int type : {16, 40, 60, 80}) EXPECT_TRUE(at_home.contains(type)) << type;
+  EXPECT_EQ(at_home.count(1), 4U);
+  EXPECT_GE(at_home.count(20), 6U);
+
+  const auto at_a_mine = look_at(anna, centre_of({ar_mining[0].x, ar_mining[0].y}));
+  EXPECT_EQ(at_a_mine.count(1), 1U);
+  EXPECT_EQ(at_a_mine.count(30), 1U);
+  EXPECT_EQ(at_a_mine.count(50), 4U);
+  for (const FieldArmy* army : world().armies_of(anna.id)) EXPECT_TRUE(anna.seen(10, army->id));
+  EXPECT_EQ(look_at(anna, centre_of({ar_fort[0].x, ar_fort[0].y})).count(70), 1U);
+}
+
+TEST_F(Socket, LookingAtTheWildernessAddsNothingToTheSavedWorld) {
+  Guest& anna = join("anna");
+  const std::string before = to_json(world().sites);
+  const auto types = look_at(anna, {50'000, 100'000}, 1e9);
+  EXPECT_GT(types.size(), 10U);
+  EXPECT_LT(types.size(), 100U);
+  EXPECT_EQ(to_json(world().sites), before);
+}
+
+}  // namespace
+}  // namespace brisolt::server
