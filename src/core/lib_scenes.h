@@ -54,8 +54,9 @@ class libScenes final : public Component {
     open(get<S>(), [&] { (get<S>().*entry)(params); });
   }
 
-  template <std::derived_from<Screen> S>
-  void show(void (S::*entry)()) {
+  /// `Result` is deduced so that the `{}` of `show<S>({})` cannot pass for a null entry.
+  template <std::derived_from<Screen> S, std::same_as<void> Result>
+  void show(Result (S::*entry)()) {
     open(get<S>(), [&] { (get<S>().*entry)(); });
   }
 
