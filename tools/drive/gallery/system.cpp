@@ -1,3 +1,4 @@
+#include "data/texts.h"
 #include "drive/gallery.h"
 #include "engine/engine.h"
 #include "engine/widgets/system_dialogs.h"
@@ -6,6 +7,9 @@ namespace brisolt::drive {
 
 void gallery_system(Gallery& gallery) {
   gallery.scene("busy", {.from = From::empty_stage}, [](Client&, Game& game) { game.engine.dialogs.set_busy(true); });
+  gallery.scene("alert", {.from = From::empty_stage, .changes_state = true}, [](Client&, Game& game) {
+    game.engine.dialogs.alert("Brisolt", game.TEXTS("error_server.connect"), {"OK"});
+  });
 }
 
 }  // namespace brisolt::drive
