@@ -1,10 +1,17 @@
 #include "world/armies/lib_world_army.h"
 #include "world/armies/svc_world_army.h"
+#include "world/armies/svc_world_menu.h"
 
 namespace brisolt {
 
 void svcWorldArmy::show() {}
 void svcWorldArmy::hide() {}
+void svcWorldArmy::select_army(int) {}
+
+void svcWorldMenu::show(const MenuParams&) {}
+void svcWorldMenu::hide() {}
+bool svcWorldMenu::has_opened() const { return false; }
+bool svcWorldMenu::has_pointer() const { return false; }
 
 void libWorldArmy::update_army(const Json&) {}
 void libWorldArmy::update_load(const Table<Id, double>&) {}

@@ -12,6 +12,8 @@ class svcWorldArmy final : public Component {
 
   void show();
   void hide();
+  /// `position` counts from 1.
+  void select_army(int position);
 };
 
 }  // namespace brisolt

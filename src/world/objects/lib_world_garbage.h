@@ -4,9 +4,12 @@
 
 namespace brisolt {
 
+/// Takes off the map what the latest push no longer carries.
 class libWorldGarbage final : public Component {
  public:
   using Component::Component;
+
+  void clear_old_objects();
 };
 
 }  // namespace brisolt
