@@ -7,7 +7,6 @@
 
 namespace brisolt {
 
-void TutorialCore::_set_tutorial(const LoadStep& step) { call(step.success); }
 int TutorialCore::get_bit(int) const { return done; }
 void TutorialCore::set_bit(int, int, bool) {}
 

@@ -20,6 +20,7 @@ class TutorialCore final : public Component {
   int get_bit(int position) const;
   /// Saves the player's file, and with `push` tells the server too.
   void set_bit(int position, int value, bool push = false);
+  void set_string_to_server();
 
   /// Whether the server held no progress for this account.
   bool new_user = false;

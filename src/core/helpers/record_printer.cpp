@@ -9,7 +9,7 @@ constexpr std::string_view mask = "***";
 
 bool is_secret(std::string_view key) {
   // `mail` carries the sealed credential when an account is bound.
-  return key == "did" || key == "login" || key == "password" || key == "mail";
+  return key == "did" || key == "login" || key == "password" || key == "pass" || key == "mail";
 }
 
 void print_fields(const Json& record, bool keys_are_secret, const std::string& indent, std::string& out) {

@@ -1,0 +1,136 @@
+#include "core/app/lib_exit_game.h"
+#include "core/app/svc_loader.h"
+#include "core/game.h"
+#include "core/lib_player.h"
+#include "core/lib_scenes.h"
+#include "core/net/lib_api.h"
+#include "core/net/lib_sockets.h"
+#include "core/state/config.h"
+#include "core/state/options.h"
+#include "core/state/reference.h"
+#include "core/state/settings.h"
+#include "engine/base/files.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using StartUp = Launched;
+using Session = Journey;
+
+TEST_F(StartUp, AsksForTheServerListThenTheClockAndLeavesThreeEncryptedFiles) {
+  player.wait(1500);
+  EXPECT_THAT(player.sent(), ElementsAre("server", "timestamp"));
+  EXPECT_TRUE(player.is_open(Scene::START));
+
+  const Settings& settings = game().settings;
+  for (const char* ending : {".dat", "_ref.dat", "_opt.dat"}) {
+    const auto content = files::read(std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + ending));
+    ASSERT_TRUE(content) << ending;
+    EXPECT_THAT(*content, testing::MatchesRegex("[A-Za-z0-9+/]+=*"));
+  }
+}
+
+TEST_F(StartUp, TakesTheFirstListedServerUnlessTheListIsUnusable) {
+  const std::string own = game().settings.server_list_host;
+  const std::pair<const char*, std::string> cases[] = {
+      {R"({"servers":["one.test","two.test"]})", "one.test"},
+      {R"({"servers":["evil.test/x?"]})", own},
+      {R"({"servers":[]})", own},
+      {"<html>", own},
+  };
+  for (const auto& [list, host] : cases) {
+    player.wait(500);
+    player.wire.reply("server", list);
+    player.restart();
+    player.wait_for(Scene::START);
+    EXPECT_EQ(game().ip_addr, host) << list;
+  }
+}
+
+TEST_F(Session, AFailedLoadEndsAtTheTitleScreenAndStaysThere) {
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { player.wire.reply("reference.units", R"({"success":0})"); }, "reg.msg.5"},
+      {[&] { player.wire.reply("reference.levels", R"({"success":1})"); }, "reg.msg.5"},
+      {[&] { player.wire.drop("reference.skins"); }, "reg.msg.7"},
+      {[&] { player.wire.drop("marker.get"); }, "reg.msg.5"},
+  };
+  for (const auto& [sabotage, message] : cases) {
+    sabotage();
+    game().libEXIT.start({.auto_login = true});
+    driver.wait_until(message, [&] { return player.shows_key(message); });
+    player.wait(1000);
+    player.sent();
+    player.wait(5000);
+    EXPECT_THAT(player.screens(), ElementsAre("START"));
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.sign_in();
+  }
+}
+
+TEST_F(Session, ARefusedConnectionFailsItsLoadStep) {
+  std::string outcome;
+  game().CONFIG.did = "not a token";
+  game().sockets.start_socket({[&] { outcome += "success"; }, [&] { outcome += "failed"; }});
+  player.wait(1000);
+  EXPECT_EQ(outcome, "failed");
+}
+
+TEST_F(Session, ALostSocketEndsAtTheTitleScreen) {
+  player.wire.disconnect();
+  player.wait(10'000);
+  EXPECT_THAT(player.screens(), ElementsAre("START"));
+  EXPECT_FALSE(game().SCENES.get<svcLoader>().mini_bg);
+}
+
+TEST_F(Session, NinetySecondsAwaySignInAgain) {
+  for (const Millis away : {88'000, 90'000}) {
+    player.suspend();
+    driver.skip(away);
+    player.resume();
+    player.wait(5000);
+    EXPECT_EQ(std::ranges::count(player.sent(), "connect", &drive::Sent::name), away < 90'000 ? 0 : 1);
+    EXPECT_TRUE(player.is_open(Scene::TOWN));
+  }
+}
+
+TEST_F(Session, RemovingTheDataKeepsTheOptionsAndNothingOfThePlayer) {
+  game().OPTIONS.volume = 40;
+  game().set_language(Language::ua);
+  game().DATA.save_options();
+  player.wire.delay("users.get_bonuses", 2000);
+  game().api.update_bonuses({.success = [] { ADD_FAILURE() << "a reply from before the logout came through"; }});
+
+  game().libEXIT.start({.remove_data = true});
+  player.wait(3000);
+  player.restart();
+  EXPECT_EQ(to_json(game().CONFIG), to_json(Config()));
+  EXPECT_EQ(to_json(game().REFERENCE), to_json(Reference()));
+  EXPECT_EQ(game().OPTIONS.volume, 40);
+  EXPECT_EQ(game().lang(), Language::ua);
+}
+
+TEST_F(Session, CommandsLeaveOneByOneAndNeverOutliveTheirSignIn) {
+  game().sockets.client.move({.x = 12.7, .y = 40.2});
+  game().sockets.client.getCity();
+  std::vector<drive::Sent> sent;
+  driver.wait_until("the first command", [&] { return !(sent = player.sent()).empty(); });
+  ASSERT_THAT(sent, ElementsAre("move"));
+  EXPECT_THAT(sent[0].body, HasSubstr(R"("x":12,"y":40)"));
+
+  for (int count = 0; count < 20; ++count) game().sockets.client.lookCity();
+  game().libEXIT.start({});
+  player.wait(1000);
+  player.sent();
+  player.sign_in();
+  EXPECT_THAT(player.sent(), Not(Contains("lookCity")));
+}
+
+}  // namespace
+}  // namespace brisolt

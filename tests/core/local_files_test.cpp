@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "core/app/installation.h"
+#include "core/state/local_file.h"
+#include "core/state/settings.h"
+#include "engine/base/files.h"
+#include "engine/base/temporary_folder.h"
+#include "engine/device/device.h"
+
+namespace brisolt {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class LocalFiles : public testing::Test {
+ protected:
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "file";
+};
+
+TEST_F(LocalFiles, AFileThatCannotBeReadIsSetAsideAndNeverOverwritten) {
+  ASSERT_TRUE(LocalFile(path, "right").save(R"({"gold":5})"));
+  EXPECT_FALSE(LocalFile(path, "wrong").load());
+  ASSERT_TRUE(files::replace(path, "not base64!"));
+  EXPECT_FALSE(LocalFile(path, "right").load());
+
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(LocalFile(path.string() + ".unreadable1", "right").load().dump(), R"({"gold":5})");
+  EXPECT_EQ(files::read(path.string() + ".unreadable2"), "not base64!");
+}
+
+TEST_F(LocalFiles, TheDeviceIdAndThePasswordAreMadeOnce) {
+  Settings first{.data_dir = path};
+  Settings second = first;
+  complete_settings(first, {});
+  complete_settings(second, {});
+  EXPECT_EQ(first.DEFAULT_PASSWORD.size(), 18u);
+  EXPECT_EQ(to_json(first), to_json(second));
+}
+
+TEST_F(LocalFiles, ABadSettingsFileIsNamedForWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[1]", "not a JSON object"},
+      {R"({"prot":1})", "prot"},
+      {R"({"port":"many"})", "port"},
+      {R"({"DEVICE_ID":"../x"})", "DEVICE_ID"},
+      {R"({"server_list_host":"a/b?c"})", "host"},
+      {R"({"credential_key":"short"})", "32"},
+  };
+  for (const auto& [content, complaint] : cases) {
+    ASSERT_TRUE(files::replace(path, content));
+    EXPECT_THAT([&] { load_settings(path); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+  }
+}
+
+}  // namespace
+}  // namespace brisolt

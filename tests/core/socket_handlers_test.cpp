@@ -1,0 +1,89 @@
+#include "core/game.h"
+#include "core/net/lib_api.h"
+#include "core/state/config.h"
+#include "economy/rewards/lib_logs.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+using Pushes = Journey;
+
+TEST_F(Pushes, ThoseThatOnlyGiveNoticeMakeTheClientAsk) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"update_rss", "users.get_rss"},     {"update_pwr", "users.power_get"},
+      {"change_alliance", "clan.myinfo"},  {"hange_right_in_alliance", "clan.myinfo"},
+      {"new_sys_msg", "mails.get_number"}, {"newmail", "mails.get_premail"},
+  };
+  for (const auto& [action, request] : cases) {
+    player.push(fmt::format(R"({{"action":"{}","success":1}})", action));
+    EXPECT_THAT(player.sent(), Contains(request)) << action;
+  }
+}
+
+TEST_F(Pushes, NoneDoesHarmWithoutItsFields) {
+  const std::string before = to_json(game().CONFIG.items) + to_json(game().CONFIG.world.my_castle);
+  for (const char* action : {"tick", "connect", "army_cs", "moveToHome", "getArmy", "mine_time", "ARMY_IN_CITY",
+                             "castle_teleport", "army_limit", "system_message", "new_user_lvl", "battle",
+                             "lost_wounded", "lair_loot", "scout_msg", "get_by_name_list", "emotion", "unheard_of"}) {
+    player.push(fmt::format(R"({{"action":"{}","success":1}})", action));
+  }
+  EXPECT_EQ(to_json(game().CONFIG.items) + to_json(game().CONFIG.world.my_castle), before);
+  EXPECT_TRUE(player.is_open(Scene::TOWN));
+  EXPECT_THAT(player.missing(), IsEmpty());
+}
+
+TEST_F(Pushes, OnlyAVictoryOutsideAMineBringsItsItemsAndItsTaskEvent) {
+  const Id army = game().CONFIG.arms.selected()->id;
+  const std::tuple<const char*, Id, int> cases[] = {
+      {"battle", army, 1}, {"battle", -7, 0}, {"battle_at_mine", army, 0}};
+  for (const auto& [action, winner, gain] : cases) {
+    const Amount items = game().CONFIG.items.items.of(30);
+    const auto events = std::ssize(game().LOG.events);
+    player.push(JsonObject()
+                    .set("action", action)
+                    .set("winner", winner)
+                    .set("looser", -3)
+                    .set("result", R"({"typeaction":1,"kind":4,"level":2,"item":[30]})")
+                    .to_json());
+    EXPECT_EQ(game().CONFIG.items.items.of(30), items + gain) << action << winner;
+    EXPECT_EQ(std::ssize(game().LOG.events), events + gain) << action << winner;
+  }
+}
+
+TEST_F(Pushes, ARefusedTeleportGivesThePotionBack) {
+  game().CONFIG.items.items.erase(40);
+  player.push(R"({"action":"castle_teleport","success":0})");
+  EXPECT_EQ(game().CONFIG.items.items.of(40), 1);
+  EXPECT_TRUE(player.shows_key("error_server.teleport_denied"));
+
+  player.push(R"({"action":"castle_teleport","success":1,"posX":852,"posY":"246"})");
+  EXPECT_EQ(game().CONFIG.world.my_castle->position(), (Point{852, 246}));
+}
+
+TEST_F(Pushes, AnInvitationSendsTheSelectedArmy) {
+  player.push(R"({"action":"gathering","success":1,"id":55,"name":"Добрыня"})");
+  EXPECT_TRUE(player.shows("Добрыня"));
+  player.tap_key("gathring.q1.4");
+  const auto sent = player.sent();
+  const auto order = std::ranges::find(sent, "moveToGathering", &drive::Sent::name);
+  ASSERT_NE(order, sent.end());
+  EXPECT_EQ(order->field("gathering"), "55");
+  EXPECT_EQ(order->field("army"), std::to_string(game().CONFIG.arms.selected()->id));
+}
+
+TEST_F(Pushes, TheVipBonusesEndWithTheVipPeriod) {
+  player.wire.reply("users.get_bonuses",
+                    R"({"success":1,"bonus":{"vip":{"key":900},"vipindustry":{"key":1},"attack":{"key":2}}})");
+  game().api.update_bonuses();
+  player.wait(200);
+  EXPECT_FALSE(game().CONFIG.bonus.contains("vip"));
+  EXPECT_EQ(game().CONFIG.bonus.of("vipindustry").key, 900);
+  EXPECT_EQ(game().CONFIG.bonus.of("attack").key, 2);
+}
+
+}  // namespace
+}  // namespace brisolt
