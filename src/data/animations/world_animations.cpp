@@ -17,12 +17,12 @@ void add_armies(AnimationTable& table) {
   // A marching figure is drawn afresh every second, so a whole number of its steps fits in one.
   constexpr int step_time = 1000;
   for (int angle = 0; angle <= 180; angle += 30) {
-    add(table, "army", fmt::format("{}", angle), 288, 288, step_time);
-    add(table, "army", fmt::format("a{}", angle), 320, 288, 800);
+    add(table, "army", fmt::format("{}", angle), 288, 304, step_time);
+    add(table, "army", fmt::format("a{}", angle), 336, 368, 800);
     add(table, "caravan", fmt::format("{}", angle), 288, 256, step_time);
   }
-  for (const std::string_view name : {"idle", "idle1", "idle2", "idle3"}) add(table, "army", name, 188, 188, 1400);
-  add(table, "army", "pvp", 400, 328, 800);
+  for (const std::string_view name : {"idle", "idle1", "idle2", "idle3"}) add(table, "army", name, 188, 196, 1400);
+  add(table, "army", "pvp", 420, 328, 800);
 }
 
 /// The map scales a monster by its frame's width over the cell's, so a wider frame shows larger twice over.

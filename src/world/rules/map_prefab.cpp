@@ -11,24 +11,24 @@ namespace {
 constexpr TileNumber kGrass[]{1};
 constexpr TileNumber kMeadow[]{1, 1, 1, 9, 9, 9, 10, 10, 10, 2, 2, 3, 3, 5, 17, 17, 18, 19, 20, 21, 22, 23};
 constexpr TileNumber kHeath[]{1, 1, 9, 9, 10, 10, 3, 5, 5, 17, 19, 20, 21, 23};
-constexpr TileNumber kSand[]{41, 41, 41, 42, 42, 42, 43, 43, 44};
-constexpr TileNumber kSnow[]{71, 71, 72, 72, 73};
+constexpr TileNumber kSand[]{41, 41, 41, 42, 42, 43, 43, 43, 80, 81, 81};
+constexpr TileNumber kSnow[]{71, 71, 71, 72, 72, 73, 83, 83};
 
 constexpr TileNumber kLoneTrees[]{6, 7, 59, 60, 61, 64};
-constexpr TileNumber kCountrySights[]{4, 6, 6, 7, 7, 8, 12, 13, 14, 47, 59, 59, 60, 60, 61, 61, 62, 63, 64, 65};
+constexpr TileNumber kCountrySights[]{4, 6, 6, 7, 7, 8, 12, 13, 14, 47, 59, 59, 60, 60, 61, 61, 62, 63, 64, 65, 85};
 constexpr TileNumber kFarmSights[]{6, 7, 8, 59, 61, 63, 63, 65};
 constexpr TileNumber kWetSights[]{6, 7, 8, 12, 16, 16, 61, 64};
-constexpr TileNumber kHighlandSights[]{14, 47, 49, 60, 60, 62, 64, 64};
+constexpr TileNumber kHighlandSights[]{14, 47, 49, 60, 60, 60, 62, 64, 64, 85};
 constexpr TileNumber kBorderSights[]{2, 3, 4, 5, 6, 7, 9, 10, 17, 18, 19, 20, 21, 22, 23, 47, 59, 60, 61, 62, 64};
-constexpr TileNumber kCacti[]{66};
-constexpr TileNumber kDesertSights[]{66, 66, 66, 69, 70};
+constexpr TileNumber kDuneSights[]{44, 66, 66, 82, 82};
+constexpr TileNumber kDesertSights[]{44, 66, 66, 69, 70, 82, 82};
 constexpr TileNumber kLoneFirs[]{74};
 constexpr TileNumber kSnowSights[]{74, 74, 74, 79};
 
 constexpr TileNumber kOaks[]{11, 11, 58, 58, 15, 15, 56, 12, 13};
 constexpr TileNumber kPines[]{48, 48, 50, 50, 55, 15};
 constexpr TileNumber kMixedWood[]{11, 15, 48, 50, 56, 57, 58};
-constexpr TileNumber kAutumnWood[]{57, 57, 56, 58, 15};
+constexpr TileNumber kAutumnWood[]{57, 57, 84, 84, 56, 58};
 constexpr TileNumber kFirs[]{75, 76};
 
 constexpr TileNumber kMountains[]{51, 52, 54, 49};
@@ -36,7 +36,7 @@ constexpr TileNumber kHills[]{14, 47, 51, 54};
 constexpr TileNumber kMesas[]{67, 68};
 constexpr TileNumber kWhitePeaks[]{77, 78};
 
-constexpr Landscape kPlain{kMeadow, kLoneTrees, 0.16};
+constexpr Landscape kPlain{kMeadow, kLoneTrees, 0.24};
 constexpr Landscape kGroves{kMeadow, kCountrySights, 0.2, {kOaks, 0.28}, {kHills, 0.1}};
 constexpr Landscape kDowns{kMeadow, kCountrySights, 0.2, {kMixedWood, 0.25}, {kHills, 0.2}};
 constexpr Landscape kMeres{kMeadow, kWetSights, 0.18, {kMixedWood, 0.27}, {}, 0.28};
@@ -48,7 +48,7 @@ constexpr Landscape kAutumnForest{kMeadow, kCountrySights, 0.18, {kAutumnWood, 0
 constexpr Landscape kSnowfield{kSnow, kLoneFirs, 0.16, {kFirs, 0.2}};
 constexpr Landscape kFarmland{kMeadow, kFarmSights, 0.2, {kOaks, 0.2}, {}, 0.16};
 constexpr Landscape kSnowyRange{kSnow, kSnowSights, 0.16, {kFirs, 0.34}, {kWhitePeaks, 0.44}};
-constexpr Landscape kDunes{kSand, kCacti, 0.14};
+constexpr Landscape kDunes{kSand, kDuneSights, 0.22};
 constexpr Landscape kBadlands{kSand, kDesertSights, 0.18, {}, {kMesas, 0.36}};
 constexpr Landscape kMarches{kGrass, kBorderSights, 0.17, {kMixedWood, 0.17}};
 

@@ -58,7 +58,7 @@ const std::vector<Monster>& bestiary() {
       Worms{},                                                                          // 21 giant worms
       leshy(0x4a7a6e, 0x6a8a3a),                                                        // 22 swamp leshy
       Crawler{},                                                                        // 23 creeper
-      gang(outlaw(0x7a3a2a, Hat::kerchief, Gear::sword), Gear::axe),                    // 24 bandits
+      gang(outlaw(0x4a5a7c, Hat::kerchief, Gear::sword), Gear::axe),                    // 24 bandits
       rhino(0x8e8a90),                                                                  // 25 rhino
       gang(goblin(0x7fae3e, Hat::none, Gear::club), Gear::spear),                       // 26 goblins
       goblin(0x6aa04a, Hat::feathered, Gear::staff),                                    // 27 goblin shaman
@@ -93,8 +93,8 @@ const std::vector<Monster>& bestiary() {
               .leg_pairs = 3,
               .abdomen = 0.75,
               .horns = Horns::nose},                                                          // 49 horned beetle
-      gang(outlaw(0x4f6a3a, Hat::hood, Gear::club), Gear::pitchfork),                         // 50 highwaymen
-      archer(outlaw(0x5a7a3a, Hat::feathered, Gear::none)),                                   // 51 poacher
+      gang(outlaw(0x9a6230, Hat::hood, Gear::club), Gear::pitchfork),                         // 50 highwaymen
+      archer(outlaw(0x2f6a5a, Hat::feathered, Gear::none)),                                   // 51 poacher
       gang(knight(0x8a7a4a, palette::steel, Hat::kettle, Gear::sword), Gear::spear),          // 52 deserters
       knight(0x2c2a34, 0x5a6070, Hat::great_helm, Gear::sword),                               // 53 black knight
       Rider{knight(0x7a1f2a, palette::steel, Hat::great_helm, Gear::mace), horse(0x3c3438)},  // 54 robber baron

@@ -19,7 +19,7 @@ Material rock_face(const Massif& plan, Vec3 a, Vec3 b, Vec3 c, Random& random) {
   const double averted = smoothstep(-0.35, 0.5, normal.x - normal.y);
   if (height + 46 * (normal.z - 0.55) + random.spread(9) > plan.snow_line)
     return mottled(mix(palette::white, 0xb4c8ec, averted));
-  if (height - 50 * (normal.z - 0.7) + random.spread(6) < plan.turf_line)
+  if (plan.turf_line > 0 && height - 50 * (normal.z - 0.7) + random.spread(6) < plan.turf_line)
     return mottled(plan.turf.darker(0.12 * averted));
   const Color stone = mix(plan.stone.lighter(0.1), mix(plan.stone, 0x4c5078, 0.42), averted);
   return {stone.darker(random.between(0, 0.07)), Texture::rock, 1.6};
@@ -30,15 +30,15 @@ void summit(Model& model, const Massif& plan, const Peak& peak, Random& random) 
   std::array<std::array<Vec3, kColumns>, kRings + 1> points;
   const double turn = random.between(0, tau);
   const int seed = random.below(1000);
+const Vec3 lean = around(random.between(0, tau), 0.16 * peak.radius);
   for (int column = 0; column < kColumns; ++column) {
     const double spur = std::abs(column % 4 - 2) / 2.0;
     for (int ring = 0; ring <= kRings; ++ring) {
       const double down = 1.0 * ring / kRings, heading = turn + column * tau / kColumns;
       const double broad = noise(polar(heading, 1.3) + Point{5 + 1.6 * down, 5}, {.seed = seed});
-      const double reach = std::pow(down, 1.12) * (0.52 + 0.27 * spur + 0.34 * broad + random.spread(0.05));
-      const double height = ring == 0 ? 1 : ring == kRings ? -0.01 : 1 - down + random.spread(0.04);
-      points[ring][column] =
-          peak.at +
+      const double reach = std::pow(down, 0.92) * (0.52 + 0.27 * spur + 0.34 * broad + random.spread(0.05));
+      const double height = ring == 0 ? 1 : ring == kRings ? -0.01 : 1 - down + random.spread(0.035) + 0.3 * (broad - 0.5) * std::sin(pi * down);
+      points[ring][column] = peak.at + lean * (1 - down) * (1 - down) +
           around(heading + 0.5 * (broad - 0.5) + random.spread(0.06), peak.radius * reach).raised(peak.height * height);
     }
   }
@@ -57,11 +57,11 @@ void summit(Model& model, const Massif& plan, const Peak& peak, Random& random) 
 void massif(Model& model, const Massif& plan) {
   Random random(plan.seed);
   for (const Peak& peak : plan.peaks) {
-    summit(model, plan, peak, random);
-    for (const double side : {-0.9, 2.4, 0.7}) {
-      const double share = random.between(0.42, 0.68) * (side == 0.7 ? 0.7 : 1);
+    summit(model, plan, {peak.at, 0.86 * peak.radius, peak.height}, random);
+for (const double side : {-0.9, 2.4, 0.7}) {
+      const double share = random.between(0.52, 0.8) * (side == 0.7 ? 0.6 : 1);
       summit(model, plan,
-             {peak.at + around(side + random.spread(0.4), 0.4 * peak.radius), 0.58 * peak.radius, share * peak.height},
+             {peak.at + around(side + random.spread(0.4), 0.46 * peak.radius), 0.52 * peak.radius, share * peak.height},
              random);
     }
   }

@@ -12,9 +12,9 @@ struct Peak {
 
 struct Massif {
   std::vector<Peak> peaks;
-  Color stone = 0xb0a494;
-  Color turf = 0x6c9448;   ///< On the lowest ledges.
-  double turf_line = 16;   ///< The height up to which it grows.
+  Color stone = 0xa69c90;
+  Color turf = 0x688c44;   ///< On the lowest ledges.
+  double turf_line = 16;   ///< The height up to which it grows; 0 for none.
   double snow_line = 1e3;  ///< The height above which snow lies.
   int seed = 0;
 };

@@ -162,10 +162,11 @@ Beast lizard(Color scales, Color spines) {
 Beast dragon(Color scales, Color wings) {
   Beast beast = lizard(scales, wings);
   beast.length = 0.85;
-  beast.girth = 0.44;
+  beast.girth = 0.4;
   beast.legs = 0.6;
   beast.stoutness = 1.7;
-  beast.neck = 0.95;
+  beast.neck = 1.05;
+beast.skull = 0.3;
   beast.carriage = 1.05;
   beast.muzzle.length = 1.1;
   beast.muzzle.horns = Horns::swept;

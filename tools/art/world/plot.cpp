@@ -18,17 +18,29 @@ Point picture_size(Relief relief) {
   return {};
 }
 
+/// In clumps with dark green between them, which reads as snow where an even dusting would only look pale.
+void snow_on_leaves(iso::Model& model) {
+  for (iso::Triangle& triangle : model.triangles()) {
+    const iso::Vertex& corner = triangle.corners[0];
+    if (triangle.material.texture != iso::Texture::leaves) continue;
+    const Point at = iso::project(corner.at);
+    const bool laden = noise({at.x / 13, at.y / 6}) + 0.35 * corner.normal.z > 0.68;
+    triangle.material.color = laden ? Color{0xeaf2ff} : mix(triangle.material.color, 0x143c48, 0.4);
+  }
+}
+
 void paint_tile(Canvas& canvas, const Terrain& terrain, const std::string& winter) {
   const Climate climate = std::ranges::find(AREA.tiles(), terrain.name, &Tile::name)->climate;
   const bool snowy = !winter.empty() || climate == Climate::snow;
   Canvas picture(canvas.width(), canvas.height());
   Plot plot(picture,
-            {.origin = canvas.box().center(), .scale = kMapPictureDensity, .shadow = 0.36, .snow = snowy ? 0.8 : 0},
+            {.origin = canvas.box().center(), .scale = kMapPictureDensity, .shadow = 0.36, .snow = snowy ? 0.15 : 0},
             Random(terrain.name + winter));
   paint_ground(plot, climate, terrain.wetness);
   if (!winter.empty()) snow_patches(plot);
   if (terrain.dress) terrain.dress(plot);
-  if (!plot.triangles().empty()) plot.finish();
+  if (snowy) snow_on_leaves(plot);
+if (!plot.triangles().empty()) plot.finish();
 
   canvas.shade(rect(canvas.box()), [&](Point at) {
     const Color color = picture.pixel(static_cast<int>(at.x), static_cast<int>(at.y));

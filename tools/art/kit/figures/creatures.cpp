@@ -232,7 +232,7 @@ void add_creature(Model& m, const Flyer& flyer, Motion motion) {
     m.ball({}, {0.3, 0.3, 0.45}, rough(flyer.coat));
     m.on({.at = {0, 0.08, 0.55}, .pitch = -0.4, .scale = 0.25},
          [&] { add_muzzle(m, muzzle, flyer.coat, flyer.web, std::max(0.3, motion.blow())); });
-    m.on({.at = {0, -0.1, 0.15}, .pitch = -0.7}, [&] {
+    m.on({.at = {0, -0.1, 0.15}, .pitch = -0.4}, [&] {
       add_wings(m, flyer.wings, flyer.coat, flyer.web, {Action::walk, motion.phase});
     });
     if (bird) m.on({{0, -0.1, -0.35}}, [&] { add_tail(m, Tail::bushy, flyer.coat, flyer.web, motion); });

@@ -76,6 +76,17 @@ void add_face(Model& m, const Head& head, Material skin, double gape) {
   }
 }
 
+void add_beard(Model& m, const Head& head) {
+  const Material hair = rough(head.hair);
+  m.ball({0, 0.3, -0.68}, {0.88, 0.68, 0.5}, hair);
+  m.limb({{0, 0.5, -0.8}, 0.56}, {{0, 0.8, -0.7 - 1.1 * head.beard}, 0.28}, hair);
+  if (head.face != Face::human) return;
+  both_sides([&](double s) {
+    m.limb({{0.08 * s, 0.98, -0.36}, 0.14}, {{0.55 * s, 0.85, -0.55}, 0.09}, head.hair.darker(0.15));
+    m.limb({{0.16 * s, 0.96, 0.24}, 0.09}, {{0.6 * s, 0.74, 0.4}, 0.08}, head.hair.darker(0.15));
+  });
+}
+
 void dome(Model& m, Material material, double top = 1.2) {
   m.lathe({{1.08, 0.3}, {1.06, 0.55}, {0.82, 0.9}, {0.4, 1.12}, {0, top}}, material);
 }
@@ -151,7 +162,7 @@ void add_hat(Model& m, Hat hat, Color color, Motion motion) {
 void add_head(Model& m, const Head& head, Material skin, Motion motion) {
   add_face(m, head, skin, std::max(0.0, motion.action == Action::fight ? motion.blow() : 0));
   if (head.face == Face::human && head.hair.a > 0) m.ball({0, -0.2, 0.16}, {1.03, 0.98, 0.96}, head.hair);
-  if (head.beard > 0) m.limb({{0, 0.45, -0.72}, 0.58}, {{0, 0.8, -0.75 - 1.2 * head.beard}, 0.2}, rough(head.hair));
+  if (head.beard > 0) add_beard(m, head);
   add_horns(m, head.horns);
   add_hat(m, head.hat, head.hat_color, motion);
 }

@@ -10,7 +10,8 @@ using namespace world;
 constexpr Color kEarth{0xb8985e, 0.8};
 
 void blooming(Plot& plot, Color petals, int count) {
-  for (const double radius : {40, 26, 18}) {
+if (plot.view.snow > 0) return;
+for (const double radius : {40, 26, 18}) {
     const Vec3 center = plot.anywhere(0.6);
     stain(plot, center, radius, {0x4a8c38, 0.3});
     flowers(plot, center, radius, static_cast<int>(count * radius / 40), petals);
@@ -79,6 +80,19 @@ void standing_stones(Plot& plot) {
   rock(plot, {}, {16, 12, 8}, 9);
 }
 
+void ruined_tower(Plot& plot) {
+  constexpr int stones = 14;
+  stain(plot, {}, 52, kEarth);
+  for (int i = 0; i < stones; ++i) {
+    const double angle = i * tau / stones, height = 34 - 26 * std::cos(angle - 0.3) + plot.random.spread(6);
+    plot.placed({around(angle, 28), angle}, [&] { plot.box({}, {7, 14, height}, stuff::pale_stone); });
+  }
+  boulders(plot, {42, 10}, 8);
+  boulders(plot, {14, 44}, 6);
+  bush(plot, {-18, 30}, 11, {}, 5);
+  plant(plot, Species::birch, {-30, 50}, 0.9);
+}
+
 void wheat_field(Plot& plot) {
   plot.yard(mottled(0xa8803e), {128, 112}, {-8, -14}, 10);
   for (double y = -62; y < 40; y += 12) {
@@ -109,7 +123,8 @@ void declare_world_meadows(Catalogue& catalogue) {
       {.name = "_GL13", .dress = [](Plot& plot) { blooming(plot, 0xffdc3c, 30); }, .winters = {"ny"}},
       {.name = "_GL14", .dress = clearing, .winters = {"ny"}},
       {.name = "_P1", .dress = standing_stones},
-      {.name = "_P2", .dress = wheat_field},
+      {"_P4", Relief::trees, ruined_tower},
+{.name = "_P2", .dress = wheat_field},
       {.name = "_P3", .dress = [](Plot& plot) { boulders(plot, right_place, 24); }},
   };
   for (const Terrain& tile : tiles) declare_terrain(catalogue, tile);

@@ -117,16 +117,16 @@ void great_sawmill(Site& site) {
 town::Builder great_mine(Color stone, const Material& ore, const Material& roof) {
   return [=](Site& site) {
     site.yard(stuff::earth, {210, 200}, {}, 60);
-    massif(site, {.peaks = {{{-38, -40}, 124, 128}}, .stone = stone, .turf_line = 0, .seed = 3});
+    massif(site, {.peaks = {{{-44, -46}, 112, 124}, {{-44, 14}, 52, 70}, {{14, -46}, 52, 76}}, .stone = stone, .turf_line = 0, .seed = 3});
     adit(site, {.at = {-34, 48}, .scale = 1.3}, ore);
     adit(site, {.at = {48, -40}, .turn = -quarter, .scale = 1.15}, ore);
-    hut(site, {40, 34}, stuff::stone, roof);
-    chimney(site, {28, 24, 66}, 0, 11, stuff::brick);
+    hut(site, {44, 42}, stuff::stone, roof);
+    chimney(site, {32, 32, 62}, 0, 11, stuff::brick);
     timber_tower(site, {-80, 58}, 48, roof);
-    crane(site, {{52, -78}, 0.9}, 76);
+    crane(site, {{74, -70}, 1.2}, 70);
     heap(site, {84, 6}, 19, ore, 4);
     heap(site, {14, 80}, 17, ore, 4);
-    stores(site, {70, 66});
+    stores(site, {76, 68});
   };
 }
 

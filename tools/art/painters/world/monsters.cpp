@@ -1,4 +1,5 @@
 #include "art/kit/catalogue.h"
+#include "art/kit/effects.h"
 #include "art/kit/figures/view.h"
 #include "art/world/bestiary.h"
 #include "art/world/squad.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace figures;
 
-constexpr double kFightHeading = 112;
+constexpr double kFightHeading = 120;
 constexpr double kOutline = 1.5;
 
 std::string key_of(int kind, const char* sheet) { return "battle.npc_" + std::to_string(kind) + "." + sheet; }
@@ -63,13 +64,13 @@ bool shows_soldiers(int kind) { return kind == 16 || kind == 18 || kind == 19; }
 
 /// The size it has when idle if that fits, level with the army and drawn back from it.
 View battle_view(int kind, Box frame) {
-  constexpr double ground_offset = 30, front = 30;  // Map pixels.
+  constexpr double ground_offset = 36, front = 38;  // Map pixels.
   const double zoom = battle_zoom(kind, static_cast<int>(frame.w));
   const double scale = idle_view(kind).scale * find_animation(key_of(kind, "idle"))->width / AREA.width / zoom;
   const Box reach = reach_of(bestiary()[kind - 1], Action::fight, {.scale = scale, .heading = kFightHeading});
   const double ground = frame.center().y + ground_offset / zoom;
-  const double right = frame.center().x + (shows_soldiers(kind) ? front : 2 * front) / zoom;
-  const double fit = std::min({1.0, (right - 2) / reach.w, (ground - 2) / -reach.y});
+  const double right = frame.center().x + (shows_soldiers(kind) ? 0 : front) / zoom;
+  const double fit = std::min({1.0, (right - 6) / reach.w, (ground - 8) / -reach.y});
   return {
       .at = {right - fit * reach.right(), ground}, .scale = scale * fit, .heading = kFightHeading, .outline = kOutline};
 }
@@ -83,10 +84,11 @@ void paint_monster(Canvas& canvas, int kind, Motion motion, const View& view) {
 void paint_battle(Canvas& canvas, int kind, Motion motion) {
   const View view = battle_view(kind, canvas.box());
   paint_monster(canvas, kind, motion, view);
-  if (!shows_soldiers(kind)) return;
+  if (const double blow = motion.blow(); blow > 0.5) sparkle(canvas, {canvas.box().center().x + 26, view.at.y - 44}, 26 * blow);
+if (!shows_soldiers(kind)) return;
   Model soldiers;
   add_squad(soldiers, {}, motion);
-  draw(canvas, soldiers, {.at = {0.77 * canvas.width(), view.at.y - 8}, .scale = 33, .heading = 260});
+  draw(canvas, soldiers, {.at = {0.72 * canvas.width(), view.at.y - 8}, .scale = 34, .heading = 260});
 }
 
 }  // namespace

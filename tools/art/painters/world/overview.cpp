@@ -2,6 +2,8 @@
 #include "art/kit/glyph.h"
 #include "art/kit/random.h"
 #include "art/world/survey.h"
+#include "world/rules/unik_builds.h"
+#include "world/rules/world_grid.h"
 
 namespace brisolt::art {
 namespace {
@@ -10,11 +12,12 @@ using world::Land;
 
 /// Where the overview screen expects the grid to lie in the picture.
 constexpr Box kWorld{386, 386, 2227.2, 3228};
+constexpr double kFarFromWater = -0.06;
 constexpr Color kSeaInk{0xe6f6f0, 0.55};
 
 class Chart {
  public:
-  explicit Chart(Canvas& canvas) : canvas_(canvas), survey_(5, 4) {}
+  explicit Chart(Canvas& canvas) : canvas_(canvas), survey_(6, 9) {}
 
   void paint() {
     // Colours change slowly, and half the resolution is a quarter of the work.
@@ -43,14 +46,33 @@ class Chart {
   static double offshore(Point at) {
     const double beyond = beyond_world(at);
     return beyond < -60 ? beyond
-                        : beyond - 20 - 250 * smoothstep(0.25, 0.85, noise(at / 290, {.octaves = 4, .seed = 5}));
+                        : beyond - 34 - 170 * smoothstep(0.25, 0.85, noise(at / 290, {.octaves = 4, .seed = 5}));
   }
 
-  /// The same for lakes.
-  double in_lake(Point at, const Land& land) const {
-    return 130 * (land.water - 0.3 + 0.3 * (noise(at / 60, {.octaves = 2, .seed = 6}) - 0.5)) -
-           60 * smoothstep(-120, -40, beyond_world(at));
+  /// Above 0 in a lake. Forts and big mines keep their feet dry.
+double wetness(Point at, const Land& land) const {
+  double wet = land.water - 0.2 + 0.16 * (noise(at / 70, {.octaves = 2, .seed = 6}) - 0.5) - 0.25 * smoothstep(-120, -40, beyond_world(at));
+  const auto drain = [&](const auto& sites) {
+    for (const auto& site : sites) {
+      const Point place = kWorld.at(1.0 * site.x / WorldGrid::width, 1.0 * site.y / WorldGrid::height);
+      wet -= 0.3 * (1 - smoothstep(30, 110, (at - place).length()));
+    }
+  };
+  if (wet > kFarFromWater) {
+    drain(ar_fort);
+    drain(ar_mining);
   }
+  return wet;
+}
+
+/// Pixels out into a lake; negative on land.
+double in_lake(Point at, const Land& land) const {
+  const double wet = wetness(at, land);
+  if (wet <= kFarFromWater) return -100;
+  const auto rise = [&](Point step) { return wetness(at + step, land_at(at + step)) - wet; };
+  const double to_shore = wet / std::max(Point{rise({1, 0}), rise({0, 1})}.length(), 1e-4);
+  return mix(std::clamp(to_shore, -12.0, 12.0), 260 * wet, smoothstep(0.01, 0.05, std::abs(wet)));
+}
 
   Color color_at(Point at) const {
     const double sea = offshore(at);
@@ -80,12 +102,13 @@ class Chart {
     const Land land = land_at(at);
     if (in_lake(at, land) > -7) return;
     const double border = 1 - smoothstep(10, 36, std::abs(beyond_world(at) + 4));
-    const double rock = std::max(border * 0.6, smoothstep(0.2, 0.36, beyond_world(at) < -70 ? land.rock : 0));
-    const double grove = 0.34 * (noise(at / 85, {.octaves = 2, .seed = 9}) - 0.5);
+    const double rock = std::max(1.3 * border, smoothstep(0.18, 0.36, (1 + 0.6 * land.desert) * ( beyond_world(at) < -70 ? land.rock : 0)));
+    const double grove = 0.42 * (noise(at / 85, {.octaves = 2, .seed = 9}) - 0.5);
     if (random_.chance(0.24 * rock)) return peak(at, land, random_.between(34, 66) * (border > 0 ? 0.8 : 1));
     if (land.desert > 0.4) {
-      if (random_.chance(0.1)) mound(at, 0xc08c48);
-    } else if (random_.chance(0.012 + (1 - rock) * smoothstep(0.22, 0.32, land.wood + grove))) {
+      if (random_.chance(0.08)) mound(at, 0xc08c48);
+if (random_.chance(0.012)) cactus(at);
+    } else if (random_.chance((land.snow > 0.4 ? 0.05 : 0.012) + (1 - rock) * smoothstep(0.22, 0.32, land.wood + grove))) {
       tree(at, land);
     } else if (random_.chance(0.03)) {
       mound(at, land.snow > 0.4 ? 0x8ca8d0 : 0x4c7c38);
@@ -100,7 +123,13 @@ class Chart {
     canvas_.stroke(crest, shade.darker(0.2).alpha(0.7), 2);
   }
 
-  void tree(Point at, const Land& land) {
+  void cactus(Point at) {
+  const Path stems = svg("M0 0v-26M-9-19v5q0 5 9 5M9-22v5q0 5-9 5").moved(at);
+  canvas_.stroke(stems, palette::ink, 8);
+  canvas_.stroke(stems, palette::green, 5.4);
+}
+
+void tree(Point at, const Land& land) {
     const bool conifer =
         land.snow > 0.2 || noise(at / 330, {.seed = 3}) + random_.spread(0.1) + land.rock > (at.y < 1400 ? 0.45 : 0.75);
     const bool autumn = !conifer && random_.chance(smoothstep(0.6, 0.8, noise(at / 380, {.seed = 4})));
@@ -157,12 +186,12 @@ void compass(Canvas& canvas, Point center) {
 }
 
 void adorn(Canvas& canvas) {
-  compass(canvas, {2810, 3800});
-  const std::pair<const char*, Point> sights[]{{"galleon", {150, 1250}},
-                                               {"sea-serpent", {2850, 1900}},
-                                               {"sperm-whale", {1900, 140}},
+  compass(canvas, {2800, 3810});
+  const std::pair<const char*, Point> sights[]{{"galleon", {125, 1420}},
+                                               {"sea-serpent", {2870, 1000}},
+                                               {"sperm-whale", {1900, 125}},
                                                {"giant-squid", {170, 3780}},
-                                               {"sailboat", {1400, 3860}}};
+                                               {"sailboat", {1400, 3880}}};
   for (const auto& [name, at] : sights) canvas.fill(glyph(name, Box::around(at, 130, 130)), kSeaInk);
   const Path sheet = rect(canvas.box());
   canvas.inner_shadow(sheet, {90, {}, {0x10203c, 0.55}});

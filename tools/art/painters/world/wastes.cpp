@@ -16,9 +16,13 @@ void drifts(Plot& plot, Color shade) {
   drift(plot, {44, 24}, 95, shade);
 }
 
-void scrub(Plot& plot) {
+void ripples(Plot& plot) {
+  for (int i = 0; i < 9; ++i) drift(plot, plot.anywhere(0.65), plot.random.between(30, 60), kDuneShade.alpha(0.7));
+}
+
+void scrub(Plot& plot, const Material& stone) {
   for (int i = 0; i < 9; ++i) tuft(plot, plot.anywhere(0.8), plot.random.between(7, 13), 0xa8964a);
-  boulders(plot, {0, -68}, 8, kSandstone);
+  boulders(plot, plot.anywhere(0.6), 7, stone);
 }
 
 void bones(Plot& plot) {
@@ -77,14 +81,18 @@ void declare_world_wastes(Catalogue& catalogue) {
   const Terrain tiles[]{
       {.name = "_D1"},
       {.name = "_D2", .dress = [](Plot& plot) { drifts(plot, kDuneShade); }},
-      {.name = "_D3", .dress = scrub},
+      {.name = "_D3", .dress = [](Plot& plot) { scrub(plot, kSandstone); }},
       {.name = "_D4", .dress = bones},
       {.name = "_D5", .dress = [](Plot& plot) { copse(plot, {Species::cactus}, left_place, 3); }},
       {"_D6", Relief::trees, [](Plot& plot) { mesa(plot, {}, 72, 82); }},
       {"_D7", Relief::trees, buttes},
       {"_D8", Relief::trees, [](Plot& plot) { palms(plot, 74); }, pond({}, 60, 7)},
       {"_D9", Relief::trees, [](Plot& plot) { palms(plot, 48); }},
-      {.name = "_S1"},
+      {.name = "_D10", .dress = [](Plot& plot) { drift(plot, {}, 215, kDuneShade); }},
+{.name = "_D11", .dress = ripples},
+{.name = "_D12", .dress = [](Plot& plot) { boulders(plot, right_place, 22, kSandstone); }},
+{.name = "_S1"},
+{.name = "_S10", .dress = [](Plot& plot) { scrub(plot, stuff::rock); }},
       {.name = "_S2", .dress = [](Plot& plot) { drifts(plot, kSnowShade); }},
       {.name = "_S3",
        .dress =
