@@ -22,7 +22,7 @@ void add_armies(AnimationTable& table) {
     add(table, "caravan", fmt::format("{}", angle), 288, 256, step_time);
   }
   for (const std::string_view name : {"idle", "idle1", "idle2", "idle3"}) add(table, "army", name, 188, 196, 1400);
-  add(table, "army", "pvp", 420, 328, 800);
+  add(table, "army", "pvp", 440, 360, 800);
 }
 
 /// The map scales a monster by its frame's width over the cell's, so a wider frame shows larger twice over.

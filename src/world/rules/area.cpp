@@ -102,12 +102,12 @@ constexpr std::array kTiles{
     Tile{"_S7", kBlocked, rock, snow},                      // 77 white peak
     Tile{"_S8", kBlocked, rock, snow},                      // 78 white ridge
     Tile{"_S9", kBlocked, water, snow},                     // 79 frozen pond
-    Tile{"_D10", kFree, open, desert},  // 80 a long dune
-    Tile{"_D11", kFree, open, desert},  // 81 ripples
-    Tile{"_D12", kRightBlocked, open, desert},  // 82 red rocks
-    Tile{"_S10", kFree, open, snow},  // 83 dry grass in the snow
-    Tile{"_F11", kBlocked, wood},  // 84 maples
-    Tile{"_P4", kBlocked},  // 85 a ruined tower
+    Tile{"_D10", kFree, open, desert},                      // 80 a long dune
+    Tile{"_D11", kFree, open, desert},                      // 81 ripples
+    Tile{"_D12", kRightBlocked, open, desert},              // 82 red rocks
+    Tile{"_S10", kFree, open, snow},                        // 83 dry grass in the snow
+    Tile{"_F11", kBlocked, wood},                           // 84 maples
+    Tile{"_P4", kBlocked},                                  // 85 a ruined tower
 };
 
 static_assert(kTiles[lake_tile(wet_all) - 1].name == "_W15");

@@ -30,15 +30,19 @@ void summit(Model& model, const Massif& plan, const Peak& peak, Random& random) 
   std::array<std::array<Vec3, kColumns>, kRings + 1> points;
   const double turn = random.between(0, tau);
   const int seed = random.below(1000);
-const Vec3 lean = around(random.between(0, tau), 0.16 * peak.radius);
+  const Vec3 lean = around(random.between(0, tau), 0.16 * peak.radius);
   for (int column = 0; column < kColumns; ++column) {
     const double spur = std::abs(column % 4 - 2) / 2.0;
     for (int ring = 0; ring <= kRings; ++ring) {
       const double down = 1.0 * ring / kRings, heading = turn + column * tau / kColumns;
       const double broad = noise(polar(heading, 1.3) + Point{5 + 1.6 * down, 5}, {.seed = seed});
       const double reach = std::pow(down, 0.92) * (0.52 + 0.27 * spur + 0.34 * broad + random.spread(0.05));
-      const double height = ring == 0 ? 1 : ring == kRings ? -0.01 : 1 - down + random.spread(0.035) + 0.3 * (broad - 0.5) * std::sin(pi * down);
-      points[ring][column] = peak.at + lean * (1 - down) * (1 - down) +
+      const double height = ring == 0 ? 1
+                            : ring == kRings
+                                ? -0.01
+                                : 1 - down + random.spread(0.035) + 0.3 * (broad - 0.5) * std::sin(pi * down);
+      points[ring][column] =
+          peak.at + lean * (1 - down) * (1 - down) +
           around(heading + 0.5 * (broad - 0.5) + random.spread(0.06), peak.radius * reach).raised(peak.height * height);
     }
   }
@@ -58,7 +62,7 @@ void massif(Model& model, const Massif& plan) {
   Random random(plan.seed);
   for (const Peak& peak : plan.peaks) {
     summit(model, plan, {peak.at, 0.86 * peak.radius, peak.height}, random);
-for (const double side : {-0.9, 2.4, 0.7}) {
+    for (const double side : {-0.9, 2.4, 0.7}) {
       const double share = random.between(0.52, 0.8) * (side == 0.7 ? 0.6 : 1);
       summit(model, plan,
              {peak.at + around(side + random.spread(0.4), 0.46 * peak.radius), 0.52 * peak.radius, share * peak.height},

@@ -166,7 +166,7 @@ Beast dragon(Color scales, Color wings) {
   beast.legs = 0.6;
   beast.stoutness = 1.7;
   beast.neck = 1.05;
-beast.skull = 0.3;
+  beast.skull = 0.3;
   beast.carriage = 1.05;
   beast.muzzle.length = 1.1;
   beast.muzzle.horns = Horns::swept;

@@ -40,7 +40,7 @@ void paint_tile(Canvas& canvas, const Terrain& terrain, const std::string& winte
   if (!winter.empty()) snow_patches(plot);
   if (terrain.dress) terrain.dress(plot);
   if (snowy) snow_on_leaves(plot);
-if (!plot.triangles().empty()) plot.finish();
+  if (!plot.triangles().empty()) plot.finish();
 
   canvas.shade(rect(canvas.box()), [&](Point at) {
     const Color color = picture.pixel(static_cast<int>(at.x), static_cast<int>(at.y));

@@ -134,7 +134,8 @@ void add_wings(Model& m, Wings wings, Color bones, Color web, Motion motion) {
   if (wings == Wings::none) return;
   const double beat = (motion.action == Action::idle ? 0.16 : 0.36) * motion.wave(0.1);
   both_sides([&](double s) {
-    m.on({.at = {0.1 * s, 0, 0}, .pitch = -0.55, .roll = (beat - 0.15) * s}, [&] { add_wing(m, wings, s, bones, web); });
+    m.on({.at = {0.1 * s, 0, 0}, .pitch = -0.55, .roll = (beat - 0.15) * s},
+         [&] { add_wing(m, wings, s, bones, web); });
   });
 }
 

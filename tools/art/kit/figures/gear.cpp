@@ -44,7 +44,8 @@ void banner(Model& m, Color color, Motion motion) {
   m.spike({{0, 0, 2}, 0.07}, {0, 0, 2.24}, kGold);
   const auto cloth = [&](double u, double v) {
     const double length = u * (0.78 + 0.5 * std::abs(v - 0.5));
-    return Vec{length * (0.2 + 0.55 * u + 0.12 * motion.wave(-1.2 * u)), length * (0.25 * u - 1), 1.95 - 0.62 * v - 0.1 * u * u};
+    return Vec{length * (0.2 + 0.55 * u + 0.12 * motion.wave(-1.2 * u)), length * (0.25 * u - 1),
+               1.95 - 0.62 * v - 0.1 * u * u};
   };
   m.surface(10, 12, cloth, [&](Vec at, Vec) { return std::abs(at.z - 1.62) < 0.075 ? palette::trim : color; });
 }

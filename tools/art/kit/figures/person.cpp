@@ -139,7 +139,10 @@ class Body {
     const bool shield = gear == Gear::shield || gear == Gear::round_shield;
     const Joint grip{.at = hand + swung(pose.fore) * 0.05,
                      .pitch = pose.gear,
-                     .yaw = (shield ? 0.55 : gear == Gear::banner ? 0 : 0.7 * splay) * s,
+                     .yaw = (shield                 ? 0.55
+                             : gear == Gear::banner ? 0
+                                                    : 0.7 * splay) *
+                            s,
                      .roll = (shield          ? 0
                               : is_long(gear) ? 0.14
                                               : 0.3) *

@@ -127,7 +127,7 @@ void declare_world_castles(Catalogue& catalogue) {
   declare_skin(catalogue, 1, {0.75, 0.8}, 22, 0.88, northern_hall);
   declare_skin(catalogue, 2, {0.75, 0.8}, 22, 0.8, desert_palace);
   declare_skin(catalogue, 3, {0.66, 0.43}, 18, 0.9, war_camp);
-  declare_skin(catalogue, 4, {0.9, 0.83}, 26, 0.82, dark_citadel);
+  declare_skin(catalogue, 4, {0.9, 0.83}, 30, 0.8, dark_citadel);
   declare_skin(catalogue, 5, {0.8, 0.8}, 26, 0.81, ice_castle);
   declare_skin(catalogue, 6, {0.94, 0.94}, 20, 0.92, royal_palace);
   declare_skin(catalogue, 7, {0.8, 0.8}, 22, 0.85, forest_keep);

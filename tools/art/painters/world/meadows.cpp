@@ -10,8 +10,8 @@ using namespace world;
 constexpr Color kEarth{0xb8985e, 0.8};
 
 void blooming(Plot& plot, Color petals, int count) {
-if (plot.view.snow > 0) return;
-for (const double radius : {40, 26, 18}) {
+  if (plot.view.snow > 0) return;
+  for (const double radius : {40, 26, 18}) {
     const Vec3 center = plot.anywhere(0.6);
     stain(plot, center, radius, {0x4a8c38, 0.3});
     flowers(plot, center, radius, static_cast<int>(count * radius / 40), petals);
@@ -124,7 +124,7 @@ void declare_world_meadows(Catalogue& catalogue) {
       {.name = "_GL14", .dress = clearing, .winters = {"ny"}},
       {.name = "_P1", .dress = standing_stones},
       {"_P4", Relief::trees, ruined_tower},
-{.name = "_P2", .dress = wheat_field},
+      {.name = "_P2", .dress = wheat_field},
       {.name = "_P3", .dress = [](Plot& plot) { boulders(plot, right_place, 24); }},
   };
   for (const Terrain& tile : tiles) declare_terrain(catalogue, tile);

@@ -117,7 +117,10 @@ void great_sawmill(Site& site) {
 town::Builder great_mine(Color stone, const Material& ore, const Material& roof) {
   return [=](Site& site) {
     site.yard(stuff::earth, {210, 200}, {}, 60);
-    massif(site, {.peaks = {{{-44, -46}, 112, 124}, {{-44, 14}, 52, 70}, {{14, -46}, 52, 76}}, .stone = stone, .turf_line = 0, .seed = 3});
+    massif(site, {.peaks = {{{-44, -46}, 112, 124}, {{-44, 14}, 52, 70}, {{14, -46}, 52, 76}},
+                  .stone = stone,
+                  .turf_line = 0,
+                  .seed = 3});
     adit(site, {.at = {-34, 48}, .scale = 1.3}, ore);
     adit(site, {.at = {48, -40}, .turn = -quarter, .scale = 1.15}, ore);
     hut(site, {44, 42}, stuff::stone, roof);

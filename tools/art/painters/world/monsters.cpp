@@ -84,11 +84,12 @@ void paint_monster(Canvas& canvas, int kind, Motion motion, const View& view) {
 void paint_battle(Canvas& canvas, int kind, Motion motion) {
   const View view = battle_view(kind, canvas.box());
   paint_monster(canvas, kind, motion, view);
-  if (const double blow = motion.blow(); blow > 0.5) sparkle(canvas, {canvas.box().center().x + 26, view.at.y - 44}, 26 * blow);
-if (!shows_soldiers(kind)) return;
+  if (const double blow = motion.blow(); blow > 0.5)
+    sparkle(canvas, {canvas.box().center().x + 26, view.at.y - 44}, 26 * blow);
+  if (!shows_soldiers(kind)) return;
   Model soldiers;
   add_squad(soldiers, {}, motion);
-  draw(canvas, soldiers, {.at = {0.72 * canvas.width(), view.at.y - 8}, .scale = 34, .heading = 260});
+  draw(canvas, soldiers, {.at = {0.69 * canvas.width(), view.at.y - 8}, .scale = 33, .heading = 260});
 }
 
 }  // namespace

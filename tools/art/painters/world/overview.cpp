@@ -50,29 +50,30 @@ class Chart {
   }
 
   /// Above 0 in a lake. Forts and big mines keep their feet dry.
-double wetness(Point at, const Land& land) const {
-  double wet = land.water - 0.2 + 0.16 * (noise(at / 70, {.octaves = 2, .seed = 6}) - 0.5) - 0.25 * smoothstep(-120, -40, beyond_world(at));
-  const auto drain = [&](const auto& sites) {
-    for (const auto& site : sites) {
-      const Point place = kWorld.at(1.0 * site.x / WorldGrid::width, 1.0 * site.y / WorldGrid::height);
-      wet -= 0.3 * (1 - smoothstep(30, 110, (at - place).length()));
+  double wetness(Point at, const Land& land) const {
+    double wet = land.water - 0.2 + 0.16 * (noise(at / 70, {.octaves = 2, .seed = 6}) - 0.5) -
+                 0.25 * smoothstep(-120, -40, beyond_world(at));
+    const auto drain = [&](const auto& sites) {
+      for (const auto& site : sites) {
+        const Point place = kWorld.at(1.0 * site.x / WorldGrid::width, 1.0 * site.y / WorldGrid::height);
+        wet -= 0.3 * (1 - smoothstep(30, 110, (at - place).length()));
+      }
+    };
+    if (wet > kFarFromWater) {
+      drain(ar_fort);
+      drain(ar_mining);
     }
-  };
-  if (wet > kFarFromWater) {
-    drain(ar_fort);
-    drain(ar_mining);
+    return wet;
   }
-  return wet;
-}
 
-/// Pixels out into a lake; negative on land.
-double in_lake(Point at, const Land& land) const {
-  const double wet = wetness(at, land);
-  if (wet <= kFarFromWater) return -100;
-  const auto rise = [&](Point step) { return wetness(at + step, land_at(at + step)) - wet; };
-  const double to_shore = wet / std::max(Point{rise({1, 0}), rise({0, 1})}.length(), 1e-4);
-  return mix(std::clamp(to_shore, -12.0, 12.0), 260 * wet, smoothstep(0.01, 0.05, std::abs(wet)));
-}
+  /// Pixels out into a lake; negative on land.
+  double in_lake(Point at, const Land& land) const {
+    const double wet = wetness(at, land);
+    if (wet <= kFarFromWater) return -100;
+    const auto rise = [&](Point step) { return wetness(at + step, land_at(at + step)) - wet; };
+    const double to_shore = wet / std::max(Point{rise({1, 0}), rise({0, 1})}.length(), 1e-4);
+    return mix(std::clamp(to_shore, -12.0, 12.0), 260 * wet, smoothstep(0.01, 0.05, std::abs(wet)));
+  }
 
   Color color_at(Point at) const {
     const double sea = offshore(at);
@@ -102,13 +103,15 @@ double in_lake(Point at, const Land& land) const {
     const Land land = land_at(at);
     if (in_lake(at, land) > -7) return;
     const double border = 1 - smoothstep(10, 36, std::abs(beyond_world(at) + 4));
-    const double rock = std::max(1.3 * border, smoothstep(0.18, 0.36, (1 + 0.6 * land.desert) * ( beyond_world(at) < -70 ? land.rock : 0)));
+    const double rock = std::max(
+        1.3 * border, smoothstep(0.18, 0.36, (1 + 0.6 * land.desert) * (beyond_world(at) < -70 ? land.rock : 0)));
     const double grove = 0.42 * (noise(at / 85, {.octaves = 2, .seed = 9}) - 0.5);
     if (random_.chance(0.24 * rock)) return peak(at, land, random_.between(34, 66) * (border > 0 ? 0.8 : 1));
     if (land.desert > 0.4) {
       if (random_.chance(0.08)) mound(at, 0xc08c48);
-if (random_.chance(0.012)) cactus(at);
-    } else if (random_.chance((land.snow > 0.4 ? 0.05 : 0.012) + (1 - rock) * smoothstep(0.22, 0.32, land.wood + grove))) {
+      if (random_.chance(0.012)) cactus(at);
+    } else if (random_.chance((land.snow > 0.4 ? 0.05 : 0.012) +
+                              (1 - rock) * smoothstep(0.22, 0.32, land.wood + grove))) {
       tree(at, land);
     } else if (random_.chance(0.03)) {
       mound(at, land.snow > 0.4 ? 0x8ca8d0 : 0x4c7c38);
@@ -124,12 +127,12 @@ if (random_.chance(0.012)) cactus(at);
   }
 
   void cactus(Point at) {
-  const Path stems = svg("M0 0v-26M-9-19v5q0 5 9 5M9-22v5q0 5-9 5").moved(at);
-  canvas_.stroke(stems, palette::ink, 8);
-  canvas_.stroke(stems, palette::green, 5.4);
-}
+    const Path stems = svg("M0 0v-26M-9-19v5q0 5 9 5M9-22v5q0 5-9 5").moved(at);
+    canvas_.stroke(stems, palette::ink, 8);
+    canvas_.stroke(stems, palette::green, 5.4);
+  }
 
-void tree(Point at, const Land& land) {
+  void tree(Point at, const Land& land) {
     const bool conifer =
         land.snow > 0.2 || noise(at / 330, {.seed = 3}) + random_.spread(0.1) + land.rock > (at.y < 1400 ? 0.45 : 0.75);
     const bool autumn = !conifer && random_.chance(smoothstep(0.6, 0.8, noise(at / 380, {.seed = 4})));

@@ -39,11 +39,12 @@ void declare_world_woods(Catalogue& catalogue) {
                                    copse(plot, {Species::pine}, place, 3);
                                  boulders(plot, {30, 34}, 24);
                                }};
-  for (const Terrain& tile : {wood("_F1", {Species::pine}), wood("_F2", {Species::pine}), among_boulders,
-                              wood("_F4", {birch}), wood("_F11", {maple, maple, golden}), wood("_F5", {maple, golden, golden, oak}),
-                              wood("_F6", {oak, oak, oak, oak, golden}), trees("_F7", {maple}, {right_place}, 1),
-                              trees("_F8", {Species::pine}, {top_place}, 3), trees("_F9", {birch}, {left_place}, 3),
-                              trees("_F10", {blossom}, {top_place, left_place, right_place, bottom_place}, 1)}) {
+  for (const Terrain& tile :
+       {wood("_F1", {Species::pine}), wood("_F2", {Species::pine}), among_boulders, wood("_F4", {birch}),
+        wood("_F11", {maple, maple, golden}), wood("_F5", {maple, golden, golden, oak}),
+        wood("_F6", {oak, oak, oak, oak, golden}), trees("_F7", {maple}, {right_place}, 1),
+        trees("_F8", {Species::pine}, {top_place}, 3), trees("_F9", {birch}, {left_place}, 3),
+        trees("_F10", {blossom}, {top_place, left_place, right_place, bottom_place}, 1)}) {
     declare_terrain(catalogue, tile);
   }
 }
