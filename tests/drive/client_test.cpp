@@ -62,5 +62,17 @@ TEST_F(DrivenClient, ScrollsToATargetInAList) {
   EXPECT_THAT(tapped, ElementsAre("row 30", "row 2"));
 }
 
+TEST_F(DrivenClient, APinchMovesTwoFingersApartByItsFactor) {
+  std::vector<Touch> lifted;
+  root->add_rect({1080, 1920}, {}, {.x = 540, .y = 960})->on_touch([&](const Touch& touch) {
+    if (touch.is_over()) lifted.push_back(touch);
+    return true;
+  });
+  player.pinch({540, 960}, 0.5);
+
+  ASSERT_EQ(lifted.size(), 2u);
+  EXPECT_EQ(distance(lifted[0].position, lifted[1].position), 0.5 * distance(lifted[0].start, lifted[1].start));
+}
+
 }  // namespace
 }  // namespace brisolt

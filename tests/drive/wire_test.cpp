@@ -1,6 +1,7 @@
 #include "core/protocol/lib_cgi_api.h"
 #include "drive/failure.h"
 #include "drive/template_names.h"
+#include "server/server.h"
 #include "support/journey.h"
 
 namespace brisolt {
@@ -66,6 +67,22 @@ TEST_F(TappedWire, LogMasksSecretsAndDecodesFields) {
   EXPECT_EQ(sent[0].line(), "login POST /api/mobile/auth/login did:*** login=Ann+%26+Bo&password=***&session=***");
   EXPECT_EQ(sent[0].field("login"), "Ann & Bo");
   EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_F(Launched, TheWireCarriesTheServersBytesBesideItsOwn) {
+  const auto stream = player.wire.connect("anywhere", 1, 0);
+  stream->write(R"({"action":"connect","data":{"did":"unknown"}})");
+  player.wait(1000);
+  EXPECT_THAT(stream->read(), testing::HasSubstr(R"("success":0)"));
+
+  player.wire.push("{}");
+  player.wire.raw("++");
+  player.wire.disconnect();
+  player.wait(0);
+  EXPECT_EQ(driver.server().traffic().open, 0u);
+  EXPECT_FALSE(stream->closed());
+  EXPECT_EQ(stream->read(), "++++++{}------++");
+  EXPECT_TRUE(stream->closed());
 }
 
 }  // namespace

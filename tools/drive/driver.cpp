@@ -54,6 +54,11 @@ Client& Driver::add_client(ClientOptions options) {
 
 void Driver::wait(Millis time) { skip(time, frame); }
 
+void Driver::skip(Millis time) {
+  constexpr Millis shortest_step = 1000, most_turns = 100;
+  skip(time, std::max(shortest_step, (time + most_turns - 1) / most_turns));
+}
+
 void Driver::skip(Millis time, Millis step) {
   do {
     turn(std::min(time, step));

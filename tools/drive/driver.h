@@ -27,8 +27,10 @@ class Driver {
 
   /// Lets time pass frame by frame.
   void wait(Millis time);
-  /// The same in turns of `step`, for hours and days. Timers catch up, and a request takes one step.
-  void skip(Millis time, Millis step = 1000);
+  /// The same for hours and days, in at most a hundred turns of a second or more. Timers catch up, and a request
+  /// takes one turn.
+  void skip(Millis time);
+  void skip(Millis time, Millis step);
   /// Whether the condition came true in time.
   bool wait_for(const std::function<bool()>& condition, Millis limit);
   /// Fails, naming `what`, when it does not.

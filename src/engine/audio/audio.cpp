@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/audio/mixer.h"

@@ -6,8 +6,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <future>
+#include <limits>
 #include <thread>
 
 #include "engine/base/descriptor.h"
