@@ -107,7 +107,7 @@ class Game {
   class svcTownBufs& townBufs;
 
   // The world map and the armies on it.
-  class libWorld& libWORLD;
+  class dbMap& MAP;
   class libWorldTick& libWTICK;
   class libWorldGarbage& libGARBAGE;
   class svcWorldDraw& drawWORLD;

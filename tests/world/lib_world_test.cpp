@@ -13,7 +13,7 @@ using enum SubPosition;
 
 TEST(Coordinates, APointResolvesToTheNearestCellAndItsPlace) {
   const struct {
-    MapPoint point;
+    Point point;
     int column, row;
     SubPosition sub;
   } cases[]{{{0, 0}, 1, 1, centre},
@@ -46,10 +46,10 @@ TEST(Coordinates, WildPointsStayInTheGrid) {
 
 TEST(Coordinates, PlacesAreClampedButCentresAreNot) {
   CellPlace place{0, 2000, right};
-  EXPECT_EQ(libWORLD::get_pos_map(place), (MapPoint{532.5, 123 * 1920}));
+  EXPECT_EQ(libWORLD::get_pos_map(place), (Point{532.5, 123 * 1920}));
   EXPECT_EQ(place.x, 1);
   EXPECT_EQ(place.y, 1920);
-  EXPECT_EQ(libWORLD::get_global_pos_seg(0, -1), (MapPoint{-213, -123}));
+  EXPECT_EQ(libWORLD::get_global_pos_seg(0, -1), (Point{-213, -123}));
   EXPECT_EQ(libWORLD::get_map_size().width, 204693);
   EXPECT_EQ(libWORLD::get_map_size().height, 236283);
 }

@@ -65,7 +65,7 @@
 #include "world/armies/lib_world_army.h"
 #include "world/armies/svc_world_army.h"
 #include "world/armies/svc_world_menu.h"
-#include "world/lib_world.h"
+#include "world/db_map.h"
 #include "world/objects/lib_world_garbage.h"
 #include "world/objects/lib_world_tick.h"
 #include "world/objects/svc_world_draw.h"
@@ -152,7 +152,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       timerTOWN(own<timerTown>(*this)),
       syncBuild(own<class syncBuild>(*this)),
       townBufs(own<svcTownBufs>(*this)),
-      libWORLD(own<libWorld>(*this)),
+      MAP(own<dbMap>()),
       libWTICK(own<libWorldTick>(*this)),
       libGARBAGE(own<libWorldGarbage>(*this)),
       drawWORLD(own<svcWorldDraw>(*this)),

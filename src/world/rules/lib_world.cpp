@@ -15,17 +15,17 @@ int first_guess(double coordinate, double step, int count) {
   return index >= 1 ? static_cast<int>(std::min<double>(index, count)) : 1;
 }
 
-double distance(MapPoint a, MapPoint b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+double walking_distance(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
-SubPosition sub_position(MapPoint point, MapPoint centre) {
+SubPosition sub_position(Point point, Point centre) {
   const double u = (point.x - centre.x) / AREA.width;
   const double v = (point.y - centre.y) / AREA.height;
-  if (distance(point, centre) <= kCentreReach || u == v || u == -v) return SubPosition::centre;
+  if (walking_distance(point, centre) <= kCentreReach || u == v || u == -v) return SubPosition::centre;
   if (u + v < 0) return u < v ? SubPosition::left : SubPosition::top;
   return u < v ? SubPosition::bottom : SubPosition::right;
 }
 
-MapPoint offset_of(SubPosition sub) {
+Point offset_of(SubPosition sub) {
   switch (sub) {
     case SubPosition::left: return {-AREA.width / 4.0, 0};
     case SubPosition::top: return {0, -AREA.height / 4.0};
@@ -45,9 +45,9 @@ Segment get_params_pos_seg(double x, double y) {
   double least = std::numeric_limits<double>::infinity();
   for (int column = near_column - 1; column <= near_column + 1; ++column) {
     for (int row = near_row - 1; row <= near_row + 1; ++row) {
-      const MapPoint centre = get_global_pos_seg(column, row);
-      if (WorldGrid::contains(column, row) && distance({x, y}, centre) < least) {
-        least = distance({x, y}, centre);
+      const Point centre = get_global_pos_seg(column, row);
+      if (WorldGrid::contains(column, row) && walking_distance({x, y}, centre) < least) {
+        least = walking_distance({x, y}, centre);
         best = {.column = column, .row = row, .centre = centre};
       }
     }
@@ -67,11 +67,11 @@ AvailMask get_avail_mask(const WorldGrid& MAP, int column, int row) {
   return {tile.flags.B, std::ranges::count(tile.flags.B, 0) == 0};
 }
 
-MapPoint get_pos_map(CellPlace& place) {
+Point get_pos_map(CellPlace& place) {
   place.x = std::clamp(place.x, 1, WorldGrid::width);
   place.y = std::clamp(place.y, 1, WorldGrid::height);
-  const MapPoint centre = get_global_pos_seg(place.x, place.y);
-  const MapPoint offset = offset_of(place.sub);
+  const Point centre = get_global_pos_seg(place.x, place.y);
+  const Point offset = offset_of(place.sub);
   return {centre.x + offset.x, centre.y + offset.y};
 }
 

@@ -2,22 +2,11 @@
 
 #include <array>
 
+#include "engine/base/geometry.h"
 #include "world/rules/area.h"
 #include "world/rules/world_grid.h"
 
 namespace brisolt {
-
-/// A point of the world in map pixels, from its top-left corner.
-struct MapPoint {
-  double x = 0;
-  double y = 0;
-  bool operator==(const MapPoint&) const = default;
-};
-
-struct MapSize {
-  double width = 0;
-  double height = 0;
-};
 
 /// The five places of a cell at which an army can stand.
 enum class SubPosition { left = 1, top, bottom, right, centre };
@@ -34,7 +23,7 @@ struct Segment {
   int column = 1;
   int row = 1;
   SubPosition sub = SubPosition::centre;
-  MapPoint centre;
+  Point centre;
 };
 
 struct AreaParams {
@@ -47,15 +36,16 @@ struct AvailMask {
   bool is_free = false;        ///< All four are.
 };
 
-/// The coordinate model: a staggered grid of diamonds, odd rows shifted half a cell to the left.
+/// The coordinate model: a staggered grid of diamonds, odd rows shifted half a cell to the left. Points are in map
+/// pixels, from the top-left corner of the world.
 namespace libWORLD {
 
-constexpr MapSize get_map_size() {
+constexpr Size get_map_size() {
   return {AREA.width * (WorldGrid::width + 0.5), AREA.height * (WorldGrid::height + 1) / 2.0};
 }
 
 /// The centre of a cell, which need not lie in the grid.
-constexpr MapPoint get_global_pos_seg(int column, int row) {
+constexpr Point get_global_pos_seg(int column, int row) {
   return {AREA.width * (column - (row % 2 != 0 ? 0.5 : 0.0)), AREA.height / 2.0 * row};
 }
 
@@ -67,7 +57,7 @@ AreaParams get_area_params(const WorldGrid& MAP, int column, int row);
 AvailMask get_avail_mask(const WorldGrid& MAP, int column, int row);
 
 /// The map point of a place, after moving `place` itself into the grid.
-MapPoint get_pos_map(CellPlace& place);
+Point get_pos_map(CellPlace& place);
 
 }  // namespace libWORLD
 }  // namespace brisolt

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <string>
+#include <memory>
+#include <optional>
 
 #include "core/screen.h"
+#include "core/state/record.h"
 
 namespace brisolt {
 
+/// The view of the shared world. It stays open from loading to logout, under the town too. While it is closed its
+/// groups are empty handles and nothing moves it.
 class svcWorld final : public Screen {
  public:
   static constexpr Scene key = Scene::WORLD;
@@ -15,16 +19,59 @@ class svcWorld final : public Screen {
   struct Teleport {
     double x = 0;
     double y = 0;
-    bool is_segment = false;
-    bool is_refresh = false;
-    bool is_save = false;
+    bool is_segment = false;     ///< `x` and `y` are a column and a row, not map pixels.
+    Millis move_time = 0;        ///< 0 jumps.
+    std::optional<double> zoom;  ///< Not held to the limits of the gestures.
+    bool is_refresh = false;     ///< Loads the terrain there and asks the server what stands on it.
+    bool is_save = false;        ///< Stores the place and the zoom in the player's file.
   };
-  using Screen::Screen;
+  /// What the camera follows.
+  struct Tracking {
+    double x = 0;  ///< The map point that is kept in the centre. Whoever draws the object may move it.
+    double y = 0;
+    Id idx = 0;
+  };
+
+  explicit svcWorld(Game& owner);
+  ~svcWorld() override;
 
   void show(const Params& params);
+
+  /// The map point in the centre of the view; during a gesture, the one that was touched.
+  Point global_pos() const;
+  /// Screen units to a map pixel.
+  double cur_zoom() const;
+  double min_scale_coef() const;
+  double max_scale_coef() const;
+  /// The map point under a point of the screen, and the other way round.
+  Point get_pos_from_screen(Point on_screen) const;
+  Point get_screen_pos(Point on_map) const;
+
+  void teleport(const Teleport& move);
+  /// Jumps to the centre of a cell, loads what is there and remembers the place.
+  void go_to_cell(int column, int row);
+  /// Loads the terrain around the view and asks the server what stands on it.
   void refresh_map();
-  void teleport(const Teleport&);
+
+  /// Follows until `stop_tracking` or the next touch on the map.
+  void set_tracking(const Tracking& target);
   void stop_tracking();
+  bool is_tracking(Id idx) const { return TRACKING_OBJ && TRACKING_OBJ->idx == idx; }
+  std::optional<Tracking> TRACKING_OBJ;
+
+  /// The topmost layer of the map, for the ring menus. In map pixels.
+  Handle<Group> GR_MENU;
+  /// What lies over the map, in screen units.
+  Handle<Group> GR_GUI;
+  struct {
+    Handle<> frame_pos;
+    Handle<> markers;
+    Handle<> bonus;
+  } GUI;
+
+ private:
+  struct View;
+  std::unique_ptr<View> view_;
 };
 
 }  // namespace brisolt

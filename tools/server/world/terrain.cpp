@@ -5,19 +5,16 @@
 namespace brisolt::server {
 
 CellPos cell_of(Point point) {
-  const MapSize size = libWORLD::get_map_size();
+  const Size size = libWORLD::get_map_size();
   const Segment segment =
       libWORLD::get_params_pos_seg(std::clamp(point.x, 0.0, size.width), std::clamp(point.y, 0.0, size.height));
   return {segment.column, segment.row};
 }
 
-Point centre_of(CellPos cell) {
-  const MapPoint centre = libWORLD::get_global_pos_seg(cell.x, cell.y);
-  return {centre.x, centre.y};
-}
+Point centre_of(CellPos cell) { return libWORLD::get_global_pos_seg(cell.x, cell.y); }
 
 bool is_in_the_world(Point point) {
-  const MapSize size = libWORLD::get_map_size();
+  const Size size = libWORLD::get_map_size();
   return Bounds{0, 0, size.width, size.height}.contains(point);
 }
 
