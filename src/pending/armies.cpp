@@ -1,4 +1,6 @@
+#include "pending/unbuilt.h"
 #include "world/armies/lib_world_army.h"
+#include "world/armies/svc_map_mark.h"
 #include "world/armies/svc_world_army.h"
 #include "world/armies/svc_world_menu.h"
 
@@ -7,6 +9,9 @@ namespace brisolt {
 void svcWorldArmy::show() {}
 void svcWorldArmy::hide() {}
 void svcWorldArmy::select_army(int) {}
+void svcWorldArmy::hide_wounded() {}
+
+void svcMapMark::show() { close_unbuilt(game, key); }
 
 void svcWorldMenu::show(const MenuParams&) {}
 void svcWorldMenu::hide() {}

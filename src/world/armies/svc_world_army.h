@@ -14,6 +14,8 @@ class svcWorldArmy final : public Component {
   void hide();
   /// `position` counts from 1.
   void select_army(int position);
+  /// Closes the healing pop-up, if it is open.
+  void hide_wounded();
 };
 
 }  // namespace brisolt

@@ -5,6 +5,7 @@
 
 #include "core/screen.h"
 #include "core/state/record.h"
+#include "world/view/map_hud.h"
 
 namespace brisolt {
 
@@ -38,7 +39,7 @@ class svcWorld final : public Screen {
   void show(const Params& params);
 
   /// The map point in the centre of the view; during a gesture, the one that was touched.
-  Point global_pos() const;
+  Point global_pos() const { return global_pos_; }
   /// Screen units to a map pixel.
   double cur_zoom() const;
   double min_scale_coef() const;
@@ -48,7 +49,7 @@ class svcWorld final : public Screen {
   Point get_screen_pos(Point on_map) const;
 
   void teleport(const Teleport& move);
-  /// Jumps to the centre of a cell, loads what is there and remembers the place.
+  /// Jumps to the centre of a cell, loads what is there and remembers the place. It ends the following.
   void go_to_cell(int column, int row);
   /// Loads the terrain around the view and asks the server what stands on it.
   void refresh_map();
@@ -63,15 +64,26 @@ class svcWorld final : public Screen {
   Handle<Group> GR_MENU;
   /// What lies over the map, in screen units.
   Handle<Group> GR_GUI;
-  struct {
-    Handle<> frame_pos;
-    Handle<> markers;
-    Handle<> bonus;
-  } GUI;
+  MapControls GUI;
 
  private:
   struct View;
-  std::unique_ptr<View> view_;
+
+  void hide() override;
+  void build();
+  void update();
+  void update_cover();
+
+  void touched(Point on_screen);
+  void pick(Point on_screen);
+  void close_popups();
+  void tracking_mode();
+
+  void set_pos(Point on_map);
+  void save_zoom();
+
+  std::unique_ptr<View> view_;  ///< While it is open.
+  Point global_pos_;
 };
 
 }  // namespace brisolt

@@ -1,15 +1,43 @@
 #pragma once
 
+#include <memory>
+
 #include "core/screen.h"
 
 namespace brisolt {
 
+struct CellPos;
+
+/// The whole world on one picture, with its forts and big mines. A tap on one of them takes the map view there.
 class svcWorldMap final : public Screen {
  public:
   static constexpr Scene key = Scene::WORLD_MAP;
-  using Screen::Screen;
+  struct Params {
+    Action event;  ///< Runs once the screen has drawn itself.
+  };
 
-  void show() {}
+  explicit svcWorldMap(Game& owner);
+  ~svcWorldMap() override;
+
+  void show(const Params& params);
+
+  /// While false, the picture cannot be dragged or zoomed.
+  bool order_moved = true;
+
+ private:
+  struct View;
+
+  void hide() override;
+  void get_mine_params();
+  /// Draws the markers, or sizes them for a new zoom, a layer at a time.
+  void update();
+  void centre_on_player(double zoom);
+  void save_zoom();
+  void go_to(CellPos cell);
+
+  std::unique_ptr<View> view_;  ///< While it is open.
+  Timer timer_update;
+  Timer timer_hide_preloader;
 };
 
 }  // namespace brisolt

@@ -1,0 +1,47 @@
+#include "world/view/svc_arrow_map.h"
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "engine/scene/group.h"
+#include "ui/kit/look.h"
+#include "ui/kit/press.h"
+#include "world/rules/home_arrow.h"
+#include "world/rules/lib_world.h"
+#include "world/view/svc_world.h"
+
+namespace brisolt {
+
+void svcArrowMap::create(const Handle<Group>& parent) {
+  GR = parent->add_group({.visible = false, .name = "home_arrow"});
+  arrow1 = GR->add_image("interface/arrow_town.png", {.fit_width = _H * 0.072});
+  arrow1->set_scale_y(arrow1->scale().y * 1.2);
+  txt1 = GR->add_text("0", {.font = font_dig, .size = _H * 0.019, .color = {0.7, 0.8, 0.2}});
+  txt1->shrink_to_fit({.width = arrow1->shown_width() * 0.72});
+  on_touch_down(GR, [this] { go_home(); });
+}
+
+void svcArrowMap::refresh() {
+  const auto& castle = game.CONFIG.world.my_castle;
+  if (!castle) return;
+
+  const Bounds frame{_W * 0.08, _H * 0.15 + SAFE_Y, _W * 0.92, FULL_H * 0.87};
+  const auto arrow =
+      home_arrow(frame, {_W / 2, _H / 2}, game.SCENES.get<svcWorld>().get_screen_pos(castle->position()));
+  GR->set_visible(arrow.has_value());
+  if (!arrow) return;
+
+  GR->set_position(arrow->place);
+  GR->set_rotation(arrow->rotation);
+  arrow1->set_rotation(arrow->reversed ? 180 : 0);
+  txt1->set_text(arrow->label);
+}
+
+void svcArrowMap::go_home() {
+  if (const auto& castle = game.CONFIG.world.my_castle) {
+    const Segment cell = libWORLD::get_params_pos_seg(castle->x, castle->y);
+    game.SCENES.get<svcWorld>().go_to_cell(cell.column, cell.row);
+  }
+}
+
+}  // namespace brisolt

@@ -1,0 +1,114 @@
+// What lies over the world map and its overview.
+
+#include "art/kit/icon.h"
+#include "art/kit/interface.h"
+
+namespace brisolt::art {
+namespace {
+
+/// It points right, and its label is centred on the picture.
+void home_arrow(Canvas& canvas) {
+  const Path arrow = svg("M6 22H150V8L203 50L150 92V78H6L20 50Z");
+  emboss(canvas, arrow, material::trim, {.depth = 3, .outline = 2.5, .shadow = 2});
+  const Path field = svg("M15 27H155V19L194 50L155 81V73H15L26 50Z");
+  canvas.shape(field, vertical(field.bounds(), palette::slate, palette::slate.darker(0.6)), 1);
+}
+
+/// The well of a number that stands this far below the middle of the dialog.
+Box number_well(Box dialog, double y) { return Box::around(dialog.center() + Point{-85, y}, 210, 96); }
+
+void go_to_window(Canvas& canvas) {
+  const Box box = canvas.box();
+  plate(canvas, box, {.rim_width = 9, .radius = 26, .ornate = true});
+  for (const double y : {-145, -10}) well(canvas, number_well(box, y));
+}
+
+void sign_button(Canvas& canvas, Color color, const Path& sign) {
+  const bool is_round = canvas.width() == canvas.height();
+  (is_round ? round_button : button)(canvas, canvas.box(), {.color = color});
+  emboss(canvas, sign.moved({0, -2}), material::ivory, {.shadow = 2});
+}
+
+void declare_go_to_dialog(Catalogue& catalogue) {
+  const std::string folder = "interface/pos_control/";
+  catalogue.picture(folder + "desc_map_pos.png", 740, 530, go_to_window);
+  catalogue.picture(folder + "btn_minus.png", 120, 120, [](Canvas& canvas) {
+    sign_button(canvas, face::blue, rounded({32, 52, 56, 16}, 3));
+  });
+  catalogue.picture(folder + "btn_plus.png", 120, 120, [](Canvas& canvas) {
+    sign_button(canvas, face::blue, plus_sign({32, 32, 56, 56}));
+  });
+  catalogue.picture(folder + "btn_cancel.png", 260, 112, [](Canvas& canvas) {
+    sign_button(canvas, face::crimson, cross_sign({103, 29, 54, 54}));
+  });
+  catalogue.picture(folder + "btn_done.png", 260, 112, [](Canvas& canvas) {
+    sign_button(canvas, face::forest, tick_sign({98, 24, 64, 64}));
+  });
+}
+
+void declare_round(Catalogue& catalogue, const std::string& name, int side, const Button& style) {
+  catalogue.picture(name, side, side, [style](Canvas& canvas) { round_button(canvas, canvas.box(), style); });
+}
+
+/// Four pointers around an open middle, so that what the view looks at stays in sight.
+void here_marker(Canvas& canvas) {
+  const Box box = canvas.box();
+  canvas.spot(box, {0xfff4c0, 0.55});
+  ring(canvas, box.scaled(0.62), material::gold, 0.11);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const Path pointer = svg("M64 8H96L80 54Z").rotated(quarter * pi / 2, box.center());
+    emboss(canvas, pointer, material::ruby, {.outline = 2.5, .shadow = 2});
+  }
+}
+
+void declare_overview(Catalogue& catalogue) {
+  // Shown 0.96 times as large, on a bar of 163.
+  constexpr int button_side = 150;
+  catalogue.picture("interface/gworld/back.png", button_side, button_side, [](Canvas& canvas) {
+    sign_button(canvas, face::crimson, arrow_sign(canvas.box().scaled(0.5), pi));
+  });
+  declare_round(catalogue, "interface/gworld/player.png", button_side,
+                {.color = face::teal, .glyph = "position-marker"});
+  declare_round(catalogue, "interface/gworld/fort.png", button_side, {.color = face::blue, .glyph = "castle"});
+  declare_round(catalogue, "interface/gworld/mine.png", button_side, {.color = face::forest, .glyph = "gold-mine"});
+
+  // The markers are squares of 115, and that of the view is one of 134.
+  constexpr int marker_side = 160;
+  catalogue.picture("interface/here.png", marker_side, marker_side, here_marker);
+  const std::pair<std::string, Color> ranks[] = {
+      {"grey", face::grey}, {"green", face::forest}, {"blue", face::blue}, {"red", face::crimson}};
+  for (const auto& [name, color] : ranks) {
+    declare_icon(catalogue, "interface/marker/fort_" + name + ".png", marker_side,
+                 {.glyph = "castle", .material = material::ivory, .backing = Backing::shield, .color = color});
+  }
+  // The resource's icon lies a little above the middle, and the tip marks the place.
+  catalogue.picture("interface/marker/gm_frame_mines.png", marker_side, marker_side, [](Canvas& canvas) {
+    emboss(canvas, svg("M58 128H102L80 156Z"), material::trim, {.outline = 2});
+    badge(canvas, {8, 0, 144, 144}, palette::slate_light);
+  });
+}
+
+}  // namespace
+
+void declare_interface_map_controls(Catalogue& catalogue) {
+  // Shown 138 by 80.
+  catalogue.picture("interface/arrow_town.png", 208, 100, home_arrow);
+  // Behind the coordinates it is about 290 wide.
+  catalogue.picture("interface/guild/black_bar.png", 320, 72, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x1c2230, .rim_width = 3, .radius = 18});
+  });
+  // Shown 0.82 and 1.03 times as large.
+  declare_round(catalogue, "interface/marker/mngr_markers.png", 116,
+                {.color = face::blue, .glyph = "bookmarklet", .glyph_material = material::gold});
+  declare_round(catalogue, "interface/bonuses_btn.png", 120,
+                {.color = face::forest, .glyph = "upgrade", .glyph_material = material::gold});
+
+  // The zoom slider: a track of 510 by 35, and a knob of 77.
+  catalogue.picture("interface/canvas_zoom.png", 760, 60, [](Canvas& canvas) { bar_track(canvas, canvas.box()); });
+  declare_round(catalogue, "interface/zoom.png", 355, {.color = face::teal, .glyph = "magnifying-glass"});
+
+  declare_go_to_dialog(catalogue);
+  declare_overview(catalogue);
+}
+
+}  // namespace brisolt::art
