@@ -11,6 +11,8 @@ Report sprites();
 Report culling();
 Report list();
 Report still();
+Report map();
+Report map_memory();
 
 struct Scene {
   std::string_view name;
@@ -18,10 +20,8 @@ struct Scene {
 };
 
 inline constexpr Scene scenes[] = {
-    {"sprites", sprites},
-    {"culling", culling},
-    {"list", list},
-    {"still", still},
+    {"sprites", sprites}, {"culling", culling}, {"list", list},
+    {"still", still},     {"map", map},         {"map_memory", map_memory},
 };
 
 }  // namespace brisolt::bench

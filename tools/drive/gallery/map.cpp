@@ -1,4 +1,5 @@
 #include "drive/gallery.h"
+#include "ui/panels/svc_down_panel.h"
 #include "world/view/overview/svc_world_map.h"
 #include "world/view/svc_world.h"
 
@@ -7,7 +8,10 @@ namespace {
 
 constexpr Setup leaves_the_town{.changes_state = true};
 
-void open_map(Client& player) { player.game().SCENES.hide(Scene::TOWN); }
+void open_map(Client& player) {
+  player.game().SCENES.hide(Scene::TOWN);
+  player.game().SCENES.get<svcDownPanel>().check_pannel(svcDownPanel::Mode::map);
+}
 
 }  // namespace
 
@@ -18,6 +22,12 @@ void gallery_map(Gallery& gallery) {
     game.SCENES.get<svcWorld>().go_to_cell(280, 983);
     player.driver.skip(23'000);
   });
+  for (const auto& [name, column, row] : {std::tuple("snow", 150, 230), {"desert", 330, 1500}, {"corner", 1, 1}}) {
+    gallery.scene(name, leaves_the_town, [column = column, row = row](Client& player, Game& game) {
+      open_map(player);
+      game.SCENES.get<svcWorld>().go_to_cell(column, row);
+    });
+  }
   gallery.scene("go_to", leaves_the_town, [](Client& player, Game&) {
     open_map(player);
     player.tap_node("frame_pos");

@@ -8,9 +8,9 @@ namespace {
 
 /// It points right, and its label is centred on the picture.
 void home_arrow(Canvas& canvas) {
-  const Path arrow = svg("M6 22H150V8L203 50L150 92V78H6L20 50Z");
+  const Path arrow = svg("M5 18H156V5L204 56L156 107V94H5L17 56Z");
   emboss(canvas, arrow, material::trim, {.depth = 3, .outline = 2.5, .shadow = 2});
-  const Path field = svg("M15 27H155V19L194 50L155 81V73H15L26 50Z");
+  const Path field = svg("M14 25H163V23L194 56L163 89V87H14L24 56Z");
   canvas.shape(field, vertical(field.bounds(), palette::slate, palette::slate.darker(0.6)), 1);
 }
 
@@ -69,8 +69,8 @@ void declare_overview(Catalogue& catalogue) {
   });
   declare_round(catalogue, "interface/gworld/player.png", button_side,
                 {.color = face::teal, .glyph = "position-marker"});
-  declare_round(catalogue, "interface/gworld/fort.png", button_side, {.color = face::blue, .glyph = "castle"});
-  declare_round(catalogue, "interface/gworld/mine.png", button_side, {.color = face::forest, .glyph = "gold-mine"});
+  declare_round(catalogue, "interface/gworld/fort.png", button_side, {.color = face::blue, .glyph = "stone-tower"});
+  declare_round(catalogue, "interface/gworld/mine.png", button_side, {.color = face::forest, .glyph = "mining"});
 
   // The markers are squares of 115, and that of the view is one of 134.
   constexpr int marker_side = 160;
@@ -79,7 +79,7 @@ void declare_overview(Catalogue& catalogue) {
       {"grey", face::grey}, {"green", face::forest}, {"blue", face::blue}, {"red", face::crimson}};
   for (const auto& [name, color] : ranks) {
     declare_icon(catalogue, "interface/marker/fort_" + name + ".png", marker_side,
-                 {.glyph = "castle", .material = material::ivory, .backing = Backing::shield, .color = color});
+                 {.glyph = "stone-tower", .material = material::ivory, .backing = Backing::shield, .color = color});
   }
   // The resource's icon lies a little above the middle, and the tip marks the place.
   catalogue.picture("interface/marker/gm_frame_mines.png", marker_side, marker_side, [](Canvas& canvas) {
@@ -91,8 +91,8 @@ void declare_overview(Catalogue& catalogue) {
 }  // namespace
 
 void declare_interface_map_controls(Catalogue& catalogue) {
-  // Shown 138 by 80.
-  catalogue.picture("interface/arrow_town.png", 208, 100, home_arrow);
+  // Shown 138 by 91.
+  catalogue.picture("interface/arrow_town.png", 208, 114, home_arrow);
   // Behind the coordinates it is about 290 wide.
   catalogue.picture("interface/guild/black_bar.png", 320, 72, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.color = 0x1c2230, .rim_width = 3, .radius = 18});
