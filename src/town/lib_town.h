@@ -12,9 +12,10 @@
 namespace brisolt {
 
 enum class BuildingEvent;
-enum class BuildingSound;
+class svcTown;
 struct Reply;
 struct Request;
+struct TaskEvent;
 
 /// All that the player can do with a building. An operation returns at once and ends with the server's reply; one that
 /// fails shows a toast and changes nothing. The formulas behind them are in `rules/`.
@@ -32,6 +33,8 @@ class libTown final : public Component {
   void reload_build(const Building& building);
   /// Stores the reply's `building`, if it has one, and redraws its slot.
   std::optional<Building> take_building(const Reply& reply);
+  /// Stores and shows the reply's `resources`, and lets what they have gained rise from the slot.
+  void take_collected_resources(const Reply& reply, int slot);
   /// Drops records that clash on a slot.
   void normalize_build();
   /// Reads the building from the server again.
@@ -72,16 +75,20 @@ class libTown final : public Component {
   void follow_proposal(const Proposal& proposal);
 
  private:
+  /// A record without an id counts as none.
+  static std::optional<Building> building_in(const Reply& reply);
+  svcTown& town() const;
+
   /// Sends a request about one building. A failure shows the `error_server` text of that key instead of going on.
   void send(Request request, Id building, std::string error_key, std::function<void(const Reply&)> on_success);
   void take_resources(const Reply& reply);
-  void play_start_sound(const Building& building);
+  void start_work(const Reply& reply, const Building& building, const TaskEvent& deed);
 
   void confirm_upgrade(const Building& building);
-  void destroy(int slot);
+  void destroy(Id id, int slot);
   void collect_family(Slot slot, bool (*belongs)(std::string_view kind), const std::string& task_result);
   void take_units(const Reply& reply, int slot, int school);
-  void open_recruiting(Id school);
+  void open_recruiting(int slot);
   void act_on(const Proposal& proposal);
 };
 

@@ -11,7 +11,9 @@ namespace brisolt::building_buttons {
 using Placed = BuildingButtons::value_type;
 
 /// The base of every building, in screen widths to the right of it.
-inline constexpr double base_distance = 0.21;
+inline constexpr double base_distance = 0.25;
+/// Pixels of the base's and the buttons' pictures per unit of the size that their scales apply to.
+inline constexpr double resolution = 2;
 
 Placed info();
 Placed update();

@@ -27,6 +27,8 @@ constexpr int farm_slot = 19;
 constexpr int event_slot = 25;
 
 constexpr double sprite_scale = 1 / resolution;
+/// The height of a button base that must leave room for a progress bar.
+constexpr double above_boost_button = 0.32;
 
 /// What tells one kind's table from the others of its family.
 struct Kind {
@@ -86,7 +88,7 @@ StateView idle_view(const Kind& kind) {
           .p_timer = SizeFraction{-0.04, castle ? 0.16 : 0.2},
           .show_level = true,
           .show_name = true,
-          .base_coef = {.x = btn::base_distance},
+          .base_coef = {.x = castle ? 0.31 : btn::base_distance},
           .buttons = kind.buttons,
           .animations = kind.animations};
 }
@@ -95,10 +97,14 @@ StateView construction_view(const Kind& kind) {
   StateView view = idle_view(kind);
   view.file = "town/builds/" + kind.name + "_build.png";
   view.show_level = false;
+  view.base_coef.y = above_boost_button;
   view.base_coef.alpha = 0;
   view.buttons = {btn::info()};
   view.animations = {{.sprite = "hammer", .pos = {10, -60}}};
-  if (kind.slot == farm_slot) view.p_timer.reset();
+  if (kind.slot == farm_slot) {
+    view.p_timer.reset();
+    view.p_title.y = 0.39;  // Below the timer's default place.
+  }
   return view;
 }
 
@@ -147,6 +153,7 @@ BuildingDrawing unit_building(std::string name, SoundNames select, ScenePoint po
   busy.animations.insert(busy.animations.end(), training.begin(), training.end());
   table.views[produced] = busy;
   table.views[produced].buttons.insert(btn::collect_units());
+  busy.base_coef.y = above_boost_button;
   table.sounds[BuildingSound::recruit] = {};
   return table;
 }

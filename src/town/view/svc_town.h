@@ -41,13 +41,15 @@ class svcTown final : public Screen {
   void select_slot(int slot);
   /// Scrolls the slot as near to the middle of the screen as the picture's edges allow.
   void teleport_town(const Teleport& teleport);
+  /// Scrolls to the slot, selects it, and goes on.
+  void visit_slot(int slot, Action then = {});
 
   void play_sound(int slot, BuildingSound purpose);
   /// Starts the town's ambience afresh.
   void bg_music();
 
   /// These report what was collected at the slot to the tasks, and let it rise from the building.
-  void anim_res(int slot, const Resources& new_res, const Resources& old_res);
+  void anim_res(int slot, const Resources& gains);
   void anim_unit(int slot, std::optional<UnitId> unit, Amount count);
 
   /// A point of the design space in the coordinates of the map and of each of its layers.
@@ -88,7 +90,9 @@ class svcTown final : public Screen {
 
   void draw_slot(int slot);
   void draw_build(int slot);
+  bool is_hinted(int slot) const;
   void check_layer();
+  void anim_build_upgrade(int tick);
   void automation_upgrade();
 
   Handle<Group> slots_layer_;

@@ -1,12 +1,36 @@
 #pragma once
 
+#include <array>
+
 #include "core/component.h"
+#include "engine/scene/nodes_fwd.h"
+#include "town/rules/town_regulation.h"
 
 namespace brisolt {
 
+/// The circles at the screen's left edge that stand for the constructions which may run at once. A tap on a busy one
+/// leads to its building.
 class svcTownBufs final : public Component {
  public:
   using Component::Component;
+
+  /// The host lies at the screen's origin. The circles are named "queue_1" and "queue_2".
+  void create(const Handle<Group>& host);
+  void hide();
+
+ private:
+  struct Place {
+    int slot = 0;  ///< 0 while it is free.
+    Handle<Image> idle;
+    Handle<Group> busy;
+    Handle<Text> time;
+  };
+
+  void draw_place(int index);
+  void refresh();
+
+  Handle<Group> GR;
+  std::array<Place, running_limit> places_;
 };
 
 }  // namespace brisolt

@@ -20,6 +20,7 @@ class TownBuilding final : public Component {
     Handle<Image> slot;  ///< The slot's picture, which gives the place and the size.
     Handle<Group> buildings;
     Handle<Group> signs;
+    double scale_main = 1;
   };
 
   TownBuilding(Game& owner, const Building& record, const StateView& view, const Site& site);
@@ -45,10 +46,11 @@ class TownBuilding final : public Component {
   void draw_animations(const StateView& view);
   void draw_level(const StateView& view, int level, double slot_width);
   void draw_name(const StateView& view, const std::string& kind, double slot_width);
+  void draw_order_hints(const StateView& view);
 
-  int slot_;
-  bool is_running_;
-  double scale_main_;
+  const int slot_;
+  const bool is_running_;
+  const double scale_main_;
   Handle<Image> growth_;
   std::unique_ptr<ButtonFan> buttons_;
 };

@@ -7,7 +7,7 @@
 
 namespace brisolt {
 
-class ShadowedText;
+class TimeBar;
 
 /// The bar on a building that shows the time left of its work, with the button that boosts it.
 class WorkTimer final : public Component {
@@ -34,9 +34,7 @@ class WorkTimer final : public Component {
   Timer time_control;
 
   Handle<Group> group_;
-  Handle<Image> bg_;
-  Handle<Rect> cover_;
-  Handle<ShadowedText> time_;
+  Handle<TimeBar> bar_;
 };
 
 }  // namespace brisolt

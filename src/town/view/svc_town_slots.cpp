@@ -1,0 +1,158 @@
+// The town's slots and what stands on them.
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "core/state/reference.h"
+#include "data/db_tasks.h"
+#include "economy/rewards/lib_logs.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "town/rules/town_places.h"
+#include "town/rules/town_regulation.h"
+#include "town/view/rising_gains.h"
+#include "town/view/svc_town.h"
+#include "town/view/task_ring.h"
+#include "town/windows/svc_create_build.h"
+#include "ui/panels/svc_down_panel.h"
+#include "ui/svc_sound.h"
+
+namespace brisolt {
+namespace {
+
+Point top_of(const TownBuilding& building) {
+  return building.gr->position() - Point{0, building.img->shown_height() / 2};
+}
+
+void report_collection(Game& game, int slot, const std::string& resource, Amount count) {
+  const Building* building = game.CONFIG.buildings.at_slot(slot);
+  if (!building) return;
+  game.LOG.dispatch(
+      {.action = "build", .result = "collect", .target = building->name, .resource = resource, .count = count});
+}
+
+}  // namespace
+
+void svcTown::refresh(std::optional<int> slot) {
+  if (!showed()) return;
+  if (slot && !SLOTS.contains(*slot)) return logging::warning("ОШИБКА - Данный слот не существует: {}", *slot);
+  if (slot && !BUILDS.contains(*slot)) logging::info("ОШИБКА - Данное здание не существует: {}", *slot);
+
+  for (int number = slot.value_or(1); number <= slot.value_or(town_slot_count); ++number) {
+    draw_slot(number);
+    draw_build(number);
+  }
+  check_layer();
+}
+
+void svcTown::draw_slot(int slot) {
+  if (const auto old = SLOTS.extract(slot)) {
+    old.mapped().img->remove();
+    old.mapped().fire->remove();
+  }
+  const SlotRow* row = game.REFERENCE.slots.get(slot);
+  if (!row) return;
+
+  const SlotPlace& place = *find_slot_place(slot);
+  const Point at = get_pos_xy(place.pos);
+  const bool is_open = is_slot_open(*row, game.CONFIG.buildings);
+  DrawnSlot& drawn = SLOTS[slot];
+  drawn.img = slots_layer_->add_image(slot_picture(place.slot, is_open),
+                                      {.x = at.x,
+                                       .y = at.y,
+                                       .scale = slot_picture_scale(row->category, row->id) * scale_main,
+                                       .name = fmt::format("slot_{}", slot)});
+  if (!is_open) return;
+
+  on_map_tap(drawn.img, [this, slot] {
+    game.sound.play({.file = "ui/scroll.mp3"});
+    game.SCENES.show(&svcCreateBuild::show_wnd, slot);
+  });
+  if (castle_level(game.CONFIG.buildings) > row->min_level && is_hinted(slot)) {
+    const double width = drawn.img->shown_width();
+    drawn.fire = add_task_ring(
+        game, slots_layer_,
+        {.x = at.x, .y = at.y - drawn.img->shown_height() * 0.05, .scale = {width * 0.0025, width * 0.0015}});
+  }
+}
+
+/// Whether the special task in hand asks for a building that the slot is free for.
+bool svcTown::is_hinted(int slot) const {
+  const std::string& id = game.SCENES.get<svcDownPanel>().active_task.id;
+  const TaskDefinition* task = TASKS().special.get(id);
+  if (!task || std::ranges::count(task->slots, slot) == 0 || game.CONFIG.buildings.at_slot(slot)) return false;
+  return std::ranges::any_of(game.CONFIG.tasks.special.task_list,
+                             [&](const SpecialTask& held) { return held.id == id && held.p < task->step; });
+}
+
+void svcTown::draw_build(int slot) {
+  BUILDS.erase(slot);
+  const DrawnSlot* site = SLOTS.get(slot);
+  const Building* record = game.CONFIG.buildings.at_slot(slot);
+  const BuildingDrawing* table = site && record ? find_building_drawing(record->name) : nullptr;
+  const StateView* view = table ? table->view(static_cast<int>(record->state), record->level) : nullptr;
+  if (!view) return;
+
+  site->img->set_visible(false);
+  BUILDS.try_emplace(slot, game, *record, *view,
+                     TownBuilding::Site{site->img, buildings_layer_, signs_layer_, scale_main});
+}
+
+// A building covers those further up the map, and the selected one covers all.
+void svcTown::check_layer() {
+  std::vector<int> slots;
+  for (const auto& [slot, building] : BUILDS) slots.push_back(slot);
+  std::ranges::stable_sort(slots, {},
+                           [&](int slot) { return std::pair(slot == active_slot, BUILDS.at(slot).gr->y()); });
+
+  for (const int slot : slots) {
+    TownBuilding& building = BUILDS.at(slot);
+    building.set_enlarged(slot == active_slot);
+    building.gr->to_front();
+    building.gr_btn->to_front();
+  }
+}
+
+void svcTown::select_slot(int slot) {
+  if (!showed() || (slot == 0 && active_slot == 0)) return;
+  active_slot = slot;
+  for (auto& [number, building] : BUILDS) building.show_buttons(number == slot);
+  play_sound(slot, BuildingSound::select);
+  check_layer();
+}
+
+void svcTown::play_sound(int slot, BuildingSound purpose) {
+  const Building* record = BUILDS.contains(slot) ? game.CONFIG.buildings.at_slot(slot) : nullptr;
+  const BuildingDrawing* table = record ? find_building_drawing(record->name) : nullptr;
+  if (!table) return;
+  const auto files = table->sounds.find(purpose);
+  if (files == table->sounds.end() || files->second.empty()) return;
+  game.sound.play({.file = game.engine.random.pick(files->second)});
+}
+
+void svcTown::anim_res(int slot, const Resources& gains) {
+  if (const TownBuilding* building = BUILDS.get(slot)) gains_->show_resources(top_of(*building), gains);
+  for (const auto& [resource, amount] : gains) {
+    if (amount > 0) report_collection(game, slot, resource, amount);
+  }
+}
+
+void svcTown::anim_unit(int slot, std::optional<UnitId> unit, Amount count) {
+  const TownBuilding* building = BUILDS.get(slot);
+  if (building && unit) gains_->show_units(top_of(*building), *unit, count);
+  report_collection(game, slot, unit ? std::to_string(*unit) : "", count);
+}
+
+void svcTown::anim_build_upgrade(int tick) {
+  for (auto& [slot, building] : BUILDS) building.set_sepia(tick % 2 == 0 ? 0.8 : 0);
+}
+
+void svcTown::automation_upgrade() {
+  for (auto& [slot, building] : BUILDS) {
+    if (const Building* record = game.CONFIG.buildings.at_slot(slot)) building.show_cycle(*record);
+  }
+}
+
+}  // namespace brisolt

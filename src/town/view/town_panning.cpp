@@ -1,0 +1,73 @@
+#include "town/view/town_panning.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/group.h"
+
+namespace brisolt {
+namespace {
+
+constexpr double tap_slop = 20;
+/// The strip of `FULL_H` that the bottom panel covers.
+constexpr double down_panel_share = 0.07;
+
+}  // namespace
+
+TownPanning::TownPanning(Game& owner, Options options)
+    : Component(owner),
+      options_(std::move(options)),
+      lowest_{std::min(FULL_W - options_.size, 0.0), std::min(FULL_H * (1 - down_panel_share) - options_.size, 0.0)} {
+  options_.map->on_touch([this](const Touch& event) {
+    touch(event);
+    return true;
+  });
+}
+
+void TownPanning::center_on(Point point, Millis time, Action on_arrival) {
+  const double y = std::min(FULL_H / 2 - point.y, 0.0);
+  // Once the lower edge comes into sight, the map rises far enough to clear the bottom panel.
+  const Point goal{std::clamp(FULL_W / 2 - point.x, lowest_.x, 0.0), y < FULL_H - options_.size ? lowest_.y : y};
+  grip_.reset();
+  if (time <= 0) {
+    options_.map->set_position(goal);
+    return call(on_arrival);
+  }
+
+  ++scrolls_;
+  scope.tween(options_.map, {.time = time, .x = goal.x, .y = goal.y, .on_complete = [this, on_arrival] {
+                               --scrolls_;
+                               call(on_arrival);
+                             }});
+}
+
+void TownPanning::touch(const Touch& touch) {
+  if (touch.phase == TouchPhase::began) dragged_ = false;
+  if (std::abs(touch.travel().x) >= tap_slop || std::abs(touch.travel().y) >= tap_slop) dragged_ = true;
+  if (scrolls_ > 0 || !options_.may_drag()) return grip_.reset();
+
+  if (touch.phase == TouchPhase::began) {
+    grip_ = Grip{touch.finger, touch.start, touch.position};
+    return call(options_.on_grab);
+  }
+  // A finger may have come down on a panel, and only have slid onto the map.
+  const bool grips = grip_ && grip_->finger == touch.finger && grip_->start == touch.start;
+  if (!grips || touch.phase != TouchPhase::moved) return;
+  if (dragged_) options_.map->take_focus(touch.finger);
+  follow(touch.position);
+}
+
+// A move that would cross an edge is dropped for that axis.
+void TownPanning::follow(Point finger) {
+  const Point wanted = options_.map->position() + finger - grip_->last;
+  if (wanted.x >= lowest_.x && wanted.x <= 0) {
+    options_.map->set_x(wanted.x);
+    grip_->last.x = finger.x;
+  }
+  if (wanted.y >= lowest_.y && wanted.y <= 0) {
+    options_.map->set_y(wanted.y);
+    grip_->last.y = finger.y;
+  }
+}
+
+}  // namespace brisolt
