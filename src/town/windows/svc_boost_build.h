@@ -2,10 +2,13 @@
 
 #include "core/screen.h"
 #include "core/state/building.h"
+#include "ui/kit/pane.h"
 
 namespace brisolt {
 
-/// Shortens a construction or an upgrade with items.
+struct SpeedUp;
+
+/// Shortens a construction or an upgrade with items. What was chosen is sent when the window closes.
 class svcBoostBuild final : public Screen {
  public:
   static constexpr Scene key = Scene::BOOST_BUILD;
@@ -13,6 +16,28 @@ class svcBoostBuild final : public Screen {
   using Screen::Screen;
 
   void show(const Params& building);
+
+ private:
+  void hide() override;
+
+  void draw_header(const Pane& window);
+  void draw_list(const Pane& window);
+  void draw_row(const Pane& row, const SpeedUp& speed_up);
+  void use(const SpeedUp& speed_up);
+  void open_store();
+  void update();
+  void boost_server();
+
+  Building prm;
+  ItemCounts boost_list;  ///< Chosen since the opening.
+  Seconds delta = 0;      ///< What they take off.
+  double scroll_position = 0;
+
+  struct {
+    Handle<Image> bar;
+    Handle<ShadowedText> time;
+    Handle<ScrollView> list;
+  } GUI;
 };
 
 }  // namespace brisolt

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
 #include "core/screen.h"
-#include "core/state/record.h"
+#include "core/state/table.h"
 
 namespace brisolt {
+
+class Pane;
+struct HourlyOutput;
 
 /// What a kind of building does, costs and yields.
 class svcInfoBuild final : public Screen {
@@ -19,6 +24,11 @@ class svcInfoBuild final : public Screen {
   using Screen::Screen;
 
   void show(const Params& params);
+
+ private:
+  void draw_description(const Pane& panel, const Params& params);
+  void draw_cost(const Pane& panel, const Resources& cost);
+  void draw_production(const Pane& panel, Amount capacity, const std::vector<HourlyOutput>& outputs);
 };
 
 }  // namespace brisolt

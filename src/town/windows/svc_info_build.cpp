@@ -1,0 +1,108 @@
+#include "town/windows/svc_info_build.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/helpers/constants.h"
+#include "core/helpers/number_texts.h"
+#include "core/state/config.h"
+#include "core/state/reference.h"
+#include "data/texts.h"
+#include "town/rules/building_kinds.h"
+#include "town/rules/hourly_output.h"
+#include "town/windows/window_parts.h"
+#include "ui/kit/look.h"
+#include "ui/kit/node_effects.h"
+#include "ui/kit/press.h"
+#include "ui/kit/veil.h"
+
+namespace brisolt {
+namespace {
+
+constexpr Size panel_size{980, 860};
+constexpr Size production_size{940, 330};
+constexpr double line_width = 860;
+constexpr Color dark_brown = rgb(0x3c2410);
+constexpr Color dark_red = rgb(0x6f0700);
+
+/// Null where the window tells of no next level.
+const UpgradeRow* next_level_of(const Reference& reference, const svcInfoBuild::Params& params) {
+  const bool has_levels =
+      params.name != kinds::market && params.name != kinds::tavern && params.name != kinds::eventcenter;
+  return has_levels && params.level < MAX_BUILD_LVL ? reference.upgrade(B2ID(params.type), params.level) : nullptr;
+}
+
+}  // namespace
+
+void svcInfoBuild::show(const Params& params) {
+  on_veil_press(game, add_veil(game, GR, 0.5), [this] { close(); });
+  const Pane window = Pane::window(game, GR, {panel_size.width, panel_size.height + production_size.height});
+
+  const int level = params.level - 1;
+  const auto outputs = hourly_output(game.CONFIG, game.REFERENCE, params.name, level, params.id);
+  const double y = outputs.empty() ? 0 : -panel_size.height / 5;
+  if (!outputs.empty()) {
+    constexpr double tucked_under = 24;
+    draw_production(window.part({.y = y + (panel_size.height + production_size.height) / 2 - tucked_under}),
+                    game.REFERENCE.upgrade(params.name, level)->capacity, outputs);
+  }
+  draw_description(window.part({.y = y}), params);
+}
+
+void svcInfoBuild::draw_description(const Pane& panel, const Params& params) {
+  const double top = -panel_size.height / 2;
+  panel.image("interface/description2.png", {.width = panel_size.width, .height = panel_size.height})->swallow_touches();
+  panel.image("interface/info_title.png", {.y = top})->swallow_touches();
+  panel.ink(game.TEXTS("town_obj.capt", params.name),
+            {.y = top - 2, .size = 46, .color = black, .room = 560, .font = font_title});
+
+  const std::string description = game.TEXTS("town_obj.desc", params.name) + ".";
+  if (const UpgradeRow* next = next_level_of(game.REFERENCE, params)) {
+    draw_building(panel, building_picture(params.name), {-275, -210}, 290);
+    panel.paragraph(description, {.x = 165, .y = -205, .color = dark_brown, .room = 520, .align = Align::left}, 300);
+    draw_cost(panel, next->resources);
+  } else {
+    panel.paragraph(description, {.y = -245, .size = 38, .color = dark_brown, .room = 820}, 200);
+    draw_building(panel, building_picture(params.name), {0, 115}, 480);
+  }
+  on_press(game, panel.close_button({panel_size.width / 2 - 45, top + 25}), [this] { close(); });
+}
+
+void svcInfoBuild::draw_cost(const Pane& panel, const Resources& cost) {
+  panel.ink(game.TEXTS("town_wnd.next_level"),
+            {.y = 10, .size = 38, .color = dark_red, .room = line_width, .font = font_title});
+
+  const double pitch = 312.0 / static_cast<double>(std::max<std::size_t>(cost.size(), 4));
+  int index = 0;
+  for (const auto& [resource, price] : cost) {
+    const Pane line = panel.part({.y = 56 + pitch * (index + 0.5)});
+    const Amount held = game.CONFIG.res.of(resource);
+    line.rect({line_width, pitch - 4}, {.fill = rgb(index++ % 2 == 0 ? 0x000000 : 0xff0000, 0.2), .corner_radius = 10});
+    line.image(resource_icon(resource), {.x = -380, .fit_height = pitch - 8});
+    line.ink(game.TEXTS("res", resource), {.x = -325, .color = dark_brown, .room = 400, .align = Align::left});
+    line.ink(ci_norm(held), {.x = 250, .size = 38, .color = held >= price ? rgb(0x2e6000) : dark_red, .align = Align::right});
+    line.ink("/ " + ci_norm(price), {.x = 260, .size = 38, .color = dark_brown, .align = Align::left});
+  }
+}
+
+void svcInfoBuild::draw_production(const Pane& panel, Amount capacity, const std::vector<HourlyOutput>& outputs) {
+  const auto ground =
+      panel.image("interface/description.png", {.width = production_size.width, .height = production_size.height});
+  ground->swallow_touches();
+  set_hue(ground, 330);
+  panel.label(game.TEXTS("town_obj.info_btn.total") + " " + ci_norm(capacity) + game.TEXTS("town_obj.info_btn.prod"),
+              {.y = -92, .size = 38, .color = colors::gold, .room = line_width});
+
+  const double first_line = outputs.size() > 2 ? -8 : 35;
+  for (int i = 0; i < std::ssize(outputs); ++i) {
+    const auto& [resource, amount] = outputs[i];
+    const bool alone = i % 2 == 0 && i + 1 == std::ssize(outputs);
+    const int line = i / 2;
+    const Pane cell = panel.part({.x = alone ? 0.0 : i % 2 == 0 ? -215 : 215, .y = first_line + line * 92});
+    cell.image(resource_icon(resource), {.x = -150, .fit_height = 84});
+    cell.label(amount ? "+" + ci_norm(*amount) + " " + game.TEXTS("time._hours") : game.TEXTS("town_obj.info_btn.not_ava"),
+               {.x = -95, .size = 38, .color = rgb(amount ? 0x98cb2b : 0xf8664e), .room = 295, .align = Align::left});
+  }
+}
+
+}  // namespace brisolt

@@ -1,0 +1,42 @@
+#include "town/windows/window_parts.h"
+
+#include "core/app/svc_loader.h"
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/net/lib_api.h"
+#include "data/texts.h"
+#include "ui/kit/look.h"
+#include "ui/kit/press.h"
+
+namespace brisolt {
+
+void draw_tall_frame(const Game& game, const Pane& window, std::string_view kind) {
+  window.image("interface/guild/frame_guild.jpg", {.width = tall_frame_size.width, .height = tall_frame_size.height})
+      ->swallow_touches();
+  window.label(game.TEXTS("town_obj.capt", kind),
+               {.y = -745, .size = 52, .color = frame_lettering, .room = 700, .font = font_title});
+}
+
+Handle<Image> draw_building(const Pane& pane, const std::string& picture, Point center, double side) {
+  constexpr double filled = 0.8;  // The share of its picture's width that a building takes up.
+  return pane.image(picture, {.x = center.x, .y = center.y, .fit_width = side / filled, .anchor = {0.5, 0.41}});
+}
+
+std::string resource_icon(std::string_view resource) { return "raw/" + std::string(resource) + ".png"; }
+
+void on_veil_press(Game& game, const Handle<>& veil, Action action, std::function<bool()> enabled) {
+  on_press(game, veil, {.action = std::move(action), .enabled = std::move(enabled), .pressed_alpha = 1, .slop = 1});
+}
+
+void send_on_closing(Game& game, const Request& request, std::function<void(const Reply&)> on_reply) {
+  if (game.SCENES.closing_all()) return game.api.cgi_perform(request, [](const Reply&) {});
+
+  svcLoader& loader = game.SCENES.get<svcLoader>();
+  loader.mini_load_show();
+  game.api.cgi_perform(request, [&loader, on_reply = std::move(on_reply)](const Reply& reply) {
+    on_reply(reply);
+    loader.mini_load_hide();
+  });
+}
+
+}  // namespace brisolt

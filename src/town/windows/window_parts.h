@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/kit/pane.h"
+
+// What several of the town's windows have in common.
+
+namespace brisolt {
+
+struct Reply;
+struct Request;
+
+/// Of "interface/guild/frame_guild.jpg".
+inline constexpr Size tall_frame_size{960, 1632};
+inline constexpr Point tall_frame_corner{425, -755};
+inline constexpr Color frame_lettering = rgb(0xcdaa7d);
+inline constexpr Color figure_yellow = rgb(0xffff5c);
+
+/// Draws the tall dark frame with the name of a kind of building at its top.
+void draw_tall_frame(const Game& game, const Pane& window, std::string_view kind);
+
+/// Stands a building's picture in a square of that side. The picture's empty foot hangs out below.
+Handle<Image> draw_building(const Pane& pane, const std::string& picture, Point center, double side);
+
+std::string resource_icon(std::string_view resource);
+
+/// The action runs when a touch ends on the veil.
+void on_veil_press(Game& game, const Handle<>& veil, Action action, std::function<bool()> enabled = {});
+
+/// Sends what was chosen in a window that is closing, behind the loading overlay. At a logout it is only sent.
+void send_on_closing(Game& game, const Request& request, std::function<void(const Reply&)> on_reply);
+
+}  // namespace brisolt

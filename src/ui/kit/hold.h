@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/handle.h"
+
+namespace brisolt {
+
+class Game;
+
+/// For a button that counts up or down: it steps once when touched and, held for a moment, again and again until the
+/// finger lifts or `step` gives false.
+void on_hold(Game& game, const Handle<>& node, std::function<bool()> step);
+
+}  // namespace brisolt

@@ -1,0 +1,88 @@
+#include "core/state/config.h"
+#include "drive/gallery.h"
+#include "town/rules/building_kinds.h"
+#include "town/windows/level_windows.h"
+#include "town/windows/svc_boost_build.h"
+#include "town/windows/svc_create_build.h"
+#include "town/windows/svc_guild.h"
+#include "town/windows/svc_info_build.h"
+#include "town/windows/svc_order_materials.h"
+#include "town/windows/svc_sc.h"
+
+namespace brisolt::drive {
+namespace {
+
+constexpr Setup as_beginner{.from = From::first_load};
+
+Building sample(std::string_view kind, int level) {
+  return {.name = std::string(kind), .type = B2ID(kind), .level = level, .order = 60};
+}
+
+void add_creation(Gallery& gallery) {
+  gallery.scene("create_list", as_beginner, [](Client&, Game& game) { game.SCENES.show(&svcCreateBuild::show_wnd, 6); });
+  gallery.scene("create_confirmation", as_beginner, [](Client& player, Game& game) {
+    game.SCENES.show(&svcCreateBuild::show_wnd, 19);
+    player.tap_node("btn_build_1");
+  });
+  gallery.scene("create_needs_military_center", as_beginner, [](Client& player, Game& game) {
+    game.SCENES.show(&svcCreateBuild::show_wnd, 6);
+    player.tap_node("btn_build_1");
+  });
+  gallery.scene("create_second_guild", [](Client&, Game& game) {
+    game.SCENES.get<svcCreateBuild>().show_buy({.type = 15, .name = "guild_of_miners", .slot = 16});
+  });
+}
+
+void add_information(Gallery& gallery) {
+  for (const auto kind : {kinds::castle, kinds::foundry, kinds::guild_of_miners, kinds::food_farm, kinds::tavern}) {
+    gallery.scene("info_" + std::string(kind), [kind](Client&, Game& game) {
+      game.SCENES.show<svcInfoBuild>({.name = std::string(kind), .type = B2ID(kind), .level = 17});
+    });
+  }
+}
+
+void add_level_tables(Gallery& gallery) {
+  gallery.scene("levels_military_center", [](Client&, Game& game) { game.SCENES.show<svcMC>({.level = 10}); });
+  gallery.scene("levels_hospital", [](Client&, Game& game) { game.SCENES.show<svcHospital>({.level = 1}); });
+  gallery.scene("levels_forge", [](Client&, Game& game) { game.SCENES.show<svcForge>({.level = 26}); });
+  gallery.scene("levels_chancery", [](Client&, Game& game) { game.SCENES.show<svcSecretChancery>({.level = 7}); });
+  gallery.scene("levels_older", {.changes_state = true}, [](Client& player, Game& game) {
+    svcSC(game).show({.level = 3});
+    player.wait(500);
+  });
+}
+
+void add_guild(Gallery& gallery) {
+  const auto open = [](Client& player, Game& game, const std::string& mines) {
+    player.wire.reply("users.get_mine_info", R"({"success":1,"Mines":)" + mines + "}");
+    game.SCENES.show(&svcGuild::create, sample(kinds::guild_of_miners, 9));
+  };
+  gallery.scene("guild", [=](Client& player, Game& game) { open(player, game, "[1,10,3,5,2,15]"); });
+  gallery.scene("guild_explained", [=](Client& player, Game& game) {
+    open(player, game, "[]");
+    player.tap_node("info_one");
+  });
+}
+
+}  // namespace
+
+void gallery_town_windows(Gallery& gallery) {
+  add_creation(gallery);
+  add_information(gallery);
+  add_guild(gallery);
+  gallery.scene("order_metal",
+                [](Client&, Game& game) { game.SCENES.show<svcOrderMaterials>(sample(kinds::foundry, 16)); });
+  gallery.scene("order_closed_tier", [](Client& player, Game& game) {
+    game.SCENES.show<svcOrderMaterials>(sample(kinds::weaving_workshop, 9));
+    player.tap_node("arrow_left");
+  });
+  gallery.scene("boost", {.changes_state = true}, [](Client&, Game& game) {
+    Building& castle = *game.CONFIG.buildings.at_slot(castle_slot_number);
+    castle.state = BuildingState::IN_UPGRADE;
+    castle.timeFlag = game.now() + 7000;
+    game.SCENES.show<svcBoostBuild>(castle);
+  });
+  add_level_tables(gallery);
+}
+
+}  // namespace brisolt::drive
