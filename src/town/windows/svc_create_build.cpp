@@ -69,7 +69,7 @@ void svcCreateBuild::draw_row(const Pane& pane, const Row& row, int number) {
   const bool available = row.available();
   const std::string_view kind = B2ID(row.type);
   pane.rect(row_size, available ? dark_box(0.7, 0.55) : dark_box(0.5, 0.15));
-  set_grey(draw_building(pane, building_picture(kind), {-350, -4}, 200), available);
+  set_grey(draw_building(pane, building_picture(kind), {-350, 0}, 184), available);
   pane.label(game.TEXTS("town_obj.capt", kind), {.x = text_start,
                                                  .y = available ? 0.0 : -48,
                                                  .size = 42,

@@ -105,9 +105,9 @@ void svcGuild::draw_gems(const UpgradeRow& level) {
   for (const auto& [gem, chance] :
        {std::pair{"green", level.chance_green}, {"blue", level.chance_blue}, {"red", level.chance_red}}) {
     const Pane cell = window_.part({.x = x, .y = 690});
-    cell.image(fmt::format("items/stone_{}.png", gem), {.x = -72, .fit_height = 120});
+    cell.image(fmt::format("items/stone_{}.png", gem), {.x = -62, .fit_height = 120});
     cell.label(fmt::format("{} %", math_round(gem_chance(game.CONFIG, chance, main_flag) * 100, 2)),
-               {.x = -4, .size = 40, .color = figure_yellow, .room = 145, .align = Align::left});
+               {.x = 6, .size = 40, .color = figure_yellow, .room = 145, .align = Align::left});
     x += 290;
   }
 }

@@ -12,21 +12,19 @@
 namespace brisolt::drive {
 namespace {
 
-constexpr Setup as_beginner{.from = From::first_load};
-
 Building sample(std::string_view kind, int level) {
   return {.name = std::string(kind), .type = B2ID(kind), .level = level, .order = 60};
 }
 
 void add_creation(Gallery& gallery) {
-  gallery.scene("create_list", as_beginner, [](Client&, Game& game) { game.SCENES.show(&svcCreateBuild::show_wnd, 6); });
-  gallery.scene("create_confirmation", as_beginner, [](Client& player, Game& game) {
-    game.SCENES.show(&svcCreateBuild::show_wnd, 19);
+  gallery.scene("create_list", [](Client&, Game& game) { game.SCENES.show(&svcCreateBuild::show_wnd, 18); });
+  gallery.scene("create_confirmation", [](Client& player, Game& game) {
+    game.SCENES.show(&svcCreateBuild::show_wnd, 24);
     player.tap_node("btn_build_1");
   });
-  gallery.scene("create_needs_military_center", as_beginner, [](Client& player, Game& game) {
-    game.SCENES.show(&svcCreateBuild::show_wnd, 6);
-    player.tap_node("btn_build_1");
+  gallery.scene("create_needs_military_center", {.changes_state = true}, [](Client&, Game& game) {
+    game.CONFIG.buildings.erase(game.CONFIG.buildings.named(kinds::militarycenter)->id);
+    game.SCENES.get<svcCreateBuild>().show_buy({.type = 6, .name = "stables", .slot = 7});
   });
   gallery.scene("create_second_guild", [](Client&, Game& game) {
     game.SCENES.get<svcCreateBuild>().show_buy({.type = 15, .name = "guild_of_miners", .slot = 16});

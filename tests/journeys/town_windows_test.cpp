@@ -1,0 +1,298 @@
+#include "core/app/svc_loader.h"
+#include "core/state/config.h"
+#include "core/state/reference.h"
+#include "economy/rewards/lib_logs.h"
+#include "engine/scene/group.h"
+#include "support/journey.h"
+#include "town/lib_town.h"
+#include "town/view/svc_town.h"
+#include "town/windows/svc_create_build.h"
+#include "ui/panels/svc_down_panel.h"
+
+namespace brisolt {
+namespace {
+
+using drive::Label;
+using testing::Contains;
+using testing::Not;
+
+// Slots of the veteran's town.
+constexpr int barracks_slot = 6;
+constexpr int stables_slot = 7;
+constexpr int hospital_slot = 8;
+constexpr int foundry_slot = 14;
+constexpr int guild_slot = 15;
+constexpr int free_field = 24;
+constexpr ItemId five_minutes = 101;
+constexpr ItemId eight_hours = 106;
+
+class TownWindows : public Journey {
+ protected:
+  Config& config() const { return game().CONFIG; }
+  Building at(int slot) const { return config().buildings.at_slot(slot) ? *config().buildings.at_slot(slot) : Building{}; }
+  bool is_loading() const { return static_cast<bool>(game().SCENES.get<svcLoader>().mini_bg); }
+
+  void tap_slot(int slot) {
+    svcTown& town = game().SCENES.get<svcTown>();
+    town.teleport_town({.id = slot});
+    player.tap(town.SLOTS.at(slot).img->screen_bounds().center());
+  }
+
+  /// The requests of that template since anyone last asked.
+  std::vector<drive::Sent> sent(std::string_view name) {
+    auto all = player.sent();
+    std::erase_if(all, [&](const drive::Sent& one) { return one.name != name; });
+    return all;
+  }
+
+  /// Plays `attempt` against a refusal and against silence. Neither may change the building or the player's holdings.
+  void expect_harmless_failures(const std::string& request, const std::string& error, int slot, const Action& attempt) {
+    const auto holdings = [&] { return to_json(at(slot)) + to_json(config().res) + to_json(config().items); };
+    const std::string before = holdings();
+    for (const bool answered : {true, false}) {
+      answered ? player.wire.reply(request, R"({"success":0})") : player.wire.drop(request);
+      attempt();
+      EXPECT_TRUE(player.shows_key("error_server." + (answered ? error : "connect")));
+      EXPECT_EQ(holdings(), before);
+      EXPECT_FALSE(is_loading());
+    }
+  }
+};
+
+class Creation : public TownWindows {
+ protected:
+  void build_cotton_farm() {
+    tap_slot(free_field);
+    player.tap_node("btn_build_2");
+    player.tap_node("yes");
+  }
+};
+
+TEST_F(Creation, AFarmIsBuiltThroughTheListAfterTwoFailures) {
+  expect_harmless_failures("building.create", "unknown2", free_field, [this] { build_cotton_farm(); });
+
+  const Amount wood = config().res.of("wood");
+  build_cotton_farm();
+  EXPECT_EQ(at(free_field).name, "cotton_farm");
+  EXPECT_EQ(at(free_field).state, BuildingState::IN_CONSTRUCTION);
+  EXPECT_EQ(config().res.of("wood"), wood - game().REFERENCE.upgrade("cotton_farm", 1)->resources.of("wood"));
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+TEST_F(Creation, TheInformationOpensOverTheListWhichTheTutorialCanLock) {
+  tap_slot(free_field);
+  player.tap_node("btn_info_1");
+  EXPECT_TRUE(player.shows_key("town_obj.desc.food_farm"));
+  player.tap_node("close");
+
+  auto& list = game().SCENES.get<svcCreateBuild>();
+  const Point beside{20, 400};
+  list.order_click = false;
+  player.tap_node("btn_info_1");
+  player.tap_node("btn_build_1");
+  player.tap(beside);
+  EXPECT_EQ(game().SCENES.top(), Scene::CREATE_BUILD);
+
+  list.order_click = true;
+  player.tap(beside);
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+TEST_F(Creation, WhatCannotBePaidForOrLacksAMilitaryCentreIsNotOffered) {
+  config().res["wood"] = 0;
+  tap_slot(free_field);
+  player.tap_node("btn_build_1");
+  EXPECT_TRUE(player.shows_key("gui.create_build_error_1.2"));
+  player.tap_node("canceled");
+
+  for (const auto kind : {"militarycenter", "barracks"}) config().buildings.erase(config().buildings.named(kind)->id);
+  game().SCENES.show(&svcCreateBuild::show_wnd, barracks_slot);
+  player.tap_node("btn_build_1");
+  EXPECT_TRUE(player.shows_key("gui.create_build_error_3.2"));
+  EXPECT_THAT(player.sent(), Not(Contains("building.create")));
+}
+
+TEST_F(Creation, TheCurrentTaskLightsItsRow) {
+  game().SCENES.get<svcDownPanel>().active_task.id = "build_cotton_farm";
+  game().SCENES.show(&svcCreateBuild::show_wnd, 20);
+  player.wait(800);
+  const auto& gui = game().SCENES.get<svcCreateBuild>().GUI;
+  ASSERT_TRUE(gui.fire);
+  EXPECT_LT(distance(gui.fire->screen_bounds().center(), gui.btn_build.at(2)->screen_bounds().center()), 1);
+}
+
+class Boost : public TownWindows {
+ protected:
+  void SetUp() override {
+    TownWindows::SetUp();
+    game().libTOWN.pull_upgrade_server(stables_slot);
+    player.wait(200);
+    ASSERT_EQ(at(stables_slot).state, BuildingState::IN_UPGRADE);
+  }
+
+  void spend(int count) {
+    game().libTOWN.boost_build(stables_slot);
+    for (int i = 0; i < count; ++i) player.tap_node("boost_b5");
+    player.tap_node("close");
+  }
+};
+
+TEST_F(Boost, TheChosenItemsAreSentTogetherOnClosing) {
+  spend(0);
+  EXPECT_TRUE(sent("building.boostbuild").empty());
+  expect_harmless_failures("building.boostbuild", "error_boost_upgrade", stables_slot, [this] { spend(1); });
+
+  const Seconds end = at(stables_slot).timeFlag;
+  const Amount held = config().items.items.of(five_minutes);
+  player.sent();
+  spend(2);
+  const auto requests = sent("building.boostbuild");
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].field("boost_list"), "101,2");
+  EXPECT_EQ(at(stables_slot).timeFlag, end - 600);
+  EXPECT_EQ(config().items.items.of(five_minutes), held - 2);
+  EXPECT_EQ(game().LOG.events.back().result, "start_boost");
+}
+
+TEST_F(Boost, AnItemThatCoversTheRestClosesTheWindowAndFinishesTheUpgrade) {
+  const Building before = at(stables_slot);
+  const Amount held = config().items.items.of(eight_hours);
+  game().libTOWN.boost_build(stables_slot);
+  player.tap_node("boost_b480");
+  EXPECT_FALSE(player.is_open(Scene::BOOST_BUILD));
+
+  player.wait(2000);
+  EXPECT_EQ(at(stables_slot).level, before.level + 1);
+  EXPECT_EQ(config().items.items.of(eight_hours), held - 1);
+}
+
+TEST_F(Boost, AfterTheLastItemTheButtonLeadsToTheShop) {
+  config().items.items = {{five_minutes, 1}};
+  game().libTOWN.boost_build(stables_slot);
+  player.tap_node("boost_b5");
+  EXPECT_FALSE(player.shows_key("boost_builds.use"));
+  player.tap_node("boost_b5");
+
+  EXPECT_EQ(sent("building.boostbuild").at(0).field("boost_list"), "101,1");
+  EXPECT_THAT(game().SCENES.get_history(), Contains(testing::Field(&libScenes::HistoryEntry::scenes, Scene::STORE)));
+}
+
+class Workshop : public TownWindows {
+ protected:
+  bool shows_exactly(const std::string& text) const { return std::ranges::count(player.texts(), text) > 0; }
+  bool can_order() const { return player.shows_picture("interface/msg_btn_green.png"); }
+};
+
+TEST_F(Workshop, MetalIsOrderedAndCollected) {
+  const Resources before = config().res;
+  const Amount quantity = game().REFERENCE.upgrade("foundry", at(foundry_slot).level)->capacity - 100;
+  game().libTOWN.producing_build(foundry_slot);
+  player.tap_node("take_100");
+  expect_harmless_failures("building.order", "order", foundry_slot, [this] { player.tap_node("order"); });
+
+  player.sent();
+  player.wire.delay("building.order", 1000);
+  player.tap_node("order");
+  player.tap_node("order");
+  EXPECT_EQ(sent("building.order").size(), 1);
+  EXPECT_FALSE(player.is_open(Scene::ORDER_MATERIALS));
+  EXPECT_EQ(config().res.of("ore_1"), before.of("ore_1") - 4 * quantity);
+  EXPECT_EQ(game().LOG.events.back().resource, "metal_1");
+  EXPECT_EQ(game().LOG.events.back().count, quantity);
+
+  driver.skip((at(foundry_slot).timeFlag - game().now()) * 1000, 10'000);
+  player.wait(3000);
+  ASSERT_EQ(at(foundry_slot).state, BuildingState::END_PRODUCES);
+  svcTown& town = game().SCENES.get<svcTown>();
+  town.teleport_town({.id = foundry_slot});
+  player.tap(town.BUILDS.at(foundry_slot).button(ButtonPlace::collect));
+  EXPECT_EQ(config().res.of("metal_1"), before.of("metal_1") + quantity);
+}
+
+TEST_F(Workshop, OnlyAnOpenTierThatTheStockPaysForCanBeOrdered) {
+  config().res["ore_1"] = 123;
+  game().libTOWN.producing_build(foundry_slot);
+  EXPECT_TRUE(shows_exactly("30") && shows_exactly("120") && can_order());
+
+  player.tap_node("add_1");
+  EXPECT_TRUE(shows_exactly("124"));
+  EXPECT_FALSE(can_order());
+
+  player.tap_node("arrow_left");
+  EXPECT_TRUE(player.shows_picture("raw/metal_3.png") && shows_exactly("15"));
+  EXPECT_FALSE(can_order());
+
+  player.tap_node("arrow_right");
+  EXPECT_TRUE(can_order());
+  player.tap_node("take_100");
+  EXPECT_FALSE(can_order());
+}
+
+TEST_F(Workshop, AHeldButtonRepeatsUntilTheFingerLiftsOrTheWorkshopIsFull) {
+  config().res["ore_1"] = 120;
+  game().REFERENCE.upgrades["foundry"][at(foundry_slot).level].capacity = 500;
+  game().libTOWN.producing_build(foundry_slot);
+  const Point button = player.find(Label::name, "add_100").bounds.center();
+
+  player.hold(button, 700);
+  EXPECT_TRUE(shows_exactly("130"));
+  player.hold(button, 1500);
+  EXPECT_TRUE(shows_exactly("500") && shows_exactly("2000"));
+}
+
+class Guild : public TownWindows {
+ protected:
+  void tap_tools(std::initializer_list<const char*> tools) {
+    game().libTOWN.guild_build(guild_slot);
+    for (const char* tool : tools) player.tap_node(tool);
+    player.tap_node("close");
+  }
+};
+
+TEST_F(Guild, OnlyAChangedSplitIsSent) {
+  tap_tools({"axe1", "pickaxe2"});
+  EXPECT_TRUE(sent("building.order").empty());
+  expect_harmless_failures("building.order", "guild", guild_slot, [this] { tap_tools({"axe5"}); });
+
+  player.wire.delay("building.order", 1000);
+  tap_tools({"pickaxe5"});
+  EXPECT_TRUE(is_loading() && player.shows_key("guild.finding_gems"));
+  player.wait(600);
+  EXPECT_FALSE(is_loading() || player.shows_key("guild.finding_gems"));
+  EXPECT_EQ(at(guild_slot).order, 0);
+}
+
+TEST_F(Guild, ClosingLeavesAnotherScreensOverlayAndALateListOfMinesAlone) {
+  player.wire.delay("users.get_mine_info", 500);
+  game().libTOWN.guild_build(guild_slot);
+  game().SCENES.get<svcLoader>().mini_load_show();
+  game().SCENES.hide(Scene::GUILD);
+  game().SCENES.hide(Scene::GUILD);
+  player.wait(1000);
+  EXPECT_TRUE(is_loading());
+  EXPECT_FALSE(player.shows_key("guild.grab_the_mines"));
+}
+
+TEST_F(Guild, ShowsTheHeldMinesAndExplainsItself) {
+  player.wire.reply("users.get_mine_info", R"({"success":1,"Mines":[3,5,9,12.5,1]})");
+  game().libTOWN.guild_build(guild_slot);
+  player.tap_node("info_two");
+  EXPECT_TRUE(player.shows("+5%") && player.shows("+12.5%") && player.shows_picture("building/castles/33.png"));
+  EXPECT_TRUE(player.shows_key("guild.info_two"));
+
+  player.tap_node("close");
+  EXPECT_FALSE(player.shows_key("guild.info_two"));
+  EXPECT_TRUE(player.is_open(Scene::GUILD));
+}
+
+TEST_F(TownWindows, ALevelTableOpensAtTheBuildingsLevelAndClosesFromOutside) {
+  game().libTOWN.parameters_build(hospital_slot);
+  EXPECT_THAT(player.texts(), testing::AllOf(Contains("Level 10"), Not(Contains("Level 9"))));
+  player.tap(Point{540, 900});
+  EXPECT_TRUE(player.is_open(Scene::HOSPITAL));
+  player.tap(Point{20, 900});
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+}  // namespace
+}  // namespace brisolt
