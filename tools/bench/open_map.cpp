@@ -2,12 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "bench/meter.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
-#include "core/net/lib_sockets.h"
-#include "engine/engine.h"
-#include "engine/input/input.h"
 #include "ui/panels/svc_down_panel.h"
 #include "world/objects/lib_world_tick.h"
 #include "world/view/svc_world.h"
@@ -36,11 +32,9 @@ std::string kind_of(int index, Id id, Point place) {
 
 }  // namespace
 
-OpenMap::OpenMap() : player(driver.add_client({.size = surface})), game(player.game()) {
-  player.sign_in();
+OpenMap::OpenMap() {
   game.SCENES.hide(brisolt::Scene::TOWN);
   game.SCENES.get<svcDownPanel>().check_pannel(svcDownPanel::Mode::map);
-  game.sockets.stop_socket();
 }
 
 std::string OpenMap::crowd(Point centre, int second, Id first_id) {
@@ -58,8 +52,6 @@ std::string OpenMap::crowd(Point centre, int second, Id first_id) {
 }
 
 void OpenMap::push(const std::string& text) { game.libWTICK.check({.json = Json::parse(text)}); }
-
-void OpenMap::touch(TouchPhase phase, Point position) { game.engine.input.touch(phase, 0, position); }
 
 Point OpenMap::view() const { return game.SCENES.get<svcWorld>().global_pos(); }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "bench/running_game.h"
 #include "core/state/record.h"
-#include "drive/driver.h"
 
 namespace brisolt::bench {
 
-/// The whole game with a veteran on the world map. The server is cut off, so that the only pushes are those made here.
-struct OpenMap {
+/// The game on the world map, where the only pushes are those made here.
+struct OpenMap : RunningGame {
   static constexpr int objects_per_push = 200;
 
   OpenMap();
@@ -16,12 +16,7 @@ struct OpenMap {
   /// A push of objects around a map point, of which a quarter march on from one `second` to the next.
   static std::string crowd(Point centre, int second, Id first_id = 1);
   void push(const std::string& text);
-  void touch(TouchPhase phase, Point position);
   Point view() const;
-
-  drive::Driver driver;
-  drive::Client& player;
-  Game& game;
 };
 
 }  // namespace brisolt::bench

@@ -11,6 +11,7 @@ Report sprites();
 Report culling();
 Report list();
 Report still();
+Report town();
 Report map();
 Report map_memory();
 
@@ -21,7 +22,8 @@ struct Scene {
 
 inline constexpr Scene scenes[] = {
     {"sprites", sprites}, {"culling", culling}, {"list", list},
-    {"still", still},     {"map", map},         {"map_memory", map_memory},
+    {"still", still},     {"town", town},
+    {"map", map},         {"map_memory", map_memory},
 };
 
 }  // namespace brisolt::bench

@@ -8,9 +8,7 @@ namespace brisolt::bench {
 
 /// The world map, dragged to and fro without a pause, with a push every second.
 Report map() {
-  constexpr int frames_per_stroke = 20;
   constexpr int frames_per_push = 1000 / drive::Driver::frame;
-  constexpr Point corners[] = {{150, 450}, {570, 800}};
 
   OpenMap world;
   Meter meter(world.game.engine);
@@ -20,14 +18,7 @@ Report map() {
   }
 
   Report report = meter.run([&](int frame) {
-    const int stroke = frame / frames_per_stroke;
-    const int step = frame % frames_per_stroke + 1;
-    const Point from = corners[stroke % 2];
-    const Point to = corners[1 - stroke % 2];
-    if (step == 1) world.touch(TouchPhase::began, from);
-    world.touch(TouchPhase::moved, from + (to - from) * step / frames_per_stroke);
-    if (step == frames_per_stroke) world.touch(TouchPhase::ended, to);
-
+    world.drag(frame);
     if (frame % frames_per_push == 0) world.push(pushes[frame / frames_per_push]);
     world.driver.wait(drive::Driver::frame);
   });
