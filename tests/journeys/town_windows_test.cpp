@@ -2,7 +2,7 @@
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
-#include "engine/scene/group.h"
+#include "engine/widgets/button.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
@@ -29,7 +29,9 @@ constexpr ItemId eight_hours = 106;
 class TownWindows : public Journey {
  protected:
   Config& config() const { return game().CONFIG; }
-  Building at(int slot) const { return config().buildings.at_slot(slot) ? *config().buildings.at_slot(slot) : Building{}; }
+  Building at(int slot) const {
+    return config().buildings.at_slot(slot) ? *config().buildings.at_slot(slot) : Building{};
+  }
   bool is_loading() const { return static_cast<bool>(game().SCENES.get<svcLoader>().mini_bg); }
 
   void tap_slot(int slot) {

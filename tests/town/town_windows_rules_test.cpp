@@ -15,7 +15,9 @@ using testing::IsEmpty;
 class WindowRules : public testing::Test {
  protected:
   /// Every level of the kind has the same figures.
-  void set_levels(const std::string& kind, const UpgradeRow& row) { reference.upgrades[kind] = Rows<UpgradeRow>(30, row); }
+  void set_levels(const std::string& kind, const UpgradeRow& row) {
+    reference.upgrades[kind] = Rows<UpgradeRow>(30, row);
+  }
 
   std::vector<std::string> values(std::string_view kind, int level) const {
     const auto table = level_table(config, reference, kind);

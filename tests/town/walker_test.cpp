@@ -21,10 +21,10 @@ TEST(Walker, FacesHisWayAndPausesOnlyInTheDirectionOfTheCheckPoint) {
 
   std::vector<std::tuple<std::string, bool, Millis>> legs;
   while (const auto leg = walker.next_leg(random)) legs.emplace_back(leg->animation, leg->mirrored, leg->pause_time);
-  EXPECT_THAT(legs, ElementsAre(std::tuple("town_npc.peasant.180", false, 0), std::tuple("town_npc.peasant.90", false, 0),
-                                std::tuple("town_npc.peasant.work", false, 12'000),
-                                std::tuple("town_npc.peasant.135", true, 0), std::tuple("town_npc.peasant.90", true, 0),
-                                std::tuple("town_npc.peasant.0", false, 0)));
+  EXPECT_THAT(
+      legs, ElementsAre(std::tuple("town_npc.peasant.180", false, 0), std::tuple("town_npc.peasant.90", false, 0),
+                        std::tuple("town_npc.peasant.work", false, 12'000), std::tuple("town_npc.peasant.135", true, 0),
+                        std::tuple("town_npc.peasant.90", true, 0), std::tuple("town_npc.peasant.0", false, 0)));
 }
 
 TEST(Walker, EveryRouteGoesOnForEverWithoutAJump) {

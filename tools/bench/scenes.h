@@ -21,8 +21,7 @@ struct Scene {
 };
 
 inline constexpr Scene scenes[] = {
-    {"sprites", sprites}, {"culling", culling}, {"list", list},
-    {"still", still},     {"town", town},
+    {"sprites", sprites}, {"culling", culling},       {"list", list}, {"still", still}, {"town", town},
     {"map", map},         {"map_memory", map_memory},
 };
 

@@ -13,7 +13,7 @@ struct Reference;
 struct LevelLine {
   std::string caption;  ///< Its key among the `town_obj` texts.
   std::string value;
-  int formations = 0;  ///< How many formation icons stand in place of a value.
+  int formations = 0;    ///< How many formation icons stand in place of a value.
   bool stacked = false;  ///< The value stands under the caption, and not beside it.
 };
 

@@ -18,8 +18,8 @@ namespace {
 Handle<> draw_still(Game& game, svcTown& town, const Handle<Group>& layer, const Decoration& decoration) {
   const auto picture = layer->add_image(decoration.file, {.fit_height = decoration.height * town.scale_main});
   if (!decoration.sounds.empty()) {
-    town.on_map_tap(picture,
-                    [&game, sounds = decoration.sounds] { game.sound.play({.file = game.engine.random.pick(sounds)}); });
+    town.on_map_tap(
+        picture, [&game, sounds = decoration.sounds] { game.sound.play({.file = game.engine.random.pick(sounds)}); });
   }
   return picture;
 }

@@ -46,7 +46,8 @@ void svcParade::draw_squad(const ParadeSquad& plan) {
   const FigureScales scales = scales_of(plan.kind, is_wide_screen(*this));
   for (const TownPoint place : plan.pos) {
     const Point at = game.SCENES.get<svcTown>().get_pos_xy(place);
-    squad.standing->add_image("town/parade/" + squad.kind + ".png", {.x = at.x, .y = at.y, .scale = _H * scales.standing})
+    squad.standing
+        ->add_image("town/parade/" + squad.kind + ".png", {.x = at.x, .y = at.y, .scale = _H * scales.standing})
         ->on_touch([this, squad](const Touch& touch) {
           get_hello(squad, touch);
           return false;  // A drag that begins on a soldier still pans the town.

@@ -24,7 +24,8 @@ void svcShip::start(const Handle<Group>& group) {
   stop();
   GR = group->add_group({.name = "ship"});
   const Point quay = game.SCENES.get<svcTown>().get_pos_xy(ship_quay);
-  const Placement moored{.x = quay.x, .y = quay.y, .scale = _H * (is_wide_screen(*this) ? 0.0004 : 0.00033), .alpha = 0};
+  const Placement moored{
+      .x = quay.x, .y = quay.y, .scale = _H * (is_wide_screen(*this) ? 0.0004 : 0.00033), .alpha = 0};
   pictures_ = {GR->add_image("ship/ship_stay.png", moored), GR->add_image("ship/ship_out.png", moored),
                GR->add_image("ship/ship_in.png", moored)};
   enter(stay);

@@ -45,8 +45,8 @@ void svcTownNPC::start_way(Figure& figure) {
   if (!leg) return;
 
   const svcTown& town = game.SCENES.get<svcTown>();
-  const auto sprite = figure.sprite = game.libANIMATION.show(
-      leg->layer == upper_layer ? town.GR_UPPER : town.GR_GROUND, leg->animation, {.name = "townsman"});
+  const auto sprite = figure.sprite = game.libANIMATION.show(leg->layer == upper_layer ? town.GR_UPPER : town.GR_GROUND,
+                                                             leg->animation, {.name = "townsman"});
   sprite->set_position(town.get_pos_xy(leg->from));
   pose(sprite, *leg);
   if (figure.walker.is_cow()) on_touch_up(sprite, [this, &figure] { moo(figure); });

@@ -27,7 +27,8 @@ void draw_formations(const Pane& line, int count) {
 }  // namespace
 
 void draw_level(const Game& game, const Pane& row, int level, const LevelLines& lines, const LevelRowLook& look) {
-  const auto below_title = static_cast<double>(std::ssize(lines) + std::ranges::count(lines, true, &LevelLine::stacked));
+  const auto below_title =
+      static_cast<double>(std::ssize(lines) + std::ranges::count(lines, true, &LevelLine::stacked));
   const double spacing = (look.height - 2 * padding) / (below_title + 1);
   double y = -spacing * below_title / 2;
   const auto next_line = [&] { return row.part({.y = y += spacing}); };

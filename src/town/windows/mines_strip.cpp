@@ -40,7 +40,8 @@ void draw_mine(const Pane& pane, double type, double percentage) {
 
 void draw_mines_strip(Game& game, const Pane& pane, std::span<const double> mines) {
   if (mines.size() < 2) {
-    pane.paragraph(game.TEXTS("guild.grab_the_mines"), {.size = 38, .color = figure_yellow, .room = 760}, strip_size.height);
+    pane.paragraph(game.TEXTS("guild.grab_the_mines"), {.size = 38, .color = figure_yellow, .room = 760},
+                   strip_size.height);
     return;
   }
   const auto strip = game.scrollView.create({.gr = pane.group,
@@ -55,7 +56,8 @@ void draw_mines_strip(Game& game, const Pane& pane, std::span<const double> mine
   // A few that leave room stand in the middle.
   double x = std::max(0.0, (strip_size.width - mine_width * static_cast<double>(count)) / 2) + mine_width / 2;
   for (std::size_t i = 0; i < count; ++i, x += mine_width) {
-    draw_mine(Pane(game, strip->content()->add_group({.x = x, .y = strip_size.height / 2})), mines[2 * i], mines[2 * i + 1]);
+    draw_mine(Pane(game, strip->content()->add_group({.x = x, .y = strip_size.height / 2})), mines[2 * i],
+              mines[2 * i + 1]);
   }
 }
 

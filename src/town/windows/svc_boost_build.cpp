@@ -89,7 +89,8 @@ void svcBoostBuild::draw_header(const Pane& window) {
   game.libANIMATION.play(window.group, "hammer", window.mirrored({.x = -210, .y = -550, .scale = 1.1}));
 
   constexpr double column = 170;
-  window.label(game.TEXTS("town_obj.capt", prm.name), {.x = column, .y = -590, .size = 48, .room = 560, .font = font_title});
+  window.label(game.TEXTS("town_obj.capt", prm.name),
+               {.x = column, .y = -590, .size = 48, .room = 560, .font = font_title});
   window.label(fmt::format("{} {}", game.TEXTS("boost_builds.level"), Amount{prm.level} + 1),
                {.x = column, .y = -525, .size = 38, .color = colors::gold});
   window.label(game.TEXTS("boost_builds.time_left"), {.x = column, .y = -440, .size = 34, .room = 560});
@@ -161,7 +162,8 @@ void svcBoostBuild::open_store() {
 
 void svcBoostBuild::update() {
   const Building* building = game.CONFIG.buildings.at_slot(prm.slot);
-  auto progress = building && building->is_running() ? get_time_build(game.REFERENCE, *building, game.now()) : std::nullopt;
+  auto progress =
+      building && building->is_running() ? get_time_build(game.REFERENCE, *building, game.now()) : std::nullopt;
   if (!progress) return close();
 
   progress->elapsed += delta;

@@ -82,7 +82,8 @@ void svcGuild::draw_section(double y, const std::string& title, const std::strin
 svcGuild::Crew svcGuild::draw_crew(double y, bool on_wood) {
   Crew crew;
   const Pane line = window_.part({.y = y});
-  line.label(game.TEXTS("guild.income_ph") + ":", {.x = -130, .color = frame_lettering, .room = 290, .align = Align::right});
+  line.label(game.TEXTS("guild.income_ph") + ":",
+             {.x = -130, .color = frame_lettering, .room = 290, .align = Align::right});
   line.image(resource_icon(on_wood ? "wood" : "ore_1"), {.x = -80, .fit_height = 60});
   crew.income = line.label("0", {.x = 40, .size = 42, .color = figure_yellow, .room = 160});
   line.label(game.TEXTS("guild.per_hour"), {.x = 130, .color = frame_lettering, .room = 290, .align = Align::left});
@@ -126,7 +127,8 @@ void svcGuild::check_res() {
 void svcGuild::check_mine() {
   game.api.cgi_perform(game.cgi.users.get_mine_info, opening().guard([this](const Reply& reply) {
     if (!reply.ok()) return toast_error(game, "connect");
-    if (reply.succeeded()) draw_mines_strip(game, window_.part({.y = mines_y}), reply.value<std::vector<double>>("Mines"));
+    if (reply.succeeded())
+      draw_mines_strip(game, window_.part({.y = mines_y}), reply.value<std::vector<double>>("Mines"));
   }));
 }
 

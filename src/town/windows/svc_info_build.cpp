@@ -51,7 +51,8 @@ void svcInfoBuild::show(const Params& params) {
 
 void svcInfoBuild::draw_description(const Pane& panel, const Params& params) {
   const double top = -panel_size.height / 2;
-  panel.image("interface/description2.png", {.width = panel_size.width, .height = panel_size.height})->swallow_touches();
+  panel.image("interface/description2.png", {.width = panel_size.width, .height = panel_size.height})
+      ->swallow_touches();
   panel.image("interface/info_title.png", {.y = top})->swallow_touches();
   panel.ink(game.TEXTS("town_obj.capt", params.name),
             {.y = top - 2, .size = 46, .color = black, .room = 560, .font = font_title});
@@ -80,7 +81,8 @@ void svcInfoBuild::draw_cost(const Pane& panel, const Resources& cost) {
     line.rect({line_width, pitch - 4}, {.fill = rgb(index++ % 2 == 0 ? 0x000000 : 0xff0000, 0.2), .corner_radius = 10});
     line.image(resource_icon(resource), {.x = -380, .fit_height = pitch - 8});
     line.ink(game.TEXTS("res", resource), {.x = -325, .color = dark_brown, .room = 400, .align = Align::left});
-    line.ink(ci_norm(held), {.x = 250, .size = 38, .color = held >= price ? rgb(0x2e6000) : dark_red, .align = Align::right});
+    line.ink(ci_norm(held),
+             {.x = 250, .size = 38, .color = held >= price ? rgb(0x2e6000) : dark_red, .align = Align::right});
     line.ink("/ " + ci_norm(price), {.x = 260, .size = 38, .color = dark_brown, .align = Align::left});
   }
 }
@@ -100,8 +102,9 @@ void svcInfoBuild::draw_production(const Pane& panel, Amount capacity, const std
     const int line = i / 2;
     const Pane cell = panel.part({.x = alone ? 0.0 : i % 2 == 0 ? -215 : 215, .y = first_line + line * 92});
     cell.image(resource_icon(resource), {.x = -150, .fit_height = 84});
-    cell.label(amount ? "+" + ci_norm(*amount) + " " + game.TEXTS("time._hours") : game.TEXTS("town_obj.info_btn.not_ava"),
-               {.x = -95, .size = 38, .color = rgb(amount ? 0x98cb2b : 0xf8664e), .room = 295, .align = Align::left});
+    cell.label(
+        amount ? "+" + ci_norm(*amount) + " " + game.TEXTS("time._hours") : game.TEXTS("town_obj.info_btn.not_ava"),
+        {.x = -95, .size = 38, .color = rgb(amount ? 0x98cb2b : 0xf8664e), .room = 295, .align = Align::left});
   }
 }
 

@@ -57,7 +57,9 @@ void svcOrderMaterials::show(const Params& building) {
 }
 
 void svcOrderMaterials::draw_tier_picker(const Pane& pane) {
-  pane.rect({236, 236}, {.fill = black.with_alpha(0.14), .stroke = lettering.with_alpha(0.5), .stroke_width = 3, .corner_radius = 24});
+  pane.rect(
+      {236, 236},
+      {.fill = black.with_alpha(0.14), .stroke = lettering.with_alpha(0.5), .stroke_width = 3, .corner_radius = 24});
   GUI.product = pane.image("", {.width = 200, .height = 200});
   for (const auto& [side, by] : {std::pair{"left", -1}, {"right", 1}}) {
     const std::string arrow = std::string("arrow_") + side;

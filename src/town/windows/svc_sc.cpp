@@ -41,8 +41,8 @@ void svcSC::show(const Building& building) {
                                    .shadow = grey(0.3)},
                                   {.y = -670});
 
-  const auto view =
-      game.scrollView.create({.gr = window.group, .width = view_size.width, .height = view_size.height, .x = 0, .y = 50});
+  const auto view = game.scrollView.create(
+      {.gr = window.group, .width = view_size.width, .height = view_size.height, .x = 0, .y = 50});
   auto table = level_table(game.CONFIG, game.REFERENCE, kinds::militarycenter);
   table.resize(MAX_BUILD_LVL);
   RowList rows(view);
@@ -71,8 +71,9 @@ Handle<Rect> svcSC::draw_row(const Pane& row, int level, int current_level, cons
              {.height = row_height - own_line_height, .color = color, .caption_color = white});
 
   const ChanceryLevel own = old_chancery_level(level);
-  row.label(fmt::format(fmt::runtime(game.TEXTS("town_obj.SC.figures")), own.t_town, own.t_army, own.fail_chance, own.add),
-            {.y = 88, .size = 28, .color = colors::gold, .room = view_size.width - 80});
+  row.label(
+      fmt::format(fmt::runtime(game.TEXTS("town_obj.SC.figures")), own.t_town, own.t_army, own.fail_chance, own.add),
+      {.y = 88, .size = 28, .color = colors::gold, .room = view_size.width - 80});
   return box;
 }
 

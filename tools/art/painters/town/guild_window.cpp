@@ -71,7 +71,8 @@ void log_stack(Canvas& canvas) {
       const Point end{170 + (2 * log + row) * radius, 296 - row * radius * 1.72};
       const Path trunk = segment(end, end + Point{74, -16});
       canvas.stroke(trunk, palette::ink, 2 * radius + 3);
-      canvas.stroke(trunk, vertical(Box::around(end, 1, 60), palette::wood.lighter(0.15), palette::dark_wood), 2 * radius);
+      canvas.stroke(trunk, vertical(Box::around(end, 1, 60), palette::wood.lighter(0.15), palette::dark_wood),
+                    2 * radius);
       canvas.shape(circle(end, radius - 1), radial(end, radius, 0xf4dca4, 0xd8ac68));
       for (const double ring : {4, 10}) canvas.stroke(circle(end, ring), palette::wood.alpha(0.5), 1.2);
     }
@@ -107,10 +108,11 @@ void declare_tools(Catalogue& catalogue) {
     tool(canvas, svg("M8 34C18 16 34 9 50 9C66 9 82 16 92 34C80 27 68 24 57 24V29H43V24C32 24 20 27 8 34Z"));
   });
   for (const auto& [name, color] : {std::pair{"green", Color{0x6ce040}}, {"orange", Color{0xff9a24}}}) {
-    catalogue.picture(std::string("interface/guild/lighting_") + name + ".png", 170, 170, [color = color](Canvas& canvas) {
-      rays(canvas, canvas.box().center(), 84, color.alpha(0.7), 14);
-      glow(canvas, canvas.box().center(), 84, color);
-    });
+    catalogue.picture(std::string("interface/guild/lighting_") + name + ".png", 170, 170,
+                      [color = color](Canvas& canvas) {
+                        rays(canvas, canvas.box().center(), 84, color.alpha(0.7), 14);
+                        glow(canvas, canvas.box().center(), 84, color);
+                      });
   }
 }
 
@@ -119,9 +121,10 @@ void declare_tools(Catalogue& catalogue) {
 void declare_town_guild_window(Catalogue& catalogue) {
   catalogue.picture("interface/guild/guild_picture.png", 890, 330, guild_picture);
   for (const auto& [name, color] : {std::pair{"green", Color{0x35682c}}, {"orange", Color{0xa85a1c}}}) {
-    catalogue.picture(std::string("interface/guild/background_") + name + ".png", 890, 76, [color = color](Canvas& canvas) {
-      plate(canvas, canvas.box(), {.surface = Surface::leather, .color = color, .rim_width = 3, .radius = 36});
-    });
+    catalogue.picture(
+        std::string("interface/guild/background_") + name + ".png", 890, 76, [color = color](Canvas& canvas) {
+          plate(canvas, canvas.box(), {.surface = Surface::leather, .color = color, .rim_width = 3, .radius = 36});
+        });
   }
   declare_tools(catalogue);
 }

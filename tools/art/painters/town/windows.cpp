@@ -31,8 +31,9 @@ void declare_creation_list(Catalogue& catalogue) {
   // Persian has no letter i, and asks with a mirrored question mark.
   catalogue.picture("town/buttons/arab_btn_info.png", 160, 160, [](Canvas& canvas) {
     round_button(canvas, canvas.box(), {.color = face::blue});
-    canvas.placed({.at = canvas.box().center(), .mirror = true},
-                  [&] { emboss_text(canvas, "?", Box::around({0, -2}, 80, 80), material::ivory); });
+    canvas.placed({.at = canvas.box().center(), .mirror = true}, [&] {
+      emboss_text(canvas, "?", Box::around({0, -2}, 80, 80), material::ivory);
+    });
   });
 }
 
@@ -44,15 +45,17 @@ void declare_information(Catalogue& catalogue) {
   });
   // Shown with its hue turned back by 30 degrees, which makes this slate and pale gold.
   catalogue.picture("interface/description.png", 940, 330, [](Canvas& canvas) {
-    plate(canvas, canvas.box(), {.color = 0x303048, .rim = {0xf0fcc8, 0xbccc6c, 0x6c7424, 1}, .rim_width = 9, .radius = 24});
+    plate(canvas, canvas.box(),
+          {.color = 0x303048, .rim = {0xf0fcc8, 0xbccc6c, 0x6c7424, 1}, .rim_width = 9, .radius = 24});
   });
 }
 
 void declare_boost(Catalogue& catalogue) {
   catalogue.picture("interface/boost_units/boost_panel.jpg", 1000, 1560, dark_window);
   // Stretched to rows of other heights.
-  catalogue.picture("interface/boost_units/dark_bar.png", 940, 120,
-                    [](Canvas& canvas) { well(canvas, canvas.box(), {0x10141e, 0.8}, 12); });
+  catalogue.picture("interface/boost_units/dark_bar.png", 940, 120, [](Canvas& canvas) {
+    well(canvas, canvas.box(), {0x10141e, 0.8}, 12);
+  });
   catalogue.picture("interface/boost_units/close_button.png", 88, 88,
                     [](Canvas& canvas) { sign_button(canvas, face::crimson, cross_sign(canvas.box())); });
   // The bar takes the middle 0.82 of its width.
