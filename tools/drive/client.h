@@ -36,6 +36,8 @@ class Client {
   void sign_in();
   /// The same, but only until loading ends.
   void sign_in_and_load();
+  /// The rest of `sign_in`.
+  void dismiss_greetings();
 
   // Touches go through the real hit testing, so they land on whatever lies on top. After each, `pause` goes by.
 
@@ -109,7 +111,6 @@ class Client {
   void gesture(const std::vector<Stroke>& fingers, Millis time);
   std::vector<std::string> labels(Label kind) const;
   void await(std::string_view what, const std::function<bool()>& condition, Millis limit);
-  void dismiss_greetings();
 
   Settings settings_;
   std::uint64_t seed_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "core/helpers/constants.h"
 #include "core/state/reference.h"
+#include "town/rules/building_drawing.h"
 #include "town/rules/building_kinds.h"
 
 namespace brisolt {
@@ -115,6 +117,14 @@ int free_slot_for(const Buildings& buildings, const Reference& reference, int ty
     if (is_slot_open(slot, buildings) && slot_takes(slot, type) && !buildings.at_slot(number)) return number;
   }
   return 0;
+}
+
+bool offers(const Building& building, BuildingEvent event) {
+  if (event == BuildingEvent::upgrade_build && building.level >= MAX_BUILD_LVL) return false;
+  const BuildingDrawing* table = find_building_drawing(building.name);
+  const StateView* view = table ? table->view(static_cast<int>(building.state), building.level) : nullptr;
+  return view &&
+         std::ranges::any_of(view->buttons, [event](const auto& placed) { return placed.second.event == event; });
 }
 
 bool lacks_military_center(const Buildings& buildings, std::string_view kind) {

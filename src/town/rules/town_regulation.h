@@ -11,6 +11,7 @@
 
 namespace brisolt {
 
+enum class BuildingEvent;
 struct Reference;
 struct SlotRow;
 
@@ -30,6 +31,9 @@ bool is_slot_open(const SlotRow& slot, const Buildings& buildings);
 bool slot_takes(const SlotRow& slot, int type);
 /// The last slot that is open and empty and takes the type; 0 when there is none.
 int free_slot_for(const Buildings& buildings, const Reference& reference, int type);
+
+/// Whether the building, in its state and at its level, has a button for that operation.
+bool offers(const Building& building, BuildingEvent event);
 
 /// A unit building cannot be founded without a military centre.
 bool lacks_military_center(const Buildings& buildings, std::string_view kind);

@@ -1,12 +1,12 @@
 #include "town/view/town_building.h"
 
 #include "core/game.h"
-#include "core/helpers/constants.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/widgets/button.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/production.h"
+#include "town/rules/town_regulation.h"
 #include "town/view/button_fan.h"
 #include "town/view/svc_town.h"
 #include "town/view/task_ring.h"
@@ -33,8 +33,7 @@ TownBuilding::TownBuilding(Game& owner, const Building& record, const StateView&
   buttons_ = std::make_unique<ButtonFan>(game, view.base_coef,
                                          ButtonFan::Site{gr_btn, slot_, img->shown_height(), scale_main_});
   for (const auto& [place, button] : view.buttons) {
-    const bool is_at_top = button.event == BuildingEvent::upgrade_build && record.level >= MAX_BUILD_LVL;
-    if (!is_at_top) buttons_->create_button(place, button);
+    if (offers(record, button.event)) buttons_->create_button(place, button);
   }
   draw_order_hints(view);
   show_cycle(record);

@@ -1,6 +1,7 @@
 #include "server/net/form.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/base/crypto.h"
 
@@ -39,6 +40,17 @@ Form parse_form(std::string_view body) {
     }
   }
   return form;
+}
+
+std::vector<std::int64_t> parse_number_list(std::string_view text) {
+  std::vector<std::int64_t> numbers;
+  const char* const end = text.data() + text.size();
+  for (const char* next = text.data();; ++next) {
+    const auto [stop, error] = std::from_chars(next, end, numbers.emplace_back());
+    if (error != std::errc() || (stop != end && *stop != ',')) return {};
+    if (stop == end) return numbers;
+    next = stop;
+  }
 }
 
 }  // namespace brisolt::server
