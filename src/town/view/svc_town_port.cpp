@@ -45,7 +45,7 @@ void svcTownPort::draw() {
 
 void svcTownPort::draw_countdown(Seconds cycle_start) {
   const auto bar = GR->add<TimeBar>({.picture = "town/timer/bg_timer_build.png",
-                                     .tint = {1, 0.5, 0.5},
+                                     .tint = filter::Monotone{{1, 0.5, 0.5}},
                                      .size = {sz, sz * 0.25},
                                      .font_size = _H * 0.015});
   count_down(game, bar->scope(),

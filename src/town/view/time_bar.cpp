@@ -9,7 +9,8 @@
 namespace brisolt {
 
 TimeBar::TimeBar(Stage& stage, const Options& options) : Group(stage), length_(options.size.width) {
-  add_image(options.picture, {.width = length_, .height = options.size.height, .alpha = 0.85})->set_color(options.tint);
+  add_image(options.picture, {.width = length_, .height = options.size.height, .alpha = 0.85})
+      ->set_filter(options.tint);
   cover_ = add_rect(options.size, {.fill = black.with_alpha(0.6), .corner_radius = options.size.height * 0.15},
                     {.x = length_ / 2, .anchor = anchor::right});
   time_ = add<ShadowedText>({.style = {.size = options.font_size, .color = grey(0.95)}, .shadow = grey(0.15)});

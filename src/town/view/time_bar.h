@@ -14,7 +14,7 @@ class TimeBar final : public Group {
  public:
   struct Options {
     std::string picture;
-    Color tint = white;
+    Filter tint;
     Size size;
     double font_size = 0;
   };

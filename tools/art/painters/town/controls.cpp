@@ -26,7 +26,8 @@ void button_base(Canvas& canvas) {
 
 /// A balloon that points down at its building and shows what waits there.
 void collect_balloon(Canvas& canvas, Color color, const Emblem& emblem) {
-  const Box disc = canvas.box().part(0.07, 0, 0.86, 0.86);
+  const Box disc = canvas.box().part(0.09, 0.06, 0.82, 0.82);
+  canvas.soft(ellipse(disc.inset(4)), {0xfff3a0, 1}, 9);
   emboss(canvas, polygon({disc.at(0.3, 0.86), disc.at(0.7, 0.86), canvas.box().at(0.5, 0.98)}), material::trim);
   round_button(canvas, disc, {.color = color});
   emblem(canvas, disc.scaled(0.66).moved({0, -disc.h * 0.015}));
@@ -39,7 +40,7 @@ Emblem glyph_emblem(std::string name, Material material) {
 void declare_collect_button(Catalogue& catalogue, const std::string& name, Color color, const Emblem& emblem,
                             bool with_pressed = true) {
   // Shown at about half its size.
-  constexpr int side = 256;
+  constexpr int side = 300;
   const std::string stem = "town/buttons/" + name;
   catalogue.picture(stem + ".png", side, side, [=](Canvas& canvas) { collect_balloon(canvas, color, emblem); });
   if (!with_pressed) return;
@@ -72,8 +73,8 @@ void declare_labelled_buttons(Catalogue& catalogue) {
 }
 
 void declare_collect_buttons(Catalogue& catalogue) {
-  declare_collect_button(catalogue, "food_crop", face::forest, glyph_emblem("wheat", material::gold));
-  declare_collect_button(catalogue, "cotton_crop", face::forest, glyph_emblem("cotton-flower", material::ivory));
+  declare_collect_button(catalogue, "food_crop", 0x9a4a1c, glyph_emblem("wheat", material::gold));
+  declare_collect_button(catalogue, "cotton_crop", face::purple, glyph_emblem("cotton-flower", material::ivory));
   declare_collect_button(catalogue, "take_guild", face::teal, glyph_emblem("mine-wagon", material::gold));
   declare_collect_button(catalogue, "btn_collect", face::crimson,
                          [](Canvas& canvas, Box box) { crossed_swords(canvas, box); });
