@@ -72,7 +72,10 @@ TEST_F(TownLife, ThereIsOneSetOfTownsfolkUntilItIsRemoved) {
 TEST_F(TownLife, TheCowsAndTheCathedralAnswerToATap) {
   player.pause = 100;
   look_at({100, 1450});
-  player.tap_picture("cow_walk_45.png");
+  const auto pictures = player.pictures();
+  const auto cow = std::ranges::find_if(pictures, [](const auto& name) { return name.starts_with("town/npc/cow"); });
+  ASSERT_NE(cow, pictures.end());
+  player.tap_picture(*cow);
   EXPECT_EQ(heard(Channel::sound), "town/cow.mp3");
 
   const Point cathedral = look_at({840, 1048});

@@ -2,7 +2,7 @@
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
-#include "engine/widgets/button.h"
+#include "engine/scene/group.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
@@ -34,10 +34,11 @@ class TownWindows : public Journey {
   }
   bool is_loading() const { return static_cast<bool>(game().SCENES.get<svcLoader>().mini_bg); }
 
+  void look_at(int slot) { game().SCENES.get<svcTown>().teleport_town({.id = slot}); }
+
   void tap_slot(int slot) {
-    svcTown& town = game().SCENES.get<svcTown>();
-    town.teleport_town({.id = slot});
-    player.tap(town.SLOTS.at(slot).img->screen_bounds().center());
+    look_at(slot);
+    player.tap_node("slot_" + std::to_string(slot));
   }
 
   /// The requests of that template since anyone last asked.
@@ -151,7 +152,7 @@ TEST_F(Boost, TheChosenItemsAreSentTogetherOnClosing) {
   const auto requests = sent("building.boostbuild");
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests[0].field("boost_list"), "101,2");
-  EXPECT_EQ(at(stables_slot).timeFlag, end - 600);
+  ASSERT_EQ(at(stables_slot).timeFlag, end - 600);
   EXPECT_EQ(config().items.items.of(five_minutes), held - 2);
   EXPECT_EQ(game().LOG.events.back().result, "start_boost");
 }
@@ -197,7 +198,7 @@ TEST_F(Workshop, MetalIsOrderedAndCollected) {
   player.tap_node("order");
   player.tap_node("order");
   EXPECT_EQ(sent("building.order").size(), 1);
-  EXPECT_FALSE(player.is_open(Scene::ORDER_MATERIALS));
+  ASSERT_FALSE(player.is_open(Scene::ORDER_MATERIALS));
   EXPECT_EQ(config().res.of("ore_1"), before.of("ore_1") - 4 * quantity);
   EXPECT_EQ(game().LOG.events.back().resource, "metal_1");
   EXPECT_EQ(game().LOG.events.back().count, quantity);
@@ -205,9 +206,8 @@ TEST_F(Workshop, MetalIsOrderedAndCollected) {
   driver.skip((at(foundry_slot).timeFlag - game().now()) * 1000, 10'000);
   player.wait(3000);
   ASSERT_EQ(at(foundry_slot).state, BuildingState::END_PRODUCES);
-  svcTown& town = game().SCENES.get<svcTown>();
-  town.teleport_town({.id = foundry_slot});
-  player.tap(town.BUILDS.at(foundry_slot).button(ButtonPlace::collect));
+  look_at(foundry_slot);
+  player.tap_node("build_14_collect");
   EXPECT_EQ(config().res.of("metal_1"), before.of("metal_1") + quantity);
 }
 

@@ -59,7 +59,11 @@ void svcParade::draw_squad(const ParadeSquad& plan) {
 
 void svcParade::get_hello(const Squad& squad, const Touch& touch) {
   if (saluting_) return;
-  if (touch.phase == TouchPhase::began) game.sound.click();
+  if (touch.phase == TouchPhase::began) {
+    game.sound.click();
+    touched_at_ = touch.start;
+  }
+  if (touch.start != touched_at_) return;  // It began on a window that has closed under it.
   const Point travel = touch.travel();
   if (touch.phase != TouchPhase::ended || std::abs(travel.x) >= tap_reach || std::abs(travel.y) >= tap_reach) return;
 

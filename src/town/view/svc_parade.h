@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/component.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/nodes_fwd.h"
 
 namespace brisolt {
@@ -31,6 +32,7 @@ class svcParade final : public Component {
   void salute(const Squad& squad);
 
   Handle<Group> GR;
+  Point touched_at_;
   bool saluting_ = false;
 };
 
