@@ -91,7 +91,6 @@ class Game {
   class libPushNotification& PUSH_NOTIFICATION;
   class libAttributionAnalytics& ATTRIBUTION;
   class libLogin& libLOGIN;
-  class libSecret& libSECRET;
   class libGPGS& libGPGS;
   class libAvatarManager& avatarMANAGER;
   class libAvatars& AVATARS;

@@ -1,8 +1,5 @@
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
-#include "core/net/lib_api.h"
-#include "core/state/config.h"
 #include "drive/client.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
@@ -17,25 +14,6 @@ bool belongs_to_the_town(Scene screen) {
   return screen == Scene::WORLD || screen == Scene::TOWN || screen == Scene::UP_PANEL || screen == Scene::DOWN_PANEL;
 }
 
-/// Stands in for the title screen while that has no button.
-void sign_in_by_request(Game& game) {
-  auto request = game.cgi.login;
-  request.body["login"] = game.settings.DEVICE_ID;
-  request.body["password"] = game.settings.DEFAULT_PASSWORD;
-  game.api.cgi_perform(request, [&game](const Reply& reply) {
-    Config& config = game.CONFIG;
-    reply.read("did", config.did);
-    reply.read("user", config.user_info);
-    reply.read("resources", config.res);
-    reply.read("buildings", config.buildings);
-    reply.read("units", config.units);
-    reply.read("things", config.things);
-    config.items.update(reply.json["items"]);
-    game.SCENES.show<svcLoader>();
-    game.SCENES.hide(Scene::START);
-  });
-}
-
 }  // namespace
 
 void Client::sign_in() {
@@ -46,7 +24,7 @@ void Client::sign_in() {
 void Client::sign_in_and_load() {
   wait_for(Scene::START);
   if (is_open(Scene::PRIVACY_POLICY)) tap_key("obj_exchange_units.accept");
-  texts().empty() ? sign_in_by_request(*game_) : tap_key("auth_start.sign_in");
+  tap_key("auth_start.sign_in");
   await(
       "the town", [&] { return is_open(Scene::TOWN) && !is_open(Scene::LOADER); }, Driver::patience);
 }

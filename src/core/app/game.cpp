@@ -6,7 +6,6 @@
 #include "account/lib_gpgs.h"
 #include "account/lib_login.h"
 #include "account/lib_push_notification.h"
-#include "account/lib_secret.h"
 #include "chat/svc_new_chat.h"
 #include "core/app/lib_add_load.h"
 #include "core/app/lib_connect.h"
@@ -140,7 +139,6 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       PUSH_NOTIFICATION(own<libPushNotification>(*this)),
       ATTRIBUTION(own<libAttributionAnalytics>(*this)),
       libLOGIN(own<libLogin>(*this)),
-      libSECRET(own<libSecret>(*this)),
       libGPGS(own<class libGPGS>(*this)),
       avatarMANAGER(own<libAvatarManager>(*this)),
       AVATARS(own<libAvatars>(*this)),

@@ -1,7 +1,7 @@
 #include "core/app/lib_exit_game.h"
 
 #include "account/lib_gpgs.h"
-#include "account/svc_start.h"
+#include "account/title/svc_start.h"
 #include "chat/svc_new_chat.h"
 #include "core/app/lib_add_load.h"
 #include "core/app/svc_loader.h"

@@ -1,7 +1,7 @@
 #include "core/app/start_up.h"
 
 #include "account/lib_push_notification.h"
-#include "account/svc_start.h"
+#include "account/title/svc_start.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"

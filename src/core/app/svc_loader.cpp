@@ -1,6 +1,8 @@
 #include "core/app/svc_loader.h"
 
-#include "account/svc_start.h"
+#include "account/reg_message.h"
+#include "account/title/svc_start.h"
+#include "account/title/title_scenery.h"
 #include "core/app/lib_add_load.h"
 #include "core/app/lib_exit_game.h"
 #include "core/game.h"
@@ -22,18 +24,11 @@
 #include "town/view/svc_town.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/kit/look.h"
-#include "ui/kit/toast.h"
 #include "ui/panels/svc_down_panel.h"
 #include "ui/panels/svc_res.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {
-namespace {
-
-constexpr int message_refused = 5;
-constexpr int message_no_reply = 7;
-
-}  // namespace
 
 void svcLoader::show() {
   load_params_ = init();
@@ -89,7 +84,7 @@ std::vector<svcLoader::Step> svcLoader::init() {
 
 void svcLoader::load_reference(const Request& request, const std::string& name, const LoadStep& step) {
   game.api.cgi_perform(request, opening().guard([this, name, step](const Reply& reply) {
-    if (!reply.ok()) return failed(message_no_reply);
+    if (!reply.ok()) return failed(RegMessage::no_connection);
     if (!reply.succeeded() || !game.REFERENCE.replace(name, reply.json[name])) return step.failed();
     game.DATA.save_reference();
     step.success();
@@ -104,7 +99,7 @@ void svcLoader::set_load() {
   // Closing the screen ends the run, and so does a logout that has not got to closing it yet.
   const auto in_this_run = [&](Action action) { return opening().guard(game.session.lifetime().guard(action)); };
   step.run(
-      {.success = in_this_run([this] { set_load(); }), .failed = in_this_run([this] { failed(message_refused); })});
+      {.success = in_this_run([this] { set_load(); }), .failed = in_this_run([this] { failed(RegMessage::refused); })});
 }
 
 void svcLoader::complete() {
@@ -112,23 +107,18 @@ void svcLoader::complete() {
   close();
 }
 
-void svcLoader::failed(int message) {
+void svcLoader::failed(RegMessage message) {
   game.libEXIT.start({.from = "svcLoader: failed"});
+  // The logout is ignored while an earlier one, which signed in by itself, has its last step to go.
+  close();
   game.SCENES.show<svcStart>();
-  toast(game, game.TEXTS("reg.msg", message));
+  toast(game, message);
 }
 
 void svcLoader::draw() {
-  const auto bg = GR->add_image("interface/bg.jpg", {.x = centerX, .y = centerY, .fit_height = FULL_H});
-  if (bg->shown_width() < FULL_W) bg->scale_to_width(FULL_W);
-  bg->swallow_touches();
+  const auto logo = add_title_scenery(game, GR, 0.7);
 
-  const auto logo_picture = "interface/brisolt_title.png";
-  GR->add_image(logo_picture, {.x = _W / 2, .y = _H * 0.7, .scale = {_H * 0.00085, _H * 0.00095}})
-      ->set_filter(filter::ZoomBlur{.center = {0.4, 0.4}, .intensity = 0.3});
-  const auto logo = GR->add_image(logo_picture, {.x = _W / 2, .y = _H * 0.7, .scale = _H * 0.0008});
-
-  GUI.bar = GR->add_image("interface/pb2.png", {.x = _W / 2, .scale = _H * 0.00044});
+  GUI.bar = GR->add_image("interface/pb2.png", {.x = centerX, .scale = _H * 0.00044});
   GUI.bar->set_y(logo->y() + logo->shown_height() * 0.65 + GUI.bar->shown_height() / 2);
   const auto [x, y] = GUI.bar->position();
   GUI.fill = GR->add_rect({0, GUI.bar->shown_height() / 2}, {.fill = rgb(0x920000, 0.8)},

@@ -10,6 +10,7 @@
 namespace brisolt {
 
 struct Request;
+enum class RegMessage;
 
 /// The loading screen, which runs the load pipeline after a sign-in. It also owns the loading overlay.
 class svcLoader final : public Screen {
@@ -38,8 +39,7 @@ class svcLoader final : public Screen {
   Step scene_step(std::string title);
   void set_load();
   void complete();
-  /// `message` is the entry of the `reg.msg` texts to show.
-  void failed(int message);
+  void failed(RegMessage message);
 
   void draw();
   void draw_bands();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/button.h"
+
+namespace brisolt {
+
+class Game;
+
+/// How a push button with a label looks.
+struct ButtonLook {
+  const char* picture;
+  const char* pressed_picture;
+  Color label_color = white;
+};
+
+namespace button_look {
+inline constexpr ButtonLook title{"interface/new_btn_normal.png", "interface/new_btn_hit.png", rgb(0xfff2c4)};
+inline constexpr ButtonLook confirm{"interface/btn_player_info.png", "interface/btn_player_info_dark.png"};
+inline constexpr ButtonLook decline{"interface/btn_player_info2.png", "interface/btn_player_info_dark.png"};
+inline constexpr ButtonLook blue{"interface/btn_blue.png", ""};
+}  // namespace button_look
+
+struct TextButton {
+  ButtonLook look;
+  std::string label;
+  Size size;
+  Action action;
+};
+
+/// It clicks when pressed and acts when released.
+Handle<Button> add_text_button(Game& game, const Handle<Group>& parent, TextButton button, const Placement& placement);
+
+}  // namespace brisolt

@@ -1,0 +1,61 @@
+#include "account/title/svc_privacy_policy.h"
+
+#include <utility>
+
+#include "account/text_button.h"
+#include "core/game.h"
+#include "core/lib_player.h"
+#include "core/state/options.h"
+#include "core/state/settings.h"
+#include "data/texts.h"
+#include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
+#include "ui/kit/row_list.h"
+#include "ui/kit/shadowed_text.h"
+#include "ui/kit/svc_scroll.h"
+#include "ui/kit/veil.h"
+
+namespace brisolt {
+
+void svcPrivacyPolicy::show() {
+  add_veil(game, GR, 0.5);
+  const auto panel = GR->add_image("interface/login_background.png",
+                                   {.x = centerX, .y = centerY, .fit_width = _W * 0.94, .fit_height = _H * 0.76});
+  draw_paragraphs({panel->shown_width() * 0.85, panel->shown_height() * 0.88});
+
+  ButtonLook look = button_look::confirm;
+  look.label_color = rgb(0xffea39);
+  add_text_button(game, GR,
+                  {look, game.TEXTS("obj_exchange_units.accept"), {_H * 0.22, _H * 0.064}, [this] { accept(); }},
+                  {.x = centerX, .y = centerY + panel->shown_height() / 2});
+}
+
+std::vector<std::string> svcPrivacyPolicy::paragraphs() const {
+  auto all = game.TEXTS.list("privacy_policy.text");
+  if (const auto support = game.settings.links.find("support"); support != game.settings.links.end()) {
+    all.push_back(game.TEXTS("privacy_policy.support") + " " + support->second);
+  }
+  return all;
+}
+
+void svcPrivacyPolicy::draw_paragraphs(Size view_size) {
+  const auto view = game.scrollView.create(
+      {.gr = GR, .width = view_size.width, .height = view_size.height, .x = centerX, .y = centerY, .friction = 0.6});
+  RowList rows(view, _H * 0.008);
+
+  const TextStyle body{.size = _H * 0.019, .width = view_size.width * 0.96, .align = Mirror(game).align(Align::left)};
+  TextStyle style{
+      .font = font_title, .size = _H * 0.024, .color = colors::gold, .width = body.width, .align = Align::center};
+  for (const std::string& paragraph : paragraphs()) {
+    const auto text = GR->add<ShadowedText>({.text = paragraph, .style = std::exchange(style, body)});
+    rows.add_row(text->height())->insert(text);
+  }
+}
+
+void svcPrivacyPolicy::accept() {
+  game.OPTIONS.is_privacy_policy = true;
+  game.DATA.save_options();
+  close();
+}
+
+}  // namespace brisolt
