@@ -1,12 +1,27 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "core/component.h"
+#include "core/state/record.h"
 
 namespace brisolt {
 
+/// Fetches the photos that are not on the device yet, in batches. A photo shows when it is next drawn.
 class libAvatars final : public Component {
  public:
   using Component::Component;
+
+  void addNew(Id userId);
+  /// Does nothing for a name that tells no owner.
+  void addNewFromImage(std::string_view fileName);
+
+ private:
+  void fetch_batch();
+
+  std::vector<Id> avatarList;
+  Timer batch_timer_;
 };
 
 }  // namespace brisolt

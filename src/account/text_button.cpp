@@ -8,15 +8,16 @@ namespace brisolt {
 
 Handle<Button> add_text_button(Game& game, const Handle<Group>& parent, TextButton button, const Placement& placement) {
   const double height = button.size.height;
-  return parent->add<Button>({.picture = button.look.picture,
-                              .pressed_picture = button.look.pressed_picture,
-                              .size = button.size,
-                              .label = std::move(button.label),
-                              .label_style = {.font = font_title, .size = height * 0.38, .color = button.look.label_color},
-                              .label_offset = {0, height * -0.03},
-                              .on_press = [&game] { game.sound.click(); },
-                              .on_release = std::move(button.action)},
-                             placement);
+  return parent->add<Button>(
+      {.picture = button.look.picture,
+       .pressed_picture = button.look.pressed_picture,
+       .size = button.size,
+       .label = std::move(button.label),
+       .label_style = {.font = font_title, .size = height * 0.38, .color = button.look.label_color},
+       .label_offset = {0, height * -0.03},
+       .on_press = [&game] { game.sound.click(); },
+       .on_release = std::move(button.action)},
+      placement);
 }
 
 }  // namespace brisolt

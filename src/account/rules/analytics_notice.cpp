@@ -15,20 +15,15 @@ struct Field {
   std::string_view name;
 };
 
-constexpr Field tracked_fields[] = {{"Event token", "eventToken"}, {"Message", "message"},
-                                    {"Timestamp", "timestamp"},    {"Callback Id", "callbackId"},
-                                    {"Adid", "adid"},              {"JSON response", "jsonResponse"}};
+constexpr Field tracked_fields[] = {
+    {"Event token", "eventToken"}, {"Message", "message"}, {"Timestamp", "timestamp"},
+    {"Callback Id", "callbackId"}, {"Adid", "adid"},       {"JSON response", "jsonResponse"}};
 
-constexpr Field attribution_fields[] = {{"Tracker token", "trackerToken"},
-                                        {"Tracker name", "trackerName"},
-                                        {"Campaign", "campaign"},
-                                        {"Network", "network"},
-                                        {"Creative", "creative"},
-                                        {"Adgroup", "adgroup"},
-                                        {"Click label", "clickLabel"},
-                                        {"ADID", "adid"},
-                                        {"Cost Type", "costType"},
-                                        {"Cost Amount", "costAmount"},
+constexpr Field attribution_fields[] = {{"Tracker token", "trackerToken"}, {"Tracker name", "trackerName"},
+                                        {"Campaign", "campaign"},          {"Network", "network"},
+                                        {"Creative", "creative"},          {"Adgroup", "adgroup"},
+                                        {"Click label", "clickLabel"},     {"ADID", "adid"},
+                                        {"Cost Type", "costType"},         {"Cost Amount", "costAmount"},
                                         {"Cost Currency", "costCurrency"}};
 
 std::string listing(std::string heading, std::span<const Field> fields, const std::string& text) {

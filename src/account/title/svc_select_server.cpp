@@ -49,8 +49,9 @@ void svcSelectServer::show() {
 }
 
 void svcSelectServer::draw_list(const Handle<Group>& box, Size size) {
-  RowList list(game.scrollView.create({.gr = box, .width = size.width, .height = size.height, .x = 0, .y = _H * -0.005}),
-               _H * 0.005);
+  RowList list(
+      game.scrollView.create({.gr = box, .width = size.width, .height = size.height, .x = 0, .y = _H * -0.005}),
+      _H * 0.005);
   const Size row{size.width * 0.98, _H * 0.05};
   rows_.clear();
   while (rows_.size() < game.TMP_SERVER_LIST.size()) draw_row(list.add_row(row.height), row);

@@ -96,7 +96,8 @@ void svcStart::draw_chooser(double y) {
       game.sound.click();
       set_sign_mode(chosen);
     });
-    const auto mark = row->add_image("interface/auth/off.png", {.x = mirror.offset(_H * -0.115), .scale = _H * 0.00048});
+    const auto mark =
+        row->add_image("interface/auth/off.png", {.x = mirror.offset(_H * -0.115), .scale = _H * 0.00048});
     const auto label = row->add<ShadowedText>({.text = game.TEXTS(text_key), .style = {.size = _H * 0.024}},
                                               {.x = mirror.offset(_H * -0.085), .anchor = mirror.anchor(anchor::left)});
     rows_.push_back({mode, mark, label});

@@ -10,10 +10,9 @@ namespace {
 void title_button(Canvas& canvas, bool pressed) {
   const Box box = canvas.box();
   const Box plate = box.inset(44, 4);
-  const Path finial =
-      svg("M14-40C0-58-28-50-26-30C-25-19-12-18-9-26C0-18-6-9-16-8C-28-14-38-6-48 0C-38 6-28 14-16 8"
-          "C-6 9 0 18-9 26C-12 18-25 19-26 30C-28 50 0 58 14 40Z")
-          .moved(plate.at(0.014, 0.48));
+  const Path finial = svg("M14-40C0-58-28-50-26-30C-25-19-12-18-9-26C0-18-6-9-16-8C-28-14-38-6-48 0C-38 6-28 14-16 8"
+                          "C-6 9 0 18-9 26C-12 18-25 19-26 30C-28 50 0 58 14 40Z")
+                          .moved(plate.at(0.014, 0.48));
   for (const Path& end : {finial, finial.mirrored(box.center().x)}) {
     emboss(canvas, end, material::gold, {.depth = 6, .outline = 2, .shadow = 3});
   }
@@ -35,7 +34,9 @@ void declare_account_sign_in(Catalogue& catalogue) {
   // Shown at 0.3 by 0.08 of the screen's height, and smaller.
   catalogue.picture("interface/new_btn_normal.png", 576, 154, [](Canvas& canvas) { title_button(canvas, false); });
   catalogue.picture("interface/new_btn_hit.png", 576, 154, [](Canvas& canvas) { title_button(canvas, true); });
-  catalogue.picture("interface/auth/band.png", 920, 108, [](Canvas& canvas) { band(canvas, canvas.box(), {0x101820, 0.7}); });
+  catalogue.picture("interface/auth/band.png", 920, 108, [](Canvas& canvas) {
+    band(canvas, canvas.box(), {0x101820, 0.7});
+  });
   catalogue.picture("interface/bookmark_off.png", 652, 120, input_frame);
   catalogue.picture("interface/login_txt_field.png", 280, 80, [](Canvas& canvas) { well(canvas, canvas.box()); });
 
