@@ -8,6 +8,10 @@ namespace brisolt {
 
 Handle<Button> add_text_button(Game& game, const Handle<Group>& parent, TextButton button, const Placement& placement) {
   const double height = button.size.height;
+  const Action on_press = [&game, action = button.acts_when_pressed ? button.action : Action()] {
+    game.sound.click();
+    call(action);
+  };
   return parent->add<Button>(
       {.picture = button.look.picture,
        .pressed_picture = button.look.pressed_picture,
@@ -15,8 +19,8 @@ Handle<Button> add_text_button(Game& game, const Handle<Group>& parent, TextButt
        .label = std::move(button.label),
        .label_style = {.font = font_title, .size = height * 0.38, .color = button.look.label_color},
        .label_offset = {0, height * -0.03},
-       .on_press = [&game] { game.sound.click(); },
-       .on_release = std::move(button.action)},
+       .on_press = on_press,
+       .on_release = button.acts_when_pressed ? Action() : button.action},
       placement);
 }
 

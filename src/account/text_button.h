@@ -27,9 +27,10 @@ struct TextButton {
   std::string label;
   Size size;
   Action action;
+  bool acts_when_pressed = false;  ///< Otherwise it acts when released.
 };
 
-/// It clicks when pressed and acts when released.
+/// It clicks when pressed.
 Handle<Button> add_text_button(Game& game, const Handle<Group>& parent, TextButton button, const Placement& placement);
 
 }  // namespace brisolt

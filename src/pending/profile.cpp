@@ -1,3 +1,7 @@
+#include "account/settings/svc_settings.h"
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
 #include "pending/unbuilt.h"
 #include "profile/svc_edit_avatar.h"
 #include "profile/svc_player.h"
@@ -5,8 +9,10 @@
 
 namespace brisolt {
 
-void svcPlayer::get_scene(std::optional<Id>, const Action& onComplete) {
+void svcPlayer::get_scene(std::optional<Id> id, const Action& onComplete) {
   close_unbuilt(game, key);
+  // The player's own card is the way into the settings.
+  if (!id || id == game.CONFIG.user_info.id) game.SCENES.show(&svcSettings::create);
   call(onComplete);
 }
 

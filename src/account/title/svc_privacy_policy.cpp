@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "account/links.h"
 #include "account/text_button.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/state/options.h"
-#include "core/state/settings.h"
 #include "data/texts.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
@@ -20,7 +20,7 @@ namespace brisolt {
 void svcPrivacyPolicy::show() {
   add_veil(game, GR, 0.5);
   const auto panel = GR->add_image("interface/login_background.png",
-                                   {.x = centerX, .y = centerY, .fit_width = _W * 0.94, .fit_height = _H * 0.76});
+                                   {.x = centerX, .y = centerY, .fit_width = _W * 0.94, .fit_height = _H * 0.82});
   draw_paragraphs({panel->shown_width() * 0.85, panel->shown_height() * 0.88});
 
   ButtonLook look = button_look::confirm;
@@ -32,8 +32,8 @@ void svcPrivacyPolicy::show() {
 
 std::vector<std::string> svcPrivacyPolicy::paragraphs() const {
   auto all = game.TEXTS.list("privacy_policy.text");
-  if (const auto support = game.settings.links.find("support"); support != game.settings.links.end()) {
-    all.push_back(game.TEXTS("privacy_policy.support") + " " + support->second);
+  if (const auto address = link_address(game, "support"); !address.empty()) {
+    all.push_back(game.TEXTS("privacy_policy.support") + " " + address);
   }
   return all;
 }
@@ -43,7 +43,7 @@ void svcPrivacyPolicy::draw_paragraphs(Size view_size) {
       {.gr = GR, .width = view_size.width, .height = view_size.height, .x = centerX, .y = centerY, .friction = 0.6});
   RowList rows(view, _H * 0.008);
 
-  const TextStyle body{.size = _H * 0.019, .width = view_size.width * 0.96, .align = Mirror(game).align(Align::left)};
+  const TextStyle body{.size = _H * 0.0178, .width = view_size.width * 0.96, .align = Mirror(game).align(Align::left)};
   TextStyle style{
       .font = font_title, .size = _H * 0.024, .color = colors::gold, .width = body.width, .align = Align::center};
   for (const std::string& paragraph : paragraphs()) {

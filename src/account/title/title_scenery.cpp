@@ -23,20 +23,20 @@ void send_fog_bank(const Metrics& screen, const Handle<Group>& layer, double lea
 
 }  // namespace
 
-Handle<Image> add_title_scenery(const Game& game, const Handle<Group>& parent, double logo_height) {
+void add_title_scenery(const Game& game, const Handle<Group>& parent, double logo_height) {
   const Metrics& screen = game.metrics;
   const auto bg =
       parent->add_image("interface/bg.jpg", {.x = screen.centerX, .y = screen.centerY, .fit_height = screen.FULL_H});
   if (bg->shown_width() < screen.FULL_W) bg->scale_to_width(screen.FULL_W);
   bg->swallow_touches();
 
-  const auto add_logo = [&](double across, double down) {
-    return parent->add_image("interface/brisolt_title.png", {.x = screen.centerX,
-                                                             .y = screen.SAFE_Y + screen._H * logo_height,
-                                                             .scale = {screen._H * across, screen._H * down}});
+  const double y = screen.SAFE_Y + screen._H * logo_height;
+  const auto add_logo = [&](double alpha) {
+    return parent->add_image("interface/brisolt_title.png",
+                             {.x = screen.centerX, .y = y, .fit_height = screen._H * 0.3, .alpha = alpha});
   };
-  add_logo(0.00085, 0.00095)->set_filter(filter::ZoomBlur{.center = {0.4, 0.4}, .intensity = 0.3});
-  return add_logo(0.0008, 0.0008);
+  add_logo(0.8)->set_filter(filter::ZoomBlur{.center = {0.4, 0.4}, .intensity = 0.3});
+  add_logo(1);
 }
 
 void add_fog(const Game& game, const Handle<Group>& parent) {

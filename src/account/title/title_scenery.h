@@ -7,8 +7,8 @@ namespace brisolt {
 
 class Game;
 
-/// The landscape, which swallows touches, and the logo over it at that share of `_H`. Gives the logo.
-Handle<Image> add_title_scenery(const Game& game, const Handle<Group>& parent, double logo_height);
+/// The landscape, which swallows touches, and the logo over it at that share of `_H`.
+void add_title_scenery(const Game& game, const Handle<Group>& parent, double logo_height);
 
 /// Banks of fog that drift across the foot of the screen for as long as the parent lives.
 void add_fog(const Game& game, const Handle<Group>& parent);

@@ -41,7 +41,8 @@ void libNavigation::go_back() {
   libScenes& scenes = game.SCENES;
   if (game.INPUT_TEXT.showed()) {
     game.INPUT_TEXT.hide_input();
-  } else if (scenes.is_showed(Scene::START) || scenes.is_showed(Scene::LOADER) || scenes.top() == Scene::TOWN) {
+  } else if (scenes.is_showed(Scene::START) || scenes.is_showed(Scene::LOADER) ||
+             scenes.is_showed(Scene::NEED_UPDATE) || scenes.top() == Scene::TOWN) {
     ask_to_quit();
   } else if (scenes.top() == Scene::WORLD) {
     scenes.get<svcDownPanel>().inTown();

@@ -116,10 +116,9 @@ void svcLoader::failed(RegMessage message) {
 }
 
 void svcLoader::draw() {
-  const auto logo = add_title_scenery(game, GR, 0.7);
+  add_title_scenery(game, GR, 0.7);
 
-  GUI.bar = GR->add_image("interface/pb2.png", {.x = centerX, .scale = _H * 0.00044});
-  GUI.bar->set_y(logo->y() + logo->shown_height() * 0.65 + GUI.bar->shown_height() / 2);
+  GUI.bar = GR->add_image("interface/pb2.png", {.x = centerX, .y = SAFE_Y + _H * 0.84, .scale = _H * 0.00044});
   const auto [x, y] = GUI.bar->position();
   GUI.fill = GR->add_rect({0, GUI.bar->shown_height() / 2}, {.fill = rgb(0x920000, 0.8)},
                           {.x = x - GUI.bar->shown_width() * 0.37, .y = y, .anchor = anchor::left});

@@ -18,7 +18,7 @@ class MockScreens {
 
   void title() {
     put("interface/bg.jpg", screen.center(), 1440);
-    put("interface/brisolt_title.png", {540, 1344}, 885);
+    put("interface/brisolt_title.png", {540, 1344}, 1360);
     put("interface/pb2.png", {540, 1618}, 963);
     canvas_.fill(rect({184, 1594, 480, 49}), Color{0x920000, 0.8});
     put("interface/pb1.png", {540, 1618}, 963);

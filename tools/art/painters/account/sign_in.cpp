@@ -47,7 +47,7 @@ void declare_account_sign_in(Catalogue& catalogue) {
   declare_plain_button(catalogue, "interface/login_btn.png", {.color = face::teal});
 
   // Its text takes 0.85 of the width and 0.88 of the height.
-  catalogue.picture("interface/login_background.png", 1000, 1460, [](Canvas& canvas) {
+  catalogue.picture("interface/login_background.png", 1000, 1560, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.color = 0x283448, .rim_width = 12, .radius = 26, .ornate = true});
   });
   // 0.85 of the screen wide and half as high as it.

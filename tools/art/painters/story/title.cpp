@@ -139,9 +139,9 @@ void loading_frame(Canvas& canvas) {
 void declare_story_title(Catalogue& catalogue) {
   // As high as the screen and wide enough for a tablet. A tall phone sees the middle 860.
   catalogue.picture("interface/bg.jpg", 1440, 1920, background);
-  // Shown 1.54 times as large; any wider and it would not fit a 20:9 phone.
-  catalogue.picture("interface/brisolt_title.png", 576, 225,
-                    [](Canvas& canvas) { canvas.fitted(canvas.box(), logo_size, [&] { logo(canvas); }); });
+  // The logo just fits a 20:9 phone. The clear margin is room for the rays of its blurred copy.
+  catalogue.picture("interface/brisolt_title.png", 1360, 576,
+                    [](Canvas& canvas) { canvas.fitted(canvas.box().scaled(0.64), logo_size, [&] { logo(canvas); }); });
   // Shown 0.84 times as large: the ground of the loading bar, and the frame that lies over its fill.
   catalogue.picture("interface/pb2.png", 1140, 116,
                     [](Canvas& canvas) { well(canvas, loading_groove(canvas).inset(-6), 0x3a2c28); });

@@ -1,0 +1,98 @@
+#include "account/settings/svc_feedback.h"
+#include "account/settings/svc_settings.h"
+#include "account/svc_need_update.h"
+#include "account/svc_prehistory.h"
+#include "account/title/svc_auth.h"
+#include "account/title/svc_captcha.h"
+#include "account/title/svc_reg.h"
+#include "account/title/svc_select_server.h"
+#include "account/title/svc_start.h"
+#include "core/state/config.h"
+#include "core/state/options.h"
+#include "drive/gallery.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace brisolt::drive {
+namespace {
+
+constexpr Setup bare{.from = From::empty_stage, .changes_state = true};
+
+void show_title(Game& game) {
+  game.OPTIONS.is_privacy_policy = true;
+  game.SCENES.show<svcStart>();
+}
+
+void show_settings(Game& game, double scrolled) {
+  game.SCENES.show(&svcSettings::create);
+  game.SCENES.get<svcSettings>().GUI.scroll->scroll_to({0, game.metrics._H * -scrolled});
+}
+
+void sign_in_scenes(Gallery& gallery) {
+  gallery.scene("policy", bare, [](Client&, Game& game) { game.SCENES.show<svcStart>(); });
+  gallery.scene("chooser", bare, [](Client&, Game& game) { show_title(game); });
+  gallery.scene("greeting", bare, [](Client&, Game& game) {
+    game.CONFIG.user_info = {.username = "anna", .profile = {.nickName = "Annabelle"}};
+    show_title(game);
+  });
+  gallery.scene("servers", bare, [](Client& player, Game& game) {
+    game.TMP_SERVER_LIST = {"one.example", "two.example", "three.example"};
+    show_title(game);
+    game.SCENES.show<svcSelectServer>();
+    player.tap_node("two.example");
+  });
+  gallery.scene("login", bare, [](Client&, Game& game) { game.SCENES.show<svcAuth>(); });
+  gallery.scene("registration", bare, [](Client&, Game& game) { game.SCENES.show<svcReg>(); });
+  gallery.scene("registration_email", bare, [](Client& player, Game& game) {
+    game.SCENES.show<svcReg>();
+    player.tap_node("email");
+  });
+  gallery.scene("captcha", bare, [](Client&, Game& game) { svcCaptcha(game).show({}); });
+  gallery.scene("need_update", bare, [](Client&, Game& game) { game.SCENES.show<svcNeedUpdate>(); });
+}
+
+void story_scenes(Gallery& gallery) {
+  int number = 0;
+  for (const Millis moment : {5000, 13'500, 18'500, 24'000, 31'000}) {
+    gallery.scene("story_" + std::to_string(++number), bare, [moment](Client& player, Game& game) {
+      game.SCENES.show<svcPrehistory>();
+      player.wait(moment);
+    });
+  }
+}
+
+void settings_scenes(Gallery& gallery) {
+  gallery.scene("settings", bare, [](Client&, Game& game) { show_settings(game, 0); });
+  gallery.scene("settings_account", bare, [](Client&, Game& game) { show_settings(game, 0.65); });
+  gallery.scene("settings_language", bare, [](Client& player, Game& game) {
+    show_settings(game, 0);
+    player.tap_picture(game.lang() == Language::ua ? "flags/US.png" : "flags/UA.png");
+  });
+  for (const bool taken : {false, true}) {
+    gallery.scene(taken ? "settings_address_taken" : "settings_bound", bare, [taken](Client& player, Game& game) {
+      game.CONFIG.sign_mode = SignMode::log_and_pas;
+      game.CONFIG.user_info.profile.nickName = "Annabelle";
+      player.wire.reply("check_bind", taken ? R"({"success":1,"name":"Boris","level":9})" : R"({"success":1})");
+      player.wire.reply("bind_google", R"({"success":1})");
+      show_settings(game, 0.65);
+      player.tap_key("settings.bind_google");
+    });
+  }
+  gallery.scene("settings_words", bare, [](Client& player, Game& game) {
+    show_settings(game, 0.65);
+    for (const char* member : {"steward", "smith", "painter", "bard", "scout"}) {
+      player.tap_picture(std::string("about/") + member + ".jpg");
+    }
+    player.wait(4000);
+  });
+  gallery.scene("feedback", bare, [](Client&, Game& game) { game.SCENES.show<svcFeedback>(); });
+}
+
+}  // namespace
+
+void gallery_account(Gallery& gallery) {
+  sign_in_scenes(gallery);
+  story_scenes(gallery);
+  settings_scenes(gallery);
+}
+
+}  // namespace brisolt::drive
