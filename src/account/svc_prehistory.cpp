@@ -96,7 +96,7 @@ svcPrehistory::Slide svcPrehistory::draw_slide(int number) {
 }
 
 Handle<Image> svcPrehistory::add_picture(const Handle<Group>& parent, const std::string& name) const {
-  return parent->add_image(name, {.y = centerY + SAFE_Y, .scale = _H * 0.00085, .anchor = anchor::left, .alpha = 0});
+  return parent->add_image(name, {.y = SAFE_Y + _H / 2, .scale = _H * 0.00085, .anchor = anchor::left, .alpha = 0});
 }
 
 void svcPrehistory::play_ending(const Slide& slide, Millis pan_time) {

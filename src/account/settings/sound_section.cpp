@@ -74,7 +74,7 @@ void draw_sound_section(Game& game, const Handle<Group>& section) {
   game.ui.createSlider({.group = section,
                         .y = _H * 0.155,
                         .canvas_scale = _H * 0.00038,
-                        .width = _H * 0.35,
+                        .width = _H * 0.28,
                         .id = "volume",
                         .value = game.OPTIONS.volume,
                         .event = [&game](int value) { game.sound.slide_list(value); }});

@@ -1,5 +1,6 @@
 #include "account/title/svc_privacy_policy.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "account/links.h"
@@ -19,15 +20,16 @@ namespace brisolt {
 
 void svcPrivacyPolicy::show() {
   add_veil(game, GR, 0.5);
-  const auto panel = GR->add_image("interface/login_background.png",
-                                   {.x = centerX, .y = centerY, .fit_width = _W * 0.94, .fit_height = _H * 0.82});
-  draw_paragraphs({panel->shown_width() * 0.85, panel->shown_height() * 0.88});
+  const Size panel{std::min(_W * 0.94, _H * 0.53), _H * 0.82};
+  const double y = SAFE_Y + _H / 2;
+  GR->add_image("interface/login_background.png", {.x = centerX, .y = y, .width = panel.width, .height = panel.height});
+  draw_paragraphs({panel.width * 0.85, panel.height * 0.88}, y);
 
   ButtonLook look = button_look::confirm;
   look.label_color = rgb(0xffea39);
   add_text_button(game, GR,
                   {look, game.TEXTS("obj_exchange_units.accept"), {_H * 0.22, _H * 0.064}, [this] { accept(); }},
-                  {.x = centerX, .y = centerY + panel->shown_height() / 2});
+                  {.x = centerX, .y = y + panel.height / 2});
 }
 
 std::vector<std::string> svcPrivacyPolicy::paragraphs() const {
@@ -38,9 +40,9 @@ std::vector<std::string> svcPrivacyPolicy::paragraphs() const {
   return all;
 }
 
-void svcPrivacyPolicy::draw_paragraphs(Size view_size) {
+void svcPrivacyPolicy::draw_paragraphs(Size view_size, double y) {
   const auto view = game.scrollView.create(
-      {.gr = GR, .width = view_size.width, .height = view_size.height, .x = centerX, .y = centerY, .friction = 0.6});
+      {.gr = GR, .width = view_size.width, .height = view_size.height, .x = centerX, .y = y, .friction = 0.6});
   RowList rows(view, _H * 0.008);
 
   const TextStyle body{.size = _H * 0.0178, .width = view_size.width * 0.96, .align = Mirror(game).align(Align::left)};

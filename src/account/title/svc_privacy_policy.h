@@ -17,7 +17,7 @@ class svcPrivacyPolicy final : public Screen {
 
  private:
   std::vector<std::string> paragraphs() const;
-  void draw_paragraphs(Size view_size);
+  void draw_paragraphs(Size view_size, double y);
   void accept();
 };
 

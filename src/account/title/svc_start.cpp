@@ -80,7 +80,8 @@ void svcStart::draw() {
 }
 
 void svcStart::draw_greeting(double y) {
-  const auto text = game.TEXTS("auth_start.greetings") + ", " + game.CONFIG.user_info.profile.nickName + "!";
+  const char* comma = game.right_to_left() ? "، " : ", ";
+  const auto text = game.TEXTS("auth_start.greetings") + comma + game.CONFIG.user_info.profile.nickName + "!";
   GR->add_image("interface/auth/band.png", {.x = centerX, .y = y, .width = _H * 0.48, .height = _H * 0.056});
   GR->add<ShadowedText>({.text = text, .style = {.font = font_title, .size = _H * 0.028, .color = colors::gold}},
                         {.x = centerX, .y = y})
