@@ -54,6 +54,11 @@ void Input::begin_on(const Handle<>& node, int finger, Point position) {
   dispatch({.phase = TouchPhase::began, .finger = finger, .position = position, .start = position});
 }
 
+void Input::withdraw(int finger) {
+  report_loss(holder(finger), finger);
+  fingers_.erase(finger);
+}
+
 void Input::dispatch(const Touch& touch) {
   if (touch.phase == TouchPhase::moved && intercept(touch)) return;
 

@@ -25,6 +25,8 @@ class Input {
   void touch(TouchPhase phase, int finger, Point position);
   /// Brings a finger down that the node holds from the start, whatever lies over it.
   void begin_on(const Handle<>& node, int finger, Point position);
+  /// Lifts a finger so that nothing acts on it: its holder gets a cancelled touch marked `taken_over`.
+  void withdraw(int finger);
   /// Scrolls the topmost scroll view under the position; false when there is none. Positive notches move towards the
   /// start of a list.
   bool wheel(Point position, double notches);

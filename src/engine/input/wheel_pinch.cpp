@@ -56,10 +56,9 @@ void WheelPinch::advance() {
 }
 
 void WheelPinch::end() {
-  const std::optional<Gesture> ended = std::exchange(gesture_, std::nullopt);
-  if (!ended) return;
-  engine_.input.touch(TouchPhase::cancelled, left_finger, ended->center - Point{ended->reach, 0});
-  engine_.input.touch(TouchPhase::cancelled, right_finger, ended->center + Point{ended->reach, 0});
+  if (!std::exchange(gesture_, std::nullopt)) return;
+  engine_.input.withdraw(left_finger);
+  engine_.input.withdraw(right_finger);
 }
 
 }  // namespace brisolt
