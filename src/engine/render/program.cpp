@@ -62,7 +62,9 @@ vec4 zoom_blur() {
   vec2 stride = (values[1].xy - here) * values[1].z / float(samples);
   vec4 sum = vec4(0.0);
   for (int i = 0; i < samples; ++i) sum += picture_at(here + stride * float(i));
-  return sum / float(samples);
+  // The streaks would be cut off square at the picture's rim.
+  vec2 inside = smoothstep(0.0, 0.2, min(here, 1.0 - here));
+  return mix(picture_at(here), sum / float(samples), inside.x * inside.y);
 }
 
 vec4 wobble() {

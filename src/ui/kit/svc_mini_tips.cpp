@@ -21,6 +21,9 @@ void svcMiniTips::show(const std::string& text, const Params& params) {
   const double y = (params.down ? FULL_H * 0.48 : _H * top_share) + SAFE_Y;
   open(y, {_H * (params.down ? 0.00025 : 0.0007), _H * 0.0007}, params.down);
   GUI.title = add_line(text, params.font_size.value_or(_H * 0.023), text_color);
+
+  const double needed = GUI.title->height() + _H * 0.025;
+  if (needed > GUI.bg->shown_height()) GUI.bg->set_scale_y(needed / GUI.bg->height());
 }
 
 void svcMiniTips::show2line(const std::string& heading, const std::string& detail) {
