@@ -6,6 +6,9 @@ if(BRISOLT_SANITIZE)
   target_compile_options(brisolt_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_link_options(brisolt_options INTERFACE ${sanitizers})
 endif()
+if(BRISOLT_FUZZ)
+  target_compile_options(brisolt_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Parses the standard headers that nearly every file needs once per target, along with any given as further arguments.
 function(brisolt_precompile target)

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "drive/failure.h"
+#include "drive/footprint.h"
 #include "engine/base/missing_assets.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
@@ -51,6 +52,14 @@ class Studio {
     return game().SCENES.get_list() == screens_ && driver_.wait_for([&] { return layers() == layers_; }, toast_time);
   }
 
+  Footprint repeat(const GalleryScene& scene, int rounds) {
+    return gain_over(player_, rounds, [&] {
+      scene.open(player_, game());
+      player_.wait(Driver::frame);
+      put_back();
+    });
+  }
+
  private:
   Game& game() const { return player_.game(); }
 
@@ -73,12 +82,17 @@ class Studio {
 
 /// Returns the scene's faults, and leaves a studio only if the next scene can use it.
 std::vector<std::string> run_scene(const GalleryScene& scene, const std::string& name, const GalleryOptions& options,
-                                   std::optional<Studio>& studio) {
+                                   std::optional<Studio>& studio, std::ostream& report) {
   try {
     if (!studio || studio->from() != scene.setup.from) studio.emplace(scene.setup.from, options);
     auto faults = studio->shoot(scene, options.folder / (name + ".png"), options.shot_width);
     for (std::string& fault : faults) fault.insert(0, "missing ");
     if (scene.setup.changes_state || !studio->put_back()) studio.reset();
+    if (studio && options.rounds > 0) {
+      const Footprint gain = studio->repeat(scene, options.rounds);
+      report << "       " << name << ": " << gain.line() << '\n';
+      if (gain.is_leak(options.rounds)) faults.emplace_back("something piles up");
+    }
     return faults;
   } catch (const Failure& failure) {
     studio.reset();
@@ -98,7 +112,7 @@ bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& op
     for (const GalleryScene& scene : gallery.scenes) {
       const std::string name = area.name + "-" + scene.name;
       if (name.find(options.filter) == name.npos) continue;
-      const auto faults = run_scene(scene, name, options, studio);
+      const auto faults = run_scene(scene, name, options, studio, report);
       report << (faults.empty() ? "ok     " : "FAILED ") << name << std::endl;
       for (const std::string& fault : faults) report << "         " << fault << '\n';
       ++count;

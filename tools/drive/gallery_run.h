@@ -23,6 +23,7 @@ struct GalleryOptions {
   std::string filter;  ///< Only the scenes whose full name contains it.
   std::optional<int> shot_width;
   std::uint64_t seed = 1;
+  int rounds = 0;  ///< How often to open and close each scene again, to see whether anything piles up.
   ClientOptions client;
 };
 

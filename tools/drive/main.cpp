@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/gallery_run.h"
+#include "drive/monkey.h"
 #include "drive/script.h"
 
 namespace brisolt::drive {
@@ -10,6 +11,7 @@ namespace {
 struct CommandLine {
   DriverOptions driver;
   GalleryOptions gallery;
+  MonkeyOptions monkey;
 };
 
 /// An option that takes one of the given words.
@@ -52,6 +54,9 @@ void add_options(CLI::App& app, CommandLine& line) {
       ->check(CLI::Range(16, 4096));
   auto* gallery = app.add_option("--gallery", line.gallery.folder, "Save a picture of every scene into this folder");
   app.add_option("--only", line.gallery.filter, "Only the scenes whose name contains this")->needs(gallery);
+  app.add_option("--rounds", line.gallery.rounds, "Repeat each scene, and fail when anything piles up")->needs(gallery);
+  auto* monkey = app.add_option("--monkey", line.monkey.actions, "Play this many random actions")->excludes(gallery);
+  app.add_flag("--hostile", line.monkey.hostile, "Spoil what the server sends meanwhile")->needs(monkey);
 }
 
 bool run(CommandLine line) {
@@ -61,6 +66,8 @@ bool run(CommandLine line) {
   Driver driver(line.driver);
   Client& player = driver.add_client(line.gallery.client);
   player.wait(player.pause);
+  line.monkey.seed = line.driver.seed;
+  if (line.monkey.actions > 0) return run_monkey(player, line.monkey, std::cout);
   run_script(player, std::cin, std::cout, line.gallery.shot_width);
   return true;
 }

@@ -3,11 +3,13 @@
 #include <istream>
 #include <ostream>
 
+#include "core/app/lib_exit_game.h"
 #include "core/game.h"
 #include "core/state/json.h"
 #include "drive/arguments.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "drive/recovery.h"
 #include "engine/engine.h"
 
 namespace brisolt::drive {
@@ -63,6 +65,12 @@ class Interpreter {
     commands_["skip"] = [this](Arguments& line) { player_.driver.skip(line.time()); };
     commands_["suspend"] = [this](Arguments&) { player_.suspend(); };
     commands_["resume"] = [this](Arguments&) { player_.resume(); };
+    commands_["logout"] = [this](Arguments& line) {
+      player_.game().libEXIT.start({.remove_data = !line.empty() && line.word() == "remove"});
+      player_.wait(player_.pause);
+    };
+    commands_["recover"] = [this](Arguments&) { recover(player_); };
+    commands_["pause"] = [this](Arguments& line) { player_.pause = line.time(); };
     commands_["restart"] = [this](Arguments&) { player_.restart(); };
   }
 
@@ -84,6 +92,7 @@ class Interpreter {
       const std::string name = line.word();
       player_.wire.reply(name, line.text());
     };
+    commands_["hostile"] = [this](Arguments& line) { player_.wire.turn_hostile(std::llround(line.number(0, 1e9))); };
     commands_["drop"] = [this](Arguments& line) { player_.wire.drop(line.word()); };
     commands_["delay"] = [this](Arguments& line) {
       const std::string name = line.word();
@@ -116,6 +125,12 @@ class Interpreter {
 };
 
 }  // namespace
+
+std::function<void(std::string_view)> make_interpreter(Client& player, std::ostream& output) {
+  return [interpreter = std::make_shared<Interpreter>(player, output, std::nullopt)](std::string_view line) {
+    interpreter->run(Arguments(line));
+  };
+}
 
 void run_script(Client& player, std::istream& script, std::ostream& output, std::optional<int> shot_width) {
   Interpreter interpreter(player, output, shot_width);

@@ -10,19 +10,25 @@ namespace {
 
 class TappedStream final : public TcpStream {
  public:
-  TappedStream(std::shared_ptr<Line> line, WireLog& log) : line_(std::move(line)), log_(log) {}
+  TappedStream(std::shared_ptr<Line> line, WireLog& log, std::optional<Saboteur>& saboteur) : line_(std::move(line)), log_(log), saboteur_(saboteur) {}
   ~TappedStream() override { line_->open = false; }
 
   void write(std::string_view bytes) override {
     log_.note_command(bytes);
     if (line_->open) line_->to_server += bytes;
   }
-  std::string read() override { return std::exchange(line_->to_client, {}); }
+  std::string read() override {
+    std::string bytes = std::exchange(line_->to_client, {});
+    if (!saboteur_) return bytes;
+    if (saboteur_->disconnects()) line_->open = false;
+    return saboteur_->spoil_stream(bytes);
+  }
   bool closed() const override { return !line_->open && line_->to_client.empty(); }
 
  private:
   std::shared_ptr<Line> line_;
   WireLog& log_;
+  std::optional<Saboteur>& saboteur_;
 };
 
 std::string path_of(const std::string& url) {
@@ -46,6 +52,8 @@ void Wire::raw(std::string_view bytes) { open_line().to_client += bytes; }
 
 void Wire::disconnect() { open_line().open = false; }
 
+void Wire::behave() { saboteur_.reset(); }
+
 void Wire::abandon_requests() { pending_.clear(); }
 
 void Wire::request(HttpRequest request, std::function<void(const HttpResponse&)> on_response) {
@@ -54,24 +62,31 @@ void Wire::request(HttpRequest request, std::function<void(const HttpResponse&)>
   log_.note(names.empty() ? "" : names.front(), request);
 
   Tampering tampering = take_plan(names);
+  if (saboteur_) tampering.delay += saboteur_->delay();
   const Millis due = clock_.steady() + std::min(tampering.delay, request.timeout);
   const bool times_out = tampering.delay >= request.timeout;
   pending_.push_back({std::move(request), std::move(on_response), std::move(tampering.response), due, times_out});
 }
 
 std::unique_ptr<TcpStream> Wire::connect(const std::string&, int, Millis) {
+  if (saboteur_) saboteur_->forget_stream();
   line_ = link_.connect();
-  return line_ ? std::make_unique<TappedStream>(line_, log_) : nullptr;
+  return line_ ? std::make_unique<TappedStream>(line_, log_, saboteur_) : nullptr;
 }
 
 void Wire::poll() {
   std::list<Pending> ended;
   for (auto next = pending_.begin(); next != pending_.end();) {
     const auto each = next++;
-    if (!each->response) each->response = link_.exchange(std::move(each->request));
+    if (!each->response) each->response = exchange(std::move(each->request));
     if (each->due <= clock_.steady()) ended.splice(ended.end(), pending_, each);
   }
   for (const Pending& each : ended) call(each.on_response, each.times_out ? HttpResponse{} : *each.response);
+}
+
+HttpResponse Wire::exchange(HttpRequest request) {
+  const HttpResponse response = link_.exchange(std::move(request));
+  return saboteur_ ? saboteur_->spoil_response(response) : response;
 }
 
 void Wire::plan(const std::string& name, Tampering tampering) {

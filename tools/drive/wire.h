@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drive/server_link.h"
+#include "drive/saboteur.h"
 #include "drive/wire_log.h"
 #include "engine/net/network.h"
 
@@ -33,6 +34,9 @@ class Wire final : public Network {
   /// Bytes on the socket, as they are.
   void raw(std::string_view bytes);
   void disconnect();
+  /// From now on, what the server sends is spoilt at random.
+  void turn_hostile(std::uint64_t seed) { saboteur_.emplace(seed); }
+  void behave();
   bool connected() const { return line_ && line_->open; }
 
   /// Since it was last asked.
@@ -62,10 +66,12 @@ class Wire final : public Network {
   void plan(const std::string& name, Tampering tampering);
   Tampering take_plan(const std::vector<std::string>& names);
   Line& open_line();
+  HttpResponse exchange(HttpRequest request);
 
   ServerLink& link_;
   const Clock& clock_;
   WireLog log_;
+  std::optional<Saboteur> saboteur_;
   std::list<std::pair<std::string, Tampering>> plans_;
   std::list<Pending> pending_;
   std::shared_ptr<Line> line_;  ///< The latest connection.

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <functional>
+
+#include "core/state/local_file.h"
+#include "core/state/record.h"
+#include "engine/base/random.h"
+#include "engine/base/temporary_folder.h"
+
+namespace brisolt {
+namespace {
+
+class SaveSafety : public testing::Test {
+ protected:
+  static std::string content(int version) {
+    return JsonObject().set("version", version).set("filling", std::string(20'000, 'a' + version % 26)).to_json();
+  }
+
+  /// Runs `work` in a process of its own, which ends with 0 when it gives true.
+  static pid_t spawn(const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work() ? 0 : 1);
+    return child;
+  }
+
+  static int status_of(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+  }
+
+  void SetUp() override { ASSERT_TRUE(file.save(content(0))); }
+
+  TemporaryFolder folder;
+  const LocalFile file{folder.path() / "player.dat", "password"};
+};
+
+TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
+  Random random(5);
+  const std::array versions{content(0), content(1), content(2)};
+  for (int round = 0; round < 200; ++round) {
+    const itimerval fuse{.it_value = {.tv_usec = random.between(1, 4000)}};
+    const pid_t child = spawn([&] {
+      std::signal(SIGALRM, [](int) { raise(SIGKILL); });
+      setitimer(ITIMER_REAL, &fuse, nullptr);
+      while (file.save(versions[1]) && file.save(versions[2])) continue;
+      return false;
+    });
+    ASSERT_EQ(WTERMSIG(status_of(child)), SIGKILL);
+
+    const Json loaded = file.load();
+    ASSERT_TRUE(std::ranges::any_of(versions, [&](const auto& each) { return loaded == Json::parse(each); })) << round;
+  }
+}
+
+TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {
+  const auto fill_the_disk = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{4096, 4096};
+    return setrlimit(RLIMIT_FSIZE, &room) == 0;
+  };
+  const auto lock_the_folder = [&] {
+    constexpr uid_t nobody = 65534;  // Permissions don't bind root.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    return geteuid() != 0 || setuid(nobody) == 0;
+  };
+
+  for (const std::function<bool()>& obstruct : {std::function<bool()>(fill_the_disk), {lock_the_folder}}) {
+    EXPECT_EQ(status_of(spawn([&] { return obstruct() && !file.save(content(1)); })), 0);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(file.load(), Json::parse(content(0)));
+  }
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace brisolt::drive {
+
+class Client;
+
+struct MonkeyOptions {
+  int actions = 0;
+  std::uint64_t seed = 1;
+  bool hostile = false;
+};
+
+/// Plays at random, and now and then checks that the player can still get back to a usable town. It reports the screens
+/// that it reached, and on a failure the script that replays the run. That script also grows in `monkey-<seed>.script`,
+/// which is removed after a success and so is there after a crash.
+bool run_monkey(Client& player, const MonkeyOptions& options, std::ostream& output);
+
+}  // namespace brisolt::drive

@@ -1,0 +1,63 @@
+#include "drive/recovery.h"
+
+#include "core/app/lib_navigation.h"
+#include "core/app/svc_loader.h"
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "drive/client.h"
+#include "drive/driver.h"
+#include "drive/failure.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/image.h"
+#include "engine/widgets/system_dialogs.h"
+#include "ui/panels/svc_down_panel.h"
+
+namespace brisolt::drive {
+namespace {
+
+/// Long enough for the latest reply to come or time out, and for what follows from that.
+constexpr Millis calming_time = 70'000;
+constexpr int most_presses = 20;
+
+void require(Client& player, bool condition, std::string_view fault) {
+  if (!condition) throw Failure("{}; screens: {}", fault, fmt::join(player.screens(), " "));
+}
+
+void back_to_town(Client& player) {
+  for (int presses = 0; presses < most_presses; ++presses) {
+    if (player.is_open(Scene::START)) {
+      // The title screen answers the back key with a question, so a player would launch the game again.
+      player.restart();
+      return player.sign_in();
+    }
+    if (player.game().SCENES.top() == Scene::TOWN && !player.game().engine.input.keyboard_taken()) return;
+    player.back();
+  }
+  require(player, false, "the back key does not lead to the town");
+}
+
+}  // namespace
+
+void recover(Client& player) {
+  const Millis pause = std::exchange(player.pause, 600);
+  player.wire.behave();
+  player.resume();
+  player.driver.skip(calming_time, 500);
+  player.wait(2000);
+
+  require(player, !player.game().SCENES.get<svcLoader>().mini_bg, "the loading overlay stays up");
+  require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
+  require(player, !player.is_open(Scene::LOADER), "the load does not end");
+  require(player, player.game().navigation.order_back, "the back key stays locked");
+  back_to_town(player);
+
+  const auto& panel = player.game().SCENES.get<svcDownPanel>();
+  player.tap(panel.gui_btn.map);
+  require(player, !player.is_open(Scene::TOWN), "the map button does nothing");
+  player.tap(panel.gui_btn.town);
+  require(player, player.is_open(Scene::TOWN), "the town button does nothing");
+  player.pause = pause;
+}
+
+}  // namespace brisolt::drive
