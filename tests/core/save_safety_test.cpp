@@ -67,7 +67,8 @@ TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {
   };
   const auto lock_the_folder = [&] {
     constexpr uid_t nobody = 65534;  // Permissions don't bind root.
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     return geteuid() != 0 || setuid(nobody) == 0;
   };
 

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string reply(reinterpret_cast<const char*>(data), size);
   if (const auto at = reply.find("TOKEN"); at != std::string::npos) reply.replace(at, 5, did);
   player.wire.reply("login", reply);
-  player.game().libLOGIN.set_login({.login = "lord", .password = "secret"});
+  player.game().libLOGIN.set_login("lord", "secret");
   driver.skip(100, 50);
   if (player.is_open(Scene::LOADER)) driver.skip(3000, 50);
   player.sent();

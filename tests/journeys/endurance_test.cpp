@@ -41,8 +41,8 @@ TEST(Secrets, StandNeitherInTheLogNorInTheFiles) {
     written += content + crypto::from_base64(content).value_or("");
   }
   for (const std::string& secret :
-       {game.CONFIG.did, game.CONFIG.password, settings.device_token, settings.DEFAULT_PASSWORD, settings.credential_key,
-        settings.credential_vector, settings.derivation_key, settings.derivation_vector}) {
+       {game.CONFIG.did, game.CONFIG.password, settings.device_token, settings.DEFAULT_PASSWORD,
+        settings.credential_key, settings.credential_vector, settings.derivation_key, settings.derivation_vector}) {
     ASSERT_FALSE(secret.empty());
     EXPECT_EQ(written.find(secret), std::string::npos) << secret;
   }

@@ -17,12 +17,6 @@ double now(clockid_t clock) {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-double peak_memory_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 std::unique_ptr<GlContext> open_surface() {
   auto context = GlContext::offscreen(static_cast<int>(surface.width), static_cast<int>(surface.height));
   if (!context) throw std::runtime_error("There is nothing to draw with.");
@@ -37,12 +31,23 @@ double time_of(const Action& action, clockid_t clock) {
   return now(clock) - start;
 }
 
+double peak_memory_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 double percentile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
   return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 
 Meter::Meter(Engine& engine) : renderer_(open_surface(), engine.stage) {}
+
+void Meter::draw() {
+  if (renderer_.prepare(surface)) renderer_.draw();
+  glFinish();
+}
 
 Report Meter::run(const std::function<void(int frame)>& step, const Action& between) {
   std::vector<double> frame_ms, cpu_ms, draw_calls;

@@ -18,6 +18,8 @@ inline constexpr Size surface{720, 1280};
 
 /// How many milliseconds the action takes by one of the system's clocks.
 double time_of(const Action& action, clockid_t clock = CLOCK_MONOTONIC);
+double peak_memory_mb();
+
 /// The value below which the given share of the samples lie.
 double percentile(std::vector<double> samples, double share);
 
@@ -33,6 +35,9 @@ class Meter {
   /// `step` makes the frame's changes and turns the engine; it counts as our own work. `between` runs after each
   /// frame, off the clock.
   Report run(const std::function<void(int frame)>& step, const Action& between = {});
+
+  /// One frame, untimed.
+  void draw();
 
   Renderer& renderer() { return renderer_; }
 

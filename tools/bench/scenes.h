@@ -12,6 +12,7 @@ Report culling();
 Report list();
 Report still();
 Report town();
+Report start();
 Report map();
 Report map_memory();
 
@@ -21,8 +22,8 @@ struct Scene {
 };
 
 inline constexpr Scene scenes[] = {
-    {"sprites", sprites}, {"culling", culling},       {"list", list}, {"still", still}, {"town", town},
-    {"map", map},         {"map_memory", map_memory},
+    {"sprites", sprites}, {"culling", culling}, {"list", list}, {"still", still},
+    {"town", town},       {"start", start},     {"map", map},   {"map_memory", map_memory},
 };
 
 }  // namespace brisolt::bench

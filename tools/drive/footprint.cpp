@@ -18,7 +18,8 @@ Footprint footprint_of(Client& player) {
   player.sent();  // The log of these grows by design.
   const Engine& engine = player.game().engine;
   const auto heap = mallinfo2();
-  return {static_cast<std::int64_t>(engine.stage.node_count()), static_cast<std::int64_t>(engine.scheduler.timer_count()),
+  return {static_cast<std::int64_t>(engine.stage.node_count()),
+          static_cast<std::int64_t>(engine.scheduler.timer_count()),
           static_cast<std::int64_t>(engine.scheduler.tween_count()),
           static_cast<std::int64_t>(heap.uordblks + heap.hblkhd)};
 }

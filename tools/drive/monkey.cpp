@@ -47,8 +47,8 @@ class Monkey {
 
   std::string typing() {
     if (chance(35)) return "key enter";
-    return fmt::format("type {}", random_.pick(std::array{"7", "250", "-3", "99999999999999999999", "lord_9", "a b/../c",
-                                                          "Ёжик", "سلام", "x@y.zz", "%s{}"}));
+    return fmt::format("type {}", random_.pick(std::array{"7", "250", "-3", "99999999999999999999", "lord_9",
+                                                          "a b/../c", "Ёжик", "سلام", "x@y.zz", "%s{}"}));
   }
 
   std::string anywhere() {
@@ -96,7 +96,8 @@ bool run_monkey(Client& player, const MonkeyOptions& options, std::ostream& outp
     play("signin");
     for (int done = 0; done < options.actions; done += actions_between_checks) {
       if (options.hostile) play(fmt::format("hostile {}", (options.seed * 7919 + done) % 1'000'000'000));
-      for (int count = std::min(actions_between_checks, options.actions - done); count > 0; --count) play(monkey.next());
+      for (int count = std::min(actions_between_checks, options.actions - done); count > 0; --count)
+        play(monkey.next());
       play("recover");
     }
   } catch (const std::exception& fault) {

@@ -10,7 +10,8 @@ namespace {
 
 class TappedStream final : public TcpStream {
  public:
-  TappedStream(std::shared_ptr<Line> line, WireLog& log, std::optional<Saboteur>& saboteur) : line_(std::move(line)), log_(log), saboteur_(saboteur) {}
+  TappedStream(std::shared_ptr<Line> line, WireLog& log, std::optional<Saboteur>& saboteur)
+      : line_(std::move(line)), log_(log), saboteur_(saboteur) {}
   ~TappedStream() override { line_->open = false; }
 
   void write(std::string_view bytes) override {

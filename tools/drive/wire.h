@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "drive/server_link.h"
 #include "drive/saboteur.h"
+#include "drive/server_link.h"
 #include "drive/wire_log.h"
 #include "engine/net/network.h"
 
