@@ -20,8 +20,12 @@ std::string_view trimmed(std::string_view text) {
 
 std::string unescaped(std::string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-  std::string text(value);
-  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  std::string text;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    const bool is_break = value.substr(at).starts_with("\\n");
+    text += is_break ? '\n' : value[at];
+    at += is_break;
+  }
   return text;
 }
 

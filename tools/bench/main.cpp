@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   using namespace brisolt::bench;
 
   std::vector<std::string> names;
-  for (const Scene& scene : scenes) names.emplace_back(scene.name);
+  for (const NamedScene& scene : scenes) names.emplace_back(scene.name);
   std::string name;
   CLI::App app("Draws a scene at 720 by 1280 without a display, and prints what it cost as one line of JSON.");
   app.add_option("scene", name)->required()->check(CLI::IsMember(names));
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
 
   try {
     std::string line = fmt::format(R"({{"scene":"{}")", name);
-    for (const auto& [figure, value] : std::ranges::find(scenes, name, &Scene::name)->run()) {
+    for (const auto& [figure, value] : std::ranges::find(scenes, name, &NamedScene::name)->run()) {
       line += fmt::format(R"(,"{}":{})", figure, std::round(value * 1000) / 1000);
     }
     fmt::print("{}}}\n", line);

@@ -16,12 +16,12 @@ Report start();
 Report map();
 Report map_memory();
 
-struct Scene {
+struct NamedScene {
   std::string_view name;
   Report (*run)();
 };
 
-inline constexpr Scene scenes[] = {
+inline constexpr NamedScene scenes[] = {
     {"sprites", sprites}, {"culling", culling}, {"list", list}, {"still", still},
     {"town", town},       {"start", start},     {"map", map},   {"map_memory", map_memory},
 };

@@ -23,7 +23,7 @@ std::string short_form(Amount amount, std::size_t most_characters) {
 
   const ShortUnit unit = *std::ranges::find_if(short_units, [&](ShortUnit each) { return amount >= each.size; });
   std::string text = std::to_string(amount).substr(0, significant_digits);
-  text.insert(std::to_string(amount / unit.size).size(), ".");
+  text.insert(std::to_string(amount / unit.size).size(), 1, '.');
   text.erase(text.find_last_not_of('0') + 1);
   text = text.substr(0, most_characters);
 
