@@ -78,8 +78,7 @@ void SocketHandlers::dispatch(std::string_view action, const Reply& message) {
 
 void SocketHandlers::update_rss() {
   game.api.cgi_perform(game.cgi.users.get_rss, [this](const Reply& reply) {
-    if (!reply.ok()) return toast_error(game, "connect");
-    if (!reply.succeeded()) return toast(game, game.TEXTS("reg.msg.5"));
+    if (!reply.succeeded()) return toast_failure(game, reply);
     game.SCENES.get<svcRes>().update(reply.value<Resources>("resources"));
   });
 }

@@ -18,4 +18,8 @@ void toast_failure(Game& game, const Reply& reply, std::string_view key) {
   toast_error(game, reply.ok() ? key : "connect");
 }
 
+void toast_failure(Game& game, const Reply& reply) {
+  toast(game, game.TEXTS(reply.ok() ? "reg.msg.5" : "error_server.connect"));
+}
+
 }  // namespace brisolt

@@ -16,5 +16,7 @@ void toast_error(Game& game, std::string_view key);
 
 /// For a request that did not succeed: the operation's own `error_server` text, or `connect` when no reply came.
 void toast_failure(Game& game, const Reply& reply, std::string_view key);
+/// The same for an operation without a text of its own.
+void toast_failure(Game& game, const Reply& reply);
 
 }  // namespace brisolt

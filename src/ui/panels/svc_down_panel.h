@@ -64,10 +64,12 @@ class svcDownPanel final : public Screen {
 
   /// The same as `GR`. Other screens put their own controls into it, in screen coordinates.
   Handle<Group> gr;
+  Handle<Image> b_panel;  ///< The background.
   Buttons gui_btn;
   Handle<Image> gmap;
   Handle<Image> scout;
   Handle<Group> GR_CHAT;
+  Handle<Group> GR_EC;
   TaskIcon EC;
   ActiveTask active_task;
   std::optional<Mode> PANEL;
@@ -81,6 +83,7 @@ class svcDownPanel final : public Screen {
   struct Pieces;
 
   void hide() override;
+  void place_task_line(double floor);
 
   std::unique_ptr<Pieces> pieces_;  ///< While the panel is open.
 };

@@ -45,12 +45,17 @@ class svcRes final : public Screen {
   struct {
     Handle<Image> rect;   ///< The background.
     Handle<Image> frame;  ///< The avatar's.
+    Handle<Image> body_power;
+    Handle<Text> txt_power;
   } GUI;
 
  private:
   struct Pieces;
 
   void hide() override;
+  void add_background();
+  void add_throne_button();
+  void add_power_plate();
 
   std::unique_ptr<Pieces> pieces_;  ///< While the panel is open.
 };

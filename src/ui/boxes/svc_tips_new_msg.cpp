@@ -1,0 +1,26 @@
+#include "ui/boxes/svc_tips_new_msg.h"
+
+#include "core/game.h"
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
+#include "ui/kit/look.h"
+#include "ui/kit/shadowed_text.h"
+
+namespace brisolt {
+
+void svcTipsNewMsg::show(const std::string& text) {
+  constexpr Millis fade_time = 250;
+
+  hide();
+  GR = game.engine.stage.root()->add_group({.alpha = 0, .name = "new message tip"});
+  const TextStyle style{
+      .font = font_dig, .size = _H * 0.02, .color = rgb(0xfcfc4b), .width = _W * 0.45, .align = Align::right};
+  GR->add<ShadowedText>({.text = text, .style = style}, {.x = _W * 0.77, .y = _H * 0.76});
+
+  GR->tween({.time = fade_time, .alpha = 1});
+  GR->tween({.time = fade_time, .delay = 2000, .alpha = 0, .on_complete = [this] { hide(); }});
+}
+
+void svcTipsNewMsg::hide() { GR->remove(); }
+
+}  // namespace brisolt

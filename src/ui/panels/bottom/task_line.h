@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "core/component.h"
+#include "engine/scene/nodes_fwd.h"
+#include "ui/panels/bottom/task_hints.h"
+
+namespace brisolt {
+
+/// Names the player's first open special task, or tells that rewards wait. Its icon opens the tasks window.
+class TaskLine final : public Component {
+ public:
+  TaskLine(Game& owner, svcDownPanel& panel);
+
+  /// Puts the icon's centre at this height.
+  void set_y(double y);
+  double icon_size() const { return _H * 0.05; }
+
+  void refresh_active_task();
+  void check_event_anim();
+
+  TaskHints hints;
+
+ private:
+  void add_icon();
+  void write(const std::string& text, bool titled);
+
+  svcDownPanel& panel_;
+  Handle<Group> line_;
+  Handle<Image> substrate_;
+  Handle<Text> text_;
+};
+
+}  // namespace brisolt
