@@ -67,8 +67,9 @@ svcDownPanel::~svcDownPanel() = default;
 void svcDownPanel::show(const Params& params) {
   gr = GR;
   game.OPTIONS.interface = "new";
-  b_panel = gr->add_image("interface/down_pannel.jpg",
-                          {.x = centerX, .y = FULL_H, .width = FULL_W, .height = FULL_H * 0.07, .anchor = anchor::bottom});
+  b_panel =
+      gr->add_image("interface/down_pannel.jpg",
+                    {.x = centerX, .y = FULL_H, .width = FULL_W, .height = FULL_H * 0.07, .anchor = anchor::bottom});
   b_panel->swallow_touches();
   pieces_ = std::make_unique<Pieces>(game, *this);
 
@@ -110,8 +111,9 @@ void svcDownPanel::inTown() {
 
 void svcDownPanel::alarm_city_func() {
   if (!pieces_ || pieces_->alarm) return;
-  const auto alarm = gr->add_image("interface/army/alarm2.png",
-                                   {.x = gui_btn.town->x(), .y = gui_btn.town->y(), .fit_height = gui_btn.town->height()});
+  const auto alarm =
+      gr->add_image("interface/army/alarm2.png",
+                    {.x = gui_btn.town->x(), .y = gui_btn.town->y(), .fit_height = gui_btn.town->height()});
   alarm->tween({.time = 500, .alpha = 0.2, .passes = 12, .reflect = true, .on_complete = [alarm] { alarm->remove(); }});
   pieces_->alarm = alarm;
 }

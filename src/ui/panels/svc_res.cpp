@@ -98,25 +98,26 @@ void svcRes::alarm_army_func() {
     strip->set_position(centerX + side * (FULL_W - strip->shown_width()) / 2, centerY);
     strip->set_scale_x(strip->scale().x * -side);
   }
-  GR_ALARM->tween({.time = 700, .alpha = 0.4, .passes = 6, .reflect = true, .on_complete = [this] { GR_ALARM->clear(); }});
+  GR_ALARM->tween(
+      {.time = 700, .alpha = 0.4, .passes = 6, .reflect = true, .on_complete = [this] { GR_ALARM->clear(); }});
 }
 
 void svcRes::add_background() {
   const double width = FULL_W * (IS_IPAD ? 0.65 : 0.9);
-  GUI.rect =
-      GR->add_image("interface/upper_panel/upper_background.jpg",
-                    {.x = FULL_W - width * (IS_IPAD ? 0.65 : 0.48), .fit_width = width, .anchor = anchor::top});
+  GUI.rect = GR->add_image("interface/upper_panel/upper_background.jpg",
+                           {.x = FULL_W - width * (IS_IPAD ? 0.65 : 0.48), .fit_width = width, .anchor = anchor::top});
   GUI.rect->set_scale_y(GUI.rect->scale().y * 1.1);
   GUI.rect->swallow_touches();
 }
 
 void svcRes::add_throne_button() {
   const Bounds background = GUI.rect->bounds();
-  const auto button = GR->add_image("interface/upper_panel/icon_throne.png", {.x = IS_IPAD ? background.right : FULL_W,
-                                                                              .y = background.bottom,
-                                                                              .fit_width = FULL_W * (IS_IPAD ? 0.06 : 0.085),
-                                                                              .anchor = anchor::top_right,
-                                                                              .name = "throne button"});
+  const auto button =
+      GR->add_image("interface/upper_panel/icon_throne.png", {.x = IS_IPAD ? background.right : FULL_W,
+                                                              .y = background.bottom,
+                                                              .fit_width = FULL_W * (IS_IPAD ? 0.06 : 0.085),
+                                                              .anchor = anchor::top_right,
+                                                              .name = "throne button"});
   on_press(game, button, [this] { game.SCENES.show<svcThrone>(); });
 }
 

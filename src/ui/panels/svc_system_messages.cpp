@@ -24,7 +24,8 @@ constexpr Seconds default_restart_wait = 300;
 constexpr int mine_passes = 2;
 
 std::optional<std::string> mine_name(const Texts& texts, const std::string& id) {
-  const auto* site = std::ranges::find(ar_mining, id, [](const BigMineSite& each) { return std::to_string(each.number); });
+  const auto* site =
+      std::ranges::find(ar_mining, id, [](const BigMineSite& each) { return std::to_string(each.number); });
   if (site == ar_mining.end()) return std::nullopt;
   return texts("builds.big", site->key) + " " + id;
 }
@@ -44,7 +45,8 @@ void svcSystemMessages::new_(const Reply& push) {
   if (notice->kind == SystemNotice::Kind::mine_freed) {
     return announce_mine(*mine + " " + game.TEXTS("SM.free_mine"), rgb(0xf2ff1e), mine_passes);
   }
-  announce_mine(fmt::format("{} {} ({})", *mine, game.TEXTS("SM.capture_mine"), notice->tag), rgb(0xffdd1e), mine_passes);
+  announce_mine(fmt::format("{} {} ({})", *mine, game.TEXTS("SM.capture_mine"), notice->tag), rgb(0xffdd1e),
+                mine_passes);
 }
 
 void svcSystemMessages::open_bar() {

@@ -7,7 +7,6 @@
 #include "engine/base/color.h"
 #include "engine/scene/nodes_fwd.h"
 
-
 namespace brisolt {
 
 /// The ticker: the server's announcements pass through a thin bar near the top of the screen.

@@ -60,7 +60,8 @@ void ResourceCounters::add_amounts(const Handle<Group>& parent) {
   for (std::size_t i = 0; i < counters_.size(); ++i) {
     const bool is_money = i % columns == gold_counter;
     const Point at = counters_[i].plate->position() + Point{amount_width() * (IS_IPAD ? 0.9 : 0.85), 0};
-    counters_[i].amount = parent->add_text({}, {.size = icon_width() * (is_money ? 0.47 : 0.43)}, {.x = at.x, .y = at.y});
+    counters_[i].amount =
+        parent->add_text({}, {.size = icon_width() * (is_money ? 0.47 : 0.43)}, {.x = at.x, .y = at.y});
     counters_[i].amount->shrink_to_fit({.width = amount_width()});
   }
 }

@@ -1,0 +1,164 @@
+#include "core/state/config.h"
+#include "data/db_tasks.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/stage.h"
+#include "support/journey.h"
+#include "ui/panels/rules/shown_resources.h"
+#include "ui/panels/rules/system_notice.h"
+#include "ui/panels/svc_down_panel.h"
+#include "ui/panels/svc_res.h"
+#include "ui/panels/svc_system_messages.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+TEST(PanelRules, MetalFollowsTheCastlesTier) {
+  const std::pair<std::optional<int>, const char*> cases[] = {
+      {15, "metal_1"}, {16, "metal_2"}, {23, "metal_2"}, {24, "metal_3"}, {std::nullopt, "metal_3"}};
+  for (const auto& [level, metal] : cases) EXPECT_THAT(shown_resources(level), Contains(metal));
+}
+
+TEST(PanelRules, AnAlliancesTagIsNeverTakenForACode) {
+  using Kind = SystemNotice::Kind;
+  const std::pair<const char*, std::optional<SystemNotice>> cases[] = {
+      {"R01", SystemNotice{Kind::restart, "", ""}},
+      {"M02_12", SystemNotice{Kind::mine_freed, "12", ""}},
+      {"M01_R01_12", SystemNotice{Kind::mine_taken, "12", "R01"}},
+      {"M02_M01_12", SystemNotice{Kind::mine_freed, "12", "M01"}},
+      {"M01_ЖУК_33", SystemNotice{Kind::mine_taken, "33", "ЖУК"}},
+      {"hello_R01_12", std::nullopt},
+      {"_", std::nullopt}};
+  for (const auto& [text, notice] : cases) EXPECT_EQ(read_system_notice(text), notice) << text;
+}
+
+class Panels : public Journey {
+ protected:
+  svcDownPanel& panel() { return game().SCENES.get<svcDownPanel>(); }
+
+  void announce(const std::string& sender, const std::string& code, const std::string& rest = {}) {
+    player.push(R"({"action":"system_message","message":{"name":")" + sender + R"(","message":")" + code + "\"}" +
+                rest + "}");
+  }
+
+  void give_tasks(std::vector<SpecialTask> tasks) {
+    game().CONFIG.tasks.special.task_list = std::move(tasks);
+    panel().refresh_active_task();
+  }
+};
+
+TEST_F(Panels, FourPushesInOneWriteEachShowTheirEffect) {
+  player.wire.reply("users.get_rss", R"({"success":1,"resources":{"gold":12345}})");
+  player.wire.raw(R"(++++++{"action":"alarm_city"}------)"
+                  R"(++++++{"action":"throne_msg","flag":"0108030E04","alias":"ЖУК","time":65}------)"
+                  R"(++++++{"action":"newmail","success":1,"id":7,"name":"Ярослава"}------)"
+                  R"(++++++{"action":"update_rss"}------)");
+  player.wait(800);
+  EXPECT_TRUE(player.shows_picture("interface/army/alarm1.png"));
+  EXPECT_TRUE(player.shows_picture("interface/army/alarm2.png"));
+  for (const char* text : {"(ЖУК)", "01:0", "Ярослава", "12.3k"}) EXPECT_TRUE(player.shows(text)) << text;
+
+  driver.skip(66'000);
+  EXPECT_FALSE(player.shows_picture("interface/army/alarm1.png"));
+  EXPECT_FALSE(player.shows_picture("interface/army/alarm2.png"));
+  for (const char* text : {"(ЖУК)", "Ярослава"}) EXPECT_FALSE(player.shows(text)) << text;
+}
+
+TEST_F(Panels, TheBackKeyGoesFromMapToTownToTheQuitQuestion) {
+  player.tap_node("btn_map");
+  EXPECT_FALSE(player.is_open(Scene::TOWN));
+  EXPECT_TRUE(player.shows_key("btn_main.town"));
+  player.back();
+  EXPECT_TRUE(player.is_open(Scene::TOWN));
+  EXPECT_TRUE(player.shows_key("btn_main.map"));
+  player.back();
+  EXPECT_TRUE(player.shows_key("gui.exit.2"));
+}
+
+TEST_F(Panels, LockedButtonsIgnorePresses) {
+  panel().order_click = false;
+  player.tap_node("btn_alliance");
+  panel().order_click = true;
+  player.pause = 0;
+  player.wire.drop("mails.get_premail");
+  player.tap_node("btn_mails");
+  player.tap_node("btn_alliance");
+  player.wait(600);
+  EXPECT_THAT(player.sent(), Not(Contains("clan.myinfo")));
+  EXPECT_TRUE(player.shows_key("error_server.connect"));
+}
+
+TEST_F(Panels, AFailedAllianceListLeavesNoOverlay) {
+  player.wire.reply("clan.myinfo", R"({"success":1})");
+  player.wire.reply("clan.find", R"({"success":0})");
+  player.tap_node("btn_alliance");
+  EXPECT_TRUE(player.shows_key("error_server.create_alliance14"));
+  EXPECT_FALSE(game().engine.stage.root()->find("loading overlay"));
+  EXPECT_EQ(game().CONFIG.user_info.profile.alliance, 0);
+}
+
+TEST_F(Panels, ADeliveryIsAwaitedOnlyForTheRestOfItsJourneyAndThenCollected) {
+  const Seconds now = game().now();
+  player.wire.reply("users.get_market_price", R"({"success":1,"purchase":{"time":)" + std::to_string(now - 600) +
+                                                  R"(,"endTime":)" + std::to_string(now + 3) + "}}");
+  panel().check_buy();
+  player.wait(2000);
+  EXPECT_FALSE(panel().gui_btn.market_get->visible());
+  player.wait(2500);
+
+  player.wire.reply("users.get_market_res", R"({"success":1,"resources":{"wood":4321}})");
+  player.tap_node("btn_market_get");
+  EXPECT_TRUE(player.shows("4321"));
+  EXPECT_TRUE(panel().gui_btn.market->visible());
+}
+
+TEST_F(Panels, OnlyTheAdminsNoticesPassAndARestartEndsInALogout) {
+  announce("Mordrek", "R01");
+  announce("Admin", "M02_99");
+  EXPECT_FALSE(game().SM.GR);
+
+  announce("Admin", "M01_R01_22");
+  driver.skip(35'000);
+  EXPECT_TRUE(player.shows("22 has been taken by the alliance (R01)"));
+  driver.skip(30'000);
+  EXPECT_FALSE(game().SM.GR);
+
+  announce("Admin", "R01", R"(,"end_time":)" + std::to_string(game().now() + 30));
+  driver.skip(28'000);
+  EXPECT_TRUE(panel().showed());
+  driver.skip(20'000);
+  EXPECT_TRUE(player.is_open(Scene::START));
+}
+
+TEST_F(Panels, TheTaskLineNamesTheFirstOpenTaskAndItsHintEndsWithIt) {
+  const Amount step = TASKS().special.get("kill_npc_1")->step;
+  give_tasks({{.id = "unknown"}, {.id = "kill_npc_1"}, {.id = "ruby_to_gold"}});
+  player.wait(700);
+  EXPECT_EQ(panel().active_task.id, "kill_npc_1");
+  EXPECT_TRUE(player.shows_key("itutorial.new_tutorial"));
+
+  give_tasks({{.id = "kill_npc_1", .p = step}});
+  EXPECT_EQ(panel().active_task.id, "kill_npc_1");
+  EXPECT_TRUE(player.shows_key("btn_main.present"));
+  EXPECT_FALSE(player.shows_key("itutorial.new_tutorial"));
+
+  give_tasks({{.id = "kill_npc_1", .p = step, .r = true}});
+  EXPECT_FALSE(player.shows_key("btn_main.present"));
+}
+
+class PanelsAlone : public Offline {};
+
+TEST_F(PanelsAlone, AskForNoFrameWhileNothingChanges) {
+  game().SCENES.show<svcDownPanel>();
+  game().SCENES.show<svcRes>();
+  player.wait(4000);
+  const auto revision = game().engine.stage.revision();
+  player.wait(3000);
+  EXPECT_EQ(game().engine.stage.revision(), revision);
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,63 @@
+#include "core/state/config.h"
+#include "core/state/options.h"
+#include "data/db_tasks.h"
+#include "data/texts.h"
+#include "drive/gallery.h"
+#include "ui/boxes/svc_salute.h"
+#include "ui/boxes/svc_tips_new_msg.h"
+#include "ui/boxes/svc_win_lose.h"
+#include "ui/panels/svc_down_panel.h"
+
+namespace brisolt::drive {
+namespace {
+
+void give_task(Game& game, const SpecialTask& task) {
+  game.CONFIG.tasks.special.task_list = {task};
+  game.SCENES.get<svcDownPanel>().refresh_active_task();
+}
+
+/// Everything that the two panels can show at once.
+void busy_day(Client& player, Game& game) {
+  auto& panel = game.SCENES.get<svcDownPanel>();
+  game.CONFIG.vip_info = {.lvl = 12, .time = (game.now() + 3600) * 1000};
+  game.OPTIONS.battle_list[game.CONFIG.did].is_attenton = true;
+  panel.setAttention();
+  panel.updateUnread(7);
+  give_task(game, {.id = "build_weaving_workshop", .p = TASKS().special.get("build_weaving_workshop")->step});
+
+  player.wire.reply("mails.get_number", R"({"success":1,"nmb":100})");
+  player.push(R"({"action":"new_sys_msg"})");
+  player.wire.reply("users.get_market_price", R"({"success":1,"purchase":{"time":1,"endTime":1}})");
+  panel.check_buy();
+  player.push(R"({"action":"throne_msg","flag":"0108030E04","alias":"ЖУК","time":600})");
+  player.push(R"({"action":"system_message","message":{"name":"Admin","message":"M01_OAK_22"}})");
+  player.wait(10'000);
+  player.push(R"({"action":"alarm_city"})");
+  game.TIPS_NEW_MSG.show(game.TEXTS("mails.alarm") + " Ярослава");
+}
+
+}  // namespace
+
+void gallery_panels(Gallery& gallery) {
+  constexpr Setup once{.changes_state = true};
+
+  gallery.scene("busy_day", once, busy_day);
+  gallery.scene("map_victory", once, [](Client& player, Game& game) {
+    player.tap_node("btn_map");
+    give_task(game, {.id = "build_weaving_workshop"});
+    game.WIN_LOSE.show(true);
+    game.SALUTE.new_({.gr = game.SCENES.get<svcDownPanel>().gr, .x = game.metrics.centerX, .y = game.metrics.centerY});
+  });
+  gallery.scene("restart_defeat", once, [](Client& player, Game& game) {
+    player.push(R"({"action":"system_message","message":{"name":"Admin","message":"R01"}})");
+    player.wait(12'000);
+    give_task(game, {.id = "ruby_to_gold"});
+    game.WIN_LOSE.show(false);
+  });
+  gallery.scene("first_hunt", once, [](Client& player, Game& game) {
+    give_task(game, {.id = "kill_npc_1"});
+    player.wait(700);
+  });
+}
+
+}  // namespace brisolt::drive
