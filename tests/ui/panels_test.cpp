@@ -8,6 +8,7 @@
 #include "ui/panels/rules/system_notice.h"
 #include "ui/panels/svc_down_panel.h"
 #include "ui/panels/svc_res.h"
+#include "ui/panels/svc_spring.h"
 #include "ui/panels/svc_system_messages.h"
 
 namespace brisolt {
@@ -150,6 +151,29 @@ TEST_F(Panels, TheTaskLineNamesTheFirstOpenTaskAndItsHintEndsWithIt) {
 }
 
 class PanelsAlone : public Offline {};
+
+class FestivePanels : public Offline {
+ protected:
+  FestivePanels() : Offline({.adjust = [](Settings& settings) {
+    settings.new_year_decor = settings.spring_decor = settings.is_show_fps = true;
+  }}) {}
+};
+
+TEST_F(FestivePanels, HaveAllTheirPicturesAndLeaveNothingBehind) {
+  const svcSpring spring(game());
+  const auto nodes = game().engine.stage.node_count();
+  game().SCENES.show<svcDownPanel>();
+  game().SCENES.show<svcRes>();
+  player.wait(4000);
+  EXPECT_TRUE(player.shows_picture("interface/new_year/garland_1.png"));
+  EXPECT_TRUE(player.shows_picture("interface/spring/spring_panel.png"));
+  EXPECT_TRUE(player.shows("FPS: 50"));
+  EXPECT_THAT(player.missing(), testing::IsEmpty());
+
+  game().SCENES.get<svcRes>().alarm_army_func();
+  game().SCENES.hide_all();
+  EXPECT_EQ(game().engine.stage.node_count(), nodes);
+}
 
 TEST_F(PanelsAlone, AskForNoFrameWhileNothingChanges) {
   game().SCENES.show<svcDownPanel>();

@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "engine/engine.h"
+#include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "ui/kit/look.h"
-#include "ui/kit/shadowed_text.h"
 
 namespace brisolt {
 
@@ -15,7 +15,14 @@ void svcTipsNewMsg::show(const std::string& text) {
   GR = game.engine.stage.root()->add_group({.alpha = 0, .name = "new message tip"});
   const TextStyle style{
       .font = font_dig, .size = _H * 0.02, .color = rgb(0xfcfc4b), .width = _W * 0.45, .align = Align::right};
-  GR->add<ShadowedText>({.text = text, .style = style}, {.x = _W * 0.77, .y = _H * 0.76});
+  const auto title = GR->add_text(text, style, {.x = _W * 0.77, .y = _H * 0.76});
+
+  // Yellow alone cannot be read over the town. The plate runs off the screen's edge.
+  const double margin = _H * 0.008;
+  const Size words = title->text_size();
+  GR->add_rect({_W, words.height + margin}, {.fill = black.with_alpha(0.6), .corner_radius = margin},
+               {.x = title->bounds().right - words.width - margin, .y = title->y(), .anchor = anchor::left})
+      ->to_back();
 
   GR->tween({.time = fade_time, .alpha = 1});
   GR->tween({.time = fade_time, .delay = 2000, .alpha = 0, .on_complete = [this] { hide(); }});

@@ -108,6 +108,10 @@ void svcRes::add_background() {
                            {.x = FULL_W - width * (IS_IPAD ? 0.65 : 0.48), .fit_width = width, .anchor = anchor::top});
   GUI.rect->set_scale_y(GUI.rect->scale().y * 1.1);
   GUI.rect->swallow_touches();
+
+  // Without this the town would show through between the panel and a phone's notch.
+  if (SAFE_Y <= 0 || IS_IPAD) return;
+  GR->add_rect({FULL_W, SAFE_Y}, {.fill = rgb(0x232c3a)}, {.anchor = anchor::bottom_left})->swallow_touches();
 }
 
 void svcRes::add_throne_button() {

@@ -6,7 +6,10 @@
 #include "ui/boxes/svc_salute.h"
 #include "ui/boxes/svc_tips_new_msg.h"
 #include "ui/boxes/svc_win_lose.h"
+#include "ui/panels/seasonal_decor.h"
 #include "ui/panels/svc_down_panel.h"
+#include "ui/panels/svc_res.h"
+#include "ui/panels/svc_spring.h"
 
 namespace brisolt::drive {
 namespace {
@@ -53,6 +56,14 @@ void gallery_panels(Gallery& gallery) {
     player.wait(12'000);
     give_task(game, {.id = "ruby_to_gold"});
     game.WIN_LOSE.show(false);
+  });
+  gallery.scene("seasons", once, [](Client& player, Game& game) {
+    const auto& panel = game.SCENES.get<svcDownPanel>();
+    add_new_year_garlands(game, game.SCENES.get<svcRes>().GR);
+    add_new_year_snow(game.metrics, panel.gr);
+    give_task(game, {.id = "move_parade_to_army"});
+    const svcSpring spring(game);
+    player.wait(300);
   });
   gallery.scene("first_hunt", once, [](Client& player, Game& game) {
     give_task(game, {.id = "kill_npc_1"});

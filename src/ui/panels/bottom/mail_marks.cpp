@@ -5,7 +5,7 @@
 namespace brisolt {
 
 MailMarks::MailMarks(Game& owner, const Handle<Group>& parent, Point button) : Component(owner) {
-  const Point mark = button + Point{0.03, 0.025} * FULL_H;
+  const Point mark = button + Point{0.04, 0.018} * FULL_H;
   atten_ = parent->add_image("interface/attention_fg.png",
                              {.x = mark.x, .y = mark.y, .fit_width = FULL_H * 0.028, .visible = false});
   unread_ = add_counter(parent, button + Point{0.03, -0.01} * FULL_H, "interface/mail/number.png", rgb(0xff2b2b));

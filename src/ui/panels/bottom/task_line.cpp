@@ -15,6 +15,12 @@
 #include "ui/svc_sound.h"
 
 namespace brisolt {
+namespace {
+
+/// The share of the strip that is written on. Beyond it the picture fades out.
+constexpr double text_reach = 0.9;
+
+}  // namespace
 
 TaskLine::TaskLine(Game& owner, svcDownPanel& panel) : Component(owner), hints(owner, panel), panel_(panel) {
   line_ = panel.gr->add_group({.x = FULL_W * 0.081});
@@ -23,7 +29,7 @@ TaskLine::TaskLine(Game& owner, svcDownPanel& panel) : Component(owner), hints(o
                                 {.width = strip.width, .height = strip.height, .anchor = anchor::left});
   add_icon();
   text_ = line_->add_text({}, {.size = strip.height * 0.55, .color = rgb(0xfff600)});
-  text_->shrink_to_fit({.width = strip.width * 0.95 - icon_size() * 0.6});
+  text_->shrink_to_fit({.width = strip.width * text_reach - icon_size() * 0.6});
   panel.active_task = {};
 }
 
@@ -71,7 +77,7 @@ void TaskLine::write(const std::string& text, bool titled) {
   panel_.active_task.titled = titled;
   text_->set_text(text);
   text_->set_anchor(game.right_to_left() ? anchor::right : anchor::left);
-  text_->set_x(game.right_to_left() ? substrate_->width() * 0.95 : icon_size() * 0.6);
+  text_->set_x(game.right_to_left() ? substrate_->width() * text_reach : icon_size() * 0.6);
 }
 
 }  // namespace brisolt
