@@ -154,9 +154,10 @@ class PanelsAlone : public Offline {};
 
 class FestivePanels : public Offline {
  protected:
-  FestivePanels() : Offline({.adjust = [](Settings& settings) {
-    settings.new_year_decor = settings.spring_decor = settings.is_show_fps = true;
-  }}) {}
+  FestivePanels()
+      : Offline({.adjust = [](Settings& settings) {
+          settings.new_year_decor = settings.spring_decor = settings.is_show_fps = true;
+        }}) {}
 };
 
 TEST_F(FestivePanels, HaveAllTheirPicturesAndLeaveNothingBehind) {

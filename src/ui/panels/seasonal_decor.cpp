@@ -11,7 +11,7 @@ void add_new_year_garlands(Game& game, const Handle<Group>& panel) {
   constexpr Point lights[] = {{-180, -10}, {-100, 2}, {0, -24}, {100, 2}, {180, -10}};
 
   const double height = game.metrics._H;
-  const auto garlands = panel->add_group({.x = height * 0.14, .y = height * 0.008, .scale = height * 0.00065});
+  const auto garlands = panel->add_group({.x = height * 0.14, .scale = height * 0.00065});
   for (const int side : {0, 1}) {
     const auto garland = garlands->add_group({.scale = {side == 0 ? 1.0 : -1.0, 1}});
     garland->set_x(side * garland->add_image("interface/new_year/garland_1.png")->width());

@@ -29,8 +29,8 @@ void svcSpring::dress(const svcDownPanel& panel) {
   background->set_picture("interface/spring/spring_panel.png");
   background->set_height(background->height() * 1.1);
 
-  flowers_ = panel.GR_EC->add_image("interface/spring/spring_flowers.png",
-                                    {.x = _H * 0.06, .y = _H * 0.01, .scale = _H * 0.0009});
+  flowers_ = panel.GR_EC->parent()->add_image("interface/spring/spring_flowers.png",
+                                              {.x = _H * 0.06, .y = _H * 0.01, .scale = _H * 0.0009});
   flowers_->to_back();
 
   const auto add_branch = [&](const char* picture, double across, double y, double scale) {
