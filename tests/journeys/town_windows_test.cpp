@@ -1,9 +1,7 @@
-#include "core/app/svc_loader.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
-#include "engine/scene/group.h"
-#include "support/journey.h"
+#include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_create_build.h"
@@ -16,53 +14,10 @@ using drive::Label;
 using testing::Contains;
 using testing::Not;
 
-// Slots of the veteran's town.
-constexpr int barracks_slot = 6;
-constexpr int stables_slot = 7;
-constexpr int hospital_slot = 8;
-constexpr int foundry_slot = 14;
-constexpr int guild_slot = 15;
-constexpr int free_field = 24;
 constexpr ItemId five_minutes = 101;
 constexpr ItemId eight_hours = 106;
 
-class TownWindows : public Journey {
- protected:
-  Config& config() const { return game().CONFIG; }
-  Building at(int slot) const {
-    return config().buildings.at_slot(slot) ? *config().buildings.at_slot(slot) : Building{};
-  }
-  bool is_loading() const { return static_cast<bool>(game().SCENES.get<svcLoader>().mini_bg); }
-
-  void look_at(int slot) { game().SCENES.get<svcTown>().teleport_town({.id = slot}); }
-
-  void tap_slot(int slot) {
-    look_at(slot);
-    player.tap_node("slot_" + std::to_string(slot));
-  }
-
-  /// The requests of that template since anyone last asked.
-  std::vector<drive::Sent> sent(std::string_view name) {
-    auto all = player.sent();
-    std::erase_if(all, [&](const drive::Sent& one) { return one.name != name; });
-    return all;
-  }
-
-  /// Plays `attempt` against a refusal and against silence. Neither may change the building or the player's holdings.
-  void expect_harmless_failures(const std::string& request, const std::string& error, int slot, const Action& attempt) {
-    const auto holdings = [&] { return to_json(at(slot)) + to_json(config().res) + to_json(config().items); };
-    const std::string before = holdings();
-    for (const bool answered : {true, false}) {
-      answered ? player.wire.reply(request, R"({"success":0})") : player.wire.drop(request);
-      attempt();
-      EXPECT_TRUE(player.shows_key("error_server." + (answered ? error : "connect")));
-      EXPECT_EQ(holdings(), before);
-      EXPECT_FALSE(is_loading());
-    }
-  }
-};
-
-class Creation : public TownWindows {
+class Creation : public TownJourney {
  protected:
   void build_cotton_farm() {
     tap_slot(free_field);
@@ -124,10 +79,10 @@ TEST_F(Creation, TheCurrentTaskLightsItsRow) {
   EXPECT_LT(distance(gui.fire->screen_bounds().center(), gui.btn_build.at(2)->screen_bounds().center()), 1);
 }
 
-class Boost : public TownWindows {
+class Boost : public TownJourney {
  protected:
   void SetUp() override {
-    TownWindows::SetUp();
+    TownJourney::SetUp();
     game().libTOWN.pull_upgrade_server(stables_slot);
     player.wait(200);
     ASSERT_EQ(at(stables_slot).state, BuildingState::IN_UPGRADE);
@@ -180,7 +135,7 @@ TEST_F(Boost, AfterTheLastItemTheButtonLeadsToTheShop) {
   EXPECT_THAT(game().SCENES.get_history(), Contains(testing::Field(&libScenes::HistoryEntry::scenes, Scene::STORE)));
 }
 
-class Workshop : public TownWindows {
+class Workshop : public TownJourney {
  protected:
   bool shows_exactly(const std::string& text) const { return std::ranges::count(player.texts(), text) > 0; }
   bool can_order() const { return player.shows_picture("interface/msg_btn_green.png"); }
@@ -242,7 +197,7 @@ TEST_F(Workshop, AHeldButtonRepeatsUntilTheFingerLiftsOrTheWorkshopIsFull) {
   EXPECT_TRUE(shows_exactly("500") && shows_exactly("2000"));
 }
 
-class Guild : public TownWindows {
+class Guild : public TownJourney {
  protected:
   void tap_tools(std::initializer_list<const char*> tools) {
     game().libTOWN.guild_build(guild_slot);
@@ -287,7 +242,7 @@ TEST_F(Guild, ShowsTheHeldMinesAndExplainsItself) {
   EXPECT_TRUE(player.is_open(Scene::GUILD));
 }
 
-TEST_F(TownWindows, ALevelTableOpensAtTheBuildingsLevelAndClosesFromOutside) {
+TEST_F(TownJourney, ALevelTableOpensAtTheBuildingsLevelAndClosesFromOutside) {
   game().libTOWN.parameters_build(hospital_slot);
   EXPECT_THAT(player.texts(), testing::AllOf(Contains("Level 10"), Not(Contains("Level 9"))));
   player.tap(Point{540, 900});

@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
+#include "town/rules/building_kinds.h"
 #include "town/rules/town_places.h"
 #include "town/rules/town_regulation.h"
 #include "town/view/rising_gains.h"
@@ -40,7 +41,9 @@ void svcTown::refresh(std::optional<int> slot) {
   if (slot && !SLOTS.contains(*slot)) return logging::warning("ОШИБКА - Данный слот не существует: {}", *slot);
   if (slot && !BUILDS.contains(*slot)) logging::info("ОШИБКА - Данное здание не существует: {}", *slot);
 
-  for (int number = slot.value_or(1); number <= slot.value_or(town_slot_count); ++number) {
+  for (int number = 1; number <= town_slot_count; ++number) {
+    const bool may_have_opened = slot == castle_slot_number && !BUILDS.contains(number);
+    if (slot && number != slot && !may_have_opened) continue;
     draw_slot(number);
     draw_build(number);
   }

@@ -44,15 +44,15 @@ void TownPanning::center_on(Point point, Millis time, Action on_arrival) {
 void TownPanning::touch(const Touch& touch) {
   if (touch.phase == TouchPhase::began) dragged_ = false;
   if (std::abs(touch.travel().x) >= tap_slop || std::abs(touch.travel().y) >= tap_slop) dragged_ = true;
-  if (scrolls_ > 0 || !options_.may_drag()) return grip_.reset();
+  if (touch.is_over() || scrolls_ > 0 || !options_.may_drag()) return grip_.reset();
 
   if (touch.phase == TouchPhase::began) {
+    if (grip_ && grip_->finger != touch.finger) return grip_.reset();  // A pinch, and the town has no zoom.
     grip_ = Grip{touch.finger, touch.start, touch.position};
     return call(options_.on_grab);
   }
   // A finger may have come down on a panel, and only have slid onto the map.
-  const bool grips = grip_ && grip_->finger == touch.finger && grip_->start == touch.start;
-  if (!grips || touch.phase != TouchPhase::moved) return;
+  if (!grip_ || grip_->finger != touch.finger || grip_->start != touch.start) return;
   if (dragged_) options_.map->take_focus(touch.finger);
   follow(touch.position);
 }

@@ -1,0 +1,344 @@
+#include "core/helpers/number_texts.h"
+#include "data/texts.h"
+#include "economy/rewards/lib_logs.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "support/town_journey.h"
+#include "town/lib_town.h"
+#include "town/rules/production.h"
+#include "ui/panels/svc_down_panel.h"
+#include "ui/svc_sound.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+using enum BuildingState;
+
+class Town : public TownJourney {
+ protected:
+  Building& record(int slot) const { return *config().buildings.at_slot(slot); }
+  Point map_position() const { return town().GR_MAIN->position(); }
+  void let_pass(Seconds time) { driver.skip(time * 1000, time > 600 ? 10'000 : 1000); }
+
+  std::string playing(Channel channel) const { return game().engine.audio.playing(static_cast<int>(channel)); }
+
+  /// Changes the client's record alone, and draws it.
+  void pretend_work(int slot, BuildingState state, Seconds left) {
+    record(slot).state = state;
+    record(slot).timeFlag = game().now() + left;
+    town().refresh(slot);
+    look_at(slot);
+  }
+
+  void answer_with(const std::string& request, const Building& building, const Resources& resources) {
+    player.wire.reply(request,
+                      JsonObject().set("success", 1).set("building", building).set("resources", resources).to_json());
+  }
+
+  std::vector<TaskEvent> reported(std::string_view result) const {
+    auto events = game().LOG.events;
+    std::erase_if(events, [&](const TaskEvent& event) { return event.result != result; });
+    return events;
+  }
+
+  void fill_garden_chest() {
+    let_pass(garden_cycle + 10);
+    look_at(garden_slot);
+  }
+};
+
+TEST_F(Town, AFarmIsBuiltFinishedForFreeHarvestedAndDemolished) {
+  tap_slot(free_field);
+  player.tap_node("btn_build_1");
+  player.tap_node("yes");
+  ASSERT_EQ(at(free_field).state, IN_CONSTRUCTION);
+  EXPECT_EQ(reported("start_build").at(0).target, "food_farm");
+
+  player.tap_node("boost_24");
+  ASSERT_EQ(at(free_field).state, IN_PRODUCES);
+  EXPECT_FALSE(town().BUILDS.at(free_field).button(ButtonPlace::collect));
+
+  let_pass(1800);
+  const Amount food = config().res.of("food");
+  ASSERT_THAT(player.texts(), Contains(ci_norm(food)));
+  player.tap_node("build_24_collect");
+  EXPECT_GT(config().res.of("food"), food);
+  EXPECT_THAT(player.texts(), Contains(ci_norm(config().res.of("food"))));
+  EXPECT_THAT(player.texts(), Not(Contains(ci_norm(food))));
+  EXPECT_THAT(sent("building.collect_all").at(0).field("builds_list").value(),
+              testing::StartsWith(std::to_string(at(free_field).id) + ","));
+  EXPECT_EQ(reported("collect").size(), 6) << "one for each farm";
+  EXPECT_FALSE(town().BUILDS.at(farm_slot).button(ButtonPlace::collect));
+  EXPECT_TRUE(town().BUILDS.at(guild_slot).button(ButtonPlace::collect));
+
+  tap_button(free_field, "delete");
+  player.tap_node("yes");
+  EXPECT_TRUE(town().SLOTS.at(free_field).img->visible());
+  player.restart();
+  player.sign_in();
+  EXPECT_FALSE(config().buildings.at_slot(free_field));
+}
+
+TEST_F(Town, ARefusedUpgradeLeadsToTheCastleWhichRisesWhileThePlayerIsOnTheMap) {
+  const int level = at(castle_slot).level;
+  tap_button(guild_slot, "up");
+  EXPECT_TRUE(player.shows_key("gui.upgrade_error_1.2"));
+
+  player.tap_node("proposal");
+  EXPECT_EQ(town().active_slot, castle_slot);
+  player.tap_node("yes");
+  ASSERT_EQ(at(castle_slot).state, IN_UPGRADE);
+  EXPECT_EQ(reported("start_upgrade").at(0).level, level + 1);
+
+  const Seconds end = at(castle_slot).timeFlag;
+  player.tap_node("boost_1");
+  player.tap_node("boost_b180");
+  player.tap_node("close");
+  ASSERT_EQ(at(castle_slot).timeFlag, end - 10'800);
+
+  player.tap_node("btn_map");
+  ASSERT_FALSE(player.is_open(Scene::TOWN));
+  EXPECT_EQ(game().LOG.events.back().action, "jump");
+  EXPECT_EQ(playing(Channel::background).find("city"), std::string::npos);
+  let_pass(at(castle_slot).timeFlag - game().now() + 30);
+  EXPECT_EQ(at(castle_slot).level, level + 1);
+
+  player.tap_node("btn_town");
+  look_at(castle_slot);
+  EXPECT_TRUE(player.shows_picture(fmt::format("town/level/{}.png", level + 1)));
+  tap_button(guild_slot, "up");
+  EXPECT_TRUE(player.shows_key("gui.build_upgrade.2"));
+}
+
+TEST_F(Town, MetalIsMadeTheGuildsWorkersMoveAndTheChestOpens) {
+  const Amount metal = config().res.of("metal_1");
+  tap_button(foundry_slot, "middle");
+  player.tap_node("order");
+  const Amount ordered = at(foundry_slot).order;
+  ASSERT_GT(ordered, 0);
+  EXPECT_FALSE(town().BUILDS.at(foundry_slot).timer->boost);
+
+  tap_button(guild_slot, "middle");
+  player.tap_node("axe5");
+  player.back();
+  EXPECT_EQ(workers_on_wood(at(guild_slot)), 5);
+
+  fill_garden_chest();
+  const Amount gold = config().res.of("gold");
+  player.tap_node("garden_chest");
+  EXPECT_GT(config().res.of("gold"), gold);
+  EXPECT_TRUE(player.shows("02:00:00") || player.shows("01:59:5"));
+  EXPECT_EQ(reported("get_gift").size(), 1);
+
+  const Amount ore = config().res.of("ore_1");
+  tap_button(foundry_slot, "collect");
+  EXPECT_TRUE(player.shows(fmt::format("+{}", ordered)));
+  EXPECT_EQ(config().res.of("metal_1"), metal + ordered);
+  EXPECT_EQ(config().res.of("ore_1"), ore);
+  EXPECT_EQ(at(foundry_slot).state, IDLE);
+}
+
+TEST_F(Town, AnOperationThatFailsShowsItsToastAndLeavesTheTownUsable) {
+  const auto confirm = [this](int slot, std::string_view button) {
+    tap_button(slot, button);
+    player.tap_node("yes");
+  };
+  expect_harmless_failures("building.upgrade", "update_build", hospital_slot, [&] { confirm(hospital_slot, "up"); });
+  expect_harmless_failures("building.destroy", "destroy_build", foundry_slot, [&] { confirm(foundry_slot, "delete"); });
+  expect_harmless_failures("units.getNumbers", "error_count_units", stables_slot,
+                           [&] { tap_button(stables_slot, "middle"); });
+
+  fill_garden_chest();
+  expect_harmless_failures("building.collect", "collect_build", garden_slot, [&] {
+    player.wait(2500);  // The toast before covers the chest.
+    player.tap_node("garden_chest");
+  });
+  expect_harmless_failures("building.collect_all", "collect_build", farm_slot, [&] { tap_button(farm_slot, "collect"); });
+
+  pretend_work(foundry_slot, END_PRODUCES, 0);
+  expect_harmless_failures("building.collect", "collect_build", foundry_slot,
+                           [&] { tap_button(foundry_slot, "collect"); });
+  pretend_work(hospital_slot, IN_UPGRADE, 300);
+  expect_harmless_failures("building.force", "force_build", hospital_slot, [&] { player.tap_node("boost_8"); });
+  expect_harmless_failures("building.get", "error_actual", hospital_slot, [&] {
+    player.push(R"({"action":"update_builds"})");
+    player.wait(600);
+  });
+
+  confirm(stables_slot, "up");
+  EXPECT_EQ(at(stables_slot).state, IN_UPGRADE);
+}
+
+TEST_F(Town, ARefusedCreationNamesItsReason) {
+  const Texts& texts = game().TEXTS;
+  const std::pair<int, std::string> cases[] = {{7, texts("error_server.lim_build")},
+                                               {9, texts("error_server.unknown") + " 9"},
+                                               {12, texts("error_server.slot_busy")},
+                                               {5, texts("error_server.unknown2")}};
+  for (const auto& [code, text] : cases) {
+    player.wire.reply("building.create", fmt::format(R"({{"success":0,"error":{}}})", code));
+    game().libTOWN.create_build(free_field, 17);
+    player.wait(600);
+    EXPECT_TRUE(player.shows(text)) << code;
+  }
+}
+
+TEST_F(Town, TheMilitaryCentreCannotGoBeforeTheSchools) {
+  tap_button(military_center_slot, "delete");
+  EXPECT_TRUE(player.shows_key("gui.delete_build_error_1.2"));
+  EXPECT_FALSE(player.is_open(Scene::MSG));
+}
+
+TEST_F(Town, ALateAnswerDoesNotBringADemolishedBuildingBack) {
+  player.wire.delay("building.get", 5000);
+  game().libTOWN.actual_build(foundry_slot);
+  tap_button(foundry_slot, "delete");
+  player.tap_node("yes");
+  player.wait(5000);
+  EXPECT_FALSE(config().buildings.at_slot(foundry_slot));
+}
+
+TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {
+  const auto buttons_show = [this] { return player.shows_key("town_obj.build_btn.update"); };
+  tap_slot(guild_slot);
+  EXPECT_TRUE(buttons_show());
+  EXPECT_EQ(playing(Channel::sound), "town/guild_of_miners_1.mp3");
+
+  const Point start = map_position();
+  const Point guild = town().BUILDS.at(guild_slot).img->screen_bounds().center();
+  player.drag(guild, guild + Point{21, 0});
+  EXPECT_FALSE(buttons_show());
+  EXPECT_NEAR(map_position().x, start.x + 21, 0.01);
+
+  // The town opens at its lower edge.
+  player.drag({500, 1200}, {700, 800});
+  EXPECT_NEAR(map_position().x, start.x + 221, 0.01);
+  EXPECT_EQ(map_position().y, start.y);
+}
+
+TEST_F(Town, APinchLeavesTheMapWhereItIs) {
+  const Point start = map_position();
+  player.pinch({540, 900}, 2);
+  EXPECT_EQ(map_position(), start);
+}
+
+TEST_F(Town, TheSlotsThatTheCastlesNewLevelOpensAreOpenAtOnce) {
+  record(castle_slot).level = 8;
+  town().refresh();
+  tap_slot(free_field);
+  ASSERT_FALSE(player.is_open(Scene::CREATE_BUILD));
+
+  game().libTOWN.actual_build(castle_slot);
+  player.wait(100);
+  tap_slot(free_field);
+  EXPECT_TRUE(player.is_open(Scene::CREATE_BUILD));
+}
+
+TEST_F(Town, AScrollDoesNotLiftTheTutorialsLocks) {
+  town().order_moved = town().order_click = false;
+  bool arrived = false;
+  town().teleport_town({.id = hospital_slot, .time = 500, .event = [&] { arrived = true; }});
+  player.wait(600);
+  ASSERT_TRUE(arrived);
+
+  const Point position = map_position();
+  player.drag({500, 1200}, {400, 1100});
+  player.tap_node("build_8");
+  EXPECT_EQ(map_position(), position);
+  EXPECT_EQ(town().active_slot, 0);
+}
+
+TEST_F(Town, TheBoostButtonTurnsFreeAndThenComesTooLate) {
+  pretend_work(hospital_slot, IN_UPGRADE, 603);
+  EXPECT_TRUE(player.shows_picture("town/buttons/btn_force.png"));
+  player.wait(5000);
+  EXPECT_FALSE(player.shows_picture("town/buttons/btn_force.png"));
+
+  pretend_work(hospital_slot, IN_UPGRADE, 2);
+  player.tap_node("boost_8");
+  EXPECT_THAT(sent("building.force"), IsEmpty());
+}
+
+TEST_F(Town, ABuildingStillReportedRunningIsReadAgainOnceASecond) {
+  pretend_work(hospital_slot, IN_UPGRADE, 1);
+  for (int count = 0; count < 100; ++count) answer_with("building.get", at(hospital_slot), config().res);
+  player.wait(4500);
+  EXPECT_EQ(sent("building.get").size(), 4);
+}
+
+TEST_F(Town, WhileTheTownIsClosedTheSyncWatchesItsTimers) {
+  pretend_work(hospital_slot, IN_UPGRADE, 5);
+  game().SCENES.hide(Scene::TOWN);
+  player.wait(4000);
+  EXPECT_THAT(sent("building.get"), IsEmpty());
+  player.wait(5000);
+  EXPECT_EQ(sent("building.get").size(), 1);
+  EXPECT_EQ(at(hospital_slot).state, IDLE);
+}
+
+TEST_F(Town, TheQueueShowsWorkInSlotOrderAndLeadsToIt) {
+  pretend_work(farm_slot, IN_UPGRADE, 100);
+  pretend_work(barracks_slot, IN_UPGRADE, 3726);
+  look_at(garden_slot);
+  player.wait(1000);
+  EXPECT_TRUE(player.shows("01:02:0"));
+
+  player.tap_node("queue_2");
+  EXPECT_EQ(town().active_slot, farm_slot);
+  player.tap_node("queue_1");
+  EXPECT_EQ(town().active_slot, barracks_slot);
+}
+
+TEST_F(Town, AnAmountThatFellShowsItsMinusAndIsNotReportedAsCollected) {
+  pretend_work(foundry_slot, END_PRODUCES, 0);
+  Resources after = config().res;
+  after["metal_1"] += 150;
+  after["wood"] -= 50;
+  answer_with("building.collect", at(foundry_slot), after);
+  tap_button(foundry_slot, "collect");
+  player.wait(700);
+
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"+150", "-50"}));
+  ASSERT_EQ(reported("collect").size(), 1);
+  EXPECT_EQ(reported("collect")[0].resource, "metal_1");
+}
+
+TEST_F(Town, AChestOpenedOnTheWayOutIsCollectedOnce) {
+  fill_garden_chest();
+  const Amount gold = config().res.of("gold");
+  player.pause = 0;
+  player.tap_node("garden_chest");
+  game().SCENES.hide(Scene::TOWN);
+  game().SCENES.show<svcTown>();
+  EXPECT_FALSE(town().GR->find("garden_chest"));
+  game().SCENES.hide(Scene::TOWN);
+  player.wait(1000);
+
+  EXPECT_GT(config().res.of("gold"), gold);
+  game().SCENES.show<svcTown>();
+  EXPECT_FALSE(town().GR->find("garden_chest"));
+}
+
+TEST_F(Town, TheTaskInHandMarksItsFreeSlotsAndItsWorkshop) {
+  auto& task = game().SCENES.get<svcDownPanel>().active_task;
+  config().buildings.erase(at(farm_slot).id);
+  config().tasks.special.task_list = {{.id = "build_cotton_farm"}};
+  task = {.id = "build_cotton_farm"};
+  town().refresh();
+  EXPECT_TRUE(town().SLOTS.at(farm_slot).fire);
+  EXPECT_FALSE(town().SLOTS.at(20).fire) << "a building stands there";
+  EXPECT_FALSE(town().SLOTS.at(18).fire) << "it takes no farm";
+
+  task = {.id = "order_rough_metal"};
+  town().refresh();
+  EXPECT_FALSE(town().SLOTS.at(farm_slot).fire);
+  EXPECT_TRUE(town().BUILDS.at(foundry_slot).gr->find("task_ring"));
+  EXPECT_FALSE(town().BUILDS.at(guild_slot).gr->find("task_ring"));
+}
+
+}  // namespace
+}  // namespace brisolt
