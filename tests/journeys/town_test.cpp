@@ -157,7 +157,8 @@ TEST_F(Town, AnOperationThatFailsShowsItsToastAndLeavesTheTownUsable) {
     player.wait(2500);  // The toast before covers the chest.
     player.tap_node("garden_chest");
   });
-  expect_harmless_failures("building.collect_all", "collect_build", farm_slot, [&] { tap_button(farm_slot, "collect"); });
+  expect_harmless_failures("building.collect_all", "collect_build", farm_slot,
+                           [&] { tap_button(farm_slot, "collect"); });
 
   pretend_work(foundry_slot, END_PRODUCES, 0);
   expect_harmless_failures("building.collect", "collect_build", foundry_slot,

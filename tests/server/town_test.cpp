@@ -17,7 +17,9 @@ class ServerTown : public ServerTest {
   Reply act(const Request& request, int slot, const FormFields& body = {}) {
     return ask(anna.did, request, body, at(slot).id);
   }
-  Reply create(int slot, std::string_view kind) { return ask(anna.did, cgi.building.create, {{"type", B2ID(kind)}}, slot); }
+  Reply create(int slot, std::string_view kind) {
+    return ask(anna.did, cgi.building.create, {{"type", B2ID(kind)}}, slot);
+  }
   void let_pass(Seconds time) { clock.advance(time * 1000); }
   std::string holdings() { return to_json(lord().buildings) + to_json(lord().res) + to_json(lord().items); }
 
@@ -30,11 +32,8 @@ class BeginnersTown : public ServerTown {
 };
 
 TEST_F(BeginnersTown, TheFirstBuildingsAndTheCastlesUpgradeAreAffordableAndFreeToFinish) {
-  for (const auto& [slot, kind] : {std::pair{21, "food_farm"},
-                                   {15, "guild_of_miners"},
-                                   {9, "militarycenter"},
-                                   {6, "barracks"},
-                                   {8, "hospital"}}) {
+  for (const auto& [slot, kind] :
+       {std::pair{21, "food_farm"}, {15, "guild_of_miners"}, {9, "militarycenter"}, {6, "barracks"}, {8, "hospital"}}) {
     ASSERT_TRUE(create(slot, kind).succeeded()) << kind;
     EXPECT_GE(at(slot).timeFlag - clock.wall_seconds(), 30) << kind;
     ASSERT_TRUE(act(cgi.building.force, slot).succeeded()) << kind;

@@ -80,7 +80,8 @@ TEST_F(BuildingRules, OnlyOrdersAndConstructionsHaveAnEndToWatch) {
 }
 
 TEST_F(BuildingRules, BonusesAddUpAndTheResultIsRoundedUp) {
-  config.bonus = {{"speedConstruction", {.value = 25}}, {"vipspeedConstruction", {.value = 25}}, {"other", {.value = 9}}};
+  config.bonus = {
+      {"speedConstruction", {.value = 25}}, {"vipspeedConstruction", {.value = 25}}, {"other", {.value = 9}}};
   EXPECT_EQ(normalize_coef(config, 1000, scaling::construction_time), 667);
   EXPECT_EQ(normalize_coef(config, 1000, {.bonuses = {"speedConstruction"}}), 1500);
   EXPECT_EQ(upgrade_time(config, reference, add(2, "forge", 2)), 1200);

@@ -28,7 +28,7 @@ constexpr int event_slot = 25;
 
 constexpr double sprite_scale = 1 / resolution;
 /// The height of a button base that must leave room for a progress bar.
-constexpr double above_boost_button = 0.32;
+constexpr double above_boost_button = 0.38;
 
 /// What tells one kind's table from the others of its family.
 struct Kind {
