@@ -31,7 +31,7 @@ class SettingsScreen : public Launched {
     type_credentials(player, "anna", "secret");
     player.tap_key("reg.btn_auth");
     await_town(player);
-    game().SCENES.show(&svcSettings::create);
+    player.tap_node("avatar");
     player.sent();
   }
 };
@@ -50,8 +50,9 @@ TEST_F(SettingsScreen, EachLanguageRelabelsTheOpenScreens) {
     EXPECT_EQ(player.shows_picture("interface/btn_fb.png"), !game().right_to_left());
 
     player.back();
-    EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
-    game().SCENES.show(&svcSettings::create);
+    EXPECT_TRUE(player.shows_key("btn_main.alliance")) << title;
+    EXPECT_TRUE(player.shows_key("town_obj.capt.market")) << title;
+    player.tap_node("avatar");
   }
   player.tap_picture("flags/US.png");
   EXPECT_FALSE(player.is_open(Scene::MSG));

@@ -8,8 +8,9 @@ namespace {
 constexpr std::string_view mask = "***";
 
 bool is_secret(std::string_view key) {
-  // `mail` carries the sealed credential when an account is bound.
-  return key == "did" || key == "login" || key == "password" || key == "pass" || key == "mail";
+  // A Google account's credential follows from its address alone, which `mail`, `email` and `username` may hold.
+  return key == "did" || key == "login" || key == "password" || key == "pass" || key == "mail" || key == "email" ||
+         key == "username";
 }
 
 void print_fields(const Json& record, bool keys_are_secret, const std::string& indent, std::string& out) {
