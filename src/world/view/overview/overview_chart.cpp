@@ -24,7 +24,8 @@ OverviewChart::OverviewChart(Game& owner, const Handle<Group>& layer, std::funct
   const double square = FULL_H - SAFE_Y;
   MAP.main =
       layer->add_image("interface/gmap.jpg", {.fit_width = square, .fit_height = square, .anchor = anchor::top_left});
-  for (Handle<Group>* markers : {&MAP.fort, &MAP.mine, &MAP.holders, &MAP.player}) *markers = layer->add_group();
+  // At the smallest zoom the mines touch the names of the forts, which must stay readable.
+  for (Handle<Group>* markers : {&MAP.mine, &MAP.fort, &MAP.holders, &MAP.player}) *markers = layer->add_group();
 }
 
 Size OverviewChart::size() const { return MAP.main->bounds().size(); }
@@ -100,7 +101,12 @@ void OverviewChart::add_holder(CellPos cell, const std::string& flag, const std:
 void OverviewChart::add_label(const Handle<Group>& marker, const std::string& text, const TextStyle& style,
                               Point place) const {
   const double offset = std::floor(side_ * 0.035);
-  marker->add<ShadowedText>({.text = text, .style = style, .offset = {offset, offset}}, {place.x, place.y});
+  const auto label =
+      marker->add<ShadowedText>({.text = text, .style = style, .offset = {offset, offset}}, {place.x, place.y});
+  // White letters would be lost on the snow.
+  const Size plate{label->width() + style.size / 2, style.size * 1.15};
+  marker->add_rect(plate, {.fill = black.with_alpha(0.35), .corner_radius = style.size / 3}, {place.x, place.y});
+  label->to_front();
 }
 
 void OverviewChart::settle(const Handle<Group>& markers, bool visible) const {
