@@ -4,8 +4,10 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "engine/scene/group.h"
+#include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
+#include "ui/panels/svc_down_panel.h"
 #include "world/rules/home_arrow.h"
 #include "world/rules/lib_world.h"
 #include "world/view/svc_world.h"
@@ -35,6 +37,15 @@ void svcArrowMap::refresh() {
   GR->set_rotation(arrow->rotation);
   arrow1->set_rotation(arrow->reversed ? 180 : 0);
   txt1->set_text(arrow->label);
+  step_aside();
+}
+
+// The buttons at the right edge would hide the arrow and take its touches.
+void svcArrowMap::step_aside() {
+  const auto& panel = game.SCENES.get<svcDownPanel>();
+  for (const Handle<Image>& button : {panel.scout, panel.gmap, game.SCENES.get<svcWorld>().GUI.bonus}) {
+    if (hasCollidedRect(GR, button)) GR->move_by(button->screen_bounds().left - GR->screen_bounds().right, 0);
+  }
 }
 
 void svcArrowMap::go_home() {

@@ -15,6 +15,7 @@ class svcArrowMap final : public Component {
   void refresh();
 
  private:
+  void step_aside();
   void go_home();
 
   Handle<Group> GR;
