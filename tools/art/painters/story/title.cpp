@@ -76,6 +76,8 @@ void foreground(Canvas& canvas) {
   Random random(4);
   for (int i = 0; i < 46; ++i) {
     const Point firefly = random.in({120, 1440, 1200, 400});
+    // Behind the words of the title screen one would pass for an accent.
+    if (firefly.y > 1590 && firefly.x > 460 && firefly.x < 980) continue;
     glow(canvas, firefly, random.between(4, 11), {0xffdc70, 0.7});
   }
 }
