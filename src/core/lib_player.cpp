@@ -31,6 +31,13 @@ void load_or_reset(const LocalFile& file, Record& record) {
   if (!read(file.load(), record)) reset(file, record);
 }
 
+/// The file goes first: where the disk is too full for the defaults, the player's credentials must not stay behind.
+template <typename Record>
+void clear(const LocalFile& file, Record& record) {
+  file.remove();
+  reset(file, record);
+}
+
 }  // namespace
 
 libPlayer::libPlayer(Game& owner) : Component(owner) {
@@ -47,7 +54,7 @@ void libPlayer::save() { file_of(game, player_ending).save(to_json(game.CONFIG))
 void libPlayer::save_reference() { file_of(game, reference_ending).save(to_json(game.REFERENCE)); }
 void libPlayer::save_options() { file_of(game, options_ending).save(to_json(game.OPTIONS)); }
 
-void libPlayer::clear_config() { reset(file_of(game, player_ending), game.CONFIG); }
-void libPlayer::clear_reference() { reset(file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::clear_config() { clear(file_of(game, player_ending), game.CONFIG); }
+void libPlayer::clear_reference() { clear(file_of(game, reference_ending), game.REFERENCE); }
 
 }  // namespace brisolt

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/slider.h"
+#include "ui/kit/fitting.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {
@@ -16,7 +17,7 @@ void VolumeIndicator::show(int volume) {
 }
 
 void VolumeIndicator::draw() {
-  gr = game.engine.stage.root()->add_group({.x = _W / 2, .y = _H * 0.13, .alpha = 0, .name = "volume_indicator"});
+  gr = game.engine.stage.root()->add_group({.x = centerX, .y = _H * 0.13, .alpha = 0, .name = "volume_indicator"});
   const auto add_backing = [this](Size size, double alpha) {
     return gr->add_rect(size, {.fill = black.with_alpha(alpha), .corner_radius = size.height / 2});
   };
@@ -28,6 +29,7 @@ void VolumeIndicator::draw() {
     keep_visible();
   };
   slider = game.ui.createSlider({.group = gr, .event = slide});
+  keep_on_screen(game, gr);
 }
 
 void VolumeIndicator::keep_visible() {

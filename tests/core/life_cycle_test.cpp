@@ -11,6 +11,7 @@
 #include "core/state/settings.h"
 #include "engine/base/files.h"
 #include "support/journey.h"
+#include "ui/boxes/svc_message.h"
 
 namespace brisolt {
 namespace {
@@ -54,6 +55,16 @@ TEST_F(StartUp, TakesTheFirstListedServerUnlessTheListIsUnusable) {
   }
 }
 
+TEST_F(StartUp, WithNoServerTheTitleScreenOpensAndTheSignInSaysWhyItFails) {
+  player.wait(500);
+  for (const char* request : {"server", "timestamp", "login_google"}) player.wire.drop(request);
+  player.restart();
+  player.tap_key("obj_exchange_units.accept");
+  player.tap_key("auth_start.sign_in");
+  EXPECT_THAT(player.screens(), ElementsAre("START"));
+  EXPECT_TRUE(player.shows_key("reg.msg.7"));
+}
+
 TEST_F(Session, AFailedLoadEndsAtTheTitleScreenAndStaysThere) {
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[&] { player.wire.reply("reference.units", R"({"success":0})"); }, "reg.msg.5"},
@@ -66,6 +77,7 @@ TEST_F(Session, AFailedLoadEndsAtTheTitleScreenAndStaysThere) {
     game().libEXIT.start({.auto_login = true});
     driver.wait_until(message, [&] { return player.shows_key(message); });
     player.wait(1000);
+    EXPECT_TRUE(player.shows_key(message)) << "the title screen covers the reason";
     player.sent();
     player.wait(5000);
     EXPECT_THAT(player.screens(), ElementsAre("START"));
@@ -82,6 +94,24 @@ TEST_F(Session, ARefusedConnectionFailsItsLoadStep) {
   EXPECT_EQ(outcome, "failed");
 }
 
+TEST_F(Session, ARefusalEndsTheGameEvenWhenAnotherMessageHasOvertakenIt) {
+  game().CONFIG.did = "not a token";
+  game().sockets.start_socket();
+  player.wire.push(R"({"action":"tick"})");
+  player.wait(1500);
+  EXPECT_THAT(player.screens(), ElementsAre("START"));
+  EXPECT_TRUE(player.shows_key("reg.msg.5"));
+}
+
+TEST_F(Session, ALogoutUnlocksTheMessageBox) {
+  game().SCENES.get<svcMessage>().order_click = false;
+  game().libEXIT.start({});
+  player.wait(1000);
+  player.back();
+  player.tap_key("gui.exit.4");
+  EXPECT_THAT(player.screens(), ElementsAre("START"));
+}
+
 TEST_F(Session, ALostSocketEndsAtTheTitleScreen) {
   player.wire.disconnect();
   player.wait(10'000);
@@ -93,6 +123,7 @@ TEST_F(Session, NinetySecondsAwaySignInAgain) {
   for (const Millis away : {88'000, 90'000}) {
     player.suspend();
     driver.skip(away);
+    if (away >= 90'000) player.wire.disconnect();  // The server has given up on the player by then.
     player.resume();
     player.wait(5000);
     EXPECT_EQ(std::ranges::count(player.sent(), "connect", &drive::Sent::name), away < 90'000 ? 0 : 1);

@@ -14,8 +14,12 @@
 #include "economy/rewards/svc_gift_level.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/scene/group.h"
 #include "engine/widgets/system_dialogs.h"
 #include "town/sync_build.h"
+#include "ui/boxes/svc_message.h"
+#include "ui/kit/svc_btn.h"
+#include "ui/kit/svc_mini_tips.h"
 #include "ui/svc_sound.h"
 #include "world/armies/svc_world_army.h"
 
@@ -30,12 +34,29 @@ void print_cause(const std::string& cause) {
   logging::info("{}\nОбнаружено закрытие приложения:\n{}\n{}", rule, cause, rule);
 }
 
+/// Whoever set these was waiting for a reply or a tap that will never come now.
+void release_locks(Game& game) {
+  game.engine.dialogs.set_busy(false);
+  game.button.order_click = true;
+  game.SCENES.get<svcMessage>().order_click = true;
+}
+
+void open_title(Game& game) {
+  game.sound.play({.file = "intro.mp3", .channel = Channel::main_music, .event = [&game] {
+                     game.sound.play({.file = "main_menu.mp3", .channel = Channel::main_music});
+                   }});
+  game.SCENES.show<svcStart>();
+  // The toast that tells why the player is back here has yet to be read.
+  game.MINI_TIPS.GR->to_front();
+}
+
 }  // namespace
 
 void libExitGame::start(const Params& params) {
   if (is_run_exit()) return;
   // From here on no reply to the player who is leaving has any effect.
   game.session.restart();
+  game.libADDLOAD.stop();
   game.SCENES.get<svcLoader>().mini_load_show();
   if (params.auto_login && !params.remove_data) game.OPTIONS.is_auto_login = true;
   timer_exit_ = scope.repeat(step_time, step_count, [this, params](int step) { run_step(step, params); });
@@ -46,7 +67,6 @@ void libExitGame::run_step(int step, const Params& params) {
     case 1:
       if (!params.from.empty()) print_cause(params.from);
       game.GIFT_LEVEL.cancel_timers();
-      game.libADDLOAD.stop();
       break;
     case 2:
       game.sockets.stop_socket();
@@ -56,9 +76,9 @@ void libExitGame::run_step(int step, const Params& params) {
       break;
     case 3:
       game.SCENES.hide_all();
-      // Nor does one to what the screens and the socket still asked for meanwhile.
+      // The screens and the socket may have sent more requests since the logout began.
       game.session.restart();
-      game.engine.dialogs.set_busy(false);
+      release_locks(game);
       if (params.remove_data && game.CONFIG.sign_mode == SignMode::google) game.libGPGS.logout();
       break;
     case 4:
@@ -67,12 +87,7 @@ void libExitGame::run_step(int step, const Params& params) {
     case 5:
       if (params.remove_data) game.DATA.clear_reference();
       break;
-    case 6:
-      game.sound.play({.file = "intro.mp3", .channel = Channel::main_music, .event = [this] {
-                         game.sound.play({.file = "main_menu.mp3", .channel = Channel::main_music});
-                       }});
-      game.SCENES.show<svcStart>();
-      break;
+    case 6: open_title(game); break;
     default: game.SCENES.get<svcLoader>().mini_load_hide();
   }
 }

@@ -76,6 +76,8 @@ void libNavigation::resume() {
   if (!game.libEXIT.is_run_exit()) game.SCENES.get<svcLoader>().mini_load_hide();
 
   const auto left = std::exchange(suspend_time_, std::nullopt);
+  // Before the title screen there is nobody to sign in, and a logout would drop the server list that is awaited.
+  if (game.SCENES.get_history().empty()) return;
   if (left && game.engine.clock.wall_seconds() - *left >= TIME_REFRESH_SUSPEND) {
     game.libEXIT.start({.auto_login = true, .from = "libNavigation: applicationResume"});
   }

@@ -15,8 +15,8 @@ void svcLoader::mini_load_show() {
 
   mini_bg = game.engine.stage.root()->add_group({.name = "loading overlay"});
   add_veil(game, mini_bg, 0.5);
-  const Placement middle{.x = _W / 2, .y = _H / 2};
-  mini_bg->add_rect({_W, _H * 0.05}, {.fill = black.with_alpha(0.5)}, middle);
+  const Placement middle{.x = centerX, .y = centerY};
+  mini_bg->add_rect({FULL_W, _H * 0.05}, {.fill = black.with_alpha(0.5)}, middle);
   mini_bg->add_text(game.TEXTS("loading") + "...", {.size = _H * 0.022}, middle);
   mini_bg->scope().each_frame([overlay = mini_bg] { overlay->to_front(); });
 }

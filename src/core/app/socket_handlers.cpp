@@ -7,7 +7,6 @@
 #include "chat/svc_mails.h"
 #include "chat/svc_new_chat.h"
 #include "chat/svc_private_chat.h"
-#include "core/app/lib_connect.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -23,15 +22,8 @@
 
 namespace brisolt {
 
-bool SocketHandlers::handle(const Reply& message) {
-  const auto action = message.value<std::string>("action");
-  if (action == "connect") return message.succeeded() && game.libCONNECT.connection_enable(message);
-  dispatch(action, message);
-  return true;
-}
-
 /// The server also answers most commands under their own names. Where those are not listed here they mean nothing.
-void SocketHandlers::dispatch(std::string_view action, const Reply& message) {
+void SocketHandlers::handle(const Reply& message) {
   using Self = SocketHandlers;
   using Plain = void (Self::*)();
   using Reading = void (Self::*)(const Reply&);
@@ -70,7 +62,7 @@ void SocketHandlers::dispatch(std::string_view action, const Reply& message) {
       {"update_scout", &Self::update_scout},
   };
 
-  const auto found = handlers.find(action);
+  const auto found = handlers.find(message.value<std::string>("action"));
   if (found == handlers.end()) return;
   if (const auto* plain = std::get_if<Plain>(&found->second)) return (this->**plain)();
   (this->*std::get<Reading>(found->second))(message);

@@ -12,8 +12,8 @@ class SocketHandlers final : public Component {
  public:
   using Component::Component;
 
-  /// False when the message says that the server has refused the connection.
-  bool handle(const Reply& message);
+  /// Takes every message but the reply to "connect", which the channel deals with itself.
+  void handle(const Reply& message);
 
   /// Reads the player's resources again.
   void update_rss();
@@ -21,8 +21,6 @@ class SocketHandlers final : public Component {
   void refresh_alliance();
 
  private:
-  void dispatch(std::string_view action, const Reply& message);
-
   // The map and the armies.
   void tick(const Reply& message);
   void new_army_user();

@@ -5,7 +5,6 @@
 #include "core/net/lib_sockets.h"
 #include "core/state/config.h"
 #include "data/texts.h"
-#include "engine/scene/image.h"
 #include "military/svc_exchange_units.h"
 #include "ui/boxes/svc_notice.h"
 #include "ui/kit/svc_mini_tips.h"
@@ -86,8 +85,7 @@ void SocketHandlers::castle_teleport(const Reply& message) {
     // The potion was taken when the order was given.
     ++game.CONFIG.items.items[teleport_potion];
     toast_error(game, "teleport_denied");
-    const auto bg = game.MINI_TIPS.GUI.bg;
-    return bg->set_scale_y(bg->scale().y * 1.8);
+    return game.MINI_TIPS.widen(0, 0.00056);
   }
 
   const auto x = message.get<double>("posX");

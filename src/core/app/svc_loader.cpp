@@ -118,11 +118,12 @@ void svcLoader::failed(RegMessage message) {
 void svcLoader::draw() {
   add_title_scenery(game, GR, 0.7);
 
-  GUI.bar = GR->add_image("interface/pb2.png", {.x = centerX, .y = SAFE_Y + _H * 0.84, .scale = _H * 0.00044});
+  const double scale = std::min(_H * 0.00044, _W * 0.00088);
+  GUI.bar = GR->add_image("interface/pb2.png", {.x = centerX, .y = SAFE_Y + _H * 0.84, .scale = scale});
   const auto [x, y] = GUI.bar->position();
   GUI.fill = GR->add_rect({0, GUI.bar->shown_height() / 2}, {.fill = rgb(0x920000, 0.8)},
                           {.x = x - GUI.bar->shown_width() * 0.37, .y = y, .anchor = anchor::left});
-  GR->add_image("interface/pb1.png", {.x = x, .y = y, .scale = GUI.bar->scale()});
+  GR->add_image("interface/pb1.png", {.x = x, .y = y, .scale = scale});
   GUI.percentage = GR->add_text("0%", {.size = _H * 0.02, .color = rgb(0xfffeb3)}, {x, y});
 
   draw_bands();

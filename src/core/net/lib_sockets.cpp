@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "account/reg_message.h"
+#include "core/app/lib_connect.h"
 #include "core/app/lib_exit_game.h"
 #include "core/app/socket_handlers.h"
 #include "core/game.h"
@@ -9,11 +11,9 @@
 #include "core/helpers/record_printer.h"
 #include "core/state/config.h"
 #include "core/state/settings.h"
-#include "data/texts.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
-#include "ui/kit/toast.h"
 
 namespace brisolt {
 namespace {
@@ -22,6 +22,11 @@ constexpr Millis connect_timeout = 5000;
 constexpr Millis poll_period = 50;
 constexpr Millis lazy_step = 5;
 constexpr std::size_t remembered_reads = 100;
+
+void give_up(Game& game, RegMessage why) {
+  game.libEXIT.start({.from = "libSockets: connection refused"});
+  toast(game, why);
+}
 
 }  // namespace
 
@@ -41,10 +46,7 @@ libSockets::~libSockets() = default;
 void libSockets::start_socket(const LoadStep& step) {
   stop_socket();
   stream_ = game.engine.network.connect(game.ip_addr, game.settings.socket_port, connect_timeout);
-  if (!stream_) {
-    game.libEXIT.start({.from = "libSockets: connection refused"});
-    return toast(game, game.TEXTS("reg.msg.7"));
-  }
+  if (!stream_) return give_up(game, RegMessage::no_connection);
   load_step_ = step;
   stream_->write(command_text("connect", JsonObject().set("did", game.CONFIG.did)));
   scope.every(poll_period, [this] { game.settings.IS_LAZY_LOAD ? poll_in_steps() : poll(); });
@@ -56,6 +58,7 @@ void libSockets::stop_socket() {
   decoder_ = {};
   stack_.clear();
   load_step_.reset();
+  is_connect_ = false;
 }
 
 void libSockets::send(std::string command) {
@@ -103,7 +106,18 @@ void libSockets::dispatch(const Json& message) {
     logging::warning("BAD DATA: {}", pt(message));
     return finish_load_step(false);
   }
-  if (message["action"]) finish_load_step(server->handle({.json = message}));
+  const Reply push{.json = message};
+  if (push.get<std::string>("action") == "connect") return take_connect_reply(push);
+  if (!message["action"]) return;
+  server->handle(push);
+  finish_load_step(true);
+}
+
+void libSockets::take_connect_reply(const Reply& reply) {
+  if (reply.succeeded() && game.libCONNECT.connection_enable(reply)) is_connect_ = true;
+  if (load_step_) return finish_load_step(is_connect_);
+  // An earlier message has completed the load step, but there is no playing without a castle.
+  if (!is_connect_) give_up(game, RegMessage::refused);
 }
 
 void libSockets::finish_load_step(bool succeeded) {

@@ -14,6 +14,7 @@ namespace brisolt {
 
 class SocketHandlers;
 class TcpStream;
+struct Reply;
 
 /// The one lasting connection to the game server: paces the commands out and hands each message to its handler.
 class libSockets final : public Component {
@@ -49,12 +50,14 @@ class libSockets final : public Component {
   void take_in(const std::string& chunk);
   void write_next();
   void dispatch(const Json& message);
+  void take_connect_reply(const Reply& reply);
   void finish_load_step(bool succeeded);
 
   std::unique_ptr<TcpStream> stream_;
   FrameDecoder decoder_;
   std::deque<std::string> stack_;
   std::optional<LoadStep> load_step_;
+  bool is_connect_ = false;         ///< Whether the server has accepted the player on this connection.
   std::int64_t current_quant_ = 0;  ///< Counts the poll cycles.
   std::int64_t last_quant_ = 0;     ///< The last cycle that wrote or received.
 };

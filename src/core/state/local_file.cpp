@@ -29,6 +29,12 @@ bool LocalFile::save(std::string_view json) const {
   return false;
 }
 
+void LocalFile::remove() const {
+  std::error_code error;
+  std::filesystem::remove(path_, error);
+  if (error) logging::error("Не удалось удалить файл {}: {}", path_.string(), error.message());
+}
+
 void LocalFile::set_aside() const {
   std::error_code error;
   std::filesystem::path aside;

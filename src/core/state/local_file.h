@@ -16,6 +16,7 @@ class LocalFile {
   /// Absent when there is no file. One that cannot be made sense of is set aside first, so that nothing overwrites it.
   Json load() const;
   bool save(std::string_view json) const;
+  void remove() const;
 
  private:
   void set_aside() const;

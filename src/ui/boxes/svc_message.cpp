@@ -139,14 +139,18 @@ void svcMessage::draw_buttons(const Choices& choices) {
     label->shrink_to_fit({.width = size.width * 0.82});
     message.img[choice.key] = picture;
     message.text[choice.key] = label;
-
-    on_press(game, picture,
-             {.action = [this, event = choice.event] { close_after(event); },
-              .enabled = [this] { return order_click; },
-              .sound = "ui/click2.mp3",
-              .pressed_alpha = 1,
-              .on_look = [=](bool pressed) { picture->set_picture(pressed ? "interface/msg_btn_over.png" : face); }});
+    on_choice(choice, picture, face, "interface/msg_btn_over.png");
   }
+}
+
+void svcMessage::on_choice(const Choice& choice, const Handle<Image>& picture, std::string face,
+                           std::string pressed_face) {
+  on_press(game, picture,
+           {.action = [this, event = choice.event] { close_after(event); },
+            .enabled = [this] { return order_click; },
+            .sound = "ui/click2.mp3",
+            .pressed_alpha = 1,
+            .on_look = [=](bool pressed) { picture->set_picture(pressed ? pressed_face : face); }});
 }
 
 void svcMessage::draw_column(const Exchange::Column& column, bool received) {
@@ -156,7 +160,8 @@ void svcMessage::draw_column(const Exchange::Column& column, bool received) {
                      {.size = w_ * 0.04, .color = black}, {.x = x, .y = _H * -0.04});
   const auto picture =
       box_->add_image(column.img, {.x = x, .y = heading->y() + _H * 0.055, .scale = column.size.value_or(_H * 0.0001)});
-  box_->add_text(column.count,
+  // Without the left-to-right mark, a Persian line would put a count's sign behind its digits.
+  box_->add_text((game.right_to_left() ? "\u200e" : "") + column.count,
                  {.size = w_ * 0.045, .color = column.color.value_or(rgb(received ? 0x2a5305 : 0xff0000))},
                  {.x = x, .y = picture->y() + column.coef * picture->shown_height()});
 }

@@ -150,6 +150,7 @@ class svcMessage final : public Screen {
   void draw_frame(const std::string& title);
   Handle<Text> draw_body(const std::string& text, Align align, Color color, double floor);
   void draw_buttons(const Choices& choices);
+  void on_choice(const Choice& choice, const Handle<Image>& picture, std::string face, std::string pressed_face);
   void draw_reminder_button(const Choice& choice, double x, bool little_big, bool first);
   void draw_column(const Exchange::Column& column, bool received);
 

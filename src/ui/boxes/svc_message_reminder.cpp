@@ -3,8 +3,8 @@
 #include "core/game.h"
 #include "engine/scene/group.h"
 #include "ui/boxes/svc_message.h"
+#include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
-#include "ui/kit/press.h"
 
 namespace brisolt {
 namespace {
@@ -35,7 +35,7 @@ void svcMessage::new_show(const Illustrated& params) {
 
   const auto body = message.text["canvas"] = box_->add_text(
       params.text, {.size = _H * 0.022, .color = params.color, .width = width, .align = reading(params.align)},
-      {.y = std::max(top, strip->bounds().bottom), .anchor = anchor::top});
+      {.y = std::max(top, strip->bounds().bottom + _H * 0.012), .anchor = anchor::top});
   body->shrink_to_fit({.height = h_ / 2 - _H * 0.09 - body->y()});
 
   for (const Picture& picture : params.img) {
@@ -45,11 +45,11 @@ void svcMessage::new_show(const Illustrated& params) {
   for (std::size_t i = 0; i < std::min(params.btn.size(), places.size()); ++i) {
     draw_reminder_button(params.btn[i], _H * places[i], params.little_big, i == 0);
   }
+  keep_on_screen(game, box_);
 }
 
 void svcMessage::draw_reminder_button(const Choice& choice, double x, bool little_big, bool first) {
   static constexpr auto face = "interface/new_message/message_box_btn.png";
-  static constexpr auto pressed_face = "interface/new_message/message_box_btn_hit.png";
 
   const double scale = _H * (little_big && first ? 0.001 : 0.00083);
   const auto picture = box_->add_image(face, {.x = x, .scale = scale, .name = choice.key});
@@ -72,13 +72,7 @@ void svcMessage::draw_reminder_button(const Choice& choice, double x, bool littl
   label->shrink_to_fit({.width = picture->shown_width() * 0.78});
   message.img[choice.key] = picture;
   message.text[choice.key] = label;
-
-  on_press(game, picture,
-           {.action = [this, event = choice.event] { close_after(event); },
-            .enabled = [this] { return order_click; },
-            .sound = "ui/click2.mp3",
-            .pressed_alpha = 1,
-            .on_look = [picture](bool pressed) { picture->set_picture(pressed ? pressed_face : face); }});
+  on_choice(choice, picture, face, "interface/new_message/message_box_btn_hit.png");
 }
 
 }  // namespace brisolt

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/widgets/button.h"
+#include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
@@ -51,6 +52,7 @@ void svcNotice::show(const Params& params) {
       {.font = font_dig, .size = _H * 0.022, .color = black, .width = bg->shown_width() * 0.65, .align = Align::center},
       {.x = (has_icon ? _H * 0.06 : 0) - _H * 0.01, .y = _H * 0.007});
   text->shrink_to_fit({.height = bg->shown_height() * 0.7});
+  keep_on_screen(game, box);
 
   if (params.time) scope.after(*params.time, [this] { close(); });
 }
@@ -58,15 +60,19 @@ void svcNotice::show(const Params& params) {
 void svcNotice::question(const Question& params) {
   const Size size{params.width.value_or(_W * 0.8), params.height.value_or(_H * 0.25)};
   const auto box = add_box(params.block, params.group, params.position);
-  box->add_image("interface/msg_box.png", {.width = size.width * 1.1, .height = size.height * 0.7})->swallow_touches();
+  const auto bg = box->add_image("interface/msg_box.png", {.width = size.width * 1.1, .height = size.height * 0.7});
+  bg->swallow_touches();
   add_choices(box, params.btn, size);
 
-  const auto add_words = [&](const std::string& text, const char* face, double width, double y) {
-    const TextStyle style{.font = face, .size = _H * 0.022, .color = black, .width = width, .align = Align::center};
-    box->add<ShadowedText>({.text = text, .style = style, .offset = {-5, 3}, .shadow = white}, {.y = y});
+  const auto add_words = [&](const std::string& text, const char* face, Size room, double y) {
+    const TextStyle style{
+        .font = face, .size = _H * 0.022, .color = black, .width = room.width, .align = Align::center};
+    box->add<ShadowedText>({.text = text, .style = style, .offset = {-5, 3}, .shadow = white}, {.y = y})
+        ->shrink_to_fit({.height = room.height});
   };
-  add_words(params.txt_c, font_title, size.width * 0.9, _H * 0.1 - size.height / 2);
-  add_words(params.txt_q, font, size.width, 0);
+  // The caption stands on the picture's heading strip, and the question keeps to the parchment below it.
+  add_words(params.txt_c, font_title, {size.width * 0.9, bg->height() * 0.17}, bg->height() * -0.36);
+  add_words(params.txt_q, font, {size.width * 0.96, bg->height() * 0.54}, bg->height() * 0.02);
 
   if (params.time_enter && !params.group) {
     box->set_scale(0.1);

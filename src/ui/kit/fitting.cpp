@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.h"
 #include "engine/scene/text.h"
 
 namespace brisolt {
@@ -26,6 +27,10 @@ void set_frame_size(const Handle<>& node, double width, double height, bool enla
   if (own.width <= 0 || own.height <= 0) return;
   const double factor = std::min(width / own.width, height / own.height);
   if (factor <= 1 || enlarge) node->set_scale({node->scale().x * factor, node->scale().y * factor});
+}
+
+void keep_on_screen(const Game& game, const Handle<>& node) {
+  set_frame_size(node, game.metrics._W * 0.97, game.metrics.FULL_H, /*enlarge=*/false);
 }
 
 bool hasCollidedRect(const Handle<>& a, const Handle<>& b) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/time/scheduler.h"
+#include "ui/kit/fitting.h"
 #include "ui/kit/parent_or_stage.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_animation.h"
@@ -27,6 +28,7 @@ Handle<Group> svcDialog::show_msg(const Message& params) {
                  {.x = bg->x() + _H * 0.02, .y = text_top, .anchor = anchor::top})
       ->shrink_to_fit({.height = (bg->bounds().bottom - text_top) * 0.9});
 
+  keep_on_screen(game, bubble);
   on_touch_up(bubble, [this, id = params.id, event = params.event] {
     remove_msg(id);
     call(event);

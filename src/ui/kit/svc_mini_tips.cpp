@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color text_color = rgb(0xffb61a);
 constexpr double top_share = 0.158;
+constexpr double text_share = 0.86;  ///< Of the width of the background, whose ends fade out.
 constexpr Millis fade_time = 250;
 
 }  // namespace
@@ -21,9 +22,7 @@ void svcMiniTips::show(const std::string& text, const Params& params) {
   const double y = (params.down ? FULL_H * 0.48 : _H * top_share) + SAFE_Y;
   open(y, {_H * (params.down ? 0.00025 : 0.0007), _H * 0.0007}, params.down);
   GUI.title = add_line(text, params.font_size.value_or(_H * 0.023), text_color);
-
-  const double needed = GUI.title->height() + _H * 0.025;
-  if (needed > GUI.bg->shown_height()) GUI.bg->set_scale_y(needed / GUI.bg->height());
+  fit_background();
 }
 
 void svcMiniTips::show2line(const std::string& heading, const std::string& detail) {
@@ -36,12 +35,20 @@ void svcMiniTips::show2line(const std::string& heading, const std::string& detai
 void svcMiniTips::hide() { GR->remove(); }
 
 void svcMiniTips::widen(double across, double down) {
-  const Scale scale = GUI.bg->scale();
-  GUI.bg->set_scale({scale.x + _H * across, scale.y + _H * down});
+  if (!GR) return;
+  asked_scale_ = {asked_scale_.x + _H * across, asked_scale_.y + _H * down};
+  fit_background();
+}
+
+void svcMiniTips::fit_background() {
+  const Size words = GUI.title->text_size();
+  GUI.bg->set_scale({std::max(asked_scale_.x, words.width / text_share / GUI.bg->width()),
+                     std::max(asked_scale_.y, (words.height + _H * 0.025) / GUI.bg->height())});
 }
 
 void svcMiniTips::open(double y, Scale scale, bool down) {
   hide();
+  asked_scale_ = scale;
   GR = game.engine.stage.root()->add_group({.y = _H * top_share + SAFE_Y, .alpha = 0, .name = "toast"});
   GUI.bg = GR->add_image("interface/player/title_background.png", {.x = centerX, .y = y, .scale = scale});
   GUI.bg->swallow_touches();
@@ -55,7 +62,7 @@ void svcMiniTips::open(double y, Scale scale, bool down) {
 }
 
 Handle<Text> svcMiniTips::add_line(const std::string& text, double size, Color color) {
-  const double width = std::min(GUI.bg->shown_width() * 1.15, FULL_W);
+  const double width = std::min(GUI.bg->shown_width() * 1.15, FULL_W * text_share);
   return GR->add_text(text, {.font = font_dig, .size = size, .color = color, .width = width, .align = Align::center},
                       {.x = GUI.bg->x(), .y = GUI.bg->y()});
 }

@@ -5,6 +5,7 @@
 
 #include "core/component.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/nodes_fwd.h"
 
 namespace brisolt {
@@ -35,6 +36,9 @@ class svcMiniTips final : public Component {
  private:
   void open(double y, Scale scale, bool down);
   Handle<Text> add_line(const std::string& text, double size, Color color);
+  void fit_background();
+
+  Scale asked_scale_;  ///< The background is never smaller than this, nor than its text needs.
 };
 
 }  // namespace brisolt

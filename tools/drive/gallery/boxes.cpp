@@ -87,7 +87,12 @@ void add_notices(Gallery& gallery) {
   gallery.scene("notice_question", [](Client& player, Game&) {
     player.push(R"({"action":"gathering","success":1,"id":5,"name":"Добрыня"})");
   });
+  gallery.scene("notice_question_small", [](Client&, Game& game) {
+    game.SCENES.show(&svcNotice::question,
+                     {.txt_c = game.TEXTS("warning_google.1"), .txt_q = game.TEXTS("warning_google.2")});
+  });
 
+  gallery.scene("toast_unwidened", [](Client&, Game& game) { game.MINI_TIPS.show(game.TEXTS("load.tips.5")); });
   gallery.scene("toast", [](Client&, Game& game) { toast_error(game, "error_power_get"); });
   gallery.scene("toast_tall",
                 [](Client& player, Game&) { player.push(R"({"action":"castle_teleport","success":0})"); });
