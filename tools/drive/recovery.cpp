@@ -21,7 +21,9 @@ constexpr Millis calming_time = 70'000;
 constexpr int most_presses = 20;
 
 void require(Client& player, bool condition, std::string_view fault) {
-  if (!condition) throw Failure("{}; screens: {}", fault, fmt::join(player.screens(), " "));
+  if (condition) return;
+  throw Failure("{}; screens: {}; texts: {}", fault, fmt::join(player.screens(), " "),
+                fmt::join(player.texts(), " | "));
 }
 
 void back_to_town(Client& player) {

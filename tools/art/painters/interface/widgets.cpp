@@ -92,9 +92,6 @@ void declare_interface_widgets(Catalogue& catalogue) {
   // Shown 0.38 times as large.
   declare_icon(catalogue, "interface/cmd.png", 200,
                {.glyph = "scroll-quill", .material = material::ivory, .backing = Backing::tile});
-  declare_icon(
-      catalogue, "interface/army/army_active.png", 160,
-      {.glyph = "visored-helm", .material = material::silver, .backing = Backing::disc, .color = face::forest});
 }
 
 }  // namespace brisolt::art

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt {
+
+struct Army;
+
+/// One army in the panel: its portrait, with the signs of its state and its load and the time that it has left.
+struct ArmyIcon {
+  Handle<Image> icon;
+  Handle<Text> time;  ///< Only while it counts down.
+  double step = 0;    ///< How much lower the next army stands.
+};
+
+/// `scale` is that of the selected army's portrait; the others are drawn smaller.
+ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool selected, double y, double scale);
+
+inline constexpr double unselected_army_scale = 0.8;
+
+}  // namespace brisolt
