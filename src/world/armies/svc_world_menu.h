@@ -1,10 +1,16 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/component.h"
 #include "engine/scene/nodes_fwd.h"
 #include "world/rules/menu_params.h"
 
 namespace brisolt {
+
+struct Ring;
+struct RingButton;
 
 /// The ring of buttons around a tapped cell or map object. At most one is open.
 class svcWorldMenu final : public Component {
@@ -14,14 +20,28 @@ class svcWorldMenu final : public Component {
   /// Closes the open ring first.
   void show(const MenuParams& params);
   void hide();
+  bool showed() const { return static_cast<bool>(GR); }
+
+  /// Explores the castle of the user `url`, and shows what was found. A failure is silent.
+  void show_info_castle(Id url, int level);
 
   /// Whether any ring has opened since the game started.
-  bool has_opened() const;
+  bool has_opened() const { return has_opened_; }
   /// Whether the open ring shows the tutorial's pointer.
   bool has_pointer() const;
 
   /// The open ring, around its origin. A moving object takes it into its own group, so it may go with that.
   Handle<Group> GR;
+  /// Its parts: "ring", the cell's highlight "select", the tutorial's pointer "fire", and each button under its name.
+  std::map<std::string, Handle<>, std::less<>> GUI;
+
+ private:
+  void draw(const Ring& ring, const Handle<Group>& layer, double zoom);
+  void add_highlight(const std::string& picture);
+  void add_button(const Handle<Group>& face, const RingButton& button, double ring_side);
+  void add_badge(const Handle<Group>& face, const std::string& resource, Amount amount, double ring_side);
+
+  bool has_opened_ = false;
 };
 
 }  // namespace brisolt

@@ -14,7 +14,7 @@
 #include "ui/panels/svc_down_panel.h"
 #include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
-#include "world/armies/svc_map_mark.h"
+#include "world/armies/bookmarks/svc_map_mark.h"
 #include "world/view/svc_world_pos_control.h"
 
 namespace brisolt {

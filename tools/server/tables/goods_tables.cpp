@@ -23,7 +23,7 @@ std::vector<Shelf> shelves() {
       {10, from_the_bag, {60, 150, 400}},   // Shields.
       {20, from_the_bag, {80, 450, 1500}},  // Days of VIP.
       {item::potion_morale, on_army, {25}},
-      {item::potion_teleport, on_the_map, {150}},
+      {item::potion_teleport, on_the_map, {200}},
       {41, elsewhere, {100}},  // A new name.
       {item::elixir_run, on_the_map, {50}},
       {51, from_the_bag, {60, 140, 320, 60, 140, 320}},  // Attack and defence.

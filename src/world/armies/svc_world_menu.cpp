@@ -1,0 +1,121 @@
+#include "world/armies/svc_world_menu.h"
+
+#include "core/game.h"
+#include "core/helpers/number_texts.h"
+#include "core/lib_scenes.h"
+#include "core/net/lib_api.h"
+#include "engine/scene/group.h"
+#include "engine/scene/image.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/text.h"
+#include "engine/widgets/button.h"
+#include "military/reports/svc_info_castle.h"
+#include "ui/kit/svc_animation.h"
+#include "world/armies/rings/rings.h"
+#include "world/view/svc_world.h"
+
+namespace brisolt {
+namespace {
+
+constexpr Millis blink_period = 800;
+constexpr double highlight_bright = 0.3;
+constexpr double highlight_dim = 0.2;
+constexpr double pointer_scale = 0.008;  ///< For each unit of the button's width.
+
+Ring ring_for(Game& game, const MenuParams& params) {
+  const TapData& object = params.object;
+  switch (params.type) {
+    case MenuType::segment: return rings::cell(game, params.pos);
+    case MenuType::army: return params.is_own ? rings::own_army(game, object) : rings::foreign_army(game, object);
+    case MenuType::castle: return params.is_own ? rings::own_castle(game, object) : rings::foreign_castle(game, object);
+    case MenuType::mob: return rings::mob(game, object);
+    case MenuType::npc_army: return rings::npc_army(game, object);
+    case MenuType::caravan: return rings::caravan(game, object);
+    case MenuType::ancient_ruin: return rings::ancient_ruin(game, object);
+    case MenuType::mini_mine: return rings::mini_mine(game, object);
+    case MenuType::tower_big_mine: return rings::tower_big_mine(game, object);
+    case MenuType::fort: return rings::fort(game, object);
+    case MenuType::lair: return rings::lair(game, object);
+  }
+  return {};
+}
+
+}  // namespace
+
+void svcWorldMenu::show(const MenuParams& params) {
+  hide();
+  const auto& world = game.SCENES.get<svcWorld>();
+  if (!world.GR_MENU) return;
+
+  has_opened_ = true;
+  const Ring ring = ring_for(game, params);
+  draw(ring, world.GR_MENU, world.cur_zoom());
+  game.sound.play({.file = ring.sound, .channel = Channel::other});
+}
+
+void svcWorldMenu::hide() {
+  GR->remove();
+  GUI.clear();
+}
+
+bool svcWorldMenu::has_pointer() const { return showed() && GUI.contains("fire"); }
+
+void svcWorldMenu::show_info_castle(Id url, int level) {
+  rings::explore_castle(game, url, level, [this, url](CastleIntelligence found) {
+    found.url = url;
+    auto& panel = game.SCENES.get<svcInfo_castle>();
+    panel.showed() ? panel.refresh(found) : game.SCENES.show<svcInfo_castle>(found);
+  });
+}
+
+void svcWorldMenu::draw(const Ring& ring, const Handle<Group>& layer, double zoom) {
+  const double side = _H * ring.size;
+  GR = layer->add_group({.x = ring.origin.x, .y = ring.origin.y - ring.raise * side / zoom, .name = "ring_menu"});
+  if (!ring.highlight.empty()) add_highlight(ring.highlight);
+
+  // Undoes the map's zoom: inside, the units are the screen's.
+  const auto face = GR->add_group({.x = ring.offset.x, .y = ring.offset.y, .scale = 1 / zoom});
+  GUI["ring"] = face->add_image("interface/marker/ring.png", {.width = side, .height = side});
+  for (const RingButton& button : ring.buttons) {
+    if (button.shown) add_button(face, button, side);
+  }
+  if (ring.stock) add_badge(face, ring.stock->resource, ring.stock->amount, side);
+
+  if (const auto pointed = GUI.find(ring.pointer); pointed != GUI.end()) {
+    const Handle<> button = pointed->second;
+    GUI["fire"] = game.libANIMATION.play(
+        face, "tutorial_circle", {.x = button->x(), .y = button->y(), .scale = button->shown_width() * pointer_scale});
+  }
+}
+
+void svcWorldMenu::add_highlight(const std::string& picture) {
+  const auto cell = GR->add_image(picture, {.width = AREA.width, .height = AREA.height, .alpha = highlight_bright});
+  cell->scope().repeat(blink_period, endless,
+                       [cell](int tick) { cell->set_alpha(tick % 2 == 0 ? highlight_bright : highlight_dim); });
+  GUI["select"] = cell;
+}
+
+void svcWorldMenu::add_button(const Handle<Group>& face, const RingButton& button, double ring_side) {
+  const std::string stem = "interface/menu_world/" + button.stem;
+  const double side = button.side * ring_side;
+  const auto act = [this, action = button.action, closes = button.closes] {
+    call(action);
+    if (closes) hide();
+  };
+  GUI[button.name] =
+      face->add<Button>({.picture = stem + button.normal_ending,
+                         .pressed_picture = stem + "_hit.png",
+                         .size = Size{side, side},
+                         .on_press = [this, sound = button.press_sound] { game.sound.play(sound); },
+                         .on_release = act},
+                        {.x = button.slot.x * ring_side, .y = button.slot.y * ring_side, .name = button.name});
+}
+
+void svcWorldMenu::add_badge(const Handle<Group>& face, const std::string& resource, Amount amount, double ring_side) {
+  const auto badge = face->add_group({.y = ring_side * 0.35, .name = "stock"});
+  const double width = badge->add_image("markers/background.png", {.scale = ring_side * 0.0045})->shown_width();
+  badge->add_image("raw/" + resource + ".png", {.x = -width * 0.29, .scale = ring_side * 0.0016});
+  badge->add_text(ci_norm(amount), {.font = "ubuntu", .size = ring_side * 0.15, .color = black}, {.x = width * 0.13});
+}
+
+}  // namespace brisolt
