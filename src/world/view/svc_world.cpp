@@ -178,7 +178,11 @@ void svcWorld::refresh_map() {
   game.arrowWORLD.refresh();
 }
 
-void svcWorld::set_pos(Point on_map) { global_pos_ = {std::floor(on_map.x), std::floor(on_map.y)}; }
+void svcWorld::set_pos(Point on_map) {
+  // A whole pixel that has been through the camera and back may come out a hair too small.
+  constexpr double nudge = 1e-6;
+  global_pos_ = {std::floor(on_map.x + nudge), std::floor(on_map.y + nudge)};
+}
 
 void svcWorld::save_zoom() {
   game.arrowWORLD.refresh();
