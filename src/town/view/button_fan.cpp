@@ -8,7 +8,7 @@
 #include "town/lib_town.h"
 #include "town/rules/building_buttons.h"
 #include "town/rules/town_places.h"
-#include "town/view/task_ring.h"
+#include "ui/kit/task_ring.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"

@@ -9,7 +9,7 @@
 #include "town/rules/town_regulation.h"
 #include "town/view/button_fan.h"
 #include "town/view/svc_town.h"
-#include "town/view/task_ring.h"
+#include "ui/kit/task_ring.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"

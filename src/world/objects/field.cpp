@@ -1,0 +1,36 @@
+#include "world/objects/field.h"
+
+#include <utility>
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "engine/scene/group.h"
+
+namespace brisolt {
+
+Field::Field(Game& owner, const Handle<Group>& parent)
+    : game(owner), layers_(static_cast<std::size_t>(ObjectLayer::EFFECTS) + 1) {
+  for (Handle<Group>& group : layers_) group = parent->add_group();
+}
+
+bool Field::take_battle_mark(Id army) {
+  const auto note = army_list.find(army);
+  return note != army_list.end() && std::exchange(note->second.is_battle, false);
+}
+
+void Field::forget_absent_armies(const std::set<ObjectKey>& carried) {
+  std::set<Id> present;
+  for (const ObjectKey& key : carried) {
+    if (key.can_move()) present.insert(key.id);
+    if (key.layer == ObjectLayer::BATTLE) present.insert({key.id, key.opponent});
+  }
+  std::erase_if(army_list, [&present](const auto& note) { return !present.contains(note.first); });
+}
+
+bool Field::is_in_sight() const { return !game.SCENES.is_showed(Scene::TOWN); }
+
+void Field::play(const std::string& sound, Channel channel) const {
+  if (is_in_sight()) game.sound.play({.file = sound, .channel = channel});
+}
+
+}  // namespace brisolt

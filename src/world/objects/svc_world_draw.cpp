@@ -1,0 +1,156 @@
+#include "world/objects/svc_world_draw.h"
+
+#include <array>
+#include <map>
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "engine/scene/group.h"
+#include "world/armies/svc_world_army.h"
+#include "world/armies/svc_world_menu.h"
+#include "world/objects/drawers.h"
+#include "world/view/svc_world.h"
+
+namespace brisolt {
+namespace {
+
+using enum ObjectLayer;
+
+constexpr std::array picking_order{NPC_ARMIES, CARAVANS,        MOBS,         ARMY,  CASTLE,
+                                   MINI_MINES, TOWER_BIG_MINES, ANCIENT_RUIN, LAIRS, FORTS};
+
+Drawer& drawer_of(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::city: return new_city;
+    case ObjectKind::army: return new_army;
+    case ObjectKind::mob: return new_mob;
+    case ObjectKind::npc_army: return new_npc_army;
+    case ObjectKind::mini_mine: return new_mine;
+    case ObjectKind::big_mine: return new_big_mine;
+    case ObjectKind::tower_big_mine: return new_tower_big_mine;
+    case ObjectKind::lair: return new_lair;
+    case ObjectKind::ancient_ruin: return new_ancient_ruin;
+    case ObjectKind::fort: return new_fort;
+    case ObjectKind::caravan: return new_caravan;
+    case ObjectKind::battle_mob: return new_battle_mob;
+    case ObjectKind::battle_army: return new_battle_army;
+    case ObjectKind::battle_city: break;
+  }
+  return new_battle_city;
+}
+
+void select_in_panel(Game& game, Id army) {
+  const auto& armies = game.CONFIG.arms.list;
+  const auto found = std::ranges::find(armies, army, &Army::id);
+  if (found != armies.end()) game.armyWORLD.select_army(static_cast<int>(found - armies.begin()) + 1);
+}
+
+}  // namespace
+
+struct svcWorldDraw::Opening {
+  Field field;
+  std::map<ObjectKey, std::unique_ptr<ObjectDrawing>> drawings;
+  std::optional<MenuParams> riding_menu;  ///< Of the followed object, until the player closes it.
+};
+
+svcWorldDraw::svcWorldDraw(Game& owner) : Component(owner) {}
+
+svcWorldDraw::~svcWorldDraw() = default;
+
+void svcWorldDraw::open(const Handle<Group>& parent) {
+  open_ = std::make_unique<Opening>(Opening{Field(game, parent), {}, {}});
+}
+
+void svcWorldDraw::close() { open_.reset(); }
+
+void svcWorldDraw::draw(const MapObject& object) {
+  if (!open_) return;
+  const ObjectKey key = key_of(object);
+  auto& world = game.SCENES.get<svcWorld>();
+  const auto is_followed = [&] { return key.can_move() && world.is_tracking(key.id); };
+  if (key.layer == ARMY && is_followed()) follow_army(world, object);
+
+  ObjectDrawing* drawn = find(key);
+  if (drawn && is_followed() && game.menuWORLD.GR->parent() != drawn->group()) open_->riding_menu.reset();
+  if (drawn && drawn->can_show(object)) return drawn->update(object);
+
+  const Entrance entrance = drawn ? Entrance::replacing : Entrance::first;
+  open_->drawings.erase(key);
+  auto drawing = drawer_of(object.type)(open_->field, object, entrance);
+  if (!drawing) return;
+  drawing->update(object);
+  if (is_followed() && open_->riding_menu) show_riding_menu(*drawing);
+  open_->drawings.emplace(key, std::move(drawing));
+}
+
+void svcWorldDraw::keep_only(const std::set<ObjectKey>& carried) {
+  if (!open_) return;
+  auto& world = game.SCENES.get<svcWorld>();
+  std::erase_if(open_->drawings, [&](const auto& entry) {
+    const ObjectKey& key = entry.first;
+    if (carried.contains(key)) return false;
+    if (key.can_move() && world.is_tracking(key.id)) world.stop_tracking();
+    return true;
+  });
+  open_->field.forget_absent_armies(carried);
+}
+
+bool svcWorldDraw::tap(Point on_screen) {
+  auto& world = game.SCENES.get<svcWorld>();
+  const Point point = world.get_pos_from_screen(on_screen);
+  const ObjectDrawing* hit = open_ ? pick(point) : nullptr;
+  if (!hit) return false;
+  std::optional<MenuParams> params = hit->menu();
+  if (!params) return true;
+
+  params->pos = libWORLD::get_params_pos_seg(point.x, point.y);
+  if (hit->is_moving()) {
+    world.set_tracking({params->pos.centre.x, params->pos.centre.y, params->object.id});
+    open_->riding_menu = params;
+    show_riding_menu(*hit);
+  } else {
+    game.menuWORLD.show(*params);
+  }
+  if (params->type == MenuType::army && params->is_own) select_in_panel(game, params->object.id);
+  return true;
+}
+
+// Of several objects of one kind under the finger, the nearest is meant.
+const ObjectDrawing* svcWorldDraw::pick(Point on_map) const {
+  const auto offset = [on_map](const ObjectDrawing& drawing) { return distance(drawing.group()->position(), on_map); };
+  for (const ObjectLayer layer : picking_order) {
+    const ObjectDrawing* nearest = nullptr;
+    for (const auto& [key, drawing] : open_->drawings) {
+      if (key.layer != layer || !drawing->is_hit(on_map)) continue;
+      if (!nearest || offset(*drawing) < offset(*nearest)) nearest = drawing.get();
+    }
+    if (nearest) return nearest;
+  }
+  return nullptr;
+}
+
+void svcWorldDraw::show_riding_menu(const ObjectDrawing& carrier) {
+  const Handle<Group> group = carrier.group();
+  game.menuWORLD.show(*open_->riding_menu);
+  game.menuWORLD.GR->set_position({});
+  group->insert(game.menuWORLD.GR);
+  group->to_front();
+}
+
+ObjectDrawing* svcWorldDraw::find(const ObjectKey& key) const {
+  if (!open_) return nullptr;
+  const auto found = open_->drawings.find(key);
+  return found != open_->drawings.end() && found->second->group() ? found->second.get() : nullptr;
+}
+
+Handle<Group> svcWorldDraw::group_of(ObjectKind kind, Id id) const {
+  const ObjectDrawing* drawing = find({layer_of(kind), id});
+  return drawing ? drawing->group() : Handle<Group>();
+}
+
+void svcWorldDraw::remove_army_pointer(Id army) {
+  group_of(ObjectKind::army, army)->find(army_pointer_name)->remove();
+}
+
+}  // namespace brisolt
