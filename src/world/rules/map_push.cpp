@@ -119,7 +119,7 @@ std::optional<ObjectKind> classify(TypeCode code, const Record& record) {
     case TypeCode::battle: return record.given_kind ? ObjectKind::battle_mob : ObjectKind::battle_army;
     case TypeCode::battle_city: return ObjectKind::battle_city;
   }
-  log::warn("ERROR TICK: Unknown type object: {}", static_cast<int>(code));
+  logging::warning("ERROR TICK: Unknown type object: {}", static_cast<int>(code));
   return std::nullopt;
 }
 
