@@ -10,8 +10,9 @@ namespace {
 
 class TappedStream final : public TcpStream {
  public:
-  TappedStream(std::shared_ptr<Line> line, WireLog& log, std::optional<Saboteur>& saboteur)
-      : line_(std::move(line)), log_(log), saboteur_(saboteur) {}
+  TappedStream(std::shared_ptr<Line> line, WireLog& log, std::optional<Saboteur>& saboteur,
+               std::optional<std::string>& staged)
+      : line_(std::move(line)), log_(log), saboteur_(saboteur), staged_(staged) {}
   ~TappedStream() override { line_->open = false; }
 
   void write(std::string_view bytes) override {
@@ -20,6 +21,7 @@ class TappedStream final : public TcpStream {
   }
   std::string read() override {
     std::string bytes = std::exchange(line_->to_client, {});
+    if (staged_) bytes = std::exchange(*staged_, {});
     if (!saboteur_) return bytes;
     if (saboteur_->disconnects()) line_->open = false;
     return saboteur_->spoil_stream(bytes);
@@ -30,6 +32,7 @@ class TappedStream final : public TcpStream {
   std::shared_ptr<Line> line_;
   WireLog& log_;
   std::optional<Saboteur>& saboteur_;
+  std::optional<std::string>& staged_;
 };
 
 std::string path_of(const std::string& url) {
@@ -49,7 +52,7 @@ void Wire::delay(const std::string& name, Millis time) { plan(name, {.delay = ti
 
 void Wire::push(std::string_view json) { raw(framed(json)); }
 
-void Wire::raw(std::string_view bytes) { open_line().to_client += bytes; }
+void Wire::raw(std::string_view bytes) { (staged_ ? *staged_ : open_line().to_client) += bytes; }
 
 void Wire::disconnect() { open_line().open = false; }
 
@@ -72,7 +75,7 @@ void Wire::request(HttpRequest request, std::function<void(const HttpResponse&)>
 std::unique_ptr<TcpStream> Wire::connect(const std::string&, int, Millis) {
   if (saboteur_) saboteur_->forget_stream();
   line_ = link_.connect();
-  return line_ ? std::make_unique<TappedStream>(line_, log_, saboteur_) : nullptr;
+  return line_ ? std::make_unique<TappedStream>(line_, log_, saboteur_, staged_) : nullptr;
 }
 
 void Wire::poll() {

@@ -34,6 +34,8 @@ class Wire final : public Network {
   /// Bytes on the socket, as they are.
   void raw(std::string_view bytes);
   void disconnect();
+  /// From now on the socket brings only what `push` and `raw` put on it.
+  void mute_server() { staged_.emplace(); }
   /// From now on, what the server sends is spoilt at random.
   void turn_hostile(std::uint64_t seed) { saboteur_.emplace(seed); }
   void behave();
@@ -72,6 +74,7 @@ class Wire final : public Network {
   const Clock& clock_;
   WireLog log_;
   std::optional<Saboteur> saboteur_;
+  std::optional<std::string> staged_;  ///< Unread bytes, once the server is muted.
   std::list<std::pair<std::string, Tampering>> plans_;
   std::list<Pending> pending_;
   std::shared_ptr<Line> line_;  ///< The latest connection.

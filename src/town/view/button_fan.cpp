@@ -8,10 +8,10 @@
 #include "town/lib_town.h"
 #include "town/rules/building_buttons.h"
 #include "town/rules/town_places.h"
-#include "ui/kit/task_ring.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"
+#include "ui/kit/task_ring.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -15,8 +15,8 @@
 #include "town/rules/town_regulation.h"
 #include "town/view/rising_gains.h"
 #include "town/view/svc_town.h"
-#include "ui/kit/task_ring.h"
 #include "town/windows/svc_create_build.h"
+#include "ui/kit/task_ring.h"
 #include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 

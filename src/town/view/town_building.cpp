@@ -9,10 +9,10 @@
 #include "town/rules/town_regulation.h"
 #include "town/view/button_fan.h"
 #include "town/view/svc_town.h"
-#include "ui/kit/task_ring.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"
+#include "ui/kit/task_ring.h"
 #include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {

@@ -135,7 +135,8 @@ void MapArmy::show_way(const MapObject& army) {
 MarchLine::Side MapArmy::side_of(const MapObject& army) const {
   if (is_own_) return MarchLine::Side::own;
   const Army* first = game.CONFIG.arms.at_position(1);
-  return first && !army.alias.empty() && first->alias == army.alias ? MarchLine::Side::allied : MarchLine::Side::foreign;
+  return first && !army.alias.empty() && first->alias == army.alias ? MarchLine::Side::allied
+                                                                    : MarchLine::Side::foreign;
 }
 
 void MapArmy::show_escape(bool is_fleeing) {

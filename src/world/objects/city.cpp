@@ -2,8 +2,8 @@
 
 #include "core/game.h"
 #include "core/state/config.h"
-#include "ui/kit/svc_animation.h"
 #include "ui/boxes/svc_salute.h"
+#include "ui/kit/svc_animation.h"
 #include "world/objects/drawers.h"
 #include "world/objects/marks.h"
 #include "world/rules/object_kinds.h"
@@ -53,8 +53,9 @@ City::City(Field& shared, const MapObject& city)
       shield_(gr->add_group()),
       title_(gr, {0, 0.45 * cell_h}, city.name),
       badge_(gr->add_image("", {.y = 0.2 * cell_h, .width = 0.1 * cell_w, .height = 0.1 * cell_w})),
-      reinforce_(gr->add_image("town/reinforce/shield2.png",
-                               {.x = 0.3 * cell_w, .y = -0.15 * cell_h, .width = 0.12 * cell_w, .height = 0.14 * cell_w})),
+      reinforce_(
+          gr->add_image("town/reinforce/shield2.png",
+                        {.x = 0.3 * cell_w, .y = -0.15 * cell_h, .width = 0.12 * cell_w, .height = 0.14 * cell_w})),
       salute_(gr_effects->add_group()),
       flag_(game, gr, 0.22 * cell_w) {
   set_hit_area({0.72 * cell_w, 0.53 * cell_w});
@@ -96,8 +97,9 @@ void City::show_shield(bool is_shielded) {
   const double y = -0.1 * castle_->shown_height();
   const auto dome = add_building(shield_, "building/shield/shield.png",
                                  {.y = y, .scale = (level_ <= 8 ? 0.0016 : 0.002) * cell_w, .alpha = 0.85});
-  game.libANIMATION.play(shield_, "light_shield",
-                         {.x = 0.1 * dome->shown_width(), .y = y - 0.2 * dome->shown_height(), .scale = 0.006 * cell_h});
+  game.libANIMATION.play(
+      shield_, "light_shield",
+      {.x = 0.1 * dome->shown_width(), .y = y - 0.2 * dome->shown_height(), .scale = 0.006 * cell_h});
 }
 
 void City::show_fire(bool is_burning) {

@@ -65,7 +65,10 @@ void AllianceFlag::show(const MapObject& object, Point place) {
 }
 
 AllianceMark::AllianceMark(Game& game, const Handle<Group>& parent, const Layout& layout)
-    : game_(game), flag_place_(layout.flag), flag_(game, parent->add_group(), layout.flag_width), tag_(parent, layout.tag) {}
+    : game_(game),
+      flag_place_(layout.flag),
+      flag_(game, parent->add_group(), layout.flag_width),
+      tag_(parent, layout.tag) {}
 
 void AllianceMark::show(const std::optional<std::string>& code, const std::string& alias) {
   if (!flag_.show(code, flag_place_)) return;

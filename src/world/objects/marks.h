@@ -36,7 +36,8 @@ void create_level(Title& title, int level);
 
 class AllianceFlag {
  public:
-  AllianceFlag(Game& game, Handle<Group> parent, double width) : game_(game), parent_(std::move(parent)), width_(width) {}
+  AllianceFlag(Game& game, Handle<Group> parent, double width)
+      : game_(game), parent_(std::move(parent)), width_(width) {}
 
   /// No code shows no flag. True when that changed anything but its place.
   bool show(const std::optional<std::string>& code, Point place);

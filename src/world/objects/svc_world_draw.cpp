@@ -149,8 +149,6 @@ Handle<Group> svcWorldDraw::group_of(ObjectKind kind, Id id) const {
   return drawing ? drawing->group() : Handle<Group>();
 }
 
-void svcWorldDraw::remove_army_pointer(Id army) {
-  group_of(ObjectKind::army, army)->find(army_pointer_name)->remove();
-}
+void svcWorldDraw::remove_army_pointer(Id army) { group_of(ObjectKind::army, army)->find(army_pointer_name)->remove(); }
 
 }  // namespace brisolt

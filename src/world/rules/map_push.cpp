@@ -1,7 +1,5 @@
 #include "world/rules/map_push.h"
 
-
-
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -107,7 +105,8 @@ std::optional<ObjectKind> classify(TypeCode code, const Record& record) {
   const auto only_if = [](bool usable, ObjectKind kind) { return usable ? std::optional(kind) : std::nullopt; };
   switch (code) {
     case TypeCode::city: return ObjectKind::city;
-    case TypeCode::army: return only_if(record.given_id.has_value(), record.id > 0 ? ObjectKind::army : ObjectKind::mob);
+    case TypeCode::army:
+      return only_if(record.given_id.has_value(), record.id > 0 ? ObjectKind::army : ObjectKind::mob);
     case TypeCode::npc_army: return ObjectKind::npc_army;
     case TypeCode::mine_mini: return only_if(find_mine_kind(record.kind) != nullptr, ObjectKind::mini_mine);
     case TypeCode::mine_big: return only_if(big_mine_picture(record.kind).has_value(), ObjectKind::big_mine);

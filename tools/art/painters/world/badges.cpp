@@ -76,12 +76,14 @@ void declare_world_badges(Catalogue& catalogue) {
   catalogue.picture("interface/war_mine/freeze_fg.png", 320, 88, [](Canvas& canvas) {
     countdown_plate(canvas, face::blue.darker(0.2), "snowflake-2", material::silver);
   });
-  declare_icon(catalogue, "interface/state_icons/st_siege.png", 150,
-               {.glyph = "crossed-swords", .material = material::silver, .backing = Backing::shield, .color = face::crimson});
+  declare_icon(
+      catalogue, "interface/state_icons/st_siege.png", 150,
+      {.glyph = "crossed-swords", .material = material::silver, .backing = Backing::shield, .color = face::crimson});
   declare_icon(catalogue, "interface/state_icons/st_open.png", 150,
                {.glyph = "open-treasure-chest", .backing = Backing::disc, .color = face::forest});
-  declare_icon(catalogue, "town/reinforce/shield2.png", 104,
-               {.glyph = "visored-helm", .material = material::silver, .backing = Backing::shield, .color = face::blue});
+  declare_icon(
+      catalogue, "town/reinforce/shield2.png", 104,
+      {.glyph = "visored-helm", .material = material::silver, .backing = Backing::shield, .color = face::blue});
 
   catalogue.picture("animations/army_selection1.png", 190, 116, selection_ring);
   catalogue.picture("interface/move/way.png", 16, 16, march_line);
