@@ -1,5 +1,6 @@
 #include "drive/recovery.h"
 
+#include "core/app/lib_add_load.h"
 #include "core/app/lib_navigation.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
@@ -53,6 +54,7 @@ void recover(Client& player) {
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
   require(player, player.game().navigation.order_back, "the back key stays locked");
   back_to_town(player);
+  if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
   player.tap(panel.gui_btn.map);
