@@ -57,6 +57,7 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
     const Json loaded = file.load();
     ASSERT_TRUE(std::ranges::any_of(versions, [&](const auto& each) { return loaded == Json::parse(each); })) << round;
   }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {

@@ -10,6 +10,7 @@ LocalFile::LocalFile(std::filesystem::path path, std::string password)
     : path_(std::move(path)), password_(std::move(password)) {}
 
 Json LocalFile::load() const {
+  files::remove_drafts(path_);
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return {};
 

@@ -13,6 +13,8 @@
 namespace brisolt::files {
 namespace {
 
+constexpr auto draft_mark = ".draft-";
+
 bool write_all(const Descriptor& file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t count = ::write(file.get(), content.data(), content.size());
@@ -41,7 +43,7 @@ std::optional<std::string> read(const std::filesystem::path& path, std::size_t m
 }
 
 bool replace(const std::filesystem::path& path, std::string_view content) {
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = path.string() + draft_mark + "XXXXXX";
   const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
   if (!file) return false;
 
@@ -56,6 +58,14 @@ bool replace(const std::filesystem::path& path, std::string_view content) {
 bool copy(const std::filesystem::path& from, const std::filesystem::path& to) {
   const auto content = read(from);
   return content && replace(to, *content);
+}
+
+void remove_drafts(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + draft_mark;
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    if (file.path().filename().string().starts_with(prefix)) std::filesystem::remove(file, error);
+  }
 }
 
 bool is_plain_name(std::string_view name) {

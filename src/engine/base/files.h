@@ -16,6 +16,8 @@ std::optional<std::string> read(const std::filesystem::path& path, std::size_t m
 
 /// Replaces `to` in the same way.
 [[nodiscard]] bool copy(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Removes what a `replace` of this file left behind when it was killed.
+void remove_drafts(const std::filesystem::path& path);
 
 /// One file name: not empty, no separator, no control character, neither "." nor "..".
 bool is_plain_name(std::string_view name);
