@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/game.h"
@@ -51,7 +52,7 @@ void explore_castle(Game& game, Id owner, int level, std::function<void(CastleIn
   game.api.cgi_perform(request, [level, on_found = std::move(on_found)](const Reply& reply) {
     CastleIntelligence found;
     if (!reply.succeeded() || !read(reply.json, found)) return;
-    found.level = level;
+    found.level = std::max(level, 1);
     on_found(std::move(found));
   });
 }

@@ -1,5 +1,6 @@
 // The rings of what belongs to no player: monsters, rebels, caravans, mines and strongholds.
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game.h"
@@ -103,7 +104,9 @@ Ring fort(Game& game, const TapData& fort) {
 }
 
 Ring lair(Game& game, const TapData& lair) {
-  const auto describe = [&game, lair] { game.SCENES.show<svcLairInfo>({.id = lair.id, .level = lair.level}); };
+  const auto describe = [&game, lair] {
+    game.SCENES.show<svcLairInfo>({.id = lair.id, .level = std::max(lair.level, 1)});
+  };
   return {.origin = lair.pos,
           .sound = "map/lair.mp3",
           .buttons = {attack_button(attacking(game, lair)), info_button(describe)}};
