@@ -1,5 +1,7 @@
 #include "account/lib_avatar_manager.h"
 
+#include <algorithm>
+
 #include "account/rules/avatar_names.h"
 #include "core/game.h"
 #include "core/lib_files.h"
@@ -22,6 +24,8 @@ constexpr std::string_view cropped_name = "avatar.jpg";
 constexpr std::string_view original_name = "avatarOriginal.jpg";
 /// Far above what the editor's 360 by 420 pixels come to.
 constexpr std::size_t largest_photo = 1 << 20;
+/// A small file can still unpack into a picture that fills the memory.
+constexpr int longest_photo_side = 2048;
 
 }  // namespace
 
@@ -36,8 +40,14 @@ std::optional<std::filesystem::path> libAvatarManager::getPathWithName(std::stri
 
 std::optional<std::string> libAvatarManager::photo(std::string_view name) const {
   const auto path = getPathWithName(name);
-  if (!path || !read_picture_size(*path)) return std::nullopt;
+  const auto size = path ? read_picture_size(*path) : std::nullopt;
+  if (!size || std::max(size->width, size->height) > longest_photo_side) return std::nullopt;
   return document_picture(name);
+}
+
+bool libAvatarManager::checkExistFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored);
 }
 
 std::string libAvatarManager::getBinBase64(const std::filesystem::path& file) {
@@ -67,7 +77,7 @@ void libAvatarManager::showSelectPopup(const Selection& selection) {
 }
 
 void libAvatarManager::edit(bool picked, const Selection& selection) {
-  if (!picked) return call(selection.failed);
+  if (!picked || !checkExistFile(getPathOriginal())) return call(selection.failed);
   forget_pixels(original_name);
   game.SCENES.show<svcEditAvatar>({.success = selection.success, .failed = selection.failed});
 }

@@ -24,9 +24,10 @@ class libAvatarManager final : public Component {
   /// For a name that came from the server; nothing for one that is not safe to use.
   std::optional<std::filesystem::path> getPathWithName(std::string_view name) const;
 
-  /// The picture to draw for that file name, if the photo is on the device. `AVATARS` fetches those that are not.
+  /// The picture to draw for that file name, if the photo is on the device. Screens use `AVATARS.picture_of`.
   std::optional<std::string> photo(std::string_view name) const;
 
+  static bool checkExistFile(const std::filesystem::path& file);
   /// Empty when the file cannot be read.
   static std::string getBinBase64(const std::filesystem::path& file);
   /// Stores a photo from the server. False, with nothing written, when its name or its content is unusable.

@@ -1,5 +1,7 @@
 #include "account/lib_avatars.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "account/lib_avatar_manager.h"
@@ -7,6 +9,9 @@
 #include "core/game.h"
 #include "core/net/lib_api.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/pictures/picture_library.h"
+#include "engine/scene/stage.h"
 #include "ui/kit/toast.h"
 
 namespace brisolt {
@@ -14,6 +19,8 @@ namespace {
 
 constexpr Millis batch_time = 10'000;
 constexpr std::size_t batch_size = 10;
+/// Stands in for a skin that the server knows and this client does not.
+constexpr auto plain_avatar = "skins/avatar1.png";
 
 struct Photo {
   std::string name;
@@ -26,6 +33,13 @@ struct Photo {
 };
 
 }  // namespace
+
+std::string libAvatars::picture_of(std::string_view photo, int skin) {
+  if (const auto picture = game.avatarMANAGER.photo(photo)) return *picture;
+  addNewFromImage(photo);
+  const std::string stock = fmt::format("skins/avatar{}.png", skin);
+  return game.engine.stage.pictures().look_up(stock).available() ? stock : plain_avatar;
+}
 
 void libAvatars::addNew(Id userId) {
   if (!batch_timer_.running()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace brisolt {
 class libAvatars final : public Component {
  public:
   using Component::Component;
+
+  /// What to draw for a player: the photo of that file name if it is on the device, and else the skin's picture.
+  /// A photo that is named but missing is asked for.
+  std::string picture_of(std::string_view photo, int skin);
 
   void addNew(Id userId);
   /// Does nothing for a name that tells no owner.

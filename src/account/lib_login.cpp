@@ -45,22 +45,24 @@ void libLogin::set_login(const std::string& login, const std::string& password, 
   });
 }
 
-void libLogin::set_google_login(const std::string& mail) {
+void libLogin::set_google_login(const std::string& mail, const Event& event) {
   game.engine.dialogs.set_busy(true);
-  game.api.cgi_perform(google_request(game.cgi.login_google, mail), [this, mail](const Reply& reply) {
-    if (is_unknown_account(reply)) return set_google_reg(mail);
+  game.api.cgi_perform(google_request(game.cgi.login_google, mail), [=, this](const Reply& reply) {
+    if (is_unknown_account(reply)) return set_google_reg(mail, event);
     enter(reply, Credentials::of_google(mail));
+    call(event, reply);
     game.engine.dialogs.set_busy(false);
   });
 }
 
-void libLogin::set_google_reg(const std::string& mail) {
-  game.api.cgi_perform(google_request(game.cgi.reg_google, mail), [this, mail](const Reply& reply) {
+void libLogin::set_google_reg(const std::string& mail, const Event& event) {
+  game.api.cgi_perform(google_request(game.cgi.reg_google, mail), [=, this](const Reply& reply) {
     if (!reply.succeeded() && reply.error()) {
       error_message(*reply.error());
     } else if (enter(reply, Credentials::of_google(mail))) {
       game.ATTRIBUTION.trackEvent("player_login");
     }
+    call(event, reply);
     game.engine.dialogs.set_busy(false);
   });
 }

@@ -21,13 +21,13 @@ class libLogin final : public Component {
 
   void set_login(const std::string& login, const std::string& password, const Event& event = {});
   /// An account that the server does not know is registered on the spot.
-  void set_google_login(const std::string& mail);
+  void set_google_login(const std::string& mail, const Event& event = {});
 
   /// The session start: makes `state` the player's, saves it, and swaps the sign-in screens for the loader.
   void ingame(Config state, const Reply& reply);
 
  private:
-  void set_google_reg(const std::string& mail);
+  void set_google_reg(const std::string& mail, const Event& event);
   Request google_request(Request request, const std::string& mail) const;
   void error_message(int code);
   /// False, with the toast shown and nothing changed, when the reply opens no session.

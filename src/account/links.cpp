@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/state/settings.h"
+#include "data/texts.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
@@ -16,6 +17,11 @@ std::string link_address(const Game& game, const std::string& name) {
 void open_link(const Game& game, const std::string& name) {
   const std::string address = link_address(game, name);
   if (address.empty() || !game.engine.device.open_link(address)) logging::warning("Cannot open the link {}", name);
+}
+
+std::string support_line(const Game& game) {
+  const std::string address = link_address(game, "support");
+  return address.empty() ? "" : game.TEXTS("privacy_policy.support") + " " + address;
 }
 
 }  // namespace brisolt

@@ -3,6 +3,7 @@
 namespace brisolt {
 
 class Game;
+struct Reply;
 
 /// The entries of the `reg.msg` texts that tell how a sign-in, a registration or a binding went.
 enum class RegMessage {
@@ -22,6 +23,6 @@ enum class RegMessage {
 
 void toast(Game& game, RegMessage message);
 /// For a request that did not succeed.
-void toast_refusal(Game& game, const struct Reply& reply);
+void toast_refusal(Game& game, const Reply& reply);
 
 }  // namespace brisolt

@@ -7,6 +7,9 @@
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
+#include "engine/pictures/picture_library.h"
+#include "engine/scene/image.h"
+#include "engine/scene/stage.h"
 #include "support/journey.h"
 
 namespace brisolt {
@@ -89,6 +92,31 @@ TEST_F(DeviceServices, OnlyASoundPhotoIsStoredAndDrawn) {
   EXPECT_EQ(manager.getBinBase64(*manager.getPathWithName("7_a.jpg")), body);
   EXPECT_FALSE(manager.photo("8_a.jpg") || manager.photo("9_a.jpg"));
   EXPECT_EQ(files::read(options), options_before);
+}
+
+TEST_F(DeviceServices, ASkinStandsInForAPhotoThatIsMissingOrHuge) {
+  std::string huge = some_picture();
+  huge[18] = 0x10;  // The width, now above 4096.
+  game().avatarMANAGER.setBinBase64("8_a.jpg", crypto::to_base64(huge));
+  EXPECT_EQ(game().AVATARS.picture_of("8_a.jpg", 3), "skins/avatar3.png");
+  EXPECT_EQ(game().AVATARS.picture_of("", 99), "skins/avatar1.png");
+  player.wait(10'100);
+  EXPECT_EQ(player.sent().at(0).field("str_ids"), "8_");
+}
+
+TEST_F(DeviceServices, APickedBitmapFileCanBeDrawn) {
+  // Two pixels by one, rows from the top.
+  const auto bitmap =
+      crypto::from_base64("Qk0+AAAAAAAAADYAAAAoAAAAAgAAAP////8BABgAAAAAAAgAAAAAAAAAAAAAAAAAAAAAAAAA/wAAAP8AAAA=");
+  player.device.answers.file = std::filesystem::path(game().settings.data_dir) / "me.bmp";
+  ASSERT_TRUE(files::replace(*player.device.answers.file, *bitmap));
+  game().avatarMANAGER.showSelectPopup({});
+  player.wait(100);
+
+  PictureLibrary& pictures = game().engine.stage.pictures();
+  const Picture& picture = pictures.look_up(document_picture("avatarOriginal.jpg"));
+  EXPECT_EQ(picture.whole(), (PixelBox{0, 0, 2, 1}));
+  EXPECT_TRUE(pictures.pixels(picture));
 }
 
 TEST_F(DeviceServices, APickedPhotoGoesToTheEditorAndACancelledPickFails) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/system_dialogs.h"
 #include "support/account_steps.h"
 #include "ui/svc_sound.h"
@@ -108,6 +109,15 @@ TEST_F(SettingsScreen, LoggingOutReturnsToTheChooserWithTheOptionsKept) {
   EXPECT_EQ(game().OPTIONS.volume, 50);
   EXPECT_FALSE(game().OPTIONS.music);
   EXPECT_TRUE(game().OPTIONS.sound);
+}
+
+TEST_F(SettingsScreen, AScrollThatBeginsOnTheLogOutButtonLogsNobodyOut) {
+  auto& settings = game().SCENES.get<svcSettings>();
+  settings.GUI.scroll->scroll_to({0, game().metrics._H * -0.4});
+  const Point button = settings.GR->find("log_out")->screen_bounds().center();
+  player.drag(button, button - Point{0, 200});
+  player.wait(1000);
+  EXPECT_TRUE(player.is_open(Scene::SETTINGS));
 }
 
 TEST_F(SettingsScreen, HandsLinksAndTheLoginToTheDevice) {

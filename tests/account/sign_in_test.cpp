@@ -120,6 +120,30 @@ TEST_F(SignIn, AnAutomaticSignInIsTriedOnceHoweverEarlyItsLoadFails) {
   player.sign_in();
 }
 
+TEST_F(SignIn, ARefusedAccountGivesWayToTheChooserButIsNotForgotten) {
+  player.sign_in();
+  player.restart();
+  player.wait_for(Scene::START);
+  player.wire.drop("login_google");
+  player.tap_node("sign_in");
+  EXPECT_FALSE(player.shows_key("auth_start.use_google")) << "a lost connection says nothing about the account";
+
+  const auto refuse_and_open_form = [this] {
+    player.wire.reply("login_google", R"({"success":0,"error":5})");
+    player.tap_node("sign_in");
+    open_login_form(player);
+  };
+  refuse_and_open_form();
+  player.back();
+  EXPECT_TRUE(player.shows_key("auth_start.greetings"));
+
+  refuse_and_open_form();
+  type_credentials(player, "anna", "secret");
+  player.tap_key("reg.btn_auth");
+  await_town(player);
+  EXPECT_EQ(game().CONFIG.user_info.username, "anna");
+}
+
 TEST_F(SignIn, TheServerPickerOffersAChangeOnlyForAnotherServer) {
   player.wire.reply("server", R"({"success":1,"servers":["one.example","two.example"]})");
   player.restart();

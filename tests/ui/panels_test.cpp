@@ -1,3 +1,4 @@
+#include "core/app/lib_exit_game.h"
 #include "core/state/config.h"
 #include "data/db_tasks.h"
 #include "engine/engine.h"
@@ -92,6 +93,13 @@ TEST_F(Panels, LockedButtonsIgnorePresses) {
   EXPECT_TRUE(player.shows_key("error_server.connect"));
 }
 
+TEST_F(Panels, NoLockOutlastsALogout) {
+  panel().order_click = game().SCENES.get<svcRes>().order_click = false;
+  game().libEXIT.start({});
+  player.wait(1000);
+  EXPECT_TRUE(panel().order_click && game().SCENES.get<svcRes>().order_click);
+}
+
 TEST_F(Panels, AFailedAllianceListLeavesNoOverlay) {
   player.wire.reply("clan.myinfo", R"({"success":1})");
   player.wire.reply("clan.find", R"({"success":0})");
@@ -113,6 +121,17 @@ TEST_F(Panels, ADeliveryIsAwaitedOnlyForTheRestOfItsJourneyAndThenCollected) {
   player.wire.reply("users.get_market_res", R"({"success":1,"resources":{"wood":4321}})");
   player.tap_node("btn_market_get");
   EXPECT_TRUE(player.shows("4321"));
+  EXPECT_TRUE(panel().gui_btn.market->visible());
+}
+
+TEST_F(Panels, GoodsCollectedElsewhereGiveTheMarketButtonBack) {
+  player.wire.reply("users.get_market_price", R"({"success":1,"purchase":{"time":1,"endTime":1}})");
+  panel().check_buy();
+  player.wait(1500);
+  EXPECT_TRUE(panel().gui_btn.market_get->visible());
+
+  panel().check_buy();
+  player.wait(100);
   EXPECT_TRUE(panel().gui_btn.market->visible());
 }
 

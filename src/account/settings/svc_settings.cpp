@@ -71,7 +71,7 @@ void svcSettings::draw_account_section(const Handle<Group>& section) {
                   {button_look::blue, game.TEXTS("settings.bind_google"), size, [this] { binding_.check_bind(); }},
                   {.y = _H * 0.07});
   add_text_button(game, section, {button_look::decline, game.TEXTS("settings.log_out"), size, [this] { log_out(); }},
-                  {.y = _H * 0.15});
+                  {.y = _H * 0.15, .name = "log_out"});
   add_text_button(game, section,
                   {.look = button_look::blue,
                    .label = game.TEXTS("settings.copy_info"),

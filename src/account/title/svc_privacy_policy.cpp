@@ -34,9 +34,7 @@ void svcPrivacyPolicy::show() {
 
 std::vector<std::string> svcPrivacyPolicy::paragraphs() const {
   auto all = game.TEXTS.list("privacy_policy.text");
-  if (const auto address = link_address(game, "support"); !address.empty()) {
-    all.push_back(game.TEXTS("privacy_policy.support") + " " + address);
-  }
+  if (auto support = support_line(game); !support.empty()) all.push_back(std::move(support));
   return all;
 }
 

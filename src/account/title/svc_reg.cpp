@@ -3,7 +3,6 @@
 #include "account/lib_login.h"
 #include "account/reg_message.h"
 #include "account/rules/session_start.h"
-#include "account/title/svc_start.h"
 #include "account/title/title_scenery.h"
 #include "core/game.h"
 #include "core/helpers/plain_texts.h"
@@ -111,7 +110,6 @@ void svcReg::complete(const Entry& entry, const Reply& reply) {
   state->is_reg = true;
   reply.read("bonus", state->bonus);
 
-  game.SCENES.get<svcStart>().set_sign_mode(SignMode::log_and_pas);
   game.libLOGIN.ingame(std::move(*state), reply);
   registration_user_complete.emit();
 }

@@ -12,6 +12,7 @@
 #include "account/title/title_scenery.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/protocol/reply.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
 #include "data/texts.h"
@@ -33,8 +34,14 @@ constexpr std::pair<SignMode, const char*> modes[] = {{SignMode::google, "auth_s
 
 void svcStart::show() {
   is_auth = !game.CONFIG.user_info.username.empty();
-  draw();
-  set_sign_mode(sign_mode.value_or(is_auth ? game.CONFIG.sign_mode : SignMode::google));
+  // Stored credentials are good only in their own mode, whatever has been chosen since.
+  sign_mode = is_auth ? game.CONFIG.sign_mode : sign_mode.value_or(SignMode::google);
+
+  add_title_scenery(game, GR, 0.6);
+  entrance_ = GR->add_group();
+  draw_entrance();
+  add_server_button(game, GR);
+  add_fog(game, GR);
 
   // The wish holds for one showing. Left standing, it would repeat a failing load for ever.
   const bool by_itself = std::exchange(game.OPTIONS.is_auto_login, false);
@@ -48,15 +55,30 @@ void svcStart::show() {
 
 void svcStart::login() {
   if (sign_mode == SignMode::google) return login_with_google();
-  if (is_auth) return game.libLOGIN.set_login(game.CONFIG.login, game.CONFIG.password);
+  if (is_auth) return game.libLOGIN.set_login(game.CONFIG.login, game.CONFIG.password, on_answer());
   close();
   game.SCENES.show<svcAuth>();
 }
 
 void svcStart::login_with_google() {
   game.libGPGS.login(opening().guard([this](const std::optional<std::string>& mail) {
-    mail ? game.libLOGIN.set_google_login(*mail) : toast(game, RegMessage::refused);
+    if (mail) return game.libLOGIN.set_google_login(*mail, on_answer());
+    toast(game, RegMessage::refused);
+    offer_chooser();
   }));
+}
+
+std::function<void(const Reply&)> svcStart::on_answer() {
+  // A session closes this screen, so an answer that finds it open was a refusal.
+  return opening().guard([this](const Reply& reply) {
+    if (reply.ok()) offer_chooser();
+  });
+}
+
+void svcStart::offer_chooser() {
+  // Logging out takes a session, so an account that is refused for good would bar every other from this device.
+  // It stays stored until another signs in, and is greeted again at the next showing.
+  if (std::exchange(is_auth, false)) draw_entrance();
 }
 
 void svcStart::set_sign_mode(SignMode mode) {
@@ -67,24 +89,23 @@ void svcStart::set_sign_mode(SignMode mode) {
   }
 }
 
-void svcStart::draw() {
+void svcStart::draw_entrance() {
   rows_.clear();
-  add_title_scenery(game, GR, 0.6);
+  entrance_->clear();
   const double button_y = SAFE_Y + _H * (is_auth ? 0.81 : 0.765);
-  add_text_button(game, GR,
+  add_text_button(game, entrance_,
                   {button_look::title, game.TEXTS("auth_start.sign_in"), {_H * 0.3, _H * 0.08}, [this] { login(); }},
                   {.x = centerX, .y = button_y, .name = "sign_in"});
   is_auth ? draw_greeting(button_y - _H * 0.083) : draw_chooser(button_y + _H * 0.085);
-  add_server_button(game, GR);
-  add_fog(game, GR);
 }
 
 void svcStart::draw_greeting(double y) {
   const char* comma = game.right_to_left() ? "، " : ", ";
   const auto text = game.TEXTS("auth_start.greetings") + comma + game.CONFIG.user_info.profile.nickName + "!";
-  GR->add_image("interface/auth/band.png", {.x = centerX, .y = y, .width = _H * 0.48, .height = _H * 0.056});
-  GR->add<ShadowedText>({.text = text, .style = {.font = font_title, .size = _H * 0.028, .color = colors::gold}},
-                        {.x = centerX, .y = y})
+  entrance_->add_image("interface/auth/band.png", {.x = centerX, .y = y, .width = _H * 0.48, .height = _H * 0.056});
+  entrance_
+      ->add<ShadowedText>({.text = text, .style = {.font = font_title, .size = _H * 0.028, .color = colors::gold}},
+                          {.x = centerX, .y = y})
       ->shrink_to_fit({.width = _H * 0.36});
 }
 
@@ -92,7 +113,7 @@ void svcStart::draw_chooser(double y) {
   const Mirror mirror(game);
   const Size size{_H * 0.34, _H * 0.056};
   for (const auto& [mode, text_key] : modes) {
-    const auto row = GR->add_group({.x = centerX, .y = y + size.height * static_cast<double>(rows_.size())});
+    const auto row = entrance_->add_group({.x = centerX, .y = y + size.height * static_cast<double>(rows_.size())});
     on_touch_down(row->add_rect(size, {.fill = transparent}), [this, chosen = mode] {
       game.sound.click();
       set_sign_mode(chosen);
@@ -103,6 +124,7 @@ void svcStart::draw_chooser(double y) {
                                               {.x = mirror.offset(_H * -0.085), .anchor = mirror.anchor(anchor::left)});
     rows_.push_back({mode, mark, label});
   }
+  set_sign_mode(*sign_mode);
 }
 
 }  // namespace brisolt

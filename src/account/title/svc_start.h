@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace brisolt {
 
 class ShadowedText;
+struct Reply;
 enum class SignMode;
 
 /// The title screen: it greets a known account, or lets a new player choose how to sign in.
@@ -31,12 +33,15 @@ class svcStart final : public Screen {
     Handle<ShadowedText> label;
   };
 
-  void draw();
+  void draw_entrance();
   void draw_greeting(double y);
   void draw_chooser(double y);
   void login_with_google();
+  std::function<void(const Reply&)> on_answer();
+  void offer_chooser();
 
-  bool is_auth = false;  ///< Whether the device knows an account.
+  bool is_auth = false;     ///< Whether the button signs in the account that the device knows.
+  Handle<Group> entrance_;  ///< The button, with the greeting or the chooser.
   std::vector<ModeRow> rows_;
 };
 

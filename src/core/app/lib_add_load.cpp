@@ -1,5 +1,6 @@
 #include "core/app/lib_add_load.h"
 
+#include "account/links.h"
 #include "account/settings/svc_settings.h"
 #include "account/svc_prehistory.h"
 #include "core/app/welcome_window.h"
@@ -70,12 +71,15 @@ void libAddLoad::remind_to_bind() {
   --game.OPTIONS.send_msg_new_auth;
   game.DATA.save_options();
 
+  std::string text = game.TEXTS("warning_google.2");
+  if (const auto support = support_line(game); !support.empty()) text += "\n" + support;
+
   const auto open_binding = [this] {
     game.SCENES.show(&svcSettings::create);
     game.SCENES.get<svcSettings>().GUI.scroll->scroll_to({0, _H * -0.65});
   };
   game.SCENES.show(&svcMessage::new_show, {.title = game.TEXTS("warning_google.1"),
-                                           .text = game.TEXTS("warning_google.2"),
+                                           .text = text,
                                            .btn = {{.key = "no", .title = game.TEXTS("warning_google.3"), .alpha = 0.8},
                                                    {.key = "yes",
                                                     .title = game.TEXTS("warning_google.4"),

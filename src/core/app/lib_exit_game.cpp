@@ -20,6 +20,8 @@
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_mini_tips.h"
+#include "ui/panels/svc_down_panel.h"
+#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 #include "world/armies/svc_world_army.h"
 
@@ -39,6 +41,8 @@ void release_locks(Game& game) {
   game.engine.dialogs.set_busy(false);
   game.button.order_click = true;
   game.SCENES.get<svcMessage>().order_click = true;
+  game.SCENES.get<svcRes>().order_click = true;
+  game.SCENES.get<svcDownPanel>().order_click = true;
 }
 
 void open_title(Game& game) {

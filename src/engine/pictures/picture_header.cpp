@@ -1,5 +1,6 @@
 #include "engine/pictures/picture_header.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace brisolt {
@@ -15,6 +16,12 @@ std::int64_t read_big_endian(std::istream& in, int bytes) {
   return value;
 }
 
+std::int32_t read_little_endian(std::istream& in) {
+  std::uint32_t value = 0;
+  for (int shift = 0; shift < 32; shift += 8) value |= static_cast<std::uint32_t>(in.get() & 0xff) << shift;
+  return static_cast<std::int32_t>(value);
+}
+
 std::optional<PixelBox> checked(std::istream& in, std::int64_t width, std::int64_t height) {
   if (!in || std::min(width, height) < 1 || std::max(width, height) > longest_side) return {};
   if (width * height > most_pixels) return {};
@@ -27,6 +34,15 @@ std::optional<PixelBox> png_size(std::istream& in) {
   if (read_big_endian(in, 4) != header_chunk) return {};
   const std::int64_t width = read_big_endian(in, 4);
   return checked(in, width, read_big_endian(in, 4));
+}
+
+std::optional<PixelBox> bmp_size(std::istream& in) {
+  constexpr int shortest_header = 40;  // An older kind states its size in two bytes each.
+  in.seekg(14);
+  if (read_little_endian(in) < shortest_header) return {};
+  const std::int64_t width = read_little_endian(in);
+  const std::int64_t height = read_little_endian(in);  // Negative when the rows run from the top.
+  return checked(in, width, std::abs(height));
 }
 
 bool starts_frame(int marker) {
@@ -53,13 +69,14 @@ std::optional<PixelBox> jpeg_size(std::istream& in) {
 }  // namespace
 
 std::optional<PixelBox> read_picture_size(const std::filesystem::path& file) {
-  constexpr std::int64_t png_start = 0x8950, jpeg_start = 0xffd8;
+  constexpr std::int64_t png_start = 0x8950, jpeg_start = 0xffd8, bmp_start = 0x424d;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return {};
   std::ifstream in(file, std::ios::binary);
   const std::int64_t start = read_big_endian(in, 2);
   if (start == png_start) return png_size(in);
   if (start == jpeg_start) return jpeg_size(in);
+  if (start == bmp_start) return bmp_size(in);
   return {};
 }
 

@@ -1,8 +1,11 @@
+#include "account/lib_avatar_manager.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
 #include "data/db_tasks.h"
 #include "data/texts.h"
 #include "drive/gallery.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
 #include "ui/boxes/svc_salute.h"
 #include "ui/boxes/svc_tips_new_msg.h"
 #include "ui/boxes/svc_win_lose.h"
@@ -64,6 +67,14 @@ void gallery_panels(Gallery& gallery) {
     give_task(game, {.id = "move_parade_to_army"});
     const svcSpring spring(game);
     player.wait(300);
+  });
+  gallery.scene("spring_photo", once, [](Client&, Game& game) {
+    const auto& panel = game.SCENES.get<svcDownPanel>();
+    add_spring_branches(game.metrics, panel.gr, panel.b_panel->bounds());
+    game.CONFIG.avatar = "1_own.jpg";
+    const auto photo = libAvatarManager::getBinBase64(game.engine.settings.assets / "images/about/painter.jpg");
+    game.avatarMANAGER.setBinBase64(game.CONFIG.avatar, photo);
+    game.SCENES.get<svcRes>().update_avatar();
   });
   gallery.scene("first_hunt", once, [](Client& player, Game& game) {
     give_task(game, {.id = "kill_npc_1"});

@@ -40,6 +40,11 @@ void DeliveryWatch::collect() {
 void DeliveryWatch::watch(const Reply& prices) {
   if (!prices.succeeded()) return toast_failure(game, prices, "market");
   const auto end = read_as<Seconds>(prices.json["purchase"]["endTime"]);
+  if (!end || *end > game.now()) {
+    // Goods that waited have been collected in the market's own window.
+    is_buy_market_ = false;
+    show_button();
+  }
   if (!end) return;
 
   // One second more, so that the server agrees that the goods are there.

@@ -1,6 +1,5 @@
 #include "ui/panels/top/player_portrait.h"
 
-#include "account/lib_avatar_manager.h"
 #include "account/lib_avatars.h"
 #include "chat/svc_new_chat.h"
 #include "core/game.h"
@@ -32,7 +31,9 @@ PlayerPortrait::PlayerPortrait(Game& owner, svcRes& panel) : Component(owner), p
   scope.every(second, [this] { UpdateVip(); });
 }
 
-void PlayerPortrait::update_avatar() { avatar_->set_picture(avatar_picture()); }
+void PlayerPortrait::update_avatar() {
+  avatar_->set_picture(game.AVATARS.picture_of(game.CONFIG.avatar, game.CONFIG.user_info.profile.skin));
+}
 
 void PlayerPortrait::add_avatar() {
   const Bounds background = panel_.GUI.rect->bounds();
@@ -65,14 +66,6 @@ void PlayerPortrait::on_pick(const Handle<>& node, Action action) {
     action();
     game.chat.crutch_on_off(false);
   });
-}
-
-std::string PlayerPortrait::avatar_picture() const {
-  if (const std::string& photo = game.CONFIG.avatar; !photo.empty()) {
-    if (const auto picture = game.avatarMANAGER.photo(photo)) return *picture;
-    game.AVATARS.addNewFromImage(photo);
-  }
-  return fmt::format("skins/avatar{}.png", game.CONFIG.user_info.profile.skin);
 }
 
 void PlayerPortrait::UpdateVip() {

@@ -20,7 +20,6 @@ class PlayerPortrait final : public Component {
   void add_avatar();
   void add_vip_badge();
   void on_pick(const Handle<>& node, Action action);
-  std::string avatar_picture() const;
   void UpdateVip();
   void show_vip_info();
 
