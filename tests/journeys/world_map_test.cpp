@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "support/journey.h"
 #include "world/armies/svc_world_menu.h"
+#include "world/objects/svc_world_draw.h"
 #include "world/rules/lib_world.h"
 #include "world/view/svc_world.h"
 #include "world/view/svc_world_pos_control.h"
@@ -66,11 +67,14 @@ class WorldMap : public Journey {
 };
 
 TEST_F(WorldMap, ADragLeavesHomeAndTheArrowLeadsBack) {
+  const MyCastle home = *game().CONFIG.world.my_castle;
+  player.wait_for_text(home.name);
   EXPECT_FALSE(shows_node("home_arrow"));
 
   for (int count = 0; count < 7; ++count) player.drag({200, 600}, {900, 1300});
   player.wait(2000);
 
+  EXPECT_FALSE(game().drawWORLD.group_of(ObjectKind::city, home.id));
   const Point far_away = castle() - Point{4900, 4900} / map().cur_zoom();
   EXPECT_LT(distance(map().global_pos(), far_away), 2);
   EXPECT_EQ(zones().back(), map().global_pos());
@@ -82,6 +86,7 @@ TEST_F(WorldMap, ADragLeavesHomeAndTheArrowLeadsBack) {
   EXPECT_THAT(zones(), ElementsAre(castle()));
   expect_tiles_around_the_view();
   EXPECT_FALSE(shows_node("home_arrow"));
+  player.wait_for_text(home.name);
 }
 
 TEST_F(WorldMap, APinchKeepsItsPivotAndItsZoomOutlastsTheSession) {

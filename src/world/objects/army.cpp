@@ -166,10 +166,10 @@ void MapArmy::show_pointer() {
 }
 
 bool MapArmy::is_pointed_at() const {
-  constexpr int lesson_done = 9;
   if (!select_ || !game.menuWORLD.has_opened() || game.menuWORLD.has_pointer()) return false;
   const int step = game.coreTUTORIAL.get_bit(army_lesson);
-  return game.coreTUTORIAL.get_bit(monster_lesson) >= lesson_done && (step == 0 || step == 1 || step == 6 || step == 7);
+  return game.coreTUTORIAL.get_bit(monster_lesson) >= TutorialCore::done &&
+         (step == 0 || step == 1 || step == 6 || step == 7);
 }
 
 }  // namespace

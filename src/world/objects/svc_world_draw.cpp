@@ -80,7 +80,7 @@ void svcWorldDraw::draw(const MapObject& object) {
   auto drawing = drawer_of(object.type)(open_->field, object, entrance);
   if (!drawing) return;
   drawing->update(object);
-  if (is_followed() && open_->riding_menu) show_riding_menu(*drawing);
+  if (is_followed() && open_->riding_menu && open_->riding_menu->object.id == key.id) show_riding_menu(*drawing);
   open_->drawings.emplace(key, std::move(drawing));
 }
 

@@ -3,6 +3,9 @@
 #include "core/state/config.h"
 #include "drive/gallery.h"
 #include "drive/staged_map.h"
+#include "engine/scene/group.h"
+#include "world/armies/svc_world_army.h"
+#include "world/view/svc_world.h"
 
 namespace brisolt::drive {
 namespace {
@@ -13,6 +16,14 @@ constexpr auto wolves = R"("al":"WOLF","fl":"0108030E04")";
 
 /// The places of a picture with two or three things to a row.
 Point cell(double column, double row) { return {column * 300, row * 270}; }
+
+/// Far enough out for three things to a row, and without the controls that lie over the middle of the map.
+void clear_the_view(Game& game) {
+  auto& world = game.SCENES.get<svcWorld>();
+  world.teleport({.x = world.global_pos().x, .y = world.global_pos().y, .zoom = game.metrics._W / 1000});
+  world.GR_GUI->set_visible(false);
+  game.armyWORLD.hide();
+}
 
 void castles(StagedMap& map, Game&) {
   map.add(cell(-0.75, -1.6), R"("a":1,"b":1,"h":1,"i":"Newcomer")");
@@ -101,6 +112,7 @@ void gallery_map_objects(Gallery& gallery) {
   for (const auto& [name, fill] : scenes) {
     gallery.scene(name, leaves_the_town, [fill = fill](Client& player, Game& game) {
       StagedMap map(player);
+      clear_the_view(game);
       fill(map, game);
       map.keep_pushing();
       player.wait(1500);

@@ -30,8 +30,8 @@ void holder_marker(Canvas& canvas, Color color) {
 
 /// The time is written on its middle, between two emblems.
 void countdown_plate(Canvas& canvas, Color color, const char* emblem, const Material& metal) {
-  plate(canvas, Box::around(canvas.box().center(), 270, 68), {.color = color, .rim = metal, .radius = 20});
-  for (const double x : {42, 278}) {
+  plate(canvas, Box::around(canvas.box().center(), 310, 68), {.color = color, .rim = metal, .radius = 20});
+  for (const double x : {42, 318}) {
     icon(canvas, Box::around({x, 44}, 84, 84),
          {.glyph = emblem, .material = material::ivory, .backing = Backing::disc, .color = color, .rim = metal});
   }
@@ -70,10 +70,10 @@ void declare_world_badges(Catalogue& catalogue) {
                       [color = color](Canvas& canvas) { holder_marker(canvas, color); });
   }
 
-  catalogue.picture("interface/war_mine/siege_fg.png", 320, 88, [](Canvas& canvas) {
+  catalogue.picture("interface/war_mine/siege_fg.png", 360, 88, [](Canvas& canvas) {
     countdown_plate(canvas, face::crimson.darker(0.25), "crossed-swords", material::trim);
   });
-  catalogue.picture("interface/war_mine/freeze_fg.png", 320, 88, [](Canvas& canvas) {
+  catalogue.picture("interface/war_mine/freeze_fg.png", 360, 88, [](Canvas& canvas) {
     countdown_plate(canvas, face::blue.darker(0.2), "snowflake-2", material::silver);
   });
   declare_icon(
