@@ -35,7 +35,7 @@ void svcSpring::dress(const svcDownPanel& panel) {
 
   const auto add_branch = [&](const char* picture, double across, double y, double scale) {
     const double x = background->x() + background->width() * across;
-    panel.gr->add_image(picture, {.x = x, .y = _H * y, .scale = _H * scale})->to_back();
+    panel.gr->add_image(picture, {.x = x, .y = FULL_H * y, .scale = _H * scale})->to_back();
   };
   add_branch("interface/spring/vetka_left.png", -0.39, 0.89, 0.0007);
   add_branch("interface/spring/vetka_right.png", 0.36, 0.9, 0.00075);
