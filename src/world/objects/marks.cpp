@@ -15,20 +15,23 @@ namespace brisolt {
 namespace {
 
 constexpr double title_plate_height = 1.25 * font_size_title;
-constexpr double title_plate_margin = 0.4 * font_size_title;
+constexpr double title_plate_margin = 0.7 * font_size_title;
+constexpr double dot_outline = 0.01 * cell_h;
 
 TextStyle title_style() { return {.font = map_font, .size = font_size_title}; }
 
-Handle<Circle> add_dot(const Handle<Group>& parent, double radius, Color color, Point place) {
-  return parent->add_circle(radius, {.fill = color, .stroke = black, .stroke_width = 0.01 * cell_h},
-                            {.x = place.x, .y = place.y});
+Handle<> add_dot(const Handle<Group>& parent, double radius, Color color, Point place) {
+  const double side = 2 * radius + dot_outline;
+  const auto dot = parent->add_image("markers/dot.png", {.x = place.x, .y = place.y, .width = side, .height = side});
+  dot->set_color(color);
+  return dot;
 }
 
 }  // namespace
 
 Title::Title(const Handle<Group>& parent, Point place, const std::string& text)
     : gr_(parent->add_group({.x = place.x, .y = place.y, .visible = false})),
-      plate_(gr_->add_rect({}, {.fill = rgb(0x141a26, 0.5), .corner_radius = title_plate_height / 2})),
+      plate_(gr_->add_image("markers/title_plate.png")),
       text_(gr_->add_text("", title_style())) {
   show(text);
 }
@@ -95,9 +98,7 @@ void CountdownPlate::show(Seconds end, const std::string& alias) {
 }
 
 DangerMark::DangerMark(Game& game, const Handle<Group>& parent, double radius)
-    : game_(game), dot_(add_dot(parent, radius, white, {0.2 * cell_w, -0.2 * cell_h})) {
-  dot_->set_name("danger");
-}
+    : game_(game), dot_(add_dot(parent, radius, white, {0.2 * cell_w, -0.2 * cell_h})) {}
 
 void DangerMark::show(Amount foe_power) {
   const Army* selected = game_.CONFIG.arms.selected();

@@ -7,7 +7,7 @@
 #include "world/rules/map_object.h"
 
 // The small things that several kinds of object wear. Each is told by every push what to show, and touches its nodes
-// only when that has changed.
+// only when that has changed. Plates and dots are pictures, which cost a frame far less than round shapes do.
 namespace brisolt {
 
 class Game;
@@ -26,7 +26,7 @@ class Title {
 
  private:
   Handle<Group> gr_;
-  Handle<Rect> plate_;
+  Handle<> plate_;
   Handle<Text> text_;
   std::string shown_;
 };
@@ -100,7 +100,7 @@ class DangerMark {
 
  private:
   Game& game_;
-  Handle<Circle> dot_;
+  Handle<> dot_;
 };
 
 /// A column of red dots, one for each army of a group.

@@ -52,6 +52,18 @@ void march_line(Canvas& canvas) {
   canvas.fill(vertical(canvas.box(), {{0, edge}, {0.25, body}, {0.45, body.lighter(0.45)}, {0.75, body}, {1, edge}}));
 }
 
+/// Stretched behind names of any length, so its ends fade instead of having a shape.
+void title_plate(Canvas& canvas) {
+  const Color dark{0x141a26, 0.58};
+  const Box box = canvas.box();
+  canvas.fill(rect({0, 2, 160, 44}), horizontal(box, {{0, dark.alpha(0)}, {0.14, dark}, {0.86, dark}, {1, dark.alpha(0)}}));
+}
+
+/// White, for the game to tint.
+void dot(Canvas& canvas) {
+  canvas.shape(circle({32, 32}, 26), radial({25, 24}, 40, {{0, 0xffffff}, {0.5, 0xf0f0f0}, {1, 0x808080}}), 5, palette::black);
+}
+
 void white_flag(Canvas& canvas) {
   wire(canvas, segment({100, 190}, {100, 14}), material::wood, 10);
   const Path cloth = svg("M104 20Q128 6 150 22T194 24Q184 56 196 92Q172 106 150 90T104 90Z");
@@ -85,6 +97,8 @@ void declare_world_badges(Catalogue& catalogue) {
       catalogue, "town/reinforce/shield2.png", 104,
       {.glyph = "visored-helm", .material = material::silver, .backing = Backing::shield, .color = face::blue});
 
+  catalogue.picture("markers/title_plate.png", 160, 48, title_plate);
+  catalogue.picture("markers/dot.png", 64, 64, dot);
   catalogue.picture("animations/army_selection1.png", 190, 116, selection_ring);
   catalogue.picture("interface/move/way.png", 16, 16, march_line);
   catalogue.picture("interface/army/f_escape.png", 200, 200, white_flag);
