@@ -1,5 +1,6 @@
 #include "core/app/svc_loader.h"
 #include "core/state/config.h"
+#include "data/texts.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/wheel_pinch.h"
@@ -9,6 +10,7 @@
 #include "world/armies/svc_world_menu.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/rules/lib_world.h"
+#include "world/rules/unik_builds.h"
 #include "world/view/svc_world.h"
 #include "world/view/svc_world_pos_control.h"
 
@@ -87,6 +89,18 @@ TEST_F(WorldMap, ADragLeavesHomeAndTheArrowLeadsBack) {
   expect_tiles_around_the_view();
   EXPECT_FALSE(shows_node("home_arrow"));
   player.wait_for_text(home.name);
+}
+
+TEST_F(WorldMap, FortsAndBigMinesStandAtTheirCells) {
+  map().go_to_cell(ar_mining[0].x, ar_mining[0].y);
+  player.wait_for_text(game().TEXTS("big_build.big_sh_1"));
+
+  map().go_to_cell(ar_fort[0].x, ar_fort[0].y);
+  player.wait(2000);
+  EXPECT_TRUE(player.shows_picture("building/castles/fort.png"));
+  player.tap(middle);
+  EXPECT_TRUE(game().menuWORLD.showed());
+  EXPECT_FALSE(game().menuWORLD.GUI.contains("goto"));
 }
 
 TEST_F(WorldMap, APinchKeepsItsPivotAndItsZoomOutlastsTheSession) {
