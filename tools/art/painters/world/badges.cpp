@@ -56,12 +56,14 @@ void march_line(Canvas& canvas) {
 void title_plate(Canvas& canvas) {
   const Color dark{0x141a26, 0.58};
   const Box box = canvas.box();
-  canvas.fill(rect({0, 2, 160, 44}), horizontal(box, {{0, dark.alpha(0)}, {0.14, dark}, {0.86, dark}, {1, dark.alpha(0)}}));
+  canvas.fill(rect({0, 2, 160, 44}),
+              horizontal(box, {{0, dark.alpha(0)}, {0.14, dark}, {0.86, dark}, {1, dark.alpha(0)}}));
 }
 
 /// White, for the game to tint.
 void dot(Canvas& canvas) {
-  canvas.shape(circle({32, 32}, 26), radial({25, 24}, 40, {{0, 0xffffff}, {0.5, 0xf0f0f0}, {1, 0x808080}}), 5, palette::black);
+  canvas.shape(circle({32, 32}, 26), radial({25, 24}, 40, {{0, 0xffffff}, {0.5, 0xf0f0f0}, {1, 0x808080}}), 5,
+               palette::black);
 }
 
 void white_flag(Canvas& canvas) {
