@@ -7,6 +7,7 @@
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "support/journey.h"
+#include "world/armies/svc_world_army.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/rules/lib_world.h"
@@ -164,6 +165,30 @@ TEST_F(WorldMap, ATouchTakesOverFromTheFollowingWithoutAJump) {
 
   EXPECT_FALSE(map().TRACKING_OBJ);
   EXPECT_LT(distance(map().get_pos_from_screen(middle + Point{0, 100}), midway), 1e-3);
+}
+
+TEST_F(WorldMap, ALongFollowTakesTheTerrainAndTheZoneAlong) {
+  Point walker = castle();
+  map().set_tracking({walker.x, walker.y, 1'000'000});
+  for (int second = 0; second < 45; ++second) {
+    map().TRACKING_OBJ->x = walker.x += 100;
+    player.wait(1000);
+  }
+
+  const auto all = tiles();
+  const auto asked = zones();
+  EXPECT_LT(distance(all[all.size() / 2]->position(), walker), AREA.width * 2);
+  EXPECT_LT(distance(asked.back(), walker), AREA.width * 2);
+  EXPECT_LT(asked.size(), 15u) << "not at every step";
+}
+
+TEST_F(WorldMap, TheArrowKeepsClearOfTheArmiesAndGoesWhenTheCastleComes) {
+  const Point away = castle() + Point{-4000, 4000};
+  map().teleport({.x = away.x, .y = away.y, .is_refresh = true});
+  EXPECT_LE(player.find(drive::Label::name, "home_arrow").bounds.right, game().armyWORLD.GR->screen_bounds().left + 1);
+
+  player.push(fmt::format(R"({{"action":"castle_teleport","success":1,"posX":{},"posY":{}}})", away.x, away.y));
+  EXPECT_FALSE(shows_node("home_arrow"));
 }
 
 TEST_F(WorldMap, TheViewStopsAtTheWorldsEdgesAndABurstOfJumpsAsksOnce) {

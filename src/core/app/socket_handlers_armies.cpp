@@ -12,6 +12,7 @@
 #include "world/armies/lib_world_army.h"
 #include "world/objects/lib_world_tick.h"
 #include "world/rules/lib_world.h"
+#include "world/view/svc_arrow_map.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {
@@ -53,11 +54,7 @@ void SocketHandlers::getArmy(const Reply& message) {
   const Segment cell = libWORLD::get_params_pos_seg(position->x, position->y);
   army->seg_pos = CellPos{cell.column, cell.row};
   game.libARMY.update_army(answer);
-  game.SCENES.get<svcWorld>().teleport({.x = static_cast<double>(cell.column),
-                                        .y = static_cast<double>(cell.row),
-                                        .is_segment = true,
-                                        .is_refresh = true,
-                                        .is_save = true});
+  game.SCENES.get<svcWorld>().go_to_cell(cell.column, cell.row);
 
   auto& exchange = game.SCENES.get<svcExchangeUnits>();
   if (const auto state = read_as<ArmyState>(answer["state"]); state && exchange.showed()) exchange.update_army(*state);
@@ -93,6 +90,7 @@ void SocketHandlers::castle_teleport(const Reply& message) {
   if (auto& castle = game.CONFIG.world.my_castle; castle && x && y) {
     castle->x = *x;
     castle->y = *y;
+    game.arrowWORLD.refresh();
   }
 }
 

@@ -19,6 +19,8 @@ class MapRefresh final : public Component {
 
   /// Abandons a refresh that has not finished.
   void start();
+  /// The map point that the last refresh was made around.
+  Point centre() const { return centre_; }
 
  private:
   enum class Step : std::uint8_t { locate, create, remove, request, done };

@@ -8,6 +8,7 @@
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/panels/svc_down_panel.h"
+#include "world/armies/svc_world_army.h"
 #include "world/rules/home_arrow.h"
 #include "world/rules/lib_world.h"
 #include "world/view/svc_world.h"
@@ -40,11 +41,12 @@ void svcArrowMap::refresh() {
   step_aside();
 }
 
-// The buttons at the right edge would hide the arrow and take its touches.
+// The buttons and the armies at the right edge would hide the arrow and take its touches.
 void svcArrowMap::step_aside() {
   const auto& panel = game.SCENES.get<svcDownPanel>();
-  for (const Handle<Image>& button : {panel.scout, panel.gmap, game.SCENES.get<svcWorld>().GUI.bonus}) {
-    if (hasCollidedRect(GR, button)) GR->move_by(button->screen_bounds().left - GR->screen_bounds().right, 0);
+  const Handle<> obstacles[]{panel.scout, panel.gmap, game.SCENES.get<svcWorld>().GUI.bonus, game.armyWORLD.GR};
+  for (const Handle<>& obstacle : obstacles) {
+    if (hasCollidedRect(GR, obstacle)) GR->move_by(obstacle->screen_bounds().left - GR->screen_bounds().right, 0);
   }
 }
 

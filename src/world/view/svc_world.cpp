@@ -21,6 +21,8 @@ namespace {
 
 /// Each step of the following takes until the next, so the view trails its object smoothly.
 constexpr Millis follow_period = 1000;
+/// How far the following carries the view, in map pixels, before the terrain and the zone are renewed around it.
+constexpr double follow_leash = AREA.width;
 
 }  // namespace
 
@@ -168,8 +170,7 @@ void svcWorld::teleport(const Teleport& move) {
 
 void svcWorld::go_to_cell(int column, int row) {
   stop_tracking();
-  const auto [x, y] = libWORLD::get_global_pos_seg(column, row);
-  teleport({.x = x, .y = y, .is_refresh = true, .is_save = true});
+  teleport({.x = static_cast<double>(column), .y = static_cast<double>(row), .is_segment = true, .is_refresh = true, .is_save = true});
 }
 
 void svcWorld::refresh_map() {
@@ -220,7 +221,9 @@ void svcWorld::stop_tracking() {
 }
 
 void svcWorld::tracking_mode() {
-  if (TRACKING_OBJ) teleport({.x = TRACKING_OBJ->x, .y = TRACKING_OBJ->y, .move_time = follow_period});
+  if (!TRACKING_OBJ) return;
+  if (distance(get_pos_from_screen(view_->centre), view_->refresh.centre()) > follow_leash) refresh_map();
+  teleport({.x = TRACKING_OBJ->x, .y = TRACKING_OBJ->y, .move_time = follow_period});
 }
 
 }  // namespace brisolt

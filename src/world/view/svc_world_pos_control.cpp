@@ -14,8 +14,8 @@
 namespace brisolt {
 namespace {
 
-/// The dialog is laid out in the pixels of its pictures, which are those of a screen this high.
-constexpr double design_height = 1920;
+/// The dialog is laid out in the pixels of its pictures, which are those of a screen of this size.
+constexpr Size design_size{1080, 1920};
 constexpr double folded_scale = 0.5;
 
 }  // namespace
@@ -44,7 +44,7 @@ void svcWorldPosControl::show_input_pos(CellPos start) {
   dialog_ = parent_->add_group();
   add_veil(game, dialog_, 0.005);
   window_ = dialog_->add_group({.x = _W, .scale = folded_scale, .alpha = 0});
-  draw_dialog(window_->add_group({.scale = _H / design_height}), start);
+  draw_dialog(window_->add_group({.scale = std::min(_W / design_size.width, _H / design_size.height)}), start);
 
   const auto settle = [this] { window_->tween({.time = 100, .scale = 1}); };
   window_->tween({.time = 400, .x = _W / 2, .y = _H / 2, .scale = 1.2, .alpha = 1, .on_complete = settle});

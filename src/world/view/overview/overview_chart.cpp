@@ -24,8 +24,8 @@ OverviewChart::OverviewChart(Game& owner, const Handle<Group>& layer, std::funct
   const double square = FULL_H - SAFE_Y;
   MAP.main =
       layer->add_image("interface/gmap.jpg", {.fit_width = square, .fit_height = square, .anchor = anchor::top_left});
-  // At the smallest zoom the mines touch the names of the forts, which must stay readable.
-  for (Handle<Group>* markers : {&MAP.mine, &MAP.fort, &MAP.holders, &MAP.player}) *markers = layer->add_group();
+  // At the smallest zoom the mines and their flags touch the names of the forts, which must stay readable.
+  for (Handle<Group>* markers : {&MAP.mine, &MAP.holders, &MAP.fort, &MAP.player}) *markers = layer->add_group();
 }
 
 Size OverviewChart::size() const { return MAP.main->bounds().size(); }
