@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/pictures/codec.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/boxes.h"
 #include "engine/window/keys.h"
@@ -24,6 +25,16 @@ bool is_outdated(const SDL_Event& event) {
          next.type == SDL_MOUSEMOTION;
 }
 
+void set_icon(SDL_Window* window, const std::filesystem::path& file) {
+  auto icon = decode_picture(file);
+  if (!icon) return;
+  constexpr int pixel_size = sizeof(Pixel);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), pixel_size * 8,
+                                                            icon->width() * pixel_size, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 Window::Window(Engine& engine, Renderer& renderer)
@@ -32,6 +43,7 @@ Window::Window(Engine& engine, Renderer& renderer)
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
+  set_icon(window_, engine.settings.assets / "images" / "window_icon.png");
 }
 
 void Window::run() {

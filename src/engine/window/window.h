@@ -13,6 +13,7 @@ class Engine;
 class Renderer;
 
 /// The main loop: feeds the window's events to the engine, turns it, and shows the frames that differ.
+/// Its icon is the picture "window_icon.png", if there is one.
 class Window {
  public:
   Window(Engine& engine, Renderer& renderer);

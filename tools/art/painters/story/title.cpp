@@ -120,6 +120,13 @@ void logo(Canvas& canvas) {
   sparkle(canvas, word.bounds().at(0.985, 0.26), 15);
 }
 
+void window_icon(Canvas& canvas) {
+  const Box box = canvas.box();
+  plate(canvas, box.inset(2), {.color = face::crimson, .rim_width = 7, .radius = 26});
+  emboss(canvas, lettering("B", 150).fitted(box.part(0.25, 0.42, 0.5, 0.44)), material::gold, {.depth = 4, .outline = 2});
+  crown(canvas, Box::around(box.at(0.5, 0.27), 62, 62));
+}
+
 /// The red fill runs from 0.13 to 0.895 of the width and is half the height.
 Box loading_groove(const Canvas& canvas) { return canvas.box().part(0.13, 0.25, 0.765, 0.5); }
 
@@ -144,6 +151,7 @@ void declare_story_title(Catalogue& catalogue) {
   // The logo just fits a 20:9 phone. The clear margin is room for the rays of its blurred copy.
   catalogue.picture("interface/brisolt_title.png", 1360, 576,
                     [](Canvas& canvas) { canvas.fitted(canvas.box().scaled(0.64), logo_size, [&] { logo(canvas); }); });
+  catalogue.picture("window_icon.png", 128, 128, window_icon);
   // Shown 0.84 times as large: the ground of the loading bar, and the frame that lies over its fill.
   catalogue.picture("interface/pb2.png", 1140, 116,
                     [](Canvas& canvas) { well(canvas, loading_groove(canvas).inset(-6), 0x3a2c28); });
