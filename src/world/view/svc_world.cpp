@@ -170,7 +170,11 @@ void svcWorld::teleport(const Teleport& move) {
 
 void svcWorld::go_to_cell(int column, int row) {
   stop_tracking();
-  teleport({.x = static_cast<double>(column), .y = static_cast<double>(row), .is_segment = true, .is_refresh = true, .is_save = true});
+  teleport({.x = static_cast<double>(column),
+            .y = static_cast<double>(row),
+            .is_segment = true,
+            .is_refresh = true,
+            .is_save = true});
 }
 
 void svcWorld::refresh_map() {

@@ -123,7 +123,8 @@ void logo(Canvas& canvas) {
 void window_icon(Canvas& canvas) {
   const Box box = canvas.box();
   plate(canvas, box.inset(2), {.color = face::crimson, .rim_width = 7, .radius = 26});
-  emboss(canvas, lettering("B", 150).fitted(box.part(0.25, 0.42, 0.5, 0.44)), material::gold, {.depth = 4, .outline = 2});
+  emboss(canvas, lettering("B", 150).fitted(box.part(0.25, 0.42, 0.5, 0.44)), material::gold,
+         {.depth = 4, .outline = 2});
   crown(canvas, Box::around(box.at(0.5, 0.27), 62, 62));
 }
 
