@@ -45,6 +45,7 @@ void back_to_town(Client& player) {
 void recover(Client& player) {
   const Millis pause = std::exchange(player.pause, 600);
   player.wire.behave();
+  if (player.game().engine.quit_requested()) player.restart();
   player.resume();
   player.driver.skip(calming_time, 500);
   player.wait(2000);
