@@ -79,11 +79,15 @@ void libTown::reload_build(const Building& building) {
 
 std::optional<Building> libTown::take_building(const Reply& reply) {
   auto building = building_in(reply);
-  if (building) {
-    reload_build(*building);
-    town().refresh(building->slot);
-  }
-  return building;
+  return building && renew(*building) ? building : std::nullopt;
+}
+
+bool libTown::renew(const Building& building) {
+  const Building* stored = game.CONFIG.buildings.at_slot(building.slot);
+  if (!stored || stored->id != building.id) return false;
+  reload_build(building);
+  town().refresh(building.slot);
+  return true;
 }
 
 void libTown::normalize_build() {
@@ -96,15 +100,12 @@ void libTown::normalize_build() {
 void libTown::actual_build(Slot slot) {
   const Building* asked = building_at(slot);
   if (!asked) return;
-  send(game.cgi.building.get, asked->id, "error_actual",
-       [this, slot = asked->slot, id = asked->id](const Reply& reply) {
-         const Building* stored = building_at(slot);
-         if (!stored || stored->id != id) return;  // It was demolished while this reply was on its way.
-
-         const bool was_running = stored->is_running();
-         const auto building = take_building(reply);
-         if (building && was_running && !building->is_running()) town().play_sound(slot, BuildingSound::finish);
-       });
+  send(game.cgi.building.get, asked->id, "error_actual", [this, slot = asked->slot](const Reply& reply) {
+    const Building* stored = building_at(slot);
+    const bool was_running = stored && stored->is_running();
+    const auto building = take_building(reply);
+    if (building && was_running && !building->is_running()) town().play_sound(slot, BuildingSound::finish);
+  });
 }
 
 void libTown::create_build(int slot, int type) {

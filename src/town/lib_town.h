@@ -31,7 +31,7 @@ class libTown final : public Component {
 
   /// Stores a record that the server sent, and saves the player's file.
   void reload_build(const Building& building);
-  /// Stores the reply's `building`, if it has one, and redraws its slot.
+  /// Stores the reply's `building`, if it has one that still stands, and redraws its slot.
   std::optional<Building> take_building(const Reply& reply);
   /// Stores and shows the reply's `resources`, and lets what they have gained rise from the slot.
   void take_collected_resources(const Reply& reply, int slot);
@@ -77,6 +77,8 @@ class libTown final : public Component {
  private:
   /// A record without an id counts as none.
   static std::optional<Building> building_in(const Reply& reply);
+  /// Stores and redraws a building that stands. False for one that was demolished while its record was on the way.
+  bool renew(const Building& building);
   svcTown& town() const;
 
   /// Sends a request about one building. A failure shows the `error_server` text of that key instead of going on.

@@ -70,9 +70,7 @@ void libTown::collect_group_build(const std::string& builds_list) {
 
     const auto gains = reply.value<Table<Id, Resources>>("list");
     for (const auto& [key, building] : reply.value<Buildings>("buildings")) {
-      reload_build(building);
-      town().refresh(building.slot);
-      town().anim_res(building.slot, gains.of(key));
+      if (renew(building)) town().anim_res(building.slot, gains.of(key));
     }
   });
 }

@@ -41,7 +41,7 @@ void libTown::recruiting_build(Slot slot) {
   request.url = building->id;
   game.api.cgi_perform(request, [this, slot = building->slot](const Reply& reply) {
     if (!reply.succeeded()) return;
-    if (const auto fresh = building_in(reply)) reload_build(*fresh);
+    take_building(reply);
     open_recruiting(slot);
   });
 }

@@ -195,12 +195,33 @@ TEST_F(Town, TheMilitaryCentreCannotGoBeforeTheSchools) {
 }
 
 TEST_F(Town, ALateAnswerDoesNotBringADemolishedBuildingBack) {
-  player.wire.delay("building.get", 5000);
-  game().libTOWN.actual_build(foundry_slot);
-  tap_button(foundry_slot, "delete");
-  player.tap_node("yes");
-  player.wait(5000);
-  EXPECT_FALSE(config().buildings.at_slot(foundry_slot));
+  let_pass(200);
+  const std::tuple<std::string, int, Action> cases[] = {
+      {"building.get", foundry_slot, [this] { game().libTOWN.actual_build(foundry_slot); }},
+      {"building.get", stables_slot, [this] { game().libTOWN.recruiting_build(stables_slot); }},
+      {"building.collect_all", farm_slot, [this] { game().libTOWN.collect_farm_build(farm_slot); }}};
+  for (const auto& [request, slot, ask] : cases) {
+    player.wire.delay(request, 5000);
+    ask();
+    tap_button(slot, "delete");
+    player.tap_node("yes");
+    player.wait(5000);
+    EXPECT_FALSE(config().buildings.at_slot(slot)) << slot;
+  }
+}
+
+TEST_F(Town, TrainedUnitsJoinTheGarrisonAndRiseFromTheirSchool) {
+  constexpr UnitId swordsman = 3;
+  pretend_work(barracks_slot, END_PRODUCES, 0);
+  UnitCounts garrison = config().units;
+  garrison[swordsman] += 15;
+  player.wire.reply("building.collect", JsonObject().set("success", 1).set("units", garrison).to_json());
+  player.tap_node("build_6_collect");
+
+  EXPECT_EQ(config().units, garrison);
+  EXPECT_TRUE(player.shows("+15"));
+  EXPECT_TRUE(player.shows_picture("units/barracks/_warrior3.png"));
+  EXPECT_EQ(reported("collect").at(0).resource, "3");
 }
 
 TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {

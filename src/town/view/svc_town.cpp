@@ -70,7 +70,11 @@ void svcTown::hide() {
   SLOTS.clear();
   gains_.reset();
   panning_.reset();
-  if (!game.SCENES.closing_all()) game.LOG.dispatch({.action = "jump", .from = "town", .to = "map"});
+  if (game.SCENES.closing_all()) {
+    order_moved = order_click = true;  // Whoever signs in next has not been locked out by a tutorial.
+  } else {
+    game.LOG.dispatch({.action = "jump", .from = "town", .to = "map"});
+  }
 }
 
 void svcTown::draw_map() {

@@ -1,4 +1,5 @@
 #include "core/state/config.h"
+#include "data/unit_catalogue.h"
 #include "drive/gallery.h"
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
@@ -56,6 +57,7 @@ void add_views(Gallery& gallery) {
     school.order = 1600;
     school.resource = 1;
     look_at(game, barracks, true);
+    town_of(game).anim_unit(stables, first_unit_of(game.CONFIG.buildings.at_slot(stables)->type), 120);
   });
   gallery.scene("fields", changing, [](Client&, Game& game) {
     pretend(game, farm, BuildingState::IN_PRODUCES, 130);
