@@ -51,7 +51,8 @@ Handle<Image> add_bonus_button(Game& game, const Handle<Group>& parent, const Ha
       parent->add_image("interface/bonuses_btn.png", {.scale = screen._H * 0.0006 * size_gui_coef, .name = "bonus"});
   button->set_position(gmap ? gmap->position() + Point{0, gmap->shown_height() / 4 + button->shown_height()}
                             : Point{screen._W - button->shown_width() / 2, screen.FULL_H * lone_height});
-  if (game.settings.new_year_decor) button->move_by(0, -screen._H * 0.05);
+  // Above the fir branch there is room only beside the overview's button.
+  if (game.settings.new_year_decor) button->move_by(-button->shown_width(), -screen._H * 0.05);
   on_touch_down(button, [&game] {
     game.sound.click();
     game.api.update_bonuses({.success = [&game] { game.SCENES.show(&svcBonus::create); }});

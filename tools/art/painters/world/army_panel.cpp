@@ -22,7 +22,7 @@ void declare_state_signs(Catalogue& catalogue) {
       {"attack", "broadsword", face::crimson},  {"battle", "crossed-swords", face::crimson},
       {"camp", "camping-tent", face::forest},   {"collect", "war-pick", face::teal},
       {"escape", "run", face::purple},          {"gohome", "return-arrow", face::blue},
-      {"goto", "walking-boot", face::blue},     {"home", "castle", face::forest},
+      {"goto", "walking-boot", face::blue},     {"home", "house", face::forest},
       {"invite", "hunting-horn", face::purple}, {"reinforce", "checked-shield", face::teal},
       {"wait", "hourglass", face::slate},       {"process", "cog", face::slate},
   };
