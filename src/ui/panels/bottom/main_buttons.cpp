@@ -50,6 +50,7 @@ MainButtons::MainButtons(Game& owner, svcDownPanel& panel, OnPress on_press)
     const auto label = panel.gr->add_text({}, {.font = font_title, .size = FULL_H * (SAFE_Y > 0 ? 0.0185 : 0.02)},
                                           {.x = FULL_W * layout.x, .y = FULL_H * 0.983});
     label->shrink_to_fit({.width = FULL_W * 0.14});
+    on_touch_down(label, [this, button = layout.button] { press(button); });
     entry(layout.button).label = label;
     set_lit(layout.button, false);
   }
