@@ -31,7 +31,7 @@ void libTown::info_build(Slot slot) {
   const Building* building = building_at(slot);
   if (!building) return;
   game.SCENES.show<svcInfoBuild>(
-      {.name = building->name, .type = building->type, .level = building->level + 1, .id = building->id});
+      {.name = building->name, .type = building->type, .level = building->level, .id = building->id});
 }
 
 void libTown::recruiting_build(Slot slot) {

@@ -85,6 +85,14 @@ TEST_F(TownLife, TheCowsAndTheCathedralAnswerToATap) {
   EXPECT_EQ(heard(Channel::sound), "town/cathedral.mp3");
 }
 
+TEST_F(TownLife, TheCathedralLeavesItsNeighboursTheirTaps) {
+  for (const auto& [place, slot] : {std::pair{TownPoint{950, 865}, 6}, {TownPoint{640, 1230}, 9}}) {
+    town().select_slot(0);
+    player.tap(look_at(place));
+    EXPECT_EQ(town().active_slot, slot);
+  }
+}
+
 TEST_F(TownLife, OneSquadSalutesAtATimeAndClosingTheTownDoesNotLockTheParade) {
   const auto salutes = [this](int squad) {
     player.tap(look_at(parade_squads[squad].pos[5]));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "town/rules/town_space.h"
 
 // What the painters of the buildings and their drawing tables must agree on.
@@ -45,5 +47,12 @@ inline constexpr ScenePoint military_flag{-10, -10, 148};
 inline constexpr ScenePoint chancery_flag{30, -26, 158};
 inline constexpr ScenePoint academy_flags[] = {{-58, 22, 122}, {22, -58, 122}, {-14, -14, 150}};
 inline constexpr ScenePoint event_flags[] = {{-44, 28, 108}, {10, -10, 154}};
+
+/// What the town draws for a finished building. Dialogs show "_1.png", which for the castle is a smaller picture, and
+/// for a farm has the ripe crop and the sails painted in.
+inline std::string town_picture(const std::string& kind) {
+  const bool has_portrait = kind == "castle" || kind.ends_with("_farm");
+  return "town/builds/" + kind + (has_portrait ? "_2.png" : "_1.png");
+}
 
 }  // namespace brisolt::artwork

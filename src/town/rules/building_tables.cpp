@@ -80,7 +80,7 @@ StateView idle_view(const Kind& kind) {
   const bool castle = kind.slot == castle_slot;
   const TownPoint badge = badge_place(kind.slot);
   constexpr double badge_side = 46;
-  return {.file = "town/builds/" + kind.name + (castle ? "_2.png" : "_1.png"),
+  return {.file = town_picture(kind.name),
           .scale = kind.frame.width / width,
           .p_title = {0, (castle ? 112 : 72) / width},
           .p_level = {badge_side / 0.9 / width, badge.x / kind.frame.width, badge.y / kind.frame.height},

@@ -15,12 +15,19 @@
 namespace brisolt {
 namespace {
 
+/// A tall picture's box reaches over its neighbours, so its taps are taken on the ground, beneath the buildings.
+void add_sound_zone(Game& game, svcTown& town, const Decoration& decoration, Size picture) {
+  constexpr double filled = 0.6;  // The share of the picture's width that is not shadow or air.
+  const auto zone = town.GR_GROUND->add_rect({picture.width * filled, picture.height}, {.fill = transparent});
+  zone->set_position(town.get_pos_xy(decoration.pos));
+  town.on_map_tap(zone,
+                  [&game, sounds = decoration.sounds] { game.sound.play({.file = game.engine.random.pick(sounds)}); });
+}
+
 Handle<> draw_still(Game& game, svcTown& town, const Handle<Group>& layer, const Decoration& decoration) {
   const auto picture = layer->add_image(decoration.file, {.fit_height = decoration.height * town.scale_main});
-  if (!decoration.sounds.empty()) {
-    town.on_map_tap(
-        picture, [&game, sounds = decoration.sounds] { game.sound.play({.file = game.engine.random.pick(sounds)}); });
-  }
+  if (!decoration.sounds.empty())
+    add_sound_zone(game, town, decoration, {picture->shown_width(), picture->shown_height()});
   return picture;
 }
 

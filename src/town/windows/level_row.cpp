@@ -7,13 +7,14 @@
 #include "core/game.h"
 #include "data/texts.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 
 namespace brisolt {
 namespace {
 
 constexpr double line_end = 405;  ///< From the middle of a row to either end of its lines.
 constexpr double caption_size = 34;
-constexpr double padding = 18;
+constexpr double padding = 20;
 
 void draw_formations(const Pane& line, int count) {
   constexpr double side = 58;
@@ -45,7 +46,7 @@ void draw_level(const Game& game, const Pane& row, int level, const LevelLines& 
     }
     pane.label(caption,
                {.x = -line_end, .size = caption_size, .color = look.caption_color, .room = 620, .align = Align::left});
-    pane.label(line.value, {.x = line_end, .color = look.color, .align = Align::right});
+    pane.label(Mirror(game).figure(line.value), {.x = line_end, .color = look.color, .align = Align::right});
     draw_formations(pane, line.formations);
   }
 }

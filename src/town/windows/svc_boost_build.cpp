@@ -19,6 +19,7 @@
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/building_times.h"
+#include "town/windows/send_on_closing.h"
 #include "town/windows/window_parts.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
@@ -131,7 +132,7 @@ void svcBoostBuild::draw_row(const Pane& row, const SpeedUp& speed_up) {
   const auto you = row.label(game.TEXTS("boost_builds.you"),
                              {.x = -300, .y = 46, .size = 32, .color = colors::gold, .align = Align::left});
   row.label(std::to_string(std::max<Amount>(left, 0)),
-            {.x = -288 + you->width(), .y = 46, .color = has_one ? white : rgb(0xff5f5f), .align = Align::left});
+            {.x = -288 + you->width(), .y = 46, .color = has_one ? white : shortage_red, .align = Align::left});
 
   const auto act = [this, row, speed_up, has_one] {
     if (!has_one) return open_store();

@@ -17,7 +17,7 @@
 #include "ui/kit/look.h"
 #include "ui/kit/node_effects.h"
 #include "ui/kit/press.h"
-#include "ui/kit/svc_animation.h"
+#include "ui/kit/task_ring.h"
 #include "ui/kit/veil.h"
 #include "ui/panels/svc_down_panel.h"
 
@@ -98,7 +98,7 @@ void svcCreateBuild::draw_buttons(const Pane& pane, const Row& row, int number) 
     return button;
   };
   GUI.btn_info[number] = add_button(game.right_to_left() ? "arab_btn_info" : "btn_info", 245, "btn_info_", [this, row] {
-    game.SCENES.show<svcInfoBuild>({.name = row.name, .type = row.type, .level = row.min_level + 1});
+    game.SCENES.show<svcInfoBuild>({.name = row.name, .type = row.type, .level = row.min_level});
   });
   GUI.btn_build[number] = add_button("btn_build", 388, "btn_build_", [this, row] {
     close();
@@ -108,10 +108,9 @@ void svcCreateBuild::draw_buttons(const Pane& pane, const Row& row, int number) 
 
 void svcCreateBuild::highlight(const Handle<Image>& button) {
   if (!button) return;
-  const double scale = button->shown_width() * 0.007;
-  GUI.fire = game.libANIMATION.play(button->parent(), "tutorial_circle",
-                                    {.x = button->x(), .y = button->y(), .scale = scale * 2, .alpha = 0});
-  GUI.fire->tween({.time = 500, .delay = 200, .scale = scale, .alpha = 1, .tag = "anim_zone_tutorial"});
+  GUI.fire =
+      add_task_ring(game, button->parent(),
+                    {.x = button->x(), .y = button->y(), .scale = button->shown_width() * 0.007}, "anim_zone_tutorial");
 }
 
 void svcCreateBuild::show_buy(const Row& row) {

@@ -15,6 +15,7 @@
 #include "town/rules/building_kinds.h"
 #include "town/rules/production.h"
 #include "town/windows/mines_strip.h"
+#include "town/windows/send_on_closing.h"
 #include "town/windows/window_parts.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr Size picture_size{890, 330};
 constexpr double picture_y = -525;
-constexpr double mines_y = 348;
+constexpr double mines_y = 368;
 constexpr Millis fade_time = 300;
 constexpr auto fade_tag = "anim_alpha";
 
@@ -46,10 +47,10 @@ void svcGuild::create(const Params& building) {
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
 
   draw_section(-310, fmt::format("{} ({}%)", game.TEXTS("guild.collect"), main_flag * 100), "green", "info_one");
-  woodcutters_ = draw_crew(-235, true);
-  miners_ = draw_crew(-55, false);
-  draw_section(140, game.TEXTS("guild.income"), "green", "info_two");
-  draw_section(560, game.TEXTS("guild.finding_gems"), "orange", "info_three");
+  woodcutters_ = draw_crew(-238, true);
+  miners_ = draw_crew(-42, false);
+  draw_section(165, game.TEXTS("guild.income"), "green", "info_two");
+  draw_section(578, game.TEXTS("guild.finding_gems"), "orange", "info_three");
   draw_gems(level);
   on_touch_down(window_.close_button(tall_frame_corner), [this] { close(); });
 
@@ -90,7 +91,7 @@ svcGuild::Crew svcGuild::draw_crew(double y, bool on_wood) {
 
   const std::string tool = on_wood ? "axe" : "pickaxe";
   for (int count = 1; count <= guild_workers; ++count) {
-    const Pane place = window_.part({.x = (count - 3) * 165.0, .y = y + 90});
+    const Pane place = window_.part({.x = (count - 3) * 165.0, .y = y + 98});
     crew.glows.push_back(place.image(fmt::format("interface/guild/lighting_{}.png", on_wood ? "green" : "orange")));
     on_touch_up(place.image("interface/guild/" + tool + ".png", {.name = tool + std::to_string(count)}),
                 [this, workers = on_wood ? count : guild_workers - count] {
@@ -105,7 +106,7 @@ void svcGuild::draw_gems(const UpgradeRow& level) {
   double x = -290;
   for (const auto& [gem, chance] :
        {std::pair{"green", level.chance_green}, {"blue", level.chance_blue}, {"red", level.chance_red}}) {
-    const Pane cell = window_.part({.x = x, .y = 690});
+    const Pane cell = window_.part({.x = x, .y = 700});
     cell.image(fmt::format("items/stone_{}.png", gem), {.x = -62, .fit_height = 120});
     cell.label(fmt::format("{} %", math_round(gem_chance(game.CONFIG, chance, main_flag) * 100, 2)),
                {.x = 6, .size = 40, .color = figure_yellow, .room = 145, .align = Align::left});

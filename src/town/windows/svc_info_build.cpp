@@ -22,14 +22,15 @@ namespace {
 constexpr Size panel_size{980, 860};
 constexpr Size production_size{940, 330};
 constexpr double line_width = 860;
-constexpr Color dark_brown = rgb(0x3c2410);
 constexpr Color dark_red = rgb(0x6f0700);
 
 /// Null where the window tells of no next level.
 const UpgradeRow* next_level_of(const Reference& reference, const svcInfoBuild::Params& params) {
   const bool has_levels =
       params.name != kinds::market && params.name != kinds::tavern && params.name != kinds::eventcenter;
-  return has_levels && params.level < MAX_BUILD_LVL ? reference.upgrade(B2ID(params.type), params.level) : nullptr;
+  constexpr int last_with_cost = MAX_BUILD_LVL - 2;
+  if (!has_levels || params.level > last_with_cost) return nullptr;
+  return reference.upgrade(B2ID(params.type), params.level + 1);
 }
 
 }  // namespace
@@ -38,13 +39,12 @@ void svcInfoBuild::show(const Params& params) {
   on_veil_press(game, add_veil(game, GR, 0.5), [this] { close(); });
   const Pane window = Pane::window(game, GR, {panel_size.width, panel_size.height + production_size.height});
 
-  const int level = params.level - 1;
-  const auto outputs = hourly_output(game.CONFIG, game.REFERENCE, params.name, level, params.id);
+  const auto outputs = hourly_output(game.CONFIG, game.REFERENCE, params.name, params.level, params.id);
   const double y = outputs.empty() ? 0 : -panel_size.height / 5;
   if (!outputs.empty()) {
     constexpr double tucked_under = 24;
     draw_production(window.part({.y = y + (panel_size.height + production_size.height) / 2 - tucked_under}),
-                    game.REFERENCE.upgrade(params.name, level)->capacity, outputs);
+                    game.REFERENCE.upgrade(params.name, params.level)->capacity, outputs);
   }
   draw_description(window.part({.y = y}), params);
 }
@@ -60,10 +60,10 @@ void svcInfoBuild::draw_description(const Pane& panel, const Params& params) {
   const std::string description = game.TEXTS("town_obj.desc", params.name) + ".";
   if (const UpgradeRow* next = next_level_of(game.REFERENCE, params)) {
     draw_building(panel, building_picture(params.name), {-275, -210}, 290);
-    panel.paragraph(description, {.x = 165, .y = -205, .color = dark_brown, .room = 520, .align = Align::left}, 300);
+    panel.paragraph(description, {.x = 165, .y = -205, .color = parchment_ink, .room = 520, .align = Align::left}, 300);
     draw_cost(panel, next->resources);
   } else {
-    panel.paragraph(description, {.y = -245, .size = 38, .color = dark_brown, .room = 820}, 200);
+    panel.paragraph(description, {.y = -245, .size = 38, .color = parchment_ink, .room = 820}, 200);
     draw_building(panel, building_picture(params.name), {0, 115}, 480);
   }
   on_press(game, panel.close_button({panel_size.width / 2 - 45, top + 25}), [this] { close(); });
@@ -80,10 +80,10 @@ void svcInfoBuild::draw_cost(const Pane& panel, const Resources& cost) {
     const Amount held = game.CONFIG.res.of(resource);
     line.rect({line_width, pitch - 4}, {.fill = rgb(index++ % 2 == 0 ? 0x000000 : 0xff0000, 0.2), .corner_radius = 10});
     line.image(resource_icon(resource), {.x = -380, .fit_height = pitch - 8});
-    line.ink(game.TEXTS("res", resource), {.x = -325, .color = dark_brown, .room = 400, .align = Align::left});
+    line.ink(game.TEXTS("res", resource), {.x = -325, .color = parchment_ink, .room = 400, .align = Align::left});
     line.ink(ci_norm(held),
              {.x = 250, .size = 38, .color = held >= price ? rgb(0x2e6000) : dark_red, .align = Align::right});
-    line.ink("/ " + ci_norm(price), {.x = 260, .size = 38, .color = dark_brown, .align = Align::left});
+    line.ink("/ " + ci_norm(price), {.x = 260, .size = 38, .color = parchment_ink, .align = Align::left});
   }
 }
 

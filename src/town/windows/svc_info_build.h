@@ -18,7 +18,7 @@ class svcInfoBuild final : public Screen {
   struct Params {
     std::string name;
     int type = 0;
-    int level = 0;  ///< One above the level whose figures are shown.
+    int level = 0;  ///< Whose output is shown; the cost is that of the next.
     Id id = 0;      ///< 0 for a building that is not built yet.
   };
   using Screen::Screen;

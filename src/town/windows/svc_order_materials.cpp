@@ -30,7 +30,6 @@ namespace {
 
 constexpr Size box_size{1000, 990};
 constexpr double button_x = 195;
-constexpr Color lettering = rgb(0x3c2410);
 
 }  // namespace
 
@@ -57,9 +56,10 @@ void svcOrderMaterials::show(const Params& building) {
 }
 
 void svcOrderMaterials::draw_tier_picker(const Pane& pane) {
-  pane.rect(
-      {236, 236},
-      {.fill = black.with_alpha(0.14), .stroke = lettering.with_alpha(0.5), .stroke_width = 3, .corner_radius = 24});
+  pane.rect({236, 236}, {.fill = black.with_alpha(0.14),
+                         .stroke = parchment_ink.with_alpha(0.5),
+                         .stroke_width = 3,
+                         .corner_radius = 24});
   GUI.product = pane.image("", {.width = 200, .height = 200});
   for (const auto& [side, by] : {std::pair{"left", -1}, {"right", 1}}) {
     const std::string arrow = std::string("arrow_") + side;
@@ -104,7 +104,7 @@ void svcOrderMaterials::draw_steps(const Pane& pane) {
 void svcOrderMaterials::draw_totals(const Pane& pane) {
   const auto add_line = [&](const char* caption, double y, Color color) {
     pane.ink(game.TEXTS("town_obj.capt", caption),
-             {.x = -400, .y = y, .size = 42, .color = lettering, .room = 330, .align = Align::left});
+             {.x = -400, .y = y, .size = 42, .color = parchment_ink, .room = 330, .align = Align::left});
     pane.image("interface/btn_trade.png", {.x = 250, .y = y, .width = 330, .height = 88});
     return pane.label("0", {.x = 250, .y = y - 2, .size = 44, .color = color, .room = 290});
   };
@@ -155,7 +155,7 @@ bool svcOrderMaterials::refresh(Amount step) {
   const bool affordable = expense <= game.CONFIG.res.of(tier().raw);
   GUI.count->set_text(count);
   GUI.expense->set_text(ci_norm(expense));
-  GUI.expense->set_text_color(affordable ? white : rgb(0xff5f5f));
+  GUI.expense->set_text_color(affordable || expense == 0 ? white : shortage_red);
   GUI.time->set_text(time2str(workshop_order_time(game.CONFIG, quantity_, speed)));
 
   const bool can_order = expense > 0 && affordable && is_tier_open();

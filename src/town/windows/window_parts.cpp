@@ -1,9 +1,6 @@
 #include "town/windows/window_parts.h"
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
-#include "core/lib_scenes.h"
-#include "core/net/lib_api.h"
 #include "data/texts.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
@@ -26,17 +23,6 @@ std::string resource_icon(std::string_view resource) { return "raw/" + std::stri
 
 void on_veil_press(Game& game, const Handle<>& veil, Action action, std::function<bool()> enabled) {
   on_press(game, veil, {.action = std::move(action), .enabled = std::move(enabled), .pressed_alpha = 1, .slop = 1});
-}
-
-void send_on_closing(Game& game, const Request& request, std::function<void(const Reply&)> on_reply) {
-  if (game.SCENES.closing_all()) return game.api.cgi_perform(request, [](const Reply&) {});
-
-  svcLoader& loader = game.SCENES.get<svcLoader>();
-  loader.mini_load_show();
-  game.api.cgi_perform(request, [&loader, on_reply = std::move(on_reply)](const Reply& reply) {
-    on_reply(reply);
-    loader.mini_load_hide();
-  });
 }
 
 }  // namespace brisolt

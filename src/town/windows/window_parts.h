@@ -6,18 +6,17 @@
 
 #include "ui/kit/pane.h"
 
-// What several of the town's windows have in common.
+// The look that several of the town's windows have in common.
 
 namespace brisolt {
-
-struct Reply;
-struct Request;
 
 /// Of "interface/guild/frame_guild.jpg".
 inline constexpr Size tall_frame_size{960, 1632};
 inline constexpr Point tall_frame_corner{425, -755};
 inline constexpr Color frame_lettering = rgb(0xcdaa7d);
 inline constexpr Color figure_yellow = rgb(0xffff5c);
+inline constexpr Color shortage_red = rgb(0xff5f5f);
+inline constexpr Color parchment_ink = rgb(0x3c2410);
 
 /// Draws the tall dark frame with the name of a kind of building at its top.
 void draw_tall_frame(const Game& game, const Pane& window, std::string_view kind);
@@ -29,8 +28,5 @@ std::string resource_icon(std::string_view resource);
 
 /// The action runs when a touch ends on the veil.
 void on_veil_press(Game& game, const Handle<>& veil, Action action, std::function<bool()> enabled = {});
-
-/// Sends what was chosen in a window that is closing, behind the loading overlay. At a logout it is only sent.
-void send_on_closing(Game& game, const Request& request, std::function<void(const Reply&)> on_reply);
 
 }  // namespace brisolt

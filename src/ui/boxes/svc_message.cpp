@@ -4,6 +4,7 @@
 #include "core/state/settings.h"
 #include "data/texts.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/veil.h"
@@ -160,8 +161,7 @@ void svcMessage::draw_column(const Exchange::Column& column, bool received) {
                      {.size = w_ * 0.04, .color = black}, {.x = x, .y = _H * -0.04});
   const auto picture =
       box_->add_image(column.img, {.x = x, .y = heading->y() + _H * 0.055, .scale = column.size.value_or(_H * 0.0001)});
-  // Without the left-to-right mark, a Persian line would put a count's sign behind its digits.
-  box_->add_text((game.right_to_left() ? "\u200e" : "") + column.count,
+  box_->add_text(Mirror(game).figure(column.count),
                  {.size = w_ * 0.045, .color = column.color.value_or(rgb(received ? 0x2a5305 : 0xff0000))},
                  {.x = x, .y = picture->y() + column.coef * picture->shown_height()});
 }

@@ -96,4 +96,15 @@ void robed_figure(Model& model, const Material& stone) {
   model.ball({0, 0.2, 27.6}, 2.7, stone);
 }
 
+void mill_sails(Model& model, Vec3 hub, double phase) {
+  for (int arm = 0; arm < 4; ++arm) {
+    model.placed({hub, 0, 1, (arm + phase) * quarter}, [&] {
+      model.beam({}, {0, 0, 39}, 1.9, stuff::timber);
+      model.face({{1, 0, 9}, {11, 0, 9}, {14, 0, 36}, {1, 0, 37}}, glowing(0xfaf0d8));
+      for (double z = 9; z < 38; z += 9) model.beam({0, 0.4, z}, {10.2 + z * 0.1, 0.4, z}, 0.7, stuff::wood);
+    });
+  }
+  model.ball(hub + Vec3{0, 1, 0}, 3.2, stuff::iron);
+}
+
 }  // namespace brisolt::art::town

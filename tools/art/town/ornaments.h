@@ -20,5 +20,7 @@ void disc(iso::Model& model, const iso::Wall& wall, Point place, double radius, 
           const iso::Material& material);
 /// A robed stone figure, 30 units tall, that faces +y.
 void robed_figure(iso::Model& model, const iso::Material& stone);
+/// A windmill's four sails, facing +y. They come round to the same look as `phase` goes from 0 to 1.
+void mill_sails(iso::Model& model, iso::Vec3 hub, double phase);
 
 }  // namespace brisolt::art::town

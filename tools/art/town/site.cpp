@@ -73,13 +73,12 @@ void declare_scene(Catalogue& catalogue, const std::string& name, artwork::Frame
 }
 
 void declare_fixed_building(Catalogue& catalogue, const std::string& kind, const Builder& build) {
-  declare_scene(catalogue, "town/builds/" + kind + "_1.png", artwork::plot_frame, build);
+  declare_scene(catalogue, artwork::town_picture(kind), artwork::plot_frame, build);
 }
 
 void declare_building(Catalogue& catalogue, const std::string& kind, const Builder& build, artwork::Frame frame) {
-  // The castle's first picture is the small one for dialogs.
   const bool castle = kind == "castle";
-  declare_scene(catalogue, "town/builds/" + kind + (castle ? "_2.png" : "_1.png"), frame, build);
+  declare_scene(catalogue, artwork::town_picture(kind), frame, build);
   declare_scene(catalogue, "town/builds/" + kind + "_build.png", frame, [=](Site& site) {
     build(site);
     add_building_works(site, castle);

@@ -1,6 +1,7 @@
 #include "core/state/config.h"
 #include "drive/gallery.h"
 #include "town/rules/building_kinds.h"
+#include "town/rules/building_times.h"
 #include "town/windows/level_windows.h"
 #include "town/windows/svc_boost_build.h"
 #include "town/windows/svc_create_build.h"
@@ -8,6 +9,7 @@
 #include "town/windows/svc_info_build.h"
 #include "town/windows/svc_order_materials.h"
 #include "town/windows/svc_sc.h"
+#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt::drive {
 namespace {
@@ -18,6 +20,19 @@ Building sample(std::string_view kind, int level) {
 
 void add_creation(Gallery& gallery) {
   gallery.scene("create_list", [](Client&, Game& game) { game.SCENES.show(&svcCreateBuild::show_wnd, 18); });
+  gallery.scene("create_list_of_beginner", {.from = From::first_load}, [](Client& player, Game& game) {
+    player.dismiss_greetings();
+    game.SCENES.show(&svcCreateBuild::show_wnd, 6);
+  });
+  gallery.scene("create_list_with_task", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.get<svcDownPanel>().active_task.id = "build_cotton_farm";
+    game.SCENES.show(&svcCreateBuild::show_wnd, 20);
+    player.wait(800);
+  });
+  gallery.scene("create_too_dear", {.changes_state = true}, [](Client&, Game& game) {
+    game.CONFIG.res["wood"] = 0;
+    game.SCENES.get<svcCreateBuild>().show_buy({.type = 18, .name = "cotton_farm", .slot = 24});
+  });
   gallery.scene("create_confirmation", [](Client& player, Game& game) {
     game.SCENES.show(&svcCreateBuild::show_wnd, 24);
     player.tap_node("btn_build_1");
@@ -34,7 +49,7 @@ void add_creation(Gallery& gallery) {
 void add_information(Gallery& gallery) {
   for (const auto kind : {kinds::castle, kinds::foundry, kinds::guild_of_miners, kinds::food_farm, kinds::tavern}) {
     gallery.scene("info_" + std::string(kind), [kind](Client&, Game& game) {
-      game.SCENES.show<svcInfoBuild>({.name = std::string(kind), .type = B2ID(kind), .level = 17});
+      game.SCENES.show<svcInfoBuild>({.name = std::string(kind), .type = B2ID(kind), .level = 16});
     });
   }
 }
@@ -78,6 +93,7 @@ void gallery_town_windows(Gallery& gallery) {
     Building& castle = *game.CONFIG.buildings.at_slot(castle_slot_number);
     castle.state = BuildingState::IN_UPGRADE;
     castle.timeFlag = game.now() + 7000;
+    game.CONFIG.items.items.erase(building_speed_ups[1].item);
     game.SCENES.show<svcBoostBuild>(castle);
   });
   add_level_tables(gallery);

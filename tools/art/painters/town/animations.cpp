@@ -1,5 +1,6 @@
 #include "art/kit/effects.h"
 #include "art/kit/lettering.h"
+#include "art/town/ornaments.h"
 #include "art/town/site.h"
 
 namespace brisolt::art {
@@ -50,14 +51,7 @@ void paint_hammer(Canvas& canvas, double phase) {
 void paint_sails(Canvas& canvas, double phase) {
   constexpr double lift = 60;  // Clear of the ground, below which nothing is drawn.
   Model model;
-  for (int arm = 0; arm < 4; ++arm) {
-    model.placed({{0, 0, lift}, 0, 1, (arm + phase) * quarter}, [&] {
-      model.beam({}, {0, 0, 39}, 1.9, stuff::timber);
-      model.face({{1, 0, 9}, {11, 0, 9}, {14, 0, 36}, {1, 0, 37}}, glowing(0xfaf0d8));
-      for (double z = 9; z < 38; z += 9) model.beam({0, 0.4, z}, {10.2 + z * 0.1, 0.4, z}, 0.7, stuff::wood);
-    });
-  }
-  model.ball({0, 1, lift}, 3.2, stuff::iron);
+  mill_sails(model, {0, 0, lift}, phase);
   draw(canvas, model,
        {.origin = canvas.box().center() - project(Vec3{0, 0, lift}) * artwork::resolution,
         .scale = artwork::resolution,

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "art/town/crops.h"
+#include "art/town/ornaments.h"
 #include "art/town/site.h"
 
 namespace brisolt::art {
@@ -61,24 +62,34 @@ void cotton_farm(Site& site) {
   heap(site, {38, -29, 6}, 7, {0xffffff}, 2.2);
 }
 
-void declare_growth(Catalogue& catalogue, const char* kind, Crop plant) {
+void sow(Site& site, Crop plant, double ripeness) {
+  Random random(3);
+  each_furrow([&](Vec3 from, Vec3 to) {
+    for (double x = from.x + 2; x < to.x; x += furrow_step) plant(site, {x, from.y, 0}, ripeness, random);
+  });
+}
+
+/// `moving_parts` adds to the dialogs' picture what the town shows as an animation.
+void declare_farm(Catalogue& catalogue, const std::string& kind, const Builder& build, Crop plant,
+                  const Builder& moving_parts = {}) {
+  declare_building(catalogue, kind, build);
   for (const int procent : {25, 50, 75, 100}) {
-    declare_scene(catalogue, fmt::format("town/builds/{}_state{}.png", kind, procent), field_frame, [=](Site& site) {
-      Random random(3);
-      each_furrow([&](Vec3 from, Vec3 to) {
-        for (double x = from.x + 2; x < to.x; x += furrow_step) plant(site, {x, from.y, 0}, procent / 100.0, random);
-      });
-    });
+    declare_scene(catalogue, fmt::format("town/builds/{}_state{}.png", kind, procent), field_frame,
+                  [=](Site& site) { sow(site, plant, procent / 100.0); });
   }
+  declare_scene(catalogue, "town/builds/" + kind + "_1.png", artwork::plot_frame, [=](Site& site) {
+    build(site);
+    sow(site, plant, 1);
+    if (moving_parts) moving_parts(site);
+  });
 }
 
 }  // namespace
 
 void declare_town_farms(Catalogue& catalogue) {
-  declare_building(catalogue, "food_farm", food_farm);
-  declare_building(catalogue, "cotton_farm", cotton_farm);
-  declare_growth(catalogue, "food_farm", wheat);
-  declare_growth(catalogue, "cotton_farm", cotton);
+  declare_farm(catalogue, "food_farm", food_farm, wheat,
+               [](Site& site) { mill_sails(site, at(artwork::mill_hub), 0.5); });
+  declare_farm(catalogue, "cotton_farm", cotton_farm, cotton);
 }
 
 }  // namespace brisolt::art

@@ -1,0 +1,23 @@
+#include "town/windows/send_on_closing.h"
+
+#include <utility>
+
+#include "core/app/svc_loader.h"
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/net/lib_api.h"
+
+namespace brisolt {
+
+void send_on_closing(Game& game, const Request& request, std::function<void(const Reply&)> on_reply) {
+  if (game.SCENES.closing_all()) return game.api.cgi_perform(request, [](const Reply&) {});
+
+  svcLoader& loader = game.SCENES.get<svcLoader>();
+  loader.mini_load_show();
+  game.api.cgi_perform(request, [&loader, on_reply = std::move(on_reply)](const Reply& reply) {
+    on_reply(reply);
+    loader.mini_load_hide();
+  });
+}
+
+}  // namespace brisolt
