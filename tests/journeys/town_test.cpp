@@ -274,6 +274,15 @@ TEST_F(Town, AScrollDoesNotLiftTheTutorialsLocks) {
   EXPECT_EQ(town().active_slot, 0);
 }
 
+TEST_F(Town, TheTutorialsLocksOutlastAVisitToTheMapButNotALogout) {
+  town().order_moved = town().order_click = false;
+  game().SCENES.hide(Scene::TOWN);
+  game().SCENES.show<svcTown>();
+  EXPECT_FALSE(town().order_moved || town().order_click);
+  game().SCENES.hide_all();
+  EXPECT_TRUE(town().order_moved && town().order_click);
+}
+
 TEST_F(Town, TheBoostButtonTurnsFreeAndThenComesTooLate) {
   pretend_work(hospital_slot, IN_UPGRADE, 603);
   EXPECT_TRUE(player.shows_picture("town/buttons/btn_force.png"));

@@ -38,12 +38,16 @@ void RisingGains::show_units(Point from, UnitId unit, Amount count) {
 
 void RisingGains::raise(Point from, const std::string& icon, double icon_scale, Amount amount) {
   const auto group = GR_COLLECT->add_group({.x = from.x, .y = from.y});
+  // Green figures would be lost on the grass without it.
+  const auto plate = group->add_image("town/interface/name_plate.png");
   const auto picture = group->add_image(icon, {.scale = FULL_H * icon_scale});
-  group->add<ShadowedText>(
+  const auto figures = group->add<ShadowedText>(
       {.text = fmt::format("{:+}", amount),
        .style = {.font = font_metro, .size = FULL_H * 0.028, .color = rgb(amount > 0 ? 0x8cff5a : 0xff5a46)},
        .offset = {3, 3}},
       {.x = picture->shown_width() * 0.55, .anchor = anchor::left});
+  plate->set_x(figures->x() + figures->width() / 2);
+  plate->set_size({figures->width() + figures->height() * 1.6, figures->height()});
 
   constexpr Millis time = 3300;
   group->tween({.time = time, .y = from.y - FULL_H * 0.2});

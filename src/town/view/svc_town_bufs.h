@@ -16,6 +16,8 @@ class svcTownBufs final : public Component {
 
   /// The host lies at the screen's origin. The circles are named "queue_1" and "queue_2".
   void create(const Handle<Group>& host);
+  /// Runs every second by itself. Harmless while the circles are hidden.
+  void refresh();
   void hide();
 
  private:
@@ -27,7 +29,6 @@ class svcTownBufs final : public Component {
   };
 
   void draw_place(int index);
-  void refresh();
 
   Handle<Group> GR;
   std::array<Place, running_limit> places_;

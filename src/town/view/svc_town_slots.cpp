@@ -15,6 +15,7 @@
 #include "town/rules/town_regulation.h"
 #include "town/view/rising_gains.h"
 #include "town/view/svc_town.h"
+#include "town/view/svc_town_bufs.h"
 #include "town/windows/svc_create_build.h"
 #include "ui/kit/task_ring.h"
 #include "ui/panels/svc_down_panel.h"
@@ -48,6 +49,7 @@ void svcTown::refresh(std::optional<int> slot) {
     draw_build(number);
   }
   check_layer();
+  game.townBufs.refresh();
 }
 
 void svcTown::draw_slot(int slot) {
