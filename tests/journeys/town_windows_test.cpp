@@ -1,3 +1,4 @@
+#include "core/app/lib_exit_game.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
@@ -240,6 +241,31 @@ TEST_F(Guild, ShowsTheHeldMinesAndExplainsItself) {
   player.tap_node("close");
   EXPECT_FALSE(player.shows_key("guild.info_two"));
   EXPECT_TRUE(player.is_open(Scene::GUILD));
+}
+
+TEST_F(Guild, ALogoutSendsTheSplitAndLeavesNothingOfTheWindow) {
+  game().libTOWN.guild_build(guild_slot);
+  player.tap_node("axe5");
+  player.sent();
+  game().libEXIT.start({});
+  player.wait(3000);
+  EXPECT_EQ(sent("building.order").size(), 1);
+  EXPECT_FALSE(is_loading() || player.shows_key("guild.finding_gems"));
+}
+
+TEST_F(TownJourney, TheInformationTellsTheNextLevelsCostUpToLevel26) {
+  game().REFERENCE.upgrades["foundry"][27].resources = {{"wood", 4321}};
+  game().REFERENCE.upgrades["foundry"][26].capacity = 8765;
+  Building& foundry = *config().buildings.at_slot(foundry_slot);
+  foundry.level = 26;
+  game().libTOWN.info_build(foundry_slot);
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"/ 4321", "Capacity: 8765 units"}));
+  player.tap_node("close");
+
+  foundry.level = 27;
+  game().libTOWN.info_build(foundry_slot);
+  EXPECT_TRUE(player.shows_key("town_obj.desc.foundry"));
+  EXPECT_FALSE(player.shows_key("town_wnd.next_level"));
 }
 
 TEST_F(TownJourney, ALevelTableOpensAtTheBuildingsLevelAndClosesFromOutside) {

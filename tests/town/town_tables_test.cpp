@@ -36,7 +36,7 @@ TEST(BuildingTables, OfferTheButtonsAndAnimationsOfEachState) {
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(std::string(one.kind) + " in state " + std::to_string(one.state));
-    const StateView& view = *find_building_drawing(one.kind)->view(one.state, 1);
+    const StateView& view = *find_building_drawing(one.kind)->view(BuildingState{one.state}, 1);
     std::vector<BuildingEvent> events;
     std::vector<std::string> sprites;
     for (const auto& [place, button] : view.buttons) events.push_back(button.event);
@@ -44,7 +44,7 @@ TEST(BuildingTables, OfferTheButtonsAndAnimationsOfEachState) {
     EXPECT_THAT(events, UnorderedElementsAreArray(one.events));
     EXPECT_THAT(sprites, UnorderedElementsAreArray(one.sprites));
   }
-  EXPECT_EQ(find_building_drawing("castle")->view(3, 1), nullptr);
+  EXPECT_EQ(find_building_drawing("castle")->view(BuildingState::IN_PRODUCES, 1), nullptr);
   EXPECT_EQ(find_building_drawing("palace"), nullptr);
 }
 

@@ -13,7 +13,7 @@ const GrowthPicture* Automation::growth_picture(double elapsed) const {
   return chosen;
 }
 
-const StateView* BuildingDrawing::view(int state, int level) const {
+const StateView* BuildingDrawing::view(BuildingState state, int level) const {
   const auto found = views.find(state);
   return found == views.end() ? nullptr : &at_level(found->second, level);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/building.h"
 #include "town/rules/town_space.h"
 
 // How the town draws each kind of building. Pictures are named below the image root and sounds below the sound root.
@@ -120,12 +121,12 @@ enum class BuildingSound { select, build, finish, collect, recruit };
 
 /// The drawing table of one kind of building.
 struct BuildingDrawing {
-  std::map<int, StateView> views;  ///< By state code.
+  std::map<BuildingState, StateView> views;
   std::map<BuildingSound, std::vector<std::string>> sounds;
   std::optional<Automation> automation;
 
   /// Null when the kind is not drawn in that state.
-  const StateView* view(int state, int level) const;
+  const StateView* view(BuildingState state, int level) const;
 };
 
 using BuildingDrawings = std::map<std::string, BuildingDrawing, std::less<>>;

@@ -11,11 +11,10 @@ namespace brisolt {
 namespace {
 
 using namespace artwork;
+using enum BuildingState;
 namespace btn = building_buttons;
 using Animations = std::vector<BuildingAnimation>;
 using SoundNames = std::initializer_list<std::string_view>;
-
-enum State { construction = 1, upgrade = 2, producing = 3, produced = 4, idle = 10 };
 
 // A slot of each size, for fitting a kind to the slots it stands on.
 constexpr int castle_slot = 1;
@@ -112,8 +111,8 @@ StateView construction_view(const Kind& kind) {
 BuildingDrawing buildable(Kind kind) {
   kind.buttons.insert({btn::update(), btn::info(), btn::demolish()});
   BuildingDrawing table;
-  for (const State state : {construction, upgrade}) table.views[state] = construction_view(kind);
-  for (const State state : {producing, produced, idle}) table.views[state] = idle_view(kind);
+  for (const BuildingState state : {IN_CONSTRUCTION, IN_UPGRADE}) table.views[state] = construction_view(kind);
+  for (const BuildingState state : {IN_PRODUCES, END_PRODUCES, IDLE}) table.views[state] = idle_view(kind);
   table.sounds = {{BuildingSound::select, kind.select},
                   {BuildingSound::build, sounds({"s_build_01", "s_build_02", "s_build_03"})},
                   {BuildingSound::finish, sounds({"f_build_h_01", "f_build_h_02", "f_build_h_03"})}};
@@ -127,7 +126,8 @@ BuildingDrawing fixed(const Kind& kind) {
   view.show_level = false;
   view.show_name = view.on_click = !kind.buttons.empty();
   BuildingDrawing table;
-  for (const State state : {construction, upgrade, producing, produced, idle}) table.views[state] = view;
+  for (const BuildingState state : {IN_CONSTRUCTION, IN_UPGRADE, IN_PRODUCES, END_PRODUCES, IDLE})
+    table.views[state] = view;
   if (!kind.select.empty()) table.sounds[BuildingSound::select] = kind.select;
   return table;
 }
@@ -136,9 +136,9 @@ BuildingDrawing castle() {
   Kind kind{.name = "castle", .slot = castle_slot, .frame = castle_frame, .select = sounds({"castle_1"})};
   for (const ScenePoint pole : castle_flags) kind.animations.push_back(flag(pole, castle_frame));
   BuildingDrawing table = buildable(kind);
-  table.views.erase(producing);
-  table.views.erase(produced);
-  table.views[idle].buttons.erase(ButtonPlace::delete_);
+  table.views.erase(IN_PRODUCES);
+  table.views.erase(END_PRODUCES);
+  table.views[IDLE].buttons.erase(ButtonPlace::delete_);
   return table;
 }
 
@@ -148,11 +148,11 @@ BuildingDrawing unit_building(std::string name, SoundNames select, ScenePoint po
                                      .animations = {flag(pole)},
                                      .select = sounds(select),
                                      .collect = sounds({"unit_collect"})});
-  StateView& busy = table.views[producing];
+  StateView& busy = table.views[IN_PRODUCES];
   busy.buttons = {btn::recruiting(), btn::info()};
   busy.animations.insert(busy.animations.end(), training.begin(), training.end());
-  table.views[produced] = busy;
-  table.views[produced].buttons.insert(btn::collect_units());
+  table.views[END_PRODUCES] = busy;
+  table.views[END_PRODUCES].buttons.insert(btn::collect_units());
   busy.base_coef.y = above_boost_button;
   table.sounds[BuildingSound::recruit] = {};
   return table;
@@ -162,13 +162,13 @@ BuildingDrawing unit_building(std::string name, SoundNames select, ScenePoint po
 BuildingDrawing workshop(Kind kind, std::string_view collect_picture, const std::array<BuildingAnimation, 2>& working) {
   kind.buttons = {btn::producing()};
   BuildingDrawing table = buildable(std::move(kind));
-  table.views[idle].animations.push_back(asleep());
+  table.views[IDLE].animations.push_back(asleep());
 
-  StateView& busy = table.views[producing];
+  StateView& busy = table.views[IN_PRODUCES];
   busy.buttons = {btn::info()};
   busy.animations.insert(busy.animations.end(), working.begin(), working.end());
 
-  StateView& done = table.views[produced];
+  StateView& done = table.views[END_PRODUCES];
   done.buttons = {btn::info(), btn::collect_material(collect_picture)};
   done.base_coef.alpha = 0;
   done.animations.push_back(working[1]);

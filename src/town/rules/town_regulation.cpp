@@ -122,7 +122,7 @@ int free_slot_for(const Buildings& buildings, const Reference& reference, int ty
 bool offers(const Building& building, BuildingEvent event) {
   if (event == BuildingEvent::upgrade_build && building.level >= MAX_BUILD_LVL) return false;
   const BuildingDrawing* table = find_building_drawing(building.name);
-  const StateView* view = table ? table->view(static_cast<int>(building.state), building.level) : nullptr;
+  const StateView* view = table ? table->view(building.state, building.level) : nullptr;
   return view &&
          std::ranges::any_of(view->buttons, [event](const auto& placed) { return placed.second.event == event; });
 }

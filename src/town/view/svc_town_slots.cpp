@@ -97,7 +97,7 @@ void svcTown::draw_build(int slot) {
   const DrawnSlot* site = SLOTS.get(slot);
   const Building* record = game.CONFIG.buildings.at_slot(slot);
   const BuildingDrawing* table = site && record ? find_building_drawing(record->name) : nullptr;
-  const StateView* view = table ? table->view(static_cast<int>(record->state), record->level) : nullptr;
+  const StateView* view = table ? table->view(record->state, record->level) : nullptr;
   if (!view) return;
 
   site->img->set_visible(false);
