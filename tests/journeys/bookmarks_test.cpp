@@ -87,6 +87,15 @@ TEST_F(Bookmarks, TheListClosesItsGapsAndTakesOneDeletionASecond) {
   EXPECT_THAT(config().markers, ElementsAre(testing::Key("c"), testing::Key("d"), testing::Key("e")));
 }
 
+TEST_F(Bookmarks, OneFarOutsideTheWorldLeadsToItsEdge) {
+  config().markers["lost"] = {.label = 1, .x = 1e300, .y = 1e300};
+  player.tap_node("markers");
+  player.tap_node("mark_lost");
+
+  const auto [width, height] = libWORLD::get_map_size();
+  EXPECT_LT(distance(map().global_pos(), {width, height}), 2000);
+}
+
 TEST_F(Bookmarks, ADragOnARowScrollsAndGoesNowhere) {
   for (char name = 'a'; name <= 'z'; ++name) keep({std::string(1, name)});
   player.tap_node("markers");

@@ -186,7 +186,10 @@ void svcWorld::refresh_map() {
 void svcWorld::set_pos(Point on_map) {
   // A whole pixel that has been through the camera and back may come out a hair too small.
   constexpr double nudge = 1e-6;
-  global_pos_ = {std::floor(on_map.x + nudge), std::floor(on_map.y + nudge)};
+  // Places come from the server too, and one far outside the world would leave the camera no precision.
+  const auto [width, height] = libWORLD::get_map_size();
+  global_pos_ = {std::floor(std::clamp(on_map.x + nudge, 0.0, width)),
+                 std::floor(std::clamp(on_map.y + nudge, 0.0, height))};
 }
 
 void svcWorld::save_zoom() {
