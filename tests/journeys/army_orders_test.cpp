@@ -93,6 +93,19 @@ TEST_F(ArmyOrders, APressOnAMovingRingOutlastsTheNextPush) {
   EXPECT_THAT(orders(), Contains("moveToHome"));
 }
 
+TEST_F(ArmyOrders, ARingCommandsItsOwnArmyThoughAnotherWasSelectedMeanwhile) {
+  const Id marcher = army().id;
+  order(meadow() + right_quarter, "goto");
+  wait_for_state(ArmyState::IDLE);
+  player.wait(2000);
+  tap_figure();
+
+  player.tap_node("army_2");
+  player.tap_node("castle");
+
+  EXPECT_EQ(world().armies.at(marcher).state, ArmyState::BACK_HOME);
+}
+
 TEST_F(ArmyOrders, AStandingArmyOpensAGroupAndAnotherJoinsAnAlly) {
   order(meadow() + right_quarter, "goto");
   wait_for_state(ArmyState::IDLE);
@@ -168,6 +181,27 @@ TEST_F(ArmyOrders, EveryOtherFoeIsReachedAndTheArmyComesBack) {
 
   order(site(ruin, 0).position, "hide");
   wait_for_state(ArmyState::IN_LAIR);
+  EXPECT_THAT(player.missing(), IsEmpty());
+}
+
+TEST_F(ArmyOrders, ATowerAndAFortAreTakenAndThenLeftInPeace) {
+  for (const auto type : {server::SiteType::tower, server::SiteType::fort}) {
+    server::Site& stronghold = site(type, server::garrison_knights);
+    stronghold.level = 1;
+    stronghold.position = server::free_place_near(driver.server().realm(), far_meadow());
+    order(stronghold.position, "attack");
+    wait_for_picture("interface/army/notification_victory.png");
+    wait_for_state(ArmyState::DEFENSE);
+    EXPECT_EQ(stronghold.holder, me().id);
+    if (stronghold.guarded != 0) {
+      EXPECT_EQ(world().sites.at(stronghold.guarded).holder, me().id);
+    }
+
+    orders();
+    order(stronghold.position, "attack");
+    EXPECT_THAT(orders(), Contains("moveToAttack"));
+    EXPECT_EQ(army().state, ArmyState::DEFENSE);
+  }
   EXPECT_THAT(player.missing(), IsEmpty());
 }
 

@@ -76,6 +76,12 @@ void svcWorldArmy::select_army(int position) {
   refresh();
 }
 
+void svcWorldArmy::select_by_id(Id army) {
+  const auto& armies = game.CONFIG.arms.list;
+  const auto found = std::ranges::find(armies, army, &Army::id);
+  if (found != armies.end()) select_army(static_cast<int>(found - armies.begin()) + 1);
+}
+
 void svcWorldArmy::listen(const Handle<Image>& icon, int position) {
   icon->set_name(fmt::format("army_{}", position));
   on_touch_down(icon, [this, position, asked = std::make_shared<bool>(false)] {

@@ -21,6 +21,8 @@ class svcWorldArmy final : public Component {
   /// Rebuilds the column from the records.
   void refresh();
   void select_army(int position);
+  /// Does nothing for an army that is not in the list.
+  void select_by_id(Id army);
 
   void show_wounded(bool no_anim = false);
   /// Harmless when the pop-up is closed.

@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
-#include "core/net/lib_api.h"
+#include "core/state/config.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
@@ -12,6 +12,7 @@
 #include "military/reports/svc_info_castle.h"
 #include "ui/kit/svc_animation.h"
 #include "world/armies/rings/rings.h"
+#include "world/objects/svc_world_draw.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {
@@ -22,33 +23,39 @@ constexpr double highlight_bright = 0.3;
 constexpr double highlight_dim = 0.2;
 constexpr double pointer_scale = 0.008;  ///< For each unit of the button's width.
 
-Ring ring_for(Game& game, const MenuParams& params) {
-  const TapData& object = params.object;
-  switch (params.type) {
-    case MenuType::segment: return rings::cell(game, params.pos);
-    case MenuType::army: return params.is_own ? rings::own_army(game, object) : rings::foreign_army(game, object);
-    case MenuType::castle: return params.is_own ? rings::own_castle(game, object) : rings::foreign_castle(game, object);
-    case MenuType::mob: return rings::mob(game, object);
-    case MenuType::npc_army: return rings::npc_army(game, object);
-    case MenuType::caravan: return rings::caravan(game, object);
-    case MenuType::ancient_ruin: return rings::ancient_ruin(game, object);
-    case MenuType::mini_mine: return rings::mini_mine(game, object);
-    case MenuType::tower_big_mine: return rings::tower_big_mine(game, object);
-    case MenuType::fort: return rings::fort(game, object);
-    case MenuType::lair: return rings::lair(game, object);
-  }
-  return {};
-}
-
 }  // namespace
 
 void svcWorldMenu::show(const MenuParams& params) {
+  const TapData& object = params.object;
+  switch (params.type) {
+    case MenuType::segment: return open(rings::cell(game, params.pos));
+    case MenuType::army: return params.is_own ? show_my_army_menu(object) : open(rings::foreign_army(game, object));
+    case MenuType::castle:
+      return open(params.is_own ? rings::own_castle(game, object) : rings::foreign_castle(game, object));
+    case MenuType::mob: return open(rings::mob(game, object));
+    case MenuType::npc_army: return open(rings::npc_army(game, object));
+    case MenuType::caravan: return open(rings::caravan(game, object));
+    case MenuType::ancient_ruin: return open(rings::ancient_ruin(game, object));
+    case MenuType::mini_mine: return open(rings::mini_mine(game, object));
+    case MenuType::tower_big_mine: return open(rings::tower_big_mine(game, object));
+    case MenuType::fort: return open(rings::fort(game, object));
+    case MenuType::lair: return open(rings::lair(game, object));
+  }
+}
+
+void svcWorldMenu::show_my_army_menu(const TapData& army) {
+  open(rings::own_army(game, army));
+  // The ring takes the tutorial's pointer over from the army.
+  const Army* first = game.CONFIG.arms.at_position(1);
+  if (first && has_pointer()) game.drawWORLD.remove_army_pointer(first->id);
+}
+
+void svcWorldMenu::open(const Ring& ring) {
   hide();
   const auto& world = game.SCENES.get<svcWorld>();
   if (!world.GR_MENU) return;
 
   has_opened_ = true;
-  const Ring ring = ring_for(game, params);
   draw(ring, world.GR_MENU, world.cur_zoom());
   game.sound.play({.file = ring.sound, .channel = Channel::other});
 }
@@ -80,12 +87,13 @@ void svcWorldMenu::draw(const Ring& ring, const Handle<Group>& layer, double zoo
     if (button.shown) add_button(face, button, side);
   }
   if (ring.stock) add_badge(face, ring.stock->resource, ring.stock->amount, side);
+  if (const auto pointed = GUI.find(ring.pointer); pointed != GUI.end()) point_at(pointed->second);
+}
 
-  if (const auto pointed = GUI.find(ring.pointer); pointed != GUI.end()) {
-    const Handle<> button = pointed->second;
-    GUI["fire"] = game.libANIMATION.play(
-        face, "tutorial_circle", {.x = button->x(), .y = button->y(), .scale = button->shown_width() * pointer_scale});
-  }
+void svcWorldMenu::point_at(const Handle<>& button) {
+  GUI["fire"] =
+      game.libANIMATION.play(button->parent(), "tutorial_circle",
+                             {.x = button->x(), .y = button->y(), .scale = button->shown_width() * pointer_scale});
 }
 
 void svcWorldMenu::add_highlight(const std::string& picture) {

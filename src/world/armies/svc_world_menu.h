@@ -36,7 +36,10 @@ class svcWorldMenu final : public Component {
   std::map<std::string, Handle<>, std::less<>> GUI;
 
  private:
+  void show_my_army_menu(const TapData& army);
+  void open(const Ring& ring);
   void draw(const Ring& ring, const Handle<Group>& layer, double zoom);
+  void point_at(const Handle<>& button);
   void add_highlight(const std::string& picture);
   void add_button(const Handle<Group>& face, const RingButton& button, double ring_side);
   void add_badge(const Handle<Group>& face, const std::string& resource, Amount amount, double ring_side);

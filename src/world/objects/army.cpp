@@ -3,7 +3,7 @@
 
 #include "core/game.h"
 #include "core/state/config.h"
-#include "tutorial/tutorial_core.h"
+#include "tutorial/map_lessons.h"
 #include "ui/kit/svc_animation.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/objects/drawers.h"
@@ -167,9 +167,7 @@ void MapArmy::show_pointer() {
 
 bool MapArmy::is_pointed_at() const {
   if (!select_ || !game.menuWORLD.has_opened() || game.menuWORLD.has_pointer()) return false;
-  const int step = game.coreTUTORIAL.get_bit(army_lesson);
-  return game.coreTUTORIAL.get_bit(monster_lesson) >= TutorialCore::done &&
-         (step == 0 || step == 1 || step == 6 || step == 7);
+  return army_hint(game.coreTUTORIAL) != ArmyHint::none;
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ inline constexpr Millis time_step = 1000;
 
 /// The scale of a tutorial pointer for each map pixel that it is to go around.
 inline constexpr double pointer_scale = 0.006;
-/// Positions in the tutorial's progress.
-inline constexpr int monster_lesson = 30;
-inline constexpr int army_lesson = 31;
 
 inline constexpr auto map_font = "ubuntu";
 inline constexpr double font_size_title = 0.06 * cell_w;

@@ -4,7 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/time/scheduler.h"
-#include "tutorial/tutorial_core.h"
+#include "tutorial/map_lessons.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/task_ring.h"
 #include "ui/panels/svc_down_panel.h"

@@ -5,7 +5,6 @@
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
-#include "core/state/config.h"
 #include "engine/scene/group.h"
 #include "world/armies/svc_world_army.h"
 #include "world/armies/svc_world_menu.h"
@@ -38,12 +37,6 @@ Drawer& drawer_of(ObjectKind kind) {
     case ObjectKind::battle_city: break;
   }
   return new_battle_city;
-}
-
-void select_in_panel(Game& game, Id army) {
-  const auto& armies = game.CONFIG.arms.list;
-  const auto found = std::ranges::find(armies, army, &Army::id);
-  if (found != armies.end()) game.armyWORLD.select_army(static_cast<int>(found - armies.begin()) + 1);
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ bool svcWorldDraw::tap(Point on_screen) {
   } else {
     game.menuWORLD.show(*params);
   }
-  if (params->type == MenuType::army && params->is_own) select_in_panel(game, params->object.id);
+  if (params->type == MenuType::army && params->is_own) game.armyWORLD.select_by_id(params->object.id);
   return true;
 }
 

@@ -8,59 +8,47 @@
 #include "military/svc_info_armies.h"
 #include "military/svc_info_group_armies.h"
 #include "profile/svc_player.h"
+#include "tutorial/map_lessons.h"
 #include "tutorial/map_tutorial.h"
-#include "tutorial/tutorial_core.h"
 #include "ui/kit/toast.h"
 #include "world/armies/rings/ring_actions.h"
 #include "world/armies/rings/rings.h"
+#include "world/armies/svc_world_army.h"
 #include "world/armies/svc_world_menu.h"
-#include "world/objects/svc_world_draw.h"
 
 namespace brisolt::rings {
 namespace {
 
 constexpr Amount panic_limit = 300;  ///< An army of no more soldiers cannot be rallied.
 
-// The tutorial's two chapters on the map, and the steps of the second that follow a tap on this ring.
-constexpr int first_chapter = 30;
-constexpr int second_chapter = 31;
-constexpr int army_screen_opened = 2;
-constexpr int army_sent_home = 8;
-
 svcSound::Params war_cry() { return {.file = "map/pvp_2.mp3", .channel = Channel::other}; }
 
 /// The button that the tutorial wants tapped; empty for none.
 std::string tutorial_button(const Game& game) {
-  if (game.coreTUTORIAL.get_bit(first_chapter) < TutorialCore::done) return {};
-  const int step = game.coreTUTORIAL.get_bit(second_chapter);
-  if (step < army_screen_opened) return "info";
-  return step == 6 || step == 7 ? "castle" : "";
+  switch (army_hint(game.coreTUTORIAL)) {
+    case ArmyHint::open_its_screen: return "info";
+    case ArmyHint::send_it_home: return "castle";
+    case ArmyHint::none: break;
+  }
+  return {};
 }
 
-void remove_first_army_pointer(Game& game) {
-  if (const Army* first = game.CONFIG.arms.at_position(1)) game.drawWORLD.remove_army_pointer(first->id);
-}
-
-void advance_tutorial(Game& game, std::string_view tapped, int next_step) {
-  if (!game.menuWORLD.has_pointer() || tutorial_button(game) != tapped) return;
+void advance_tutorial(Game& game, ArmyHint followed, int next_step) {
+  if (!game.menuWORLD.has_pointer() || army_hint(game.coreTUTORIAL) != followed) return;
   game.menuWORLD.hide();
-  remove_first_army_pointer(game);
-  game.coreTUTORIAL.set_bit(second_chapter, next_step);
+  game.coreTUTORIAL.set_bit(army_lesson, next_step);
   game.mapTUTORIAL.check_events();
 }
 
-void show_own_army(Game& game, bool is_group) {
-  if (!is_group) {
-    game.SCENES.show<svcInfoArmies>();
-    advance_tutorial(game, "info", army_screen_opened);
-  } else if (const Army* selected = game.CONFIG.arms.selected()) {
-    game.SCENES.show<svcInfoGroupArmies>({.id = selected->id});
-  }
+void show_own_army(Game& game, const TapData& army) {
+  if (army.armies > 0) return game.SCENES.show<svcInfoGroupArmies>({.id = army.id});
+  game.SCENES.show<svcInfoArmies>();
+  advance_tutorial(game, ArmyHint::open_its_screen, army_screen_opened);
 }
 
 void recall(Game& game) {
   send_home(game);
-  advance_tutorial(game, "castle", army_sent_home);
+  advance_tutorial(game, ArmyHint::send_it_home, army_sent_home);
 }
 
 struct Troops {
@@ -92,33 +80,34 @@ void show_foreign_army(Game& game, const TapData& army) {
 }  // namespace
 
 Ring own_army(Game& game, const TapData& army) {
-  const std::string pointer = tutorial_button(game);
-  if (!pointer.empty()) remove_first_army_pointer(game);
-
-  return {
-      .origin = army.pos,
-      .buttons =
-          {
-              {.name = "info",
-               .stem = "btn_info",
-               .slot = ring_slot::top,
-               .action = [&game, is_group = army.armies > 0] { show_own_army(game, is_group); }},
-              {.name = "smile", .stem = "btn_smile", .slot = ring_slot::left, .side = 0.40},
-              {.name = "castle", .stem = "btn_castle", .slot = ring_slot::bottom, .action = [&game] { recall(game); }},
-              {.name = "morale",
-               .stem = "btn_moral",
-               .slot = ring_slot::right,
-               .side = 0.44,
-               .shown = army.army_state() == ArmyState::ESCAPE,
-               .action = [&game] { check_morale(game); }},
-              {.name = "create_group",
-               .stem = "btn_create_group",
-               .slot = ring_slot::right,
-               .side = 0.44,
-               .shown = army.alliance > 0 && army.army_state() == ArmyState::IDLE,
-               .action = [&game] { game.sockets.client.gathering(); }},
-          },
-      .pointer = pointer};
+  // Orders go to the selected army, and the panel may have selected another since the ring opened.
+  const auto for_it = [&game, id = army.id](Action action) {
+    return [&game, id, action = std::move(action)] {
+      game.armyWORLD.select_by_id(id);
+      action();
+    };
+  };
+  return {.origin = army.pos,
+          .buttons = {{.name = "info", .stem = "btn_info", .slot = ring_slot::top, .action = for_it([&game, army] {
+                                                                                     show_own_army(game, army);
+                                                                                   })},
+                      {.name = "smile", .stem = "btn_smile", .slot = ring_slot::left, .side = 0.40},
+                      {.name = "castle", .stem = "btn_castle", .slot = ring_slot::bottom, .action = for_it([&game] {
+                                                                                            recall(game);
+                                                                                          })},
+                      {.name = "morale",
+                       .stem = "btn_moral",
+                       .slot = ring_slot::right,
+                       .side = 0.44,
+                       .shown = army.army_state() == ArmyState::ESCAPE,
+                       .action = for_it([&game] { check_morale(game); })},
+                      {.name = "create_group",
+                       .stem = "btn_create_group",
+                       .slot = ring_slot::right,
+                       .side = 0.44,
+                       .shown = army.alliance > 0 && army.army_state() == ArmyState::IDLE,
+                       .action = for_it([&game] { game.sockets.client.gathering(); })}},
+          .pointer = tutorial_button(game)};
 }
 
 Ring foreign_army(Game& game, const TapData& army) {
