@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include "core/app/lib_exit_game.h"
 #include "core/state/config.h"
 #include "drive/staged_map.h"
 #include "engine/scene/group.h"
 #include "support/journey.h"
+#include "ui/kit/svc_animation.h"
 #include "ui/panels/svc_down_panel.h"
 #include "world/armies/svc_world_menu.h"
+#include "world/objects/lib_world_tick.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/view/svc_world.h"
 
@@ -147,6 +150,66 @@ TEST_F(MapObjects, TheRingRidesWithAFollowedArmyUntilItLeavesThePush) {
   EXPECT_FALSE(world().TRACKING_OBJ);
   EXPECT_FALSE(ring);
   EXPECT_FALSE(world().GR->find("way"));
+}
+
+TEST_F(MapObjects, ARingComesBackWithItsRebelsUnlessItWasClosed) {
+  const auto rebels = [](int state) {
+    return fmt::format(R"("a":900,"b":16,"g":{},"f":{{"x":1,"y":0}},"z":4)", state);
+  };
+  const auto push_after_the_walk = [&] {
+    player.wait(1200);
+    ASSERT_FALSE(drawn(npc_army, 900));
+    push({rebels(-12)});
+  };
+  push({rebels(-12)});
+  player.tap(map->on_screen(here));
+  push_after_the_walk();
+  ASSERT_TRUE(game().menuWORLD.showed());
+  EXPECT_EQ(game().menuWORLD.GR->parent(), drawn(npc_army, 900));
+
+  player.tap_node("attack");
+  push_after_the_walk();
+  EXPECT_FALSE(game().menuWORLD.showed());
+
+  ASSERT_TRUE(world().TRACKING_OBJ);
+  push({rebels(-40)});
+  EXPECT_FALSE(world().TRACKING_OBJ);
+}
+
+TEST_F(MapObjects, AMarchingArmyFollowsThePlayersRecords) {
+  auto& arms = game().CONFIG.arms;
+  const Id first = arms.selected()->id;
+  push({march(0)});
+  EXPECT_FALSE(drawn(army, 900)->find("army_selection"));
+
+  arms.selected()->id = 900;
+  push({march(0)});
+  EXPECT_TRUE(drawn(army, 900)->find("army_selection"));
+  EXPECT_FALSE(player.shows_picture("markers/dot.png"));
+
+  arms.list.push_back({.id = first});
+  arms.select = static_cast<int>(arms.list.size());
+  push({march(0)});
+  EXPECT_FALSE(drawn(army, 900)->find("army_selection"));
+}
+
+TEST_F(MapObjects, ASiegeKeepsItsAttackerWhileThePlayerLooksElsewhere) {
+  push({march(15)});
+  push({ruin});
+  push({R"("a":7,"b":1)", R"("b":101,"o":900,"u":7)"});
+  EXPECT_TRUE(player.shows_picture(sheet_of(*find_animation("battle.army.a90")).picture));
+}
+
+TEST_F(MapObjects, ALogoutInTheMiddleOfAPushLeavesNothingBehind) {
+  push({march(3), R"("a":7,"b":1,"s":1,"ef":101)"});
+  player.tap(map->on_screen(here));
+  const std::string late = fmt::format(R"({{"data":[{{"a":55,"b":60,"d":{}}}]}})", map->point(here));
+  game().libWTICK.check({.json = Json::parse(late)});
+  game().libEXIT.start({});
+  player.wait(5000);
+  EXPECT_FALSE(drawn(ancient_ruin, 55));
+  EXPECT_FALSE(game().menuWORLD.showed());
+  EXPECT_FALSE(world().TRACKING_OBJ);
 }
 
 TEST_F(MapObjects, AnArmyOnItsWayHomeFadesWithItsLineWhenThePushesStop) {

@@ -71,13 +71,21 @@ class WorldMap : public Journey {
 
 TEST_F(WorldMap, ADragLeavesHomeAndTheArrowLeadsBack) {
   const MyCastle home = *game().CONFIG.world.my_castle;
+  const auto drawn_castle = [&] { return game().drawWORLD.group_of(ObjectKind::city, home.id); };
   player.wait_for_text(home.name);
+  EXPECT_TRUE(drawn_castle()->screen_bounds().contains(middle));
   EXPECT_FALSE(shows_node("home_arrow"));
+  std::vector<Handle<>> old_objects;
+  for (const Handle<>& layer : drawn_castle()->parent()->parent()->children()) {
+    std::ranges::copy(layer.as<Group>()->children(), std::back_inserter(old_objects));
+  }
+  EXPECT_GT(old_objects.size(), 10);
 
   for (int count = 0; count < 7; ++count) player.drag({200, 600}, {900, 1300});
   player.wait(2000);
 
-  EXPECT_FALSE(game().drawWORLD.group_of(ObjectKind::city, home.id));
+  EXPECT_FALSE(drawn_castle());
+  EXPECT_THAT(old_objects, testing::Each(testing::IsFalse()));
   const Point far_away = castle() - Point{4900, 4900} / map().cur_zoom();
   EXPECT_LT(distance(map().global_pos(), far_away), 2);
   EXPECT_EQ(zones().back(), map().global_pos());
@@ -90,6 +98,7 @@ TEST_F(WorldMap, ADragLeavesHomeAndTheArrowLeadsBack) {
   expect_tiles_around_the_view();
   EXPECT_FALSE(shows_node("home_arrow"));
   player.wait_for_text(home.name);
+  EXPECT_TRUE(drawn_castle()->screen_bounds().contains(middle));
 }
 
 TEST_F(WorldMap, FortsAndBigMinesStandAtTheirCells) {
@@ -286,6 +295,12 @@ class LazyWinterMap : public WorldMap {
   LazyWinterMap()
       : WorldMap({}, {.adjust = [](Settings& settings) { settings.IS_LAZY_LOAD = settings.winter = true; }}) {}
 };
+
+TEST_F(LazyWinterMap, MinesLieUnderSnow) {
+  player.wait(2000);
+  EXPECT_THAT(player.pictures(), Contains(testing::ContainsRegex("mini_mine/.*ny\\.png")));
+  EXPECT_THAT(player.missing(), IsEmpty());
+}
 
 TEST_F(LazyWinterMap, TilesComeInStepsAndANewJumpAbandonsTheOld) {
   player.wait(1000);

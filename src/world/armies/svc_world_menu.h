@@ -21,6 +21,8 @@ class svcWorldMenu final : public Component {
   void show(const MenuParams& params);
   void hide();
   bool showed() const { return static_cast<bool>(GR); }
+  /// Whether the last ring is gone without having been closed: it rode on a drawing that has ended.
+  bool went_with_carrier() const { return !showed() && !GUI.empty(); }
 
   /// Explores the castle of the user `url`, and shows what was found. A failure is silent.
   void show_info_castle(Id url, int level);

@@ -44,12 +44,11 @@ class MapArmy final : public Traveller {
  public:
   MapArmy(Field& shared, const MapObject& army, Entrance entrance);
 
-  bool can_show(const MapObject& army) const override {
-    return is_moving() ? is_marching(army.army_state()) : army.state == state;
-  }
+  bool can_show(const MapObject& army) const override;
   void update(const MapObject& army) override;
 
  private:
+  bool is_players(const MapObject& army) const { return game.CONFIG.arms.find(army.id) != nullptr; }
   void march(const MapObject& army);
   void turn(const MapObject& army);
   void show_way(const MapObject& army);
@@ -73,8 +72,9 @@ class MapArmy final : public Traveller {
 };
 
 MapArmy::MapArmy(Field& shared, const MapObject& army, Entrance entrance)
-    : Traveller(shared, army, is_marching(army.army_state()), entrance == Entrance::replacing),
-      is_own_(game.CONFIG.arms.find(army.id) != nullptr),
+    : Traveller(shared, army,
+                {.is_walking = is_marching(army.army_state()), .fades_in = entrance == Entrance::replacing}),
+      is_own_(is_players(army)),
       flag_(game, gr->add_group(), 0.2 * cell_w),
       star_(gr),
       target_(army.target),
@@ -84,6 +84,12 @@ MapArmy::MapArmy(Field& shared, const MapObject& army, Entrance entrance)
   if (army.army_state() == GATHERING) {
     game.libANIMATION.play(gr, "arrow_there", {.x = 0.2 * cell_w, .y = -0.35 * cell_h, .fit_width = 0.15 * cell_w});
   }
+}
+
+// The map may carry a new army of the player's before its record has arrived.
+bool MapArmy::can_show(const MapObject& army) const {
+  if (is_players(army) != is_own_) return false;
+  return is_moving() ? is_marching(army.army_state()) : army.state == state;
 }
 
 void MapArmy::update(const MapObject& army) {
@@ -127,7 +133,8 @@ void MapArmy::show_way(const MapObject& army) {
   if (army.target != target_) next_way_fade_ = time_show_way;
   target_ = army.target;
   if (!target_) return way_.reset();
-  if (!way_) way_.emplace(field.layer(ObjectLayer::ARMY), side_of(army));
+  if (!way_) way_.emplace(field.layer(ObjectLayer::ARMY));
+  way_->set_side(side_of(army));
   way_->stretch(gr->position(), *target_);
   if (next_way_fade_ > 0) way_->fade_in(std::exchange(next_way_fade_, 0));
 }
@@ -147,7 +154,9 @@ void MapArmy::show_escape(bool is_fleeing) {
 
 void MapArmy::show_selection(Id army) {
   const Army* selected = game.CONFIG.arms.selected();
-  if (select_ || !selected || selected->id != army) return;
+  const bool is_selected = selected && selected->id == army;
+  if (select_ && !is_selected && is_moving()) select_->remove();
+  if (select_ || !is_selected) return;
   field.selection_ring->remove();
   select_ = gr->add_image("animations/army_selection1.png",
                           {.y = 0.045 * cell_h, .scale = 0.0026 * cell_w, .name = "army_selection"});
@@ -157,7 +166,7 @@ void MapArmy::show_selection(Id army) {
 
 void MapArmy::show_pointer() {
   if (!is_pointed_at()) {
-    if (pointer_ && is_moving()) pointer_->remove();
+    if (pointer_) pointer_->remove();
   } else if (!pointer_) {
     pointer_ = game.libANIMATION.play(
         gr, "tutorial_circle",

@@ -18,10 +18,15 @@ class Caravan final : public Traveller {
 };
 
 Caravan::Caravan(Field& shared, const MapObject& caravan, Entrance entrance)
-    : Traveller(shared, caravan, caravan.army_state() == ArmyState::WALK, entrance == Entrance::replacing),
+    : Traveller(shared, caravan,
+                {.is_walking = caravan.army_state() == ArmyState::WALK, .fades_in = entrance == Entrance::replacing}),
       danger_(game, gr, 0.065 * cell_h) {
   title.show(game.TEXTS("caravan.name"));
-  is_moving() ? create_level(title, caravan.level.value_or(0)) : stand();
+  if (is_moving()) {
+    create_level(title, caravan.level.value_or(0));
+  } else {
+    stand();
+  }
 }
 
 void Caravan::update(const MapObject& caravan) {

@@ -7,6 +7,11 @@
 #include "engine/scene/group.h"
 
 namespace brisolt {
+namespace {
+
+constexpr std::size_t most_army_notes = 1024;
+
+}  // namespace
 
 Field::Field(Game& owner, const Handle<Group>& parent)
     : game(owner), layers_(static_cast<std::size_t>(ObjectLayer::EFFECTS) + 1) {
@@ -19,6 +24,7 @@ bool Field::take_battle_mark(Id army) {
 }
 
 void Field::forget_absent_armies(const std::set<ObjectKey>& carried) {
+  if (army_list.size() <= most_army_notes) return;
   std::set<Id> present;
   for (const ObjectKey& key : carried) {
     if (key.can_move()) present.insert(key.id);

@@ -28,7 +28,8 @@ class Field {
 
   /// Whether it has just come out of a battle. True only once for each.
   bool take_battle_mark(Id army);
-  /// Drops the notes of armies that the push shows neither on their own nor in a battle.
+  /// Once there are too many notes, drops those of armies that the push shows neither on their own nor in a battle.
+  /// Until then they stay, so that a siege still has its attacker when the view comes back to it.
   void forget_absent_armies(const std::set<ObjectKey>& carried);
 
   /// False while the town covers the map.

@@ -28,7 +28,7 @@ void libWorldTick::check(const Reply& message) {
     if (!object) continue;
     delay += drawing_gap;
     if (distance(object->position, centre) > radius) continue;
-    tick_.push_back(*object);
+    tick_.insert(key_of(*object));
     game.session.after(delay, [this, due = std::move(*object)] { game.drawWORLD.draw(due); });
   }
   game.libGARBAGE.clear_old_objects();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <set>
 
 #include "core/component.h"
 #include "core/protocol/reply.h"
-#include "world/rules/map_object.h"
+#include "world/rules/object_key.h"
 
 namespace brisolt {
 
@@ -18,11 +18,11 @@ class libWorldTick final : public Component {
   /// A record of the wire, with its short keys spelt out.
   Json convert(const Json& record) const;
 
-  /// The objects of the latest push that lie near enough to the view to be drawn, in the order of the push.
-  const std::vector<MapObject>& tick() const { return tick_; }
+  /// The objects of the latest push that lie near enough to the view to be drawn.
+  const std::set<ObjectKey>& tick() const { return tick_; }
 
  private:
-  std::vector<MapObject> tick_;
+  std::set<ObjectKey> tick_;
 };
 
 }  // namespace brisolt

@@ -11,16 +11,18 @@ class MarchLine {
  public:
   enum class Side { own, allied, foreign };
 
-  MarchLine(const Handle<Group>& layer, Side side);
+  explicit MarchLine(const Handle<Group>& layer);
   MarchLine(const MarchLine&) = delete;
   MarchLine& operator=(const MarchLine&) = delete;
   ~MarchLine();
 
+  void set_side(Side side);
   void stretch(Point from, Point to);
   void fade_in(Millis time);
 
  private:
   Handle<Image> way_;
+  Side side_ = Side::foreign;
 };
 
 }  // namespace brisolt

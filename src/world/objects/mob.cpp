@@ -19,6 +19,9 @@ namespace {
 /// How far above its point a monster is drawn.
 constexpr double select_sub_seg = 20;
 
+/// The step of the monster lesson at which the monster has been found.
+constexpr int monster_found = 5;
+
 constexpr auto task_hint_tag = "anim_zone_tutorial";
 constexpr auto lesson_hint_tag = "anim_zone_tutorial2";
 
@@ -41,9 +44,6 @@ class Mob final : public ObjectDrawing {
   Handle<> task_pointer_;
   Handle<> lesson_pointer_;
 };
-
-/// The step of the monster lesson at which the monster has been found.
-constexpr int monster_found = 5;
 
 Mob::Mob(Field& shared, const MapObject& mob)
     : ObjectDrawing(shared, mob),

@@ -39,6 +39,9 @@ class Rebels final : public Traveller {
   void update(const MapObject& rebel) override;
 
  private:
+  void show_group(const MapObject& rebel) {
+    star_.show(rebel.inside > 1 ? std::min(rebel.inside, most_group_marks) : 0);
+  }
   void set_out(const MapObject& rebel, int seconds, Action on_arrival);
 
   DangerMark danger_;
@@ -46,10 +49,12 @@ class Rebels final : public Traveller {
 };
 
 Rebels::Rebels(Field& shared, const MapObject& rebel)
-    : Traveller(shared, rebel, gait_of(rebel) != Gait::standing, false), danger_(game, gr, 0.06 * cell_h), star_(gr) {
+    : Traveller(shared, rebel, {.is_walking = gait_of(rebel) != Gait::standing, .has_low_title = true}),
+      danger_(game, gr, 0.06 * cell_h),
+      star_(gr) {
   title.show(game.TEXTS("npc_army.rebels"));
   create_level(title, rebel.level.value_or(0));
-  star_.show(rebel.inside > 1 ? std::min(rebel.inside, most_group_marks) : 0);
+  show_group(rebel);
   set_menu(MenuType::npc_army, rebel);
   if (gait_of(rebel) == Gait::standing) stand();
   if (gait_of(rebel) == Gait::long_walk) set_out(rebel, long_walk_seconds, [this] { fade_away(); });
@@ -58,6 +63,7 @@ Rebels::Rebels(Field& shared, const MapObject& rebel)
 void Rebels::update(const MapObject& rebel) {
   danger_.show(rebel.power);
   if (gait_of(rebel) != Gait::short_walk) return;
+  show_group(rebel);
   gr->set_position(rebel.position);
   set_menu(MenuType::npc_army, rebel);
   set_out(rebel, 1, [group = gr] { group->remove(); });

@@ -44,7 +44,6 @@ Drawer& drawer_of(ObjectKind kind) {
 struct svcWorldDraw::Opening {
   Field field;
   std::map<ObjectKey, std::unique_ptr<ObjectDrawing>> drawings;
-  std::optional<MenuParams> riding_menu;  ///< Of the followed object, until the player closes it.
 };
 
 svcWorldDraw::svcWorldDraw(Game& owner) : Component(owner) {}
@@ -52,7 +51,7 @@ svcWorldDraw::svcWorldDraw(Game& owner) : Component(owner) {}
 svcWorldDraw::~svcWorldDraw() = default;
 
 void svcWorldDraw::open(const Handle<Group>& parent) {
-  open_ = std::make_unique<Opening>(Opening{Field(game, parent), {}, {}});
+  open_ = std::make_unique<Opening>(Opening{Field(game, parent), {}});
 }
 
 void svcWorldDraw::close() { open_.reset(); }
@@ -60,38 +59,33 @@ void svcWorldDraw::close() { open_.reset(); }
 void svcWorldDraw::draw(const MapObject& object) {
   if (!open_) return;
   const ObjectKey key = key_of(object);
-  auto& world = game.SCENES.get<svcWorld>();
-  const auto is_followed = [&] { return key.can_move() && world.is_tracking(key.id); };
-  if (key.layer == ARMY && is_followed()) follow_army(world, object);
+  if (key.layer == ARMY && is_followed(key)) follow_army(world(), object);
 
   ObjectDrawing* drawn = find(key);
-  if (drawn && is_followed() && game.menuWORLD.GR->parent() != drawn->group()) open_->riding_menu.reset();
   if (drawn && drawn->can_show(object)) return drawn->update(object);
 
   const Entrance entrance = drawn ? Entrance::replacing : Entrance::first;
   open_->drawings.erase(key);
   auto drawing = drawer_of(object.type)(open_->field, object, entrance);
-  if (!drawing) return;
+  if (!drawing) return stop_following(key);
   drawing->update(object);
-  if (is_followed() && open_->riding_menu && open_->riding_menu->object.id == key.id) show_riding_menu(*drawing);
+  if (is_followed(key) && game.menuWORLD.went_with_carrier()) show_riding_menu(*drawing);
   open_->drawings.emplace(key, std::move(drawing));
 }
 
 void svcWorldDraw::keep_only(const std::set<ObjectKey>& carried) {
   if (!open_) return;
-  auto& world = game.SCENES.get<svcWorld>();
   std::erase_if(open_->drawings, [&](const auto& entry) {
     const ObjectKey& key = entry.first;
     if (carried.contains(key)) return false;
-    if (key.can_move() && world.is_tracking(key.id)) world.stop_tracking();
+    stop_following(key);
     return true;
   });
   open_->field.forget_absent_armies(carried);
 }
 
 bool svcWorldDraw::tap(Point on_screen) {
-  auto& world = game.SCENES.get<svcWorld>();
-  const Point point = world.get_pos_from_screen(on_screen);
+  const Point point = world().get_pos_from_screen(on_screen);
   const ObjectDrawing* hit = open_ ? pick(point) : nullptr;
   if (!hit) return false;
   std::optional<MenuParams> params = hit->menu();
@@ -99,8 +93,7 @@ bool svcWorldDraw::tap(Point on_screen) {
 
   params->pos = libWORLD::get_params_pos_seg(point.x, point.y);
   if (hit->is_moving()) {
-    world.set_tracking({params->pos.centre.x, params->pos.centre.y, params->object.id});
-    open_->riding_menu = params;
+    world().set_tracking({params->pos.centre.x, params->pos.centre.y, params->object.id});
     show_riding_menu(*hit);
   } else {
     game.menuWORLD.show(*params);
@@ -125,10 +118,18 @@ const ObjectDrawing* svcWorldDraw::pick(Point on_map) const {
 
 void svcWorldDraw::show_riding_menu(const ObjectDrawing& carrier) {
   const Handle<Group> group = carrier.group();
-  game.menuWORLD.show(*open_->riding_menu);
+  game.menuWORLD.show(*carrier.menu());
   game.menuWORLD.GR->set_position({});
   group->insert(game.menuWORLD.GR);
   group->to_front();
+}
+
+svcWorld& svcWorldDraw::world() const { return game.SCENES.get<svcWorld>(); }
+
+bool svcWorldDraw::is_followed(const ObjectKey& key) const { return key.can_move() && world().is_tracking(key.id); }
+
+void svcWorldDraw::stop_following(const ObjectKey& key) {
+  if (is_followed(key)) world().stop_tracking();
 }
 
 ObjectDrawing* svcWorldDraw::find(const ObjectKey& key) const {

@@ -10,6 +10,7 @@
 namespace brisolt {
 
 class ObjectDrawing;
+class svcWorld;
 
 /// Owns the drawings of everything that stands or moves on the world map.
 class svcWorldDraw final : public Component {
@@ -37,6 +38,9 @@ class svcWorldDraw final : public Component {
  private:
   struct Opening;
 
+  svcWorld& world() const;
+  bool is_followed(const ObjectKey& key) const;
+  void stop_following(const ObjectKey& key);
   ObjectDrawing* find(const ObjectKey& key) const;
   const ObjectDrawing* pick(Point on_map) const;
   void show_riding_menu(const ObjectDrawing& carrier);

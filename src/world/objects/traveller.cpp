@@ -7,13 +7,13 @@
 
 namespace brisolt {
 
-Traveller::Traveller(Field& shared, const MapObject& object, bool is_walking, bool appears)
+Traveller::Traveller(Field& shared, const MapObject& object, const Setup& setup)
     : ObjectDrawing(shared, object),
       figure(gr->add_sprite({})),
-      title(gr, {0, (is_walking ? 0.35 : 0.28) * cell_h}),
+      title(gr, {0, (setup.has_low_title ? 0.35 : 0.28) * cell_h}),
       state(object.state),
-      is_walking_(is_walking) {
-  if (field.take_battle_mark(object.id) || appears) fade_in();
+      is_walking_(setup.is_walking) {
+  if (field.take_battle_mark(object.id) || setup.fades_in) fade_in();
 }
 
 void Traveller::stand(std::string_view sprite) { show_figure(fmt::format("battle.army.{}", sprite), {}); }

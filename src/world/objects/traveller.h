@@ -12,8 +12,13 @@ class Traveller : public ObjectDrawing {
   bool is_moving() const override { return is_walking_; }
 
  protected:
-  /// `appears`: it fades in, as it does anyway when it comes out of a battle.
-  Traveller(Field& shared, const MapObject& object, bool is_walking, bool appears);
+  struct Setup {
+    bool is_walking = false;
+    bool fades_in = false;  ///< As it does anyway when it comes out of a battle.
+    bool has_low_title = is_walking;
+  };
+
+  Traveller(Field& shared, const MapObject& object, const Setup& setup);
 
   void stand(std::string_view sprite = "idle");
   /// Shows the walking figure of that sprite set. Its legs keep their rhythm unless it turns.

@@ -40,7 +40,7 @@ struct MapObject {
   std::optional<int> level;
   int kind = 0;  ///< Of a monster, a mine or a caravan.
   std::string name;
-  Amount power = 0;
+  Amount power = 0;  ///< At least 1 for what moves.
 
   Id alliance = 0;
   std::string alias;                ///< The alliance tag; empty for none.

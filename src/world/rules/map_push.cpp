@@ -1,8 +1,10 @@
 #include "world/rules/map_push.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "world/rules/object_key.h"
 #include "world/rules/object_kinds.h"
 
 namespace brisolt {
@@ -147,6 +149,7 @@ std::optional<MapObject> decode_map_object(const Json& record) {
   const auto type = classify(static_cast<TypeCode>(*decoded.given_type), decoded);
   if (!type) return std::nullopt;
   decoded.type = *type;
+  if (key_of(decoded).can_move()) decoded.power = std::max<Amount>(decoded.power, 1);
   return static_cast<MapObject&&>(decoded);
 }
 

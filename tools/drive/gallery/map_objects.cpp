@@ -34,6 +34,14 @@ void castles(StagedMap& map, Game&) {
   map.add(cell(0.75, 1.5), fmt::format(R"("a":6,"b":1,"h":22,"i":"Isolde","sk":6,"s":1,{})", oak));
 }
 
+void skins(StagedMap& map, Game&) {
+  for (int skin = 1; skin <= 8; ++skin) {
+    const int row = (skin - 1) / 2;
+    map.add(cell(skin % 2 == 1 ? -0.9 : 0.5, row * 1.15 - 1.6),
+            fmt::format(R"("a":{0},"b":1,"h":12,"sk":{0},"i":"Skin {0}")", skin));
+  }
+}
+
 void travellers(StagedMap& map, Game& game) {
   const auto march = [&map](Point place, Point direction, const std::string& fields) {
     map.add(place,
@@ -107,8 +115,9 @@ void battles(StagedMap& map, Game&) {
 
 void gallery_map_objects(Gallery& gallery) {
   const std::pair<const char*, void (*)(StagedMap&, Game&)> scenes[] = {
-      {"castles", castles}, {"travellers", travellers}, {"monsters", monsters}, {"mines", mines},
-      {"lairs", lairs},     {"big_mines", big_mines},   {"fort", fort},         {"battles", battles}};
+      {"castles", castles},     {"skins", skins}, {"travellers", travellers},
+      {"monsters", monsters},   {"mines", mines}, {"lairs", lairs},
+      {"big_mines", big_mines}, {"fort", fort},   {"battles", battles}};
   for (const auto& [name, fill] : scenes) {
     gallery.scene(name, leaves_the_town, [fill = fill](Client& player, Game& game) {
       StagedMap map(player);
