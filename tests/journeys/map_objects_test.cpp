@@ -276,5 +276,24 @@ TEST_F(MapObjects, OddRecordsAreDrawnWithWhatThereIs) {
   EXPECT_THAT(player.missing(), IsEmpty());
 }
 
+TEST_F(MapObjects, AbsurdValuesLeaveTheMapUsable) {
+  for (const char* huge : {"1e300", "-9223372036854775808", "9007199254740991"}) {
+    const std::string fields = fmt::format(
+        R"("i":"{1}","al":"{1}","fl":"{1}","e":{{"x":{0},"y":{0}}},"f":{{"x":{0},"y":1}},"z":{0},"k":{0},"h":{0},)"
+        R"("ca":{0},"fr":{0},"hp":{0},"mh":1,"nn":{0},"ef":{0},"sk":{0})",
+        huge, std::string(5000, 'W'));
+    std::vector<std::string> records;
+    for (const char* object : {R"("a":1,"b":1)", R"("a":900,"b":10,"g":0)", R"("a":901,"b":16,"g":-2)",
+                               R"("a":-1,"b":10,"n":101)", R"("a":1,"b":30,"n":1)", R"("a":1,"b":40,"g":20)"}) {
+      records.push_back(fmt::format("{},{}", object, fields));
+    }
+    push(records);
+    player.tap(map->on_screen(here));
+    EXPECT_TRUE(game().menuWORLD.showed()) << huge;
+    game().menuWORLD.hide();
+  }
+  EXPECT_THAT(player.missing(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace brisolt
