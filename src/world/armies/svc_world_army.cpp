@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/helpers/time_texts.h"

@@ -1,5 +1,8 @@
 #include "world/view/svc_world.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
