@@ -184,6 +184,19 @@ TEST_F(ArmyOrders, EveryOtherFoeIsReachedAndTheArmyComesBack) {
   EXPECT_THAT(player.missing(), IsEmpty());
 }
 
+TEST_F(ArmyOrders, RebelsAreSeenWhereAnAttackWouldFindThem) {
+  const server::Site& rebels = site(server::SiteType::rebels, server::rebel_soldiers);
+  const auto true_place = [&] { return server::motion_of(rebels, driver.clock().wall()).position; };
+  tap_map(true_place());
+
+  for (int look = 0; look < 10; ++look) {
+    player.wait(4000);
+    const auto drawn = game().drawWORLD.group_of(ObjectKind::npc_army, rebels.id);
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(distance(drawn->position(), true_place()), 100);
+  }
+}
+
 TEST_F(ArmyOrders, ATowerAndAFortAreTakenAndThenLeftInPeace) {
   for (const auto type : {server::SiteType::tower, server::SiteType::fort}) {
     server::Site& stronghold = site(type, server::garrison_knights);

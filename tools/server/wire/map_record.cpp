@@ -36,8 +36,11 @@ void describe_monster(MapRecord& record, const Site& site) {
   record.max_health = full_power(site);
 }
 
+/// The client walks rebels straight on until their state changes, so the sides of their round take turns with two.
+ArmyState rebel_state(Point heading) { return heading.x * heading.y > 0 ? ArmyState::PATROL : ArmyState::WALK; }
+
 void describe_roamer(MapRecord& record, const Site& site, Point heading) {
-  record.state = static_cast<int>(site.type == SiteType::rebels ? ArmyState::PATROL : ArmyState::WALK);
+  record.state = static_cast<int>(site.type == SiteType::rebels ? rebel_state(heading) : ArmyState::WALK);
   record.power = power_left(site);
   record.scalar = heading;
   record.speed = roaming_speed;
