@@ -43,6 +43,7 @@ void svcWorldArmy::hide() {
   GR->remove();
   GUI = {};
   showed = click_locked_ = false;
+  order_click = true;
 }
 
 void svcWorldArmy::refresh() {

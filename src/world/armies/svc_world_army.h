@@ -30,7 +30,7 @@ class svcWorldArmy final : public Component {
   void use_treatment(ItemId item, int position);
 
   bool showed = false;
-  /// The tutorial's lock on the armies and the potions. The panel itself never changes it.
+  /// The tutorial's lock on the armies and the potions. Only a logout lifts it from here.
   bool order_click = true;
 
   Handle<Group> GR;
