@@ -31,6 +31,25 @@ bool Bitmap::opaque() const {
   return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Bounds Bitmap::visible_part() const {
+  int left = width_, top = height_, right = 0, bottom = 0;
+  for (int y = 0; y < height_; ++y) {
+    int first = 0, end = width_;
+    while (first < end && at(first, y).a == 0) ++first;
+    while (first < end && at(end - 1, y).a == 0) --end;
+    if (first == end) continue;
+    left = std::min(left, first);
+    right = std::max(right, end);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (bottom == 0) return {};
+
+  // One pixel more on each side, into which the edge fades.
+  const auto share = [](int pixels, int whole) { return std::clamp(pixels, 0, whole) / static_cast<double>(whole); };
+  return {share(left - 1, width_), share(top - 1, height_), share(right + 1, width_), share(bottom + 1, height_)};
+}
+
 Bitmap Bitmap::reduced(const PixelBox& part, int width, int height) const {
   Bitmap small(width, height);
   for (int y = 0; y < height; ++y) {

@@ -6,6 +6,8 @@
 
 #include "engine/pictures/picture.h"
 
+#include "engine/base/geometry.h"
+
 namespace brisolt {
 
 /// Alpha is premultiplied.
@@ -33,6 +35,8 @@ class Bitmap {
   const Pixel& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
   bool opaque() const;
+  /// The box outside which filtering finds nothing to draw, in fractions of the size.
+  Bounds visible_part() const;
   /// A part of the bitmap, averaged down to a size that is no larger than its own.
   Bitmap reduced(const PixelBox& part, int width, int height) const;
   /// One pixel larger on each side, by repeating the rim.

@@ -149,6 +149,8 @@ void FrameBuilder::paint_picture(const Item& item, const PictureDrawing& drawing
   if (node.effects())
     pen.state.shading = add_shading(shading_for(node.effects()->filter, region.area, drawing.part, now_));
   pen.state.blend = !(region.opaque && tint.a == 255 && item.setting.mask == no_index && is_large(item));
+  if (pen.state.shading == no_index) return pen.stamp_visible(region, node.local_bounds(), item.setting.map, tint);
+  // A filter may carry colour into the margin.
   pen.stamp(region, node.local_bounds(), item.setting.map, tint);
 }
 

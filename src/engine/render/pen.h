@@ -32,6 +32,16 @@ struct Pen {
                      vertex(map(Point{box.right, box.bottom}), area.right, area.bottom, color),
                      vertex(map(Point{box.left, box.bottom}), area.left, area.bottom, color)});
   }
+
+  /// The same without the transparent margin, which on a figure or a tree is most of the pixels.
+  void stamp_visible(Region region, const Bounds& box, const Affine& map, Pixel color) {
+    const auto cropped = [part = region.visible](const Bounds& whole) {
+      return Bounds{std::lerp(whole.left, whole.right, part.left), std::lerp(whole.top, whole.bottom, part.top),
+                    std::lerp(whole.left, whole.right, part.right), std::lerp(whole.top, whole.bottom, part.bottom)};
+    };
+    region.area = cropped(region.area);
+    stamp(region, cropped(box), map, color);
+  }
 };
 
 }  // namespace brisolt

@@ -106,7 +106,7 @@ TextureCache::Entry TextureCache::store(const Bitmap& bitmap) {
     const auto share = [](int pixels) { return static_cast<double>(pixels) / atlas_side; };
     const Bounds area{share(box->x + 1), share(box->y + 1), share(box->x + box->width - 1),
                       share(box->y + box->height - 1)};
-    return {&*page, {{page->texture.id(), area, bitmap.opaque()}}};
+    return {&*page, {{page->texture.id(), area, bitmap.opaque(), bitmap.visible_part()}}};
   }
 }
 
@@ -114,7 +114,7 @@ TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap) {
   Page& page = add_page(bitmap.width(), bitmap.height());
   page.texture.write(0, 0, bitmap);
   ++uploads_;
-  return {&page, {{page.texture.id(), {0, 0, 1, 1}, bitmap.opaque()}}};
+  return {&page, {{page.texture.id(), {0, 0, 1, 1}, bitmap.opaque(), bitmap.visible_part()}}};
 }
 
 TextureCache::Page& TextureCache::add_page(int width, int height) {

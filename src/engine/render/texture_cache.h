@@ -20,6 +20,7 @@ struct Region {
   unsigned texture = 0;
   Bounds area;  ///< In fractions of the texture.
   bool opaque = false;
+  Bounds visible{0, 0, 1, 1};  ///< In fractions of `area`. The rest is transparent.
 };
 
 struct GlyphRegion {

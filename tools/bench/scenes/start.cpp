@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include <sstream>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -13,7 +13,6 @@
 #include "core/lib_scenes.h"
 #include "core/state/options.h"
 #include "core/state/settings.h"
-#include "engine/base/files.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
@@ -27,7 +26,7 @@ namespace {
 /// What it took to get here from the launch, which is mostly the loading of libraries.
 double process_age_ms() {
   constexpr int start_time_field = 22;
-  std::istringstream fields(files::read("/proc/self/stat").value_or(""));
+  std::ifstream fields("/proc/self/stat");
   std::string ticks;
   for (int field = 0; field < start_time_field; ++field) fields >> ticks;
   timespec now{};
