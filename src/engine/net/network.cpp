@@ -25,6 +25,7 @@ class SystemNetwork final : public Network {
   void request(HttpRequest request, std::function<void(const HttpResponse&)> on_response) override {
     const Millis deadline = clock_.steady() + request.timeout;
     pending_.push_back({std::make_unique<HttpTransfer>(set_, std::move(request)), deadline, std::move(on_response)});
+    move_on();
   }
 
   std::unique_ptr<TcpStream> connect(const std::string& host, int port, Millis timeout) override {
@@ -33,9 +34,7 @@ class SystemNetwork final : public Network {
 
   void poll() override {
     if (pending_.empty()) return;
-    int running = 0;
-    curl_multi_perform(set_, &running);
-    HttpTransfer::collect(set_);
+    move_on();
     for (const Pending& ended : take_ended())
       call(ended.on_response, ended.transfer->outcome().value_or(HttpResponse{}));
   }
@@ -43,6 +42,17 @@ class SystemNetwork final : public Network {
   std::size_t pending_requests() const override { return pending_.size(); }
 
  private:
+  /// Takes every step that needs no waiting. One a frame would cost a near server's answer three frames.
+  void move_on() {
+    constexpr int most_steps = 4;
+    for (int step = 0, ready = 1; step < most_steps && ready > 0; ++step) {
+      int running = 0;
+      curl_multi_perform(set_, &running);
+      curl_multi_poll(set_, nullptr, 0, 0, &ready);
+    }
+    HttpTransfer::collect(set_);
+  }
+
   struct Pending {
     std::unique_ptr<HttpTransfer> transfer;
     Millis deadline;
