@@ -1,3 +1,12 @@
+#include "account/settings/svc_feedback.h"
+#include "account/settings/svc_settings.h"
+#include "account/svc_need_update.h"
+#include "account/svc_prehistory.h"
+#include "account/title/svc_auth.h"
+#include "account/title/svc_privacy_policy.h"
+#include "account/title/svc_reg.h"
+#include "account/title/svc_select_server.h"
+#include "account/title/svc_start.h"
 #include "core/app/lib_exit_game.h"
 #include "core/game.h"
 #include "core/state/config.h"
@@ -6,6 +15,9 @@
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
 #include "support/journey.h"
+#include "town/view/svc_town.h"
+#include "town/windows/svc_boost_build.h"
+#include "world/armies/bookmarks/svc_map_mark.h"
 
 namespace brisolt {
 namespace {
@@ -23,6 +35,39 @@ TEST_F(Journey, SigningInAndOutLeavesNothingBehind) {
   });
   RecordProperty("gain", gain.line());
   EXPECT_EQ(gain.nodes, 0);
+  EXPECT_FALSE(gain.is_leak(rounds)) << gain.line();
+}
+
+/// The screens that the gallery's `--rounds` cannot repeat, since their scenes change the game.
+TEST_F(Journey, OpeningAndClosingScreensLeavesNothingBehind) {
+  constexpr int rounds = 200;
+  libScenes& scenes = game().SCENES;
+  Building& castle = *game().CONFIG.buildings.at_slot(1);
+  castle.state = BuildingState::IN_UPGRADE;
+  castle.timeFlag = game().now() + 7000;
+  scenes.hide(Scene::TOWN);
+  const auto resting = scenes.get_list();
+
+  const drive::Footprint gain = drive::gain_over(player, rounds, [&] {
+    scenes.show<svcTown>();
+    scenes.show<svcBoostBuild>(castle);
+    scenes.show<svcMapMark>();
+    scenes.show(&svcSettings::create);
+    scenes.show<svcFeedback>();
+    scenes.show<svcStart>();
+    scenes.show<svcAuth>();
+    scenes.prev();  // The two forms are never open together.
+    scenes.show<svcReg>();
+    scenes.show<svcPrivacyPolicy>();
+    scenes.show<svcSelectServer>();
+    scenes.show<svcNeedUpdate>();
+    scenes.show<svcPrehistory>();
+    player.wait(drive::Driver::frame);
+    ASSERT_EQ(scenes.get_list().size(), resting.size() + 11);
+    while (scenes.get_list().size() > resting.size()) scenes.prev();
+    player.wait(drive::Driver::frame);
+  });
+  RecordProperty("gain", gain.line());
   EXPECT_FALSE(gain.is_leak(rounds)) << gain.line();
 }
 
