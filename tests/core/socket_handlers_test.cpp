@@ -64,6 +64,16 @@ TEST_F(Pushes, ARefusedTeleportGivesThePotionBack) {
   EXPECT_EQ(game().CONFIG.world.my_castle->position(), (Point{852, 246}));
 }
 
+TEST_F(Pushes, ANewArmyIsAnnouncedOnlyWhereThereIsRoomAndJoinsAtTheNextConnect) {
+  player.push(R"({"action":"new_army_user"})");
+  EXPECT_FALSE(player.is_open(Scene::NOTICE));
+
+  game().CONFIG.arms.list.pop_back();
+  player.push(R"({"action":"new_army_user"})");
+  EXPECT_TRUE(player.shows_key("error_server.new_army"));
+  EXPECT_EQ(game().CONFIG.arms.list.size(), 2u);
+}
+
 TEST_F(Pushes, AnInvitationSendsTheSelectedArmy) {
   player.push(R"({"action":"gathering","success":1,"id":55,"name":"Добрыня"})");
   EXPECT_TRUE(player.shows("Добрыня"));
