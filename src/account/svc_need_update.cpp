@@ -25,7 +25,7 @@ constexpr Store stores[] = {{"store_1", "interface/update_gp.png", 0.7, 0.4},
 }  // namespace
 
 void svcNeedUpdate::show() {
-  add_veil(game, GR, 1);
+  add_backdrop(1, false);
   GR->add_image("interface/update_bg.jpg", {.x = centerX, .y = centerY, .fit_width = FULL_W});
   GR->add_text(game.TEXTS("need_update"),
                {.size = _H * 0.024, .color = rgb(0xffde5e), .width = _W * 0.8, .align = Align::center},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/metrics.h"
+#include "engine/input/input_lock.h"
 #include "engine/time/scope.h"
 
 namespace brisolt {
@@ -17,6 +18,9 @@ class Component : protected Metrics {
   virtual ~Component() = default;
 
  protected:
+  /// The player's session, to which every input lock is bound: `InputLock order_click{session()};`.
+  const Scope& session() const;
+
   Game& game;
   /// Owns the component's timers, tweens and listeners. It ends with the component; a screen's, with each opening.
   Scope scope;

@@ -1,6 +1,7 @@
 #include "core/lib_files.h"
 
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
@@ -13,7 +14,7 @@ namespace brisolt {
 template <typename Callback>
 Callback libFiles::behind_veil(Callback on_done) {
   constexpr double barely_visible = 0.01;
-  const Handle<Rect> veil = add_veil(game, game.engine.stage.root(), barely_visible);
+  const Handle<Rect> veil = add_veil(game, game.SCENES.layer(Layer::loading), barely_visible);
   return scope.lifetime().guard([veil, on_done = std::move(on_done)](const auto& answer) {
     veil->remove();
     call(on_done, answer);

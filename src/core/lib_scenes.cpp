@@ -1,8 +1,40 @@
 #include "core/lib_scenes.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/game.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/seen.h"
+#include "engine/scene/stage.h"
 
 namespace brisolt {
+
+libScenes::libScenes(Game& owner) : Component(owner) { layer(Layer::screens); }
+
+Handle<Group> libScenes::layer(Layer layer) const {
+  static constexpr std::array<const char*, layer_count> names{"screens",  "amounts", "cards",
+                                                              "tutorial", "input",   "loading"};
+  if (std::ranges::any_of(layers_, [](const Handle<Group>& each) { return !each; })) {
+    const Handle<Group> root = game.engine.stage.root();
+    for (std::size_t i = 0; i < layer_count; ++i) {
+      if (!layers_[i]) layers_[i] = root->add_group({.name = std::string("layer of ") + names[i]});
+      root->insert(layers_[i]);
+    }
+  }
+  return layers_[static_cast<std::size_t>(layer)];
+}
+
+Handle<> libScenes::control(Scene key, std::string_view name) const {
+  const auto screen = screens_.find(key);
+  if (screen == screens_.end() || !screen->second->showed()) return {};
+  return screen->second->GR->find(name);
+}
+
+std::optional<Bounds> libScenes::control_bounds(Scene key, std::string_view name) const {
+  return seen_bounds(control(key, name));
+}
 
 void libScenes::open(Screen& screen, const Action& entry) {
   if (closing_all_ || is_showed(screen.key_)) return;

@@ -1,15 +1,30 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "core/lib_scenes.h"
 #include "core/screen.h"
+#include "engine/base/geometry.h"
 #include "engine/base/signal.h"
 
 namespace brisolt {
+
+/// The layers of the stage, from the bottom up. What outlives a screen lies above every screen, in this order.
+enum class Layer : std::uint8_t {
+  screens,   ///< Each screen's `GR` in the order of opening, and what is shown among them: toasts, banners.
+  amounts,   ///< Amounts that rise from where they were won.
+  cards,     ///< Task and gift cards.
+  tutorial,  ///< The tutorial's overlay and pointer, the box that it raises, its skip button.
+  input,     ///< The text input.
+  loading,   ///< The loading overlay, above all.
+};
+inline constexpr std::size_t layer_count = 6;
 
 /// The registry of screens: opens and closes them, and knows which are open and in what order.
 class libScenes final : public Component {
@@ -20,7 +35,8 @@ class libScenes final : public Component {
     Action action;
   };
 
-  using Component::Component;
+  /// Lays out the stage's layers.
+  explicit libScenes(Game& owner);
 
   /// The screen itself, open or not: `get<svcTown>().refresh()`. It is made when it is first asked for.
   template <std::derived_from<Screen> S>
@@ -60,6 +76,9 @@ class libScenes final : public Component {
     open(get<S>(), [&] { (get<S>().*entry)(); });
   }
 
+  /// The screen of an open key.
+  Screen& screen(Scene key) const { return *screens_.at(key); }
+
   /// Harmless for a screen that is not open.
   void hide(Scene key);
   /// Closes the screen on top.
@@ -70,6 +89,15 @@ class libScenes final : public Component {
 
   /// For listeners of `on_change` that last as long as the game.
   Lifetime lifetime() const { return scope.lifetime(); }
+
+  /// The group of a layer, made again if something has cleared the stage.
+  Handle<Group> layer(Layer layer) const;
+
+  /// A control that another module points at, found by its name at any depth of an open screen's `GR`: nothing
+  /// while the screen is closed or the control not drawn.
+  Handle<> control(Scene key, std::string_view name) const;
+  /// Where that control can be seen on the screen, through any nesting and scrolling: nothing while it cannot.
+  std::optional<Bounds> control_bounds(Scene key, std::string_view name) const;
 
   bool is_showed(Scene key) const;
   std::optional<Scene> top() const;
@@ -84,6 +112,7 @@ class libScenes final : public Component {
   void open(Screen& screen, const Action& entry);
 
   std::map<Scene, std::unique_ptr<Screen>> screens_;
+  mutable std::array<Handle<Group>, layer_count> layers_;
   std::vector<Scene> open_;
   std::vector<HistoryEntry> history_;
   bool closing_all_ = false;

@@ -20,7 +20,7 @@ void Screen::close_after(const Action& action) {
 
 void Screen::begin_opening() {
   scope.restart();
-  GR = game.engine.stage.root()->add_group({.name = std::string(name_of(key_))});
+  GR = game.SCENES.layer(Layer::screens)->add_group({.name = std::string(name_of(key_))});
 }
 
 void Screen::end_opening() {

@@ -16,6 +16,8 @@ class Screen : public Component {
   explicit Screen(Game& owner);
 
   bool showed() const { return opening().alive(); }
+  /// What the back key does while this screen is on top: it closes, unless the screen has a way out of its own.
+  virtual void back() { close(); }
   /// Alive until this opening ends. A reply that may come late asks it before drawing.
   Lifetime opening() const { return scope.lifetime(); }
 

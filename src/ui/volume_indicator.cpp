@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/lib_player.h"
+#include "core/lib_scenes.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/slider.h"
@@ -17,7 +18,8 @@ void VolumeIndicator::show(int volume) {
 }
 
 void VolumeIndicator::draw() {
-  gr = game.engine.stage.root()->add_group({.x = centerX, .y = _H * 0.13, .alpha = 0, .name = "volume_indicator"});
+  gr = game.SCENES.layer(Layer::screens)
+           ->add_group({.x = centerX, .y = _H * 0.13, .alpha = 0, .name = "volume_indicator"});
   const auto add_backing = [this](Size size, double alpha) {
     return gr->add_rect(size, {.fill = black.with_alpha(alpha), .corner_radius = size.height / 2});
   };

@@ -10,6 +10,7 @@
 #include "core/state/reference.h"
 #include "core/state/settings.h"
 #include "engine/base/files.h"
+#include "engine/engine.h"
 #include "support/journey.h"
 #include "ui/boxes/svc_message.h"
 
@@ -104,7 +105,8 @@ TEST_F(Session, ARefusalEndsTheGameEvenWhenAnotherMessageHasOvertakenIt) {
 }
 
 TEST_F(Session, ALogoutUnlocksTheMessageBox) {
-  game().SCENES.get<svcMessage>().order_click = false;
+  Scope step(game().engine.scheduler);
+  game().SCENES.get<svcMessage>().order_click.hold(step);
   game().libEXIT.start({});
   player.wait(1000);
   player.back();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine_fixture.h"
+#include "engine/scene/seen.h"
 #include "engine/widgets/slider.h"
 
 namespace brisolt {
@@ -169,6 +170,31 @@ TEST_F(Scrolling, SurvivesRemovalByTheRowThatLosesTheFinger) {
   run(100);
   EXPECT_FALSE(view);
   EXPECT_THAT(phases, ElementsAre());
+}
+
+}  // namespace
+}  // namespace brisolt
+
+namespace brisolt {
+namespace {
+
+TEST_F(Scrolling, AControlIsSeenOnlyWhereTheViewShowsIt) {
+  const auto row = view->content()->add_rect({100, 100}, {}, {.x = 50, .y = 950, .name = "row"});
+  EXPECT_EQ(seen_bounds(row), (Bounds{0, 900, 100, 1000})) << "half of it lies below the view";
+
+  view->scroll_to({0, -500});
+  run(100);
+  EXPECT_EQ(seen_bounds(row), (Bounds{0, 400, 100, 500}));
+
+  view->scroll_to({0, -2000});
+  run(100);
+  EXPECT_FALSE(seen_bounds(row)) << "scrolled away above the view";
+  view->scroll_to({0, -500});
+  run(100);
+  view->set_visible(false);
+  EXPECT_FALSE(seen_bounds(row));
+  row->remove();
+  EXPECT_FALSE(seen_bounds(row));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/engine.h"
 #include "support/journey.h"
 #include "world/armies/lib_world_army.h"
 #include "world/armies/svc_world_army.h"
@@ -92,11 +93,12 @@ TEST_F(ArmyPanel, ThePotionsAnswerAgainAfterEveryKindOfFailure) {
 }
 
 TEST_F(ArmyPanel, OpeningThePotionsLeavesTheTutorialsLockAlone) {
-  game().armyWORLD.order_click = false;
+  Scope step(game().engine.scheduler);
+  game().armyWORLD.order_click.hold(step);
   open_potions();
   player.tap_node("potion_heal_m");
   EXPECT_THAT(player.sent(), Not(Contains("users.useItem")));
-  EXPECT_FALSE(game().armyWORLD.order_click);
+  EXPECT_FALSE(game().armyWORLD.order_click.free());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/app/lib_exit_game.h"
 #include "core/helpers/number_texts.h"
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
@@ -261,7 +262,9 @@ TEST_F(Town, TheSlotsThatTheCastlesNewLevelOpensAreOpenAtOnce) {
 }
 
 TEST_F(Town, AScrollDoesNotLiftTheTutorialsLocks) {
-  town().order_moved = town().order_click = false;
+  Scope step(game().engine.scheduler);
+  town().order_moved.hold(step);
+  town().order_click.hold(step);
   bool arrived = false;
   town().teleport_town({.id = hospital_slot, .time = 500, .event = [&] { arrived = true; }});
   player.wait(600);
@@ -275,12 +278,15 @@ TEST_F(Town, AScrollDoesNotLiftTheTutorialsLocks) {
 }
 
 TEST_F(Town, TheTutorialsLocksOutlastAVisitToTheMapButNotALogout) {
-  town().order_moved = town().order_click = false;
+  Scope step(game().engine.scheduler);
+  town().order_moved.hold(step);
+  town().order_click.hold(step);
   game().SCENES.hide(Scene::TOWN);
   game().SCENES.show<svcTown>();
-  EXPECT_FALSE(town().order_moved || town().order_click);
-  game().SCENES.hide_all();
-  EXPECT_TRUE(town().order_moved && town().order_click);
+  EXPECT_FALSE(town().order_moved.free() || town().order_click.free());
+  game().libEXIT.start({});
+  player.wait(1000);
+  EXPECT_TRUE(town().order_moved.free() && town().order_click.free());
 }
 
 TEST_F(Town, TheBoostButtonTurnsFreeAndThenComesTooLate) {

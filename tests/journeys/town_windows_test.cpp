@@ -2,10 +2,12 @@
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/engine.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_create_build.h"
+#include "town/windows/svc_info_build.h"
 #include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
@@ -46,15 +48,38 @@ TEST_F(Creation, TheInformationOpensOverTheListWhichTheTutorialCanLock) {
 
   auto& list = game().SCENES.get<svcCreateBuild>();
   const Point beside{20, 400};
-  list.order_click = false;
+  Scope step(game().engine.scheduler);
+  list.order_click.hold(step);
   player.tap_node("btn_info_1");
   player.tap_node("btn_build_1");
   player.tap(beside);
   EXPECT_EQ(game().SCENES.top(), Scene::CREATE_BUILD);
 
-  list.order_click = true;
+  step.end();
   player.tap(beside);
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+TEST_F(Creation, EveryWayOutOfAWindowObeysItsLocksAlike) {
+  tap_slot(free_field);
+  player.tap_node("btn_info_1");
+  ASSERT_EQ(game().SCENES.top(), Scene::INFO_BUILD);
+  auto& window = game().SCENES.get<svcInfoBuild>();
+  const Point beside{20, 400};
+  const std::vector<std::pair<const char*, Action>> ways{{"close button", [this] { player.tap_node("close"); }},
+                                                         {"veil", [&] { player.tap(beside); }},
+                                                         {"back key", [this] { player.back(); }}};
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    for (InputLock* lock : {&window.order_exit, &window.order_click}) {
+      Scope step(game().engine.scheduler);
+      lock->hold(step);
+      leave();
+      EXPECT_EQ(game().SCENES.top(), Scene::INFO_BUILD);
+    }
+  }
+  player.back();
+  EXPECT_EQ(game().SCENES.top(), Scene::CREATE_BUILD);
 }
 
 TEST_F(Creation, WhatCannotBePaidForOrLacksAMilitaryCentreIsNotOffered) {

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "engine/engine.h"
 #include "support/journey.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/boxes/svc_notice.h"
@@ -30,10 +31,11 @@ TEST_F(Boxes, AButtonActsNeitherWhenLockedNorWhenTheFingerStrays) {
   const Point button = box.message.text["yes"]->screen_bounds().center();
 
   player.drag(button, button + Point{0, 200});
-  box.order_click = false;
+  Scope step(game().engine.scheduler);
+  box.order_click.hold(step);
   player.tap(button);
   EXPECT_EQ(presses, 0);
-  box.order_click = true;
+  step.end();
   player.tap(button);
   EXPECT_EQ(presses, 1);
 }

@@ -81,9 +81,10 @@ TEST_F(Panels, TheBackKeyGoesFromMapToTownToTheQuitQuestion) {
 }
 
 TEST_F(Panels, LockedButtonsIgnorePresses) {
-  panel().order_click = false;
+  Scope step(game().engine.scheduler);
+  panel().order_click.hold(step);
   player.tap_node("btn_alliance");
-  panel().order_click = true;
+  step.end();
   player.pause = 0;
   player.wire.drop("mails.get_premail");
   player.tap_node("btn_mails");
@@ -94,10 +95,12 @@ TEST_F(Panels, LockedButtonsIgnorePresses) {
 }
 
 TEST_F(Panels, NoLockOutlastsALogout) {
-  panel().order_click = game().SCENES.get<svcRes>().order_click = false;
+  Scope step(game().engine.scheduler);
+  panel().order_click.hold(step);
+  game().SCENES.get<svcRes>().order_click.hold(step);
   game().libEXIT.start({});
   player.wait(1000);
-  EXPECT_TRUE(panel().order_click && game().SCENES.get<svcRes>().order_click);
+  EXPECT_TRUE(panel().order_click.free() && game().SCENES.get<svcRes>().order_click.free());
 }
 
 TEST_F(Panels, AFailedAllianceListLeavesNoOverlay) {

@@ -33,12 +33,13 @@ class KitUnderANotch : public Kit {
 TEST_F(Kit, TheBackButtonClosesItsWindowAndTheNoticeUnlessLocked) {
   game().button.showBack(window, act);
   game().SCENES.show<svcNotice>();
-  game().button.order_click = false;
+  Scope step(game().engine.scheduler);
+  game().button.order_click.hold(step);
   player.tap(game().button.back);
   EXPECT_EQ(acted, 0);
   EXPECT_TRUE(player.is_open(Scene::NOTICE));
 
-  game().button.order_click = true;
+  step.end();
   player.tap(game().button.back);
   EXPECT_EQ(acted, 1);
   EXPECT_FALSE(player.is_open(Scene::NOTICE));

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "core/lib_scenes.h"
 #include "drive/failure.h"
 #include "drive/footprint.h"
 #include "engine/base/missing_assets.h"
@@ -68,9 +69,14 @@ class Studio {
     return options;
   }
 
-  /// All that lies directly on the stage.
+  /// All that lies directly on the stage and in each of the game's layers.
   std::vector<std::vector<Handle<>>> layers() const {
-    return {game().engine.stage.root()->children(), game().engine.stage.overlay()->children()};
+    std::vector<std::vector<Handle<>>> all{game().engine.stage.root()->children(),
+                                           game().engine.stage.overlay()->children()};
+    for (std::size_t layer = 0; layer < layer_count; ++layer) {
+      all.push_back(game().SCENES.layer(static_cast<Layer>(layer))->children());
+    }
+    return all;
   }
 
   From from_;

@@ -53,7 +53,7 @@ void recover(Client& player) {
   require(player, !player.game().SCENES.get<svcLoader>().mini_bg, "the loading overlay stays up");
   require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
-  require(player, player.game().navigation.order_back, "the back key stays locked");
+  require(player, player.game().navigation.order_back.free(), "the back key stays locked");
   back_to_town(player);
   if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
 

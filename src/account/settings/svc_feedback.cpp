@@ -18,7 +18,7 @@
 namespace brisolt {
 
 void svcFeedback::show() {
-  add_veil(game, GR, 0.1);
+  add_backdrop(0.1, false);
   const double width = std::min(_H * 0.5, _W * 0.98);
   const auto form = GR->add_group({.x = centerX, .y = centerY});
   form->add_image("interface/guild/frame_guild.jpg", {.width = width, .height = _H * 0.85})->swallow_touches();
@@ -33,7 +33,7 @@ void svcFeedback::show() {
   const Size button{inner * 0.48, _H * 0.06};
   add_text_button(game, form, {button_look::confirm, game.TEXTS("svc_feedback.send"), button, [this] { send(); }},
                   {.x = inner * -0.26, .y = _H * 0.35});
-  add_text_button(game, form, {button_look::decline, game.TEXTS("svc_feedback.cancel"), button, [this] { close(); }},
+  add_text_button(game, form, {button_look::decline, game.TEXTS("svc_feedback.cancel"), button, [this] { back(); }},
                   {.x = inner * 0.26, .y = _H * 0.35});
 }
 

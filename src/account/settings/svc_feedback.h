@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/screen.h"
 #include "engine/widgets/text_field.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// A form for a message to the game's makers.
-class svcFeedback final : public Screen {
+class svcFeedback final : public Window {
  public:
   static constexpr Scene key = Scene::FEEDBACK;
-  using Screen::Screen;
+  using Window::Window;
 
   void show();
   /// An icon that opens the form.

@@ -35,11 +35,8 @@ void svcSettings::create() {
                                        .friction = 0.6});
   draw_sections();
 
-  game.svcDecorFr.show({.gr = GR,
-                        .title = game.TEXTS("settings.t"),
-                        .sep = separator,
-                        .icon = svcDecorFr::Icon{"interface/bg_settings.png"}});
-  game.button.showBack(GR, [this] { close(); });
+  add_frame(
+      {.title = game.TEXTS("settings.t"), .sep = separator, .icon = svcDecorFr::Icon{"interface/bg_settings.png"}});
 }
 
 void svcSettings::hide() {

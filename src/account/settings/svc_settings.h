@@ -5,15 +5,15 @@
 
 #include "account/settings/google_binding.h"
 #include "account/settings/team_section.h"
-#include "core/screen.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// The settings: help, communities, sound, language, the account and the team, down one list.
-class svcSettings final : public Screen {
+class svcSettings final : public Window {
  public:
   static constexpr Scene key = Scene::SETTINGS;
-  explicit svcSettings(Game& owner) : Screen(owner), binding_(owner) {}
+  explicit svcSettings(Game& owner) : Window(owner), binding_(owner) {}
 
   void create();
 

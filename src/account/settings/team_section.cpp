@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/app/lib_navigation.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
@@ -78,9 +77,9 @@ void TeamSection::fling(const Handle<Image>& photo) {
 
 void TeamSection::show_matrix() {
   if (matrix_) return;
-  game.navigation.order_back = false;
   game.sound.play({.file = "eggs/settings.mp3", .channel = Channel::effect});
   matrix_ = window_->add_group({.name = "matrix"});
+  game.navigation.order_back.hold(matrix_->scope());
   add_veil(game, matrix_, 0.8);
   scope.repeat(word_period, word_count, [this](int) { matrix_add(); });
   scope.after(show_time, [this] { hide_matrix(); });
@@ -96,8 +95,6 @@ void TeamSection::matrix_add() {
 }
 
 void TeamSection::hide_matrix() {
-  // The loading overlay holds the back key too.
-  if (matrix_) game.navigation.order_back = !game.SCENES.get<svcLoader>().mini_bg;
   scope.restart();
   matrix_->remove();
   eggs = 0;

@@ -61,7 +61,7 @@ void CredentialForm::draw_buttons(const std::string& label, double height, Actio
   add_text_button(game, GR, {button_look::title, label, {_H * 0.28, _H * 0.075}, std::move(action)},
                   {.x = centerX, .y = y});
   add_text_button(game, GR,
-                  {button_look::title, game.TEXTS("reg.btn_cancel"), {_H * 0.21, _H * 0.056}, [this] { close(); }},
+                  {button_look::title, game.TEXTS("reg.btn_cancel"), {_H * 0.21, _H * 0.056}, [this] { back(); }},
                   {.x = centerX, .y = y + _H * 0.08});
 }
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/screen.h"
 #include "ui/kit/text_input.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// The base of the two forms that ask for a login and a password. Each stands in place of the title screen, which
 /// comes back when the form closes without a session: by its cancel button or by the back key.
-class CredentialForm : public Screen {
+class CredentialForm : public Window {
  public:
-  using Screen::Screen;
+  using Window::Window;
 
  protected:
   /// Heights are shares of `_H`.

@@ -4,6 +4,7 @@
 
 #include "data/texts.h"
 #include "engine/base/random.h"
+#include "engine/engine.h"
 #include "ui/kit/parent_or_stage.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"

@@ -19,7 +19,7 @@
 namespace brisolt {
 
 void svcPrivacyPolicy::show() {
-  add_veil(game, GR, 0.5);
+  add_backdrop(0.5, false);
   const Size panel{std::min(_W * 0.94, _H * 0.53), _H * 0.82};
   const double y = SAFE_Y + _H / 2;
   GR->add_image("interface/login_background.png", {.x = centerX, .y = y, .width = panel.width, .height = panel.height});

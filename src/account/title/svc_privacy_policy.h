@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// The privacy policy, which bars the title screen until it is accepted.
-class svcPrivacyPolicy final : public Screen {
+class svcPrivacyPolicy final : public Window {
  public:
   static constexpr Scene key = Scene::PRIVACY_POLICY;
-  using Screen::Screen;
+  using Window::Window;
 
   void show();
 

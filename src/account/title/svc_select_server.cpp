@@ -28,15 +28,15 @@ void svcSelectServer::show() {
   const auto& servers = game.TMP_SERVER_LIST;
   if (servers.empty()) return close();
 
-  on_touch_down(add_veil(game, GR, 0.5), [this] { close(); });
+  add_backdrop();
   const Size size{_W * 0.85, _H * 0.5};
   const auto box = GR->add_group({.x = centerX, .y = centerY});
   box->add_image("interface/msg_box_large.png", {.width = size.width, .height = size.height})->swallow_touches();
   box->add_text(game.TEXTS("select_server"), {.font = font_title, .size = _H * 0.027, .color = black},
                 {.y = size.height * -0.39});
-  on_touch_down(box->add_image("interface/btn_thing_clear.png",
-                               {.x = size.width * 0.47, .y = size.height * -0.47, .fit_height = _H * 0.05}),
-                [this] { close(); });
+  press(box->add_image("interface/btn_thing_clear.png",
+                       {.x = size.width * 0.47, .y = size.height * -0.47, .fit_height = _H * 0.05, .name = "close"}),
+        [this] { back(); });
 
   draw_list(box, {size.width * 0.84, size.height * 0.6});
   accept_ = add_text_button(game, box,

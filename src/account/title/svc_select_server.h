@@ -3,15 +3,15 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/screen.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// Lets a tester choose among the listed servers, until the next start.
-class svcSelectServer final : public Screen {
+class svcSelectServer final : public Window {
  public:
   static constexpr Scene key = Scene::SELECT_SERVER;
-  using Screen::Screen;
+  using Window::Window;
 
   void show();
 

@@ -17,11 +17,7 @@
 #include "engine/scene/group.h"
 #include "engine/widgets/system_dialogs.h"
 #include "town/sync_build.h"
-#include "ui/boxes/svc_message.h"
-#include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_mini_tips.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 #include "world/armies/svc_world_army.h"
 
@@ -34,15 +30,6 @@ constexpr int step_count = 7;
 void print_cause(const std::string& cause) {
   const std::string rule(22, '-');
   logging::info("{}\nОбнаружено закрытие приложения:\n{}\n{}", rule, cause, rule);
-}
-
-/// Whoever set these was waiting for a reply or a tap that will never come now.
-void release_locks(Game& game) {
-  game.engine.dialogs.set_busy(false);
-  game.button.order_click = true;
-  game.SCENES.get<svcMessage>().order_click = true;
-  game.SCENES.get<svcRes>().order_click = true;
-  game.SCENES.get<svcDownPanel>().order_click = true;
 }
 
 void open_title(Game& game) {
@@ -81,8 +68,9 @@ void libExitGame::run_step(int step, const Params& params) {
     case 3:
       game.SCENES.hide_all();
       // The screens and the socket may have sent more requests since the logout began.
+      // That ends every input lock of the session too. The busy indicator waited for a reply that will never come.
       game.session.restart();
-      release_locks(game);
+      game.engine.dialogs.set_busy(false);
       if (params.remove_data && game.CONFIG.sign_mode == SignMode::google) game.libGPGS.logout();
       break;
     case 4:

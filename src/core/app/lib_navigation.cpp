@@ -46,8 +46,8 @@ void libNavigation::go_back() {
     ask_to_quit();
   } else if (scenes.top() == Scene::WORLD) {
     scenes.get<svcDownPanel>().inTown();
-  } else {
-    scenes.prev();
+  } else if (const auto top = scenes.top()) {
+    scenes.screen(*top).back();
   }
 }
 

@@ -14,8 +14,8 @@ class libNavigation final : public Component {
  public:
   explicit libNavigation(Game& owner);
 
-  /// While false, the back key only clicks.
-  bool order_back = true;
+  /// While held, the back key only clicks.
+  InputLock order_back{session()};
 
  private:
   void keyEvent(const KeyEvent& event);

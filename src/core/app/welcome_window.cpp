@@ -2,6 +2,7 @@
 
 #include "account/lib_attribution_analytics.h"
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -13,7 +14,7 @@ namespace brisolt {
 
 Handle<Group> draw_welcome_window(Game& game) {
   const Metrics& screen = game.metrics;
-  const auto window = game.engine.stage.root()->add_group({.name = "welcome"});
+  const auto window = game.SCENES.layer(Layer::screens)->add_group({.name = "welcome"});
   add_veil(game, window, 0)->tween({.time = 2000, .alpha = 0.7});
 
   const auto box = window->add_group({screen.centerX, screen.centerY});

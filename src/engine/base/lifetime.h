@@ -21,6 +21,10 @@ class Lifetime {
   explicit Lifetime(std::weak_ptr<const void> token) : token_(std::move(token)) {}
 
   bool alive() const { return !token_.expired(); }
+  /// Whether both tell of one and the same thing, ended or not.
+  bool same(const Lifetime& other) const {
+    return !token_.owner_before(other.token_) && !other.token_.owner_before(token_);
+  }
 
   /// Wraps a callback so that it does nothing once this lifetime has ended.
   template <typename Callback>

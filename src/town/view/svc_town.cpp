@@ -70,11 +70,7 @@ void svcTown::hide() {
   SLOTS.clear();
   gains_.reset();
   panning_.reset();
-  if (game.SCENES.closing_all()) {
-    order_moved = order_click = true;  // Whoever signs in next has not been locked out by a tutorial.
-  } else {
-    game.LOG.dispatch({.action = "jump", .from = "town", .to = "map"});
-  }
+  if (!game.SCENES.closing_all()) game.LOG.dispatch({.action = "jump", .from = "town", .to = "map"});
 }
 
 void svcTown::draw_map() {
@@ -92,7 +88,7 @@ void svcTown::draw_map() {
 
   panning_ = std::make_unique<TownPanning>(game, TownPanning::Options{.map = GR_MAIN,
                                                                       .size = size_main,
-                                                                      .may_drag = [this] { return order_moved; },
+                                                                      .may_drag = [this] { return order_moved.free(); },
                                                                       .on_grab = [this] { select_slot(0); }});
 }
 

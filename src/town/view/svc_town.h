@@ -61,9 +61,9 @@ class svcTown final : public Screen {
   const double scale_main;  ///< Content units per design unit.
 
   int active_slot = 0;
-  /// Locks for the tutorial: while false, the map cannot be dragged, or nothing on it tapped but buildings' buttons.
-  bool order_moved = true;
-  bool order_click = true;
+  /// Locks for the tutorial: while held, the map cannot be dragged, or nothing on it tapped but buildings' buttons.
+  InputLock order_moved{session()};
+  InputLock order_click{session()};
 
   /// The map, which moves as the player drags, and its layers from the back to the front.
   Handle<Group> GR_MAIN;

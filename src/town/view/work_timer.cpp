@@ -57,7 +57,7 @@ void WorkTimer::create_button_boost() {
   const Placement place{.x = gear->x(), .scale = _H * 0.00045, .name = fmt::format("boost_{}", building_.slot)};
   // These may outlive the timer, which a boost replaces.
   Press press{.action = [&town = game.libTOWN, slot = building_.slot] { town.boost_build(slot); },
-              .enabled = [&town = game.SCENES.get<svcTown>()] { return town.order_click; },
+              .enabled = [&town = game.SCENES.get<svcTown>()] { return town.order_click.free(); },
               .pressed_alpha = 1};
 
   boost->remove();

@@ -29,8 +29,7 @@ void draw_bar(const Pane& row, double height, bool current) {
 }  // namespace
 
 void LevelWindow::show_levels(std::string_view kind, int current_level, double pitch) {
-  on_touch_up(add_veil(game, GR, 0.5), [this] { close(); });
-  const Pane window = Pane::window(game, GR, tall_frame_size);
+  const Pane window = open_dialog({.size = tall_frame_size});
   draw_tall_frame(game, window, kind);
 
   const auto view = game.scrollView.create(
@@ -47,7 +46,7 @@ void LevelWindow::show_levels(std::string_view kind, int current_level, double p
                {.height = row_height, .color = color, .caption_color = keeps_captions_lit ? frame_lettering : color});
   }
   view->scroll_to({0, -row_height * (current_level - 1.0)});
-  on_press(game, window.close_button(tall_frame_corner), [this] { close(); });
+  add_close_button(window, tall_frame_corner);
 }
 
 }  // namespace brisolt

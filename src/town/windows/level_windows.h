@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "core/screen.h"
 #include "core/state/building.h"
 #include "town/rules/building_kinds.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// Lists what every level of one kind of building gives, and opens at the building's own.
-class LevelWindow : public Screen {
+class LevelWindow : public Window {
  public:
   using Params = Building;
-  using Screen::Screen;
+  using Window::Window;
 
  protected:
   /// `pitch` is the height of a level's row, as a share of the screen's.

@@ -60,19 +60,12 @@ std::string as_pairs(const ItemCounts& items) {
 void svcBoostBuild::show(const Params& building) {
   prm = building;
   delta = 0;
-  add_veil(game, GR, 0.5);
-
-  const Pane window = Pane::window(game, GR, panel_size);
+  const Pane window = open_dialog({.size = panel_size, .veil_leaves = false});
   window.image("interface/boost_units/boost_panel.jpg", {.width = panel_size.width, .height = panel_size.height});
   window.image(dark_bar, {.y = -700, .width = list_size.width, .height = 100});
   window.label(game.TEXTS("boost_builds", prm.state == BuildingState::IN_CONSTRUCTION ? "build" : "boost"),
                {.y = -702, .size = 48, .color = colors::gold, .room = 700, .font = font_title});
-  const auto close_button =
-      window.group->add_image("interface/boost_units/close_button.png", {.x = 415, .y = -700, .name = "close"});
-  on_touch_down(close_button, [this] {
-    game.sound.click();
-    close();
-  });
+  add_close_button(window, {415, -700}, "interface/boost_units/close_button.png");
 
   draw_header(window);
   draw_list(window);

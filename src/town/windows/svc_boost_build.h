@@ -1,19 +1,19 @@
 #pragma once
 
-#include "core/screen.h"
 #include "core/state/building.h"
 #include "ui/kit/pane.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 struct SpeedUp;
 
 /// Shortens a construction or an upgrade with items. What was chosen is sent when the window closes.
-class svcBoostBuild final : public Screen {
+class svcBoostBuild final : public Window {
  public:
   static constexpr Scene key = Scene::BOOST_BUILD;
   using Params = Building;
-  using Screen::Screen;
+  using Window::Window;
 
   void show(const Params& building);
 

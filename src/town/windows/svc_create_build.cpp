@@ -46,12 +46,9 @@ std::vector<svcCreateBuild::Row> svcCreateBuild::get_list(int slot) const {
 void svcCreateBuild::show_wnd(const int& slot) {
   GUI = {};
   const auto rows = get_list(slot);
-  on_veil_press(
-      game, add_veil(game, GR, 0.4), [this] { close(); }, [this] { return order_click; });
-
   const Size size{window_width, row_pitch * static_cast<double>(rows.size() + 1)};
   const double top = -size.height / 2;
-  const Pane window = Pane::window(game, GR, size);
+  const Pane window = open_dialog({.size = size, .veil = 0.4});
   window.rect(size, dark_box(0.5, 1))->swallow_touches();
   window.image("interface/title_scene.png", {.y = top + 92, .width = 760, .height = 150});
   window.label(game.TEXTS("town_obj.create_build.capt_wnd"),
@@ -94,7 +91,7 @@ void svcCreateBuild::draw_buttons(const Pane& pane, const Row& row, int number) 
   const auto add_button = [&](const std::string& picture, double x, const std::string& name, Action action) {
     const auto button = pane.image("town/buttons/" + picture + ".png",
                                    {.x = x, .fit_width = button_side, .name = name + std::to_string(number)});
-    on_press(game, button, {.action = std::move(action), .enabled = [this] { return order_click; }});
+    press(button, std::move(action));
     return button;
   };
   GUI.btn_info[number] = add_button(game.right_to_left() ? "arab_btn_info" : "btn_info", 245, "btn_info_", [this, row] {

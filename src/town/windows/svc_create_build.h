@@ -2,19 +2,19 @@
 
 #include <vector>
 
-#include "core/screen.h"
 #include "town/rules/creation_list.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 class Pane;
 
 /// The choice of a building for an empty slot.
-class svcCreateBuild final : public Screen {
+class svcCreateBuild final : public Window {
  public:
   static constexpr Scene key = Scene::CREATE_BUILD;
   using Row = CreationRow;
-  using Screen::Screen;
+  using Window::Window;
 
   void show_wnd(const int& slot);
   /// Asks whether to build that kind on the row's slot, or proposes the military centre that it needs first.
@@ -22,8 +22,6 @@ class svcCreateBuild final : public Screen {
   void show_buy(const Row& row);
   std::vector<Row> get_list(int slot) const;
 
-  /// While false, the list ignores touches.
-  bool order_click = true;
   /// The buttons go by the number of their row, counted from 1. A row that is not available has none.
   struct {
     Table<int, Handle<Image>> btn_build;

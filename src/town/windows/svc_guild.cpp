@@ -41,8 +41,7 @@ void svcGuild::create(const Params& building) {
   main_flag = guild_rate(game.CONFIG.buildings, game.REFERENCE, building.id);
   axe = workers_on_wood(building);
 
-  on_touch_down(add_veil(game, GR, 0.5), [this] { close(); });
-  window_ = Pane::window(game, GR, tall_frame_size, FULL_W * (IS_IPAD ? 0.65 : 0.97));
+  window_ = open_dialog({.size = tall_frame_size, .shown_width = FULL_W * (IS_IPAD ? 0.65 : 0.97)});
   draw_tall_frame(game, window_, kinds::guild_of_miners);
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
 
@@ -52,7 +51,7 @@ void svcGuild::create(const Params& building) {
   draw_section(165, game.TEXTS("guild.income"), "green", "info_two");
   draw_section(578, game.TEXTS("guild.finding_gems"), "orange", "info_three");
   draw_gems(level);
-  on_touch_down(window_.close_button(tall_frame_corner), [this] { close(); });
+  add_close_button(window_, tall_frame_corner);
 
   check_res();
   check_mine();
@@ -76,8 +75,8 @@ void svcGuild::hide() {
 void svcGuild::draw_section(double y, const std::string& title, const std::string& band, const std::string& info) {
   window_.image("interface/guild/background_" + band + ".png", {.y = y});
   window_.label(title, {.y = y - 2, .size = 38, .room = 700, .font = font_title});
-  on_press(game, window_.image("interface/attention_fg.png", {.x = 402, .y = y, .fit_width = 72, .name = info}),
-           {.action = [this, info] { massage_info(info); }, .sound = "", .pressed_alpha = 0.7});
+  press(window_.image("interface/attention_fg.png", {.x = 402, .y = y, .fit_width = 72, .name = info}),
+        {.action = [this, info] { massage_info(info); }, .sound = "", .pressed_alpha = 0.7});
 }
 
 svcGuild::Crew svcGuild::draw_crew(double y, bool on_wood) {

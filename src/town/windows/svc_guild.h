@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
 #include "core/state/building.h"
 #include "ui/kit/pane.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 struct UpgradeRow;
 
 /// The workers, mines and gems of a guild of miners. A new split of the workers is sent when the window closes.
-class svcGuild final : public Screen {
+class svcGuild final : public Window {
  public:
   static constexpr Scene key = Scene::GUILD;
   using Params = Building;
-  using Screen::Screen;
+  using Window::Window;
 
   void create(const Params& building);
 

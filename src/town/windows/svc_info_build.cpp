@@ -36,8 +36,7 @@ const UpgradeRow* next_level_of(const Reference& reference, const svcInfoBuild::
 }  // namespace
 
 void svcInfoBuild::show(const Params& params) {
-  on_veil_press(game, add_veil(game, GR, 0.5), [this] { close(); });
-  const Pane window = Pane::window(game, GR, {panel_size.width, panel_size.height + production_size.height});
+  const Pane window = open_dialog({.size = {panel_size.width, panel_size.height + production_size.height}});
 
   const auto outputs = hourly_output(game.CONFIG, game.REFERENCE, params.name, params.level, params.id);
   const double y = outputs.empty() ? 0 : -panel_size.height / 5;
@@ -66,7 +65,7 @@ void svcInfoBuild::draw_description(const Pane& panel, const Params& params) {
     panel.paragraph(description, {.y = -245, .size = 38, .color = parchment_ink, .room = 820}, 200);
     draw_building(panel, building_picture(params.name), {0, 115}, 480);
   }
-  on_press(game, panel.close_button({panel_size.width / 2 - 45, top + 25}), [this] { close(); });
+  add_close_button(panel, {panel_size.width / 2 - 45, top + 25});
 }
 
 void svcInfoBuild::draw_cost(const Pane& panel, const Resources& cost) {

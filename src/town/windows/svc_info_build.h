@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
 #include "core/state/table.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
@@ -12,7 +12,7 @@ class Pane;
 struct HourlyOutput;
 
 /// What a kind of building does, costs and yields.
-class svcInfoBuild final : public Screen {
+class svcInfoBuild final : public Window {
  public:
   static constexpr Scene key = Scene::INFO_BUILD;
   struct Params {
@@ -21,7 +21,7 @@ class svcInfoBuild final : public Screen {
     int level = 0;  ///< Whose output is shown; the cost is that of the next.
     Id id = 0;      ///< 0 for a building that is not built yet.
   };
-  using Screen::Screen;
+  using Window::Window;
 
   void show(const Params& params);
 

@@ -39,8 +39,8 @@ void svcOrderMaterials::show(const Params& building) {
   awaits_reply_ = false;
   if (tiers_.empty()) return close();
 
-  add_veil(game, GR, 0.5);
-  const Pane window = Pane::window(game, GR, box_size, FULL_W * (IS_IPAD ? 0.65 : 0.95));
+  const Pane window =
+      open_dialog({.size = box_size, .shown_width = FULL_W * (IS_IPAD ? 0.65 : 0.95), .veil_leaves = false});
   window.image("interface/msg_box_large.png", {.width = box_size.width, .height = box_size.height});
   window.ink(game.TEXTS("town_obj.capt", bld.name == kinds::foundry ? "order_mat_m" : "order_mat_c") + ":",
              {.y = -408, .size = 48, .color = black, .room = 800, .font = font_title});
@@ -48,7 +48,7 @@ void svcOrderMaterials::show(const Params& building) {
   draw_steps(window.part({.x = 245, .y = -115}));
   draw_totals(window.part({.y = 155}));
   GUI.order = add_button(window, "order", "green", [this] { order(); });
-  GUI.cancel = add_button(window, "cancel", "red", [this] { close(); });
+  GUI.cancel = add_button(window, "cancel", "red", [this] { back(); });
 
   const auto open_tiers = std::ranges::count_if(tiers_, [&](const auto& one) { return bld.level >= one.min_level; });
   select_tab = std::max(static_cast<int>(open_tiers) - 1, 0);

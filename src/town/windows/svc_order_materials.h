@@ -3,10 +3,10 @@
 #include <span>
 #include <string>
 
-#include "core/screen.h"
 #include "core/state/building.h"
 #include "town/rules/production.h"
 #include "ui/kit/pane.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
@@ -14,11 +14,11 @@ class Button;
 struct Reply;
 
 /// Orders cloth or metal from a workshop.
-class svcOrderMaterials final : public Screen {
+class svcOrderMaterials final : public Window {
  public:
   static constexpr Scene key = Scene::ORDER_MATERIALS;
   using Params = Building;
-  using Screen::Screen;
+  using Window::Window;
 
   void show(const Params& building);
 

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/helpers/constants.h"
+#include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -30,7 +31,7 @@ constexpr Color current_color = rgb(0x6fe05a);
 
 void svcSC::show(const Building& building) {
   hide();
-  GR = game.engine.stage.root()->add_group({.name = "SC"});
+  GR = game.SCENES.layer(Layer::screens)->add_group({.name = "SC"});
   on_touch_up(add_veil(game, GR, 0.5), [group = GR] { group->remove(); });
 
   const Pane window = Pane::window(game, GR, frame_size, _W);

@@ -21,8 +21,4 @@ Handle<Image> draw_building(const Pane& pane, const std::string& picture, Point 
 
 std::string resource_icon(std::string_view resource) { return "raw/" + std::string(resource) + ".png"; }
 
-void on_veil_press(Game& game, const Handle<>& veil, Action action, std::function<bool()> enabled) {
-  on_press(game, veil, {.action = std::move(action), .enabled = std::move(enabled), .pressed_alpha = 1, .slop = 1});
-}
-
 }  // namespace brisolt

@@ -26,7 +26,4 @@ Handle<Image> draw_building(const Pane& pane, const std::string& picture, Point 
 
 std::string resource_icon(std::string_view resource);
 
-/// The action runs when a touch ends on the veil.
-void on_veil_press(Game& game, const Handle<>& veil, Action action, std::function<bool()> enabled = {});
-
 }  // namespace brisolt

@@ -103,7 +103,7 @@ void svcMessage::hide() {
 
 void svcMessage::open_box() {
   game.INPUT_TEXT.hide_input();
-  add_veil(game, GR, 0.015)->set_color(white);
+  add_backdrop(0.015, false)->set_color(white);
   box_ = GR->add_group({.x = centerX, .y = centerY});
 }
 
@@ -148,7 +148,7 @@ void svcMessage::on_choice(const Choice& choice, const Handle<Image>& picture, s
                            std::string pressed_face) {
   on_press(game, picture,
            {.action = [this, event = choice.event] { close_after(event); },
-            .enabled = [this] { return order_click; },
+            .enabled = [this] { return order_click.free(); },
             .sound = "ui/click2.mp3",
             .pressed_alpha = 1,
             .on_look = [=](bool pressed) { picture->set_picture(pressed ? pressed_face : face); }});

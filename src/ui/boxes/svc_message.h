@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
 #include "core/state/table.h"
 #include "engine/scene/text.h"
 #include "town/rules/proposal.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// The one modal message box, in its eight layouts. A box asked for while another is open is dropped, also from a
 /// button's action, which runs before its box closes.
-class svcMessage final : public Screen {
+class svcMessage final : public Window {
  public:
   static constexpr Scene key = Scene::MSG;
 
@@ -118,7 +118,7 @@ class svcMessage final : public Screen {
     Choices btn;
   };
 
-  using Screen::Screen;
+  using Window::Window;
 
   void show(const Params& params);
   void img(const Illustrated& params);
@@ -131,8 +131,6 @@ class svcMessage final : public Screen {
 
   bool check() const { return static_cast<bool>(GR); }
 
-  /// While false, every control of the box ignores touches.
-  bool order_click = true;
   /// Whether the open box is of the plain layout, which the tutorial keeps above itself.
   bool tutorial_msg = false;
 

@@ -178,7 +178,7 @@ void svcMessage::draw_proposal(const Proposal& proposal, Point position) {
 
 void svcMessage::on_shortcut(const Handle<>& node, Action action) {
   on_press(game, node,
-           {.action = std::move(action), .enabled = [this] { return order_click; }, .sound = "ui/click2.mp3"});
+           {.action = std::move(action), .enabled = [this] { return order_click.free(); }, .sound = "ui/click2.mp3"});
 }
 
 void svcMessage::open_source_of(const std::string& resource) {

@@ -94,7 +94,7 @@ Handle<Group> svcNotice::add_box(bool block, const Handle<Group>& parent, std::o
       if (!GR) close();
     });
   }
-  if (block) on_touch_down(add_veil(game, GR, 0.4), [this] { close(); });
+  if (block) add_backdrop(0.4);
 
   const Point center = position.value_or(Point{centerX, centerY});
   return GR->add_group({.x = center.x, .y = center.y});

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
 #include "engine/base/color.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 /// The small boxes: a question with up to four buttons, or a message that a touch closes.
-class svcNotice final : public Screen {
+class svcNotice final : public Window {
  public:
   static constexpr Scene key = Scene::NOTICE;
 
@@ -46,7 +46,7 @@ class svcNotice final : public Screen {
     std::optional<Millis> time_enter;  ///< Of the zoom-in.
   };
 
-  using Screen::Screen;
+  using Window::Window;
 
   void show(const Params& params);
   void complete(const Params& params) { show_as(Type::complete, params); }

@@ -1,6 +1,7 @@
 #include "ui/boxes/svc_tips_new_msg.h"
 
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
@@ -12,7 +13,7 @@ void svcTipsNewMsg::show(const std::string& text) {
   constexpr Millis fade_time = 250;
 
   hide();
-  GR = game.engine.stage.root()->add_group({.alpha = 0, .name = "new message tip"});
+  GR = game.SCENES.layer(Layer::screens)->add_group({.alpha = 0, .name = "new message tip"});
   const TextStyle style{
       .font = font_dig, .size = _H * 0.02, .color = rgb(0xfcfc4b), .width = _W * 0.45, .align = Align::right};
   const auto title = GR->add_text(text, style, {.x = _W * 0.77, .y = _H * 0.76});

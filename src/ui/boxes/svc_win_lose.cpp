@@ -1,6 +1,7 @@
 #include "ui/boxes/svc_win_lose.h"
 
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -13,7 +14,7 @@ void svcWinLose::show(bool is_win) {
   constexpr Millis slide_time = 500;
 
   hide();
-  GR = game.engine.stage.root()->add_group({.y = SAFE_Y + _H * 0.18, .alpha = 0, .name = "battle banner"});
+  GR = game.SCENES.layer(Layer::screens)->add_group({.y = SAFE_Y + _H * 0.18, .alpha = 0, .name = "battle banner"});
   const auto bg = GR->add_image(fmt::format("interface/army/notification_{}.png", is_win ? "victory" : "defeat"),
                                 {.scale = _H * 0.0006});
   bg->swallow_touches();

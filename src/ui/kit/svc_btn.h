@@ -13,7 +13,7 @@ class svcBtn final : public Component {
   /// Its release runs `func`, which closes the window, and then closes the notice and the message box.
   Handle<Group> showBack(const Handle<Group>& gr, Action func);
 
-  bool order_click = true;  ///< While false, every back button ignores presses.
+  InputLock order_click{session()};  ///< While held, every back button ignores presses.
   /// The one made last.
   Handle<Group> GR;
   Handle<Button> back;

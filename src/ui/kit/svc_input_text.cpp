@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/lib_platform_info.h"
+#include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
@@ -82,7 +83,7 @@ void svcInputText::show_input(const std::string& id) {
 }
 
 Handle<TextField> svcInputText::add_field(const Params& params) {
-  const auto gr = game.engine.stage.root()->add_group({.name = "INPUT_TEXT"});
+  const auto gr = game.SCENES.layer(Layer::input)->add_group({.name = "INPUT_TEXT"});
   on_touch_down(add_veil(game, gr, 0.005), [this] { hide_input(); });
 
   const double height = _H * (params.is_multiline ? 0.25 : 0.05);

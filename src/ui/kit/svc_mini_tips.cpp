@@ -1,6 +1,7 @@
 #include "ui/kit/svc_mini_tips.h"
 
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
@@ -49,7 +50,7 @@ void svcMiniTips::fit_background() {
 void svcMiniTips::open(double y, Scale scale, bool down) {
   hide();
   asked_scale_ = scale;
-  GR = game.engine.stage.root()->add_group({.y = _H * top_share + SAFE_Y, .alpha = 0, .name = "toast"});
+  GR = game.SCENES.layer(Layer::screens)->add_group({.y = _H * top_share + SAFE_Y, .alpha = 0, .name = "toast"});
   GUI.bg = GR->add_image("interface/player/title_background.png", {.x = centerX, .y = y, .scale = scale});
   GUI.bg->swallow_touches();
 

@@ -75,7 +75,7 @@ class svcDownPanel final : public Screen {
   std::optional<Mode> PANEL;
 
   /// While false, the main buttons and the special-task line ignore presses.
-  bool order_click = true;
+  InputLock order_click{session()};
   /// Ends a delivery. The market cancels it while it watches the delivery itself.
   Timer tmr_buy_market;
 

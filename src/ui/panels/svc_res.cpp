@@ -37,7 +37,7 @@ svcRes::~svcRes() = default;
 
 void svcRes::show(const Params& params) {
   GR->set_y(SAFE_Y);
-  GR_ALARM = game.engine.stage.root()->add_group();
+  GR_ALARM = game.SCENES.layer(Layer::screens)->add_group();
   add_background();
   add_throne_button();
   add_power_plate();

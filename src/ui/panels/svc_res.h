@@ -40,7 +40,7 @@ class svcRes final : public Screen {
   /// Absent until the server has first told it.
   std::optional<Amount> power;
   /// While false, the avatar and the VIP badge ignore presses.
-  bool order_click = true;
+  InputLock order_click{session()};
   Handle<Group> GR_ALARM;
   struct {
     Handle<Image> rect;   ///< The background.

@@ -42,8 +42,7 @@ void svcWorldArmy::hide() {
   hide_wounded(true);
   GR->remove();
   GUI = {};
-  showed = click_locked_ = false;
-  order_click = true;
+  showed = false;
 }
 
 void svcWorldArmy::refresh() {
@@ -182,27 +181,25 @@ void svcWorldArmy::use_treatment(ItemId item, int position) {
   const Army* army = game.CONFIG.arms.at_position(position);
   if (!army || army->total_wounded.value_or(0) < 1) return;
 
-  click_locked_ = true;
-  game.libARMY.heal_army({army->id, item, [this, id = army->id, item](std::optional<Amount> left) {
-                            // An army that has come home meanwhile has handed its wounded in.
-                            const Army* healed = game.CONFIG.arms.find(id);
-                            if (left && healed && !(healed->state && is_in_town(*healed->state))) {
-                              return count_healed(id, item, *left);
-                            }
-                            click_locked_ = false;
-                            refresh_wounded();
-                          }});
+  game.libARMY.heal_army(
+      {army->id, item, [this, id = army->id, item, busy = healing_.hold()](std::optional<Amount> left) {
+         // An army that has come home meanwhile has handed its wounded in.
+         const Army* healed = game.CONFIG.arms.find(id);
+         if (left && healed && !(healed->state && is_in_town(*healed->state)))
+           return count_healed(id, item, *left, busy);
+         refresh_wounded();
+       }});
 }
 
-void svcWorldArmy::count_healed(Id army, ItemId item, Amount left) {
+void svcWorldArmy::count_healed(Id army, ItemId item, Amount left, InputLock::Token busy) {
   const Amount before = game.CONFIG.arms.find(army)->total_wounded.value_or(0);
   const Amount step = (before - left) / healing_steps;
   GR_WOUNDED->show_use(item, healing_steps * healing_step_time);
-  scope.repeat(healing_step_time, healing_steps, [=, this](int tick) {
+  scope.repeat(healing_step_time, healing_steps, [=, this](int tick) mutable {
     const Army* shown = game.CONFIG.arms.selected();
     if (shown && shown->id == army) GUI.wounded_count->set_text(ci_norm(before - step * tick));
     if (tick < healing_steps) return;
-    click_locked_ = false;
+    busy.release();
     game.libARMY.update_wounded({{army, left}});
   });
 }

@@ -30,8 +30,8 @@ class svcWorldArmy final : public Component {
   void use_treatment(ItemId item, int position);
 
   bool showed = false;
-  /// The tutorial's lock on the armies and the potions. Only a logout lifts it from here.
-  bool order_click = true;
+  /// The tutorial's lock on the armies and the potions.
+  InputLock order_click{session()};
 
   Handle<Group> GR;
   struct {
@@ -42,16 +42,16 @@ class svcWorldArmy final : public Component {
   Handle<HealingPopup> GR_WOUNDED;
 
  private:
-  bool is_free() const { return order_click && !click_locked_; }
+  bool is_free() const { return order_click.free() && healing_.free(); }
   void listen(const Handle<Image>& icon, int position);
   void count_down();
   void draw_wounded(Amount count, Size large_icon);
   void refresh_wounded();
   void choose_potion(ItemId item);
-  void count_healed(Id army, ItemId item, Amount left);
+  void count_healed(Id army, ItemId item, Amount left, InputLock::Token busy);
 
-  bool click_locked_ = false;  ///< While a heal runs.
-  bool popup_open_ = false;    ///< False already while it slides away.
+  InputLock healing_{session()};  ///< Held while a heal runs.
+  bool popup_open_ = false;       ///< False already while it slides away.
 };
 
 }  // namespace brisolt

@@ -9,7 +9,7 @@
 #include "ui/kit/look.h"
 #include "ui/kit/node_effects.h"
 #include "ui/kit/press.h"
-#include "ui/kit/veil.h"
+#include "ui/kit/window.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt::bookmark_panel {
@@ -20,25 +20,18 @@ constexpr double icon_width = 110;
 
 }  // namespace
 
-Pane add(Game& game, const Handle<Group>& screen, const Params& params) {
-  const auto close = [&game, on_close = params.on_close] {
-    game.sound.click();
-    on_close();
-  };
-  on_touch_down(add_veil(game, screen, 0.5), close);
-
+Pane add(const Game& game, Window& screen, const Params& params) {
   const double whole_height = header_height + params.height;
-  const Pane window = Pane::window(game, screen, {width, whole_height}, game.metrics._W * params.screen_share);
+  const Pane window =
+      screen.open_dialog({.size = {width, whole_height}, .shown_width = game.metrics._W * params.screen_share});
   window.group->swallow_touches();
   const Pane panel = window.part({.y = header_height - whole_height / 2});
   panel.image("interface/marker/panel_down.jpg", {.width = width, .height = params.height, .anchor = anchor::top});
   panel.image("interface/marker/panel_up.jpg", {.width = width, .height = header_height, .anchor = anchor::bottom});
   panel.label(params.caption, {.y = -header_height / 2, .size = 28, .color = colors::gold, .room = width * 0.72});
 
-  const auto cross = panel.group->add_image(
-      "interface/mail/btn_del.png",
-      {.x = (width - header_height) / 2, .y = -header_height / 2, .fit_height = header_height * 1.1, .name = "close"});
-  on_touch_down(cross, close);
+  screen.add_close_button(panel, {(width - header_height) / 2, -header_height / 2}, "interface/mail/btn_del.png")
+      ->scale_to_height(header_height * 1.1);
   return panel;
 }
 

@@ -9,6 +9,8 @@
 
 namespace brisolt {
 
+class Window;
+
 /// What the bookmark list and the form for a new bookmark share: the panel over a veil, its header, and the labels.
 namespace bookmark_panel {
 
@@ -20,11 +22,10 @@ struct Params {
   std::string caption;
   double height = plain_height;  ///< Without the header.
   double screen_share = 1;       ///< Of the screen's width.
-  Action on_close;
 };
 
 /// Centred on the screen. The pane's origin is the middle of the panel's top edge, below the header.
-Pane add(Game& game, const Handle<Group>& screen, const Params& params);
+Pane add(const Game& game, Window& window, const Params& params);
 
 struct Labels {
   double y = 0;

@@ -58,10 +58,7 @@ void add_coordinates(const Handle<Group>& row, CellPos cell) {
 
 void svcMapMark::show() {
   const Pane panel = bookmark_panel::add(
-      game, GR,
-      {.caption = game.TEXTS("mapMark.list_markers"), .height = panel_height, .screen_share = 0.85, .on_close = [this] {
-         close();
-       }});
+      game, *this, {.caption = game.TEXTS("mapMark.list_markers"), .height = panel_height, .screen_share = 0.85});
   const auto window = panel.group->parent();
   window->move_by(0, SAFE_Y + _H * 0.9 - window->bounds().bottom);
 

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "core/screen.h"
 #include "engine/time/timer.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 struct Marker;
 
 /// The list of the player's bookmarks, under three labels. A row leads to its cell, or deletes the bookmark.
-class svcMapMark final : public Screen {
+class svcMapMark final : public Window {
  public:
   static constexpr Scene key = Scene::MAP_MARK;
-  using Screen::Screen;
+  using Window::Window;
 
   void show();
 

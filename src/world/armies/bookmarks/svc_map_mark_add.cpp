@@ -24,11 +24,10 @@ constexpr int too_many_markers = 36;  ///< In a reply's `success`.
 }  // namespace
 
 void svcMapMarkAdd::show(const Params& params) {
-  const Pane panel = bookmark_panel::add(game, GR,
+  const Pane panel = bookmark_panel::add(game, *this,
                                          {.caption = game.TEXTS("mapMark.caption_add"),
                                           .height = bookmark_panel::plain_height * 1.1,
-                                          .screen_share = 0.75,
-                                          .on_close = [this] { close(); }});
+                                          .screen_share = 0.75});
   bookmark_panel::add_labels(panel, {.y = 85, .on_select = [this](int label) { label_ = label; }});
 
   panel.rect(strip_size, {.fill = grey(0.8), .corner_radius = 8}, {.y = strip_y});

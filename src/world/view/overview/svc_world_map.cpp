@@ -63,7 +63,7 @@ svcWorldMap::View::View(svcWorldMap& screen)
 
 MapGesture::Setup svcWorldMap::View::gesture_setup(svcWorldMap& screen) {
   return {.surface = bg,
-          .enabled = [&screen] { return screen.order_moved; },
+          .enabled = [&screen] { return screen.order_moved.free(); },
           .on_end =
               [&screen](const MapGesture::Ending& ending) {
                 if (ending.zoomed) screen.save_zoom();
@@ -75,7 +75,7 @@ ZoomSlider::Setup svcWorldMap::View::slider_setup(svcWorldMap& screen) {
   return {.parent = screen.GR,
           .place = {screen.centerX, screen.SAFE_Y + screen._H * 0.05},
           .pivot = {screen.centerX, screen.centerY},
-          .enabled = [&screen] { return screen.order_moved; },
+          .enabled = [&screen] { return screen.order_moved.free(); },
           .on_end =
               [&screen] {
                 screen.save_zoom();
@@ -83,14 +83,14 @@ ZoomSlider::Setup svcWorldMap::View::slider_setup(svcWorldMap& screen) {
               }};
 }
 
-svcWorldMap::svcWorldMap(Game& owner) : Screen(owner) {}
+svcWorldMap::svcWorldMap(Game& owner) : Window(owner) {}
 
 svcWorldMap::~svcWorldMap() = default;
 
 void svcWorldMap::show(const Params& params) {
   view_ = std::make_unique<View>(*this);
   add_overview_bar(game, GR,
-                   {.on_back = [this] { close(); },
+                   {.on_back = [this] { back(); },
                     .on_centre =
                         [this] {
                           if (view_->chart.has_player()) centre_on_player(view_->camera.zoom());

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "core/screen.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
 struct CellPos;
 
 /// The whole world on one picture, with its forts and big mines. A tap on one of them takes the map view there.
-class svcWorldMap final : public Screen {
+class svcWorldMap final : public Window {
  public:
   static constexpr Scene key = Scene::WORLD_MAP;
   struct Params {
@@ -22,7 +22,7 @@ class svcWorldMap final : public Screen {
   void show(const Params& params);
 
   /// While false, the picture cannot be dragged or zoomed.
-  bool order_moved = true;
+  InputLock order_moved{session()};
 
  private:
   struct View;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/handle.h"
+
+namespace brisolt {
+
+/// Where a node can be seen: its box on the screen, cut by the clip of every group around it (a scroll view's among
+/// them). Nothing for a node that is gone, hidden itself or within a hidden group, or clipped away whole.
+std::optional<Bounds> seen_bounds(const Handle<>& node);
+
+}  // namespace brisolt
