@@ -66,6 +66,16 @@ TEST_F(StartUp, WithNoServerTheTitleScreenOpensAndTheSignInSaysWhyItFails) {
   EXPECT_TRUE(player.shows_key("reg.msg.7"));
 }
 
+TEST_F(Session, ASilentChannelEndsTheLoadAtTheTitleScreenInTime) {
+  player.wire.mute_server();
+  game().libEXIT.start({.auto_login = true});
+  player.wait(3000);
+  ASSERT_TRUE(player.is_open(Scene::LOADER));
+  player.wait(15'000);
+  EXPECT_THAT(player.screens(), ElementsAre("START"));
+  EXPECT_TRUE(player.shows_key("reg.msg.5"));
+}
+
 TEST_F(Session, AFailedLoadEndsAtTheTitleScreenAndStaysThere) {
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[&] { player.wire.reply("reference.units", R"({"success":0})"); }, "reg.msg.5"},

@@ -29,6 +29,12 @@
 #include "world/view/svc_world.h"
 
 namespace brisolt {
+namespace {
+
+/// Longer than a request's own time-out, so that a step that asked the server fails for the server's silence first.
+constexpr Millis step_limit = 45'000;
+
+}  // namespace
 
 void svcLoader::show() {
   load_params_ = init();
@@ -96,10 +102,19 @@ void svcLoader::set_load() {
   const Step step = load_params_[cur_++];
   update_progress();
 
-  // Closing the screen ends the run, and so does a logout that has not got to closing it yet.
-  const auto in_this_run = [&](Action action) { return opening().guard(game.session.lifetime().guard(action)); };
-  step.run(
-      {.success = in_this_run([this] { set_load(); }), .failed = in_this_run([this] { failed(RegMessage::refused); })});
+  // Closing the screen ends the run, and so does a logout that has not got to closing it yet. A step that has run out
+  // of time has failed, whatever it says later.
+  step_ = std::make_shared<char>();
+  const auto in_this_step = [&](Action action) {
+    const Lifetime this_step(step_);
+    return opening().guard(game.session.lifetime().guard(this_step.guard([this, action = std::move(action)] {
+      step_.reset();
+      action();
+    })));
+  };
+  const Action failure = in_this_step([this] { failed(RegMessage::refused); });
+  scope.after(step_limit, failure);
+  step.run({.success = in_this_step([this] { set_load(); }), .failed = failure});
 }
 
 void svcLoader::complete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class svcLoader final : public Screen {
 
   std::vector<Step> load_params_;
   std::size_t cur_ = 0;  ///< The running step, counted from 1.
+  /// Alive while the running step may still answer: it dies when the step answers or runs out of time.
+  std::shared_ptr<const void> step_;
 
   struct {
     Handle<Image> bar;

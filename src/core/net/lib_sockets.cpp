@@ -19,6 +19,8 @@ namespace brisolt {
 namespace {
 
 constexpr Millis connect_timeout = 5000;
+/// For the answer to the connect command, after which a silent channel counts as refused.
+constexpr Millis first_message_limit = 15'000;
 constexpr Millis poll_period = 50;
 constexpr Millis lazy_step = 5;
 constexpr std::size_t remembered_reads = 100;
@@ -50,6 +52,7 @@ void libSockets::start_socket(const LoadStep& step) {
   load_step_ = step;
   stream_->write(command_text("connect", JsonObject().set("did", game.CONFIG.did)));
   scope.every(poll_period, [this] { game.settings.IS_LAZY_LOAD ? poll_in_steps() : poll(); });
+  scope.after(first_message_limit, [this] { finish_load_step(false); });
 }
 
 void libSockets::stop_socket() {
