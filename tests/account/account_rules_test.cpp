@@ -17,10 +17,11 @@ using testing::Not;
 
 Reply reply_of(std::string_view json) { return {.json = Json::parse(json)}; }
 
-TEST(SessionStart, NeedsATokenAndAProfile) {
-  for (const char* json :
-       {R"({"success":1,"did":"d"})", R"({"success":1,"did":"d","user":{"id":1}})",
-        R"({"success":1,"user":{"profile":{}}})", R"({"success":0,"did":"d","user":{"profile":{}}})"}) {
+TEST(SessionStart, NeedsATokenAProfileAndTablesForTheTown) {
+  for (const char* json : {R"({"success":1,"did":"d"})", R"({"success":1,"did":"d","user":{"id":1}})",
+                           R"({"success":1,"user":{"profile":{}}})", R"({"success":0,"did":"d","user":{"profile":{}}})",
+                           R"({"success":1,"did":"d","user":{"profile":{}},"buildings":"none"})",
+                           R"({"success":1,"did":"d","user":{"profile":{}},"resources":17})"}) {
     EXPECT_FALSE(state_after_sign_in({}, reply_of(json), {})) << json;
   }
 }

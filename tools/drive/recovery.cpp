@@ -40,6 +40,17 @@ void back_to_town(Client& player) {
   require(player, false, "the back key does not lead to the town");
 }
 
+/// A box that has come up meanwhile, a reminder or a welcome, goes as a player would send it away.
+void clear_the_way(Client& player, Scene under) {
+  for (int presses = 0; presses < most_presses; ++presses) {
+    if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
+    const auto top = player.game().SCENES.top();
+    if (!top || *top == under || player.is_open(Scene::START)) return;
+    player.back();
+  }
+  require(player, false, "a box stays in the way");
+}
+
 }  // namespace
 
 void recover(Client& player) {
@@ -55,11 +66,12 @@ void recover(Client& player) {
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
   back_to_town(player);
-  if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
+  clear_the_way(player, Scene::TOWN);
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
   player.tap(panel.gui_btn.map);
   require(player, !player.is_open(Scene::TOWN), "the map button does nothing");
+  clear_the_way(player, Scene::WORLD);
   player.tap(panel.gui_btn.town);
   require(player, player.is_open(Scene::TOWN), "the town button does nothing");
   player.pause = pause;

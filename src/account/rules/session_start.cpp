@@ -1,6 +1,12 @@
 #include "account/rules/session_start.h"
 
 namespace brisolt {
+namespace {
+
+/// A table that is there but is no table would sign the player into an empty town.
+bool is_table_or_absent(const Json& value) { return !value || value.is_object() || value.is_list(); }
+
+}  // namespace
 
 void Credentials::store_in(Config& config) const {
   config.sign_mode = mode;
@@ -11,6 +17,7 @@ void Credentials::store_in(Config& config) const {
 std::optional<Config> state_after_sign_in(const Config& before, const Reply& reply, const Credentials& credentials) {
   const auto did = reply.value<std::string>("did");
   if (!reply.succeeded() || did.empty() || !reply.json["user"]["profile"].is_object()) return std::nullopt;
+  if (!is_table_or_absent(reply.json["buildings"]) || !is_table_or_absent(reply.json["resources"])) return std::nullopt;
 
   const auto user = reply.value<UserInfo>("user");
   const bool same_account = user.id == before.user_info.id && user.username == before.user_info.username;

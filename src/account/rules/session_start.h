@@ -18,7 +18,8 @@ struct Credentials {
   void store_in(Config& config) const;
 };
 
-/// The player's state after this reply to a sign-in; nothing for a refusal, or for a reply that names no account.
+/// The player's state after this reply to a sign-in; nothing for a refusal, for a reply that names no account, and for
+/// one whose buildings or resources are not tables.
 /// Of the state `before`, only that of the same account lives on.
 std::optional<Config> state_after_sign_in(const Config& before, const Reply& reply, const Credentials& credentials);
 
