@@ -15,6 +15,7 @@ Report town();
 Report start();
 Report map();
 Report map_memory();
+Report slow_peers();
 
 struct NamedScene {
   std::string_view name;
@@ -22,8 +23,15 @@ struct NamedScene {
 };
 
 inline constexpr NamedScene scenes[] = {
-    {"sprites", sprites}, {"culling", culling}, {"list", list}, {"still", still},
-    {"town", town},       {"start", start},     {"map", map},   {"map_memory", map_memory},
+    {"sprites", sprites},
+    {"culling", culling},
+    {"list", list},
+    {"still", still},
+    {"town", town},
+    {"start", start},
+    {"map", map},
+    {"map_memory", map_memory},
+    {"slow_peers", slow_peers},
 };
 
 }  // namespace brisolt::bench

@@ -5,9 +5,7 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "engine/base/clock.h"
 
 namespace brisolt::server {
 
@@ -18,28 +16,42 @@ struct HttpRequest {
   std::string body;
 };
 
-enum class HttpStatus { ok = 200, not_found = 404, wrong_method = 405, too_large = 413 };
+enum class HttpStatus {
+  ok = 200,
+  bad_request = 400,
+  not_found = 404,
+  wrong_method = 405,
+  length_required = 411,
+  too_large = 413,
+};
 
 struct HttpResponse {
   HttpStatus status = HttpStatus::ok;
   std::string json = R"({"success":0})";
 };
 
-/// Serves HTTP on loopback. The answering function is called on threads of its own.
+/// How long and how large a request may be. A peer that is slower is dropped; one that sends more is refused.
+struct HttpLimits {
+  Millis head_time = 3000;  ///< From the connection to the end of the head.
+  Millis body_time = 15'000;
+  std::size_t longest_head = 16 << 10;
+  std::size_t longest_body = 4 << 20;  ///< A photo is about a megabyte.
+};
+
+/// Serves HTTP on loopback, one request a connection. A slow peer costs memory, never a thread: connections are read on
+/// one thread of their own, and complete requests answered on a few others.
 class HttpPort {
  public:
   using Answer = std::function<HttpResponse(const HttpRequest&)>;
 
   /// Port 0 takes any free one. Throws when the port cannot be had.
-  HttpPort(int port, Answer answer);
+  HttpPort(int port, Answer answer, HttpLimits limits = {});
   ~HttpPort();
 
   int port() const { return port_; }
 
  private:
-  void bind(int port);
-
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<struct HttpLoop> loop_;
   int port_ = 0;
   std::thread listener_;
 };
