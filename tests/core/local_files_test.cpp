@@ -39,6 +39,30 @@ TEST_F(LocalFiles, TheDeviceIdAndThePasswordAreMadeOnce) {
   EXPECT_EQ(to_json(first), to_json(second));
 }
 
+TEST_F(LocalFiles, ADamagedInstallationKeepsTheDeviceIdOfThePlayersFiles) {
+  Settings made{.data_dir = path};
+  complete_settings(made, {});
+  const auto file = path / "installation.json";
+  const std::string whole = files::read(file).value();
+
+  const auto reread = [&] {
+    Settings again{.data_dir = path};
+    complete_settings(again, {});
+    return again;
+  };
+  ASSERT_TRUE(files::replace(file, whole.substr(0, whole.rfind('"') + 1)));
+  EXPECT_EQ(to_json(reread()), to_json(made)) << "cut short after its fields";
+  EXPECT_EQ(files::read(file), whole) << "and mended";
+
+  ASSERT_TRUE(files::replace(path / (made.DEVICE_ID + "_opt.dat"), "options"));
+  for (const char* damage : {"garbage", ""}) {
+    ASSERT_TRUE(files::replace(file, damage));
+    EXPECT_EQ(reread().DEVICE_ID, made.DEVICE_ID) << "the player's files bear it";
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(reread().DEVICE_ID, made.DEVICE_ID) << "even when the file is gone";
+}
+
 TEST_F(LocalFiles, ABadSettingsFileIsNamedForWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"[1]", "not a JSON object"},

@@ -1,14 +1,19 @@
 #include "core/app/installation.h"
 
+#include <optional>
+#include <regex>
 #include <stdexcept>
 
 #include "core/state/settings.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/device/device.h"
 
 namespace brisolt {
 namespace {
+
+constexpr std::string_view player_file_ending = ".dat";
 
 struct Installation {
   std::string DEVICE_ID;
@@ -20,16 +25,56 @@ struct Installation {
   }
 };
 
-Installation load_or_make(const std::filesystem::path& file) {
-  if (std::error_code error; std::filesystem::exists(file, error)) {
-    const auto kept = read_as<Installation>(Json::parse(files::read(file).value_or("")));
-    if (kept && files::is_plain_name(kept->DEVICE_ID) && !kept->DEFAULT_PASSWORD.empty()) return *kept;
-    throw std::runtime_error("cannot read " + file.string());
+bool is_device_id(const std::string& id) { return !id.empty() && files::is_plain_name(id); }
+
+/// A field of a file that no longer parses, cut short or scribbled over: as long as its own text is whole, it is found.
+std::string salvage(const std::string& text, const std::string& name) {
+  const std::regex field("\"" + name + "\"\\s*:\\s*\"([^\"\\\\]*)\"");
+  std::smatch found;
+  return std::regex_search(text, found, field) ? found[1].str() : std::string();
+}
+
+/// The id that the player's files already bear, the newest when there are several: a new one would orphan them.
+std::string id_of_player_files(const std::filesystem::path& folder) {
+  std::string newest;
+  std::filesystem::file_time_type newest_time;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(player_file_ending)) continue;
+    std::string id = name.substr(0, name.size() - player_file_ending.size());
+    for (const std::string_view suffix : {"_ref", "_opt"}) {
+      if (id.ends_with(suffix)) id.resize(id.size() - suffix.size());
+    }
+    const auto time = entry.last_write_time(error);
+    if (is_device_id(id) && (newest.empty() || time > newest_time)) {
+      newest = std::move(id);
+      newest_time = time;
+    }
   }
-  const Installation made{crypto::to_hex(crypto::random_bytes(16)),
-                          crypto::to_base64(crypto::random_bytes(15)).substr(0, 18)};
-  if (!files::replace(file, to_json(made))) throw std::runtime_error("cannot write " + file.string());
-  return made;
+  return newest;
+}
+
+Installation load_or_make(const std::filesystem::path& file) {
+  std::error_code error;
+  const bool existed = std::filesystem::exists(file, error);
+  const std::string text = existed ? files::read(file).value_or("") : std::string();
+  const auto whole = read_as<Installation>(Json::parse(text));
+  if (whole && is_device_id(whole->DEVICE_ID) && !whole->DEFAULT_PASSWORD.empty()) return *whole;
+
+  Installation own = whole.value_or(Installation{salvage(text, "DEVICE_ID"), salvage(text, "DEFAULT_PASSWORD")});
+  if (!is_device_id(own.DEVICE_ID)) own.DEVICE_ID = id_of_player_files(file.parent_path());
+  const bool lost_nothing = is_device_id(own.DEVICE_ID) && !own.DEFAULT_PASSWORD.empty();
+  if (!is_device_id(own.DEVICE_ID)) own.DEVICE_ID = crypto::to_hex(crypto::random_bytes(16));
+  if (own.DEFAULT_PASSWORD.empty()) own.DEFAULT_PASSWORD = crypto::to_base64(crypto::random_bytes(15)).substr(0, 18);
+  if (existed) logging::warning("{} was damaged, and is mended from what is left of it", file.string());
+
+  if (files::replace(file, to_json(own))) return own;
+  if (lost_nothing) {
+    logging::warning("cannot write {}; the game goes on with what it read", file.string());
+    return own;
+  }
+  throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace

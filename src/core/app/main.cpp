@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
+#include "engine/window/fatal_message.h"
 
 namespace brisolt {
 namespace {
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
     return brisolt::play(overrides.settings());
   } catch (const std::exception& fault) {
     std::fprintf(stderr, "brisolt: %s\n", fault.what());
+    // Started from a menu, the game has nobody to read standard error.
+    brisolt::show_fatal_message("Brisolt", std::string("The game cannot start: ") + fault.what());
     return brisolt::exit_usage;
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include "engine/window/fatal_message.h"
+
 #include <chrono>
 #include <thread>
 
@@ -11,6 +13,10 @@
 #include "engine/window/keys.h"
 
 namespace brisolt {
+
+bool show_fatal_message(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
 
 namespace {
 
