@@ -108,6 +108,30 @@ TEST_F(RenderTest, ColourFilters) {
   EXPECT_THAT(shot().at(50, 50), Resembles(Pixel{119, 119, 119}));
 }
 
+TEST_F(RenderTest, TintsAndFiltersThatChangeNothingDoNotBreakABatch) {
+  const std::string grey = plain(10, 10, {128, 128, 128, 255});
+  root->add_image(grey, {.x = 10, .y = 10})->set_color(red);
+  const auto middle = root->add_image(grey, {.x = 30, .y = 10});
+  root->add_image(grey, {.x = 50, .y = 10})->set_color(blue);
+  const std::pair<Filter, std::size_t> cases[] = {
+      {{}, 1},
+      {filter::Saturation{1}, 1},
+      {filter::Hue{0}, 1},
+      {filter::Brightness{0}, 1},
+      {filter::Sepia{0}, 1},
+      {filter::Saturation{0}, 3},
+      {filter::Monotone{green}, 3},
+  };
+  for (const auto& [filter, calls] : cases) {
+    middle->set_filter(filter);
+    renderer.prepare(window);
+    EXPECT_EQ(renderer.frame().batches.size(), calls) << "filter " << filter.index();
+  }
+  middle->set_filter(filter::Hue{0});
+  EXPECT_EQ(shot().at(10, 10), (Pixel{128, 0, 0, 255}));
+  EXPECT_EQ(shot().at(30, 10), (Pixel{128, 128, 128, 255}));
+}
+
 TEST_F(RenderTest, ZoomBlurSmearsOutwardsAndWobbleMovesWithTime) {
   const auto image = root->add_image(painted(100, 100, [](int x, int) { return x < 40 ? black_pixel : white_pixel; }),
                                      {.anchor = anchor::top_left});

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "support/journey.h"
@@ -100,6 +101,53 @@ TEST_F(Kit, AFlagIsDrawnFromItsCodeOrElseAsTheDefault) {
   flag->remove();
   game().flag.create({.gr = window, .hex = "0000000000", .x = 500, .y = 500});
   EXPECT_TRUE(player.shows_picture("flags/emblem7.png"));
+}
+
+TEST_F(Kit, ARowOfDifferentFlagsIsOneDrawCallAndLooksAsUnderAMonotoneFilter) {
+  constexpr int count = 10;
+  constexpr Bounds area{0, 100, 100 * count, 300};
+  Renderer renderer(GlContext::offscreen(1, 1), game().engine.stage);
+  const auto calls = [&] {
+    renderer.prepare(game().engine.settings.content);
+    return renderer.frame().batches.size();
+  };
+  const auto shot = [&] { return renderer.capture(*window.get(), area, area.size()).value(); };
+
+  std::vector<Handle<Group>> flags;
+  for (int i = 0; i < count; ++i) {
+    const FlagCode code{
+        .canvas = 1 + i % 2, .canvas_color = 1 + i, .emblem = 1 + 3 * i, .emblem_color = 15 - i, .zoom = 1 + i % 4};
+    flags.push_back(game().flag.create({.gr = window, .hex = code.hex(), .x = 50 + 100.0 * i, .y = 200, .width = 90}));
+  }
+  EXPECT_EQ(calls(), 1);
+  const Bitmap tinted = shot();
+
+  // As flags were drawn before: white, under a filter that keeps the light of the grey picture.
+  for (const auto& flag : flags) {
+    for (const int layer : {1, 3}) {
+      const Handle<> picture = flag->child(layer);
+      picture->set_filter(filter::Monotone{picture->color()});
+      picture->set_color(white);
+    }
+  }
+  EXPECT_GT(calls(), 2 * count);
+  const Bitmap filtered = shot();
+
+  int differing = 0, most = 0;
+  for (int y = 0; y < tinted.height(); ++y) {
+    for (int x = 0; x < tinted.width(); ++x) {
+      const Pixel a = tinted.at(x, y), b = filtered.at(x, y);
+      const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      differing += difference > 0;
+      most = std::max(most, difference);
+    }
+  }
+  // The two ways round differently, by a level at most, in a pixel here and there.
+  EXPECT_LE(most, 1);
+  EXPECT_LT(differing, tinted.width() * tinted.height() / 1000);
+  const Pixel first_cloth = tinted.at(50, 120);
+  EXPECT_GT(first_cloth.r, 150);
+  EXPECT_EQ(first_cloth.g + first_cloth.b, 0);
 }
 
 TEST(FlagCodes, AreReadInEitherCaseAndOnlyWithinTheirLists) {

@@ -62,7 +62,11 @@ Shading packed(Shading::Kind kind, std::span<const Row> rows) {
 }  // namespace
 
 Shading shading_for(const Filter& filter, const Bounds& area, const PixelBox& part, Millis now) {
-  if (const auto matrix = color_matrix(filter)) return packed(Shading::Kind::color_matrix, *matrix);
+  if (const auto matrix = color_matrix(filter)) {
+    // Full colour, no turn and no sepia are as the picture stands, and need not break a batch.
+    const Shading shading = packed(Shading::Kind::color_matrix, *matrix);
+    return shading == packed(Shading::Kind::color_matrix, unchanged) ? Shading{} : shading;
+  }
   const Row frame{area.left, area.top, area.width(), area.height()};
   if (const auto* blur = std::get_if<filter::ZoomBlur>(&filter)) {
     return packed(Shading::Kind::zoom_blur, std::array{frame, Row{blur->center.x, blur->center.y, blur->intensity}});

@@ -25,11 +25,13 @@ Handle<Group> svcFlag::create(const Params& params) const {
   const auto flag = params.gr->add_group({.x = params.x, .y = params.y});
   flag->add_image(picture("stick_1"), {.scale = scale});
   const auto cloth = flag->add_image(picture(canvas), {.scale = cloth_scale});
-  cloth->set_filter(filter::Monotone{flag_colors[code.canvas_color - 1]});
+  // The cloth and the emblem are painted grey, so a tint colours them just as a monotone filter would. A tint lies in
+  // the vertices, which lets a row of flags go in one draw call.
+  cloth->set_color(flag_colors[code.canvas_color - 1]);
   if (params.func) cloth->on_touch(params.func);
   flag->add_image(picture(canvas + "_k"), {.scale = cloth_scale});
   flag->add_image(picture(emblem_img(flag_emblems[code.emblem - 1])), {.scale = scale.x * flag_zooms[code.zoom - 1]})
-      ->set_filter(filter::Monotone{flag_colors[code.emblem_color - 1]});
+      ->set_color(flag_colors[code.emblem_color - 1]);
   return flag;
 }
 
