@@ -57,7 +57,8 @@ void ButtonFan::create_button(ButtonPlace place, const BuildingButton& record) {
        .name = fmt::format("build_{}_{}", site_.slot, name_of(place))});
   made->face()->set_scale({side_ * scale_ * record.scale, scale_ * record.scale});
 
-  if (!record.title.empty()) add_label(made, record);
+  if (!record.title.empty())
+    add_label(made, record)->set_name(fmt::format("build_{}_t_{}", site_.slot, name_of(place)));
   if (collects) add_sparkle(made);
 }
 
@@ -81,14 +82,14 @@ Point ButtonFan::offset_of(ButtonPlace place, const BuildingButton& record) cons
   }
 }
 
-void ButtonFan::add_label(const Handle<Button>& button, const BuildingButton& record) {
+Handle<ShadowedText> ButtonFan::add_label(const Handle<Button>& button, const BuildingButton& record) {
   const double size = FULL_H * (is_squat_screen_ || game.right_to_left() ? 0.02 : 0.015);
   const Size room{button->face()->shown_width() * 0.82, button->face()->shown_height() * 0.9};
-  button
-      ->add<ShadowedText>(
-          {.text = game.TEXTS("town_obj.build_btn", record.title),
-           .style = {.font = font_title, .size = size, .color = parse_color(record.color).value_or(white)}})
-      ->shrink_to_fit(room);
+  const auto label = button->add<ShadowedText>(
+      {.text = game.TEXTS("town_obj.build_btn", record.title),
+       .style = {.font = font_title, .size = size, .color = parse_color(record.color).value_or(white)}});
+  label->shrink_to_fit(room);
+  return label;
 }
 
 // Each starts at a moment of its own, so that the ripe fields do not twinkle in step.

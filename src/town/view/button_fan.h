@@ -8,6 +8,8 @@
 
 namespace brisolt {
 
+class ShadowedText;
+
 /// The buttons of one building, spread over their base beside it. All but the collect button are hidden at first.
 class ButtonFan final : public Component {
  public:
@@ -29,7 +31,8 @@ class ButtonFan final : public Component {
 
  private:
   Point offset_of(ButtonPlace place, const BuildingButton& record) const;
-  void add_label(const Handle<Button>& button, const BuildingButton& record);
+  /// Named after the button with a "t": "build_6_t_up".
+  Handle<ShadowedText> add_label(const Handle<Button>& button, const BuildingButton& record);
   void add_sparkle(const Handle<Button>& button);
 
   const Site site_;

@@ -24,7 +24,8 @@ TownBuilding::TownBuilding(Game& owner, const Building& record, const StateView&
   gr = site.buildings->add_group(at_slot);
   gr_btn = site.signs->add_group(at_slot);
 
-  img = gr->add_image(view.file, {.fit_width = slot_size.width * view.scale});
+  img =
+      gr->add_image(view.file, {.fit_width = slot_size.width * view.scale, .name = fmt::format("build_{}_img", slot_)});
   if (view.on_click) draw_tap_zone(view);
   draw_animations(view);
   if (view.show_level) draw_level(view, record.level, slot_size.width);

@@ -26,7 +26,8 @@ class TownBuilding final : public Component {
   TownBuilding(Game& owner, const Building& record, const StateView& view, const Site& site);
   ~TownBuilding() override;
 
-  /// Empty where the building has no such button now. It is named after the slot and the place: "build_6_up".
+  /// Empty where the building has no such button now. It is named after the slot and the place: "build_6_up", and
+  /// its label "build_6_t_up".
   Handle<Button> button(ButtonPlace place) const;
   /// The collect button shows in any case.
   void show_buttons(bool shown);
@@ -36,9 +37,9 @@ class TownBuilding final : public Component {
   /// For a farm or a guild: shows how far the crop has grown, and the collect button once it is ripe.
   void show_cycle(const Building& record);
 
-  Handle<Group> gr;      ///< Its origin is the slot's centre.
-  Handle<Group> gr_btn;  ///< Likewise.
-  Handle<Image> img;
+  Handle<Group> gr;                  ///< Its origin is the slot's centre.
+  Handle<Group> gr_btn;              ///< Likewise.
+  Handle<Image> img;                 ///< Named after the slot: "build_6_img".
   std::unique_ptr<WorkTimer> timer;  ///< Null while no work runs.
 
  private:

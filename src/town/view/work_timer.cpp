@@ -48,8 +48,10 @@ void WorkTimer::draw_bar() {
 
 void WorkTimer::draw_gear() {
   const double height = _H * height_share;
-  gear = group_->add_image("town/timer/gear_production.png",
-                           {.x = height * width_in_heights * 0.82, .width = height * 2.5, .height = height * 2.5});
+  gear = group_->add_image("town/timer/gear_production.png", {.x = height * width_in_heights * 0.82,
+                                                              .width = height * 2.5,
+                                                              .height = height * 2.5,
+                                                              .name = fmt::format("gear_{}", building_.slot)});
   gear->tween({.time = 8000, .rotation = 360, .passes = endless});
 }
 

@@ -15,7 +15,8 @@ class WorkTimer final : public Component {
   WorkTimer(Game& owner, Building building, Progress progress, const Handle<Group>& parent, Point position,
             Action on_end);
 
-  /// Both are absent on a workshop's order, which cannot be boosted. The button is named after the slot: "boost_6".
+  /// Both are absent on a workshop's order, which cannot be boosted. They are named after the slot: "gear_6",
+  /// "boost_6".
   Handle<Image> gear;
   Handle<> boost;
   /// False in the last two seconds, when a boost would come too late.

@@ -136,7 +136,8 @@ void svcMessage::draw_buttons(const Choices& choices) {
     const Point at{w_ * places[i], h_ * button_line};
     const auto picture =
         box_->add_image(face, {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .name = choice.key});
-    const auto label = box_->add_text(choice.title, {.size = size.width * 0.135, .color = black}, {at.x, at.y});
+    const auto label = box_->add_text(choice.title, {.size = size.width * 0.135, .color = black},
+                                      {.x = at.x, .y = at.y, .name = choice.key + "_label"});
     label->shrink_to_fit({.width = size.width * 0.82});
     message.img[choice.key] = picture;
     message.text[choice.key] = label;

@@ -135,7 +135,9 @@ class svcMessage final : public Window {
   bool tutorial_msg = false;
 
   /// The parts that others point at or rewrite. `img` has "bg", "bg_res" and "bg_control"; `text` has "title",
-  /// "canvas" (the body), "canvas2" (the price line) and "time"; both have each button under its key.
+  /// "canvas" (the body), "canvas2" (the price line) and "time"; both have each button under its key. The stage
+  /// knows "bg_res", "bg_control" and "time" by these names, a button's picture by its key and its label by the key
+  /// and "_label": "yes", "yes_label".
   struct {
     std::map<std::string, Handle<>, std::less<>> img;
     std::map<std::string, Handle<Text>, std::less<>> text;

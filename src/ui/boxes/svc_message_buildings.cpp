@@ -74,13 +74,14 @@ void svcMessage::info_build(const BuildCost& params) {
   const auto title = message.text["title"];
   const auto time = message.text["time"] = box_->add_text(
       params.time, {.size = w_ * 0.04, .color = black, .width = w_ * 0.85, .align = Mirror(game).align(Align::right)},
-      {.y = title->y()});
+      {.y = title->y(), .name = "time"});
   title->shrink_to_fit({w_ * 0.82 - time->text_size().width, w_ * 0.075});
   draw_body(params.text, params.align, params.color, body_floor);
 
   const bool single = params.res.size() == 1;
   const auto building = draw_building(params.build);
   const auto panel = message.img["bg_res"] = draw_panel(single);
+  panel->set_name("bg_res");
   if (single) building->set_x(panel->x() - _H * 0.14);
 
   const double full_width = w_ * panel_share;
@@ -105,6 +106,7 @@ void svcMessage::no_upgrade_build(const BuildRefusal& params) {
   const bool single = params.control.size() == 1;
   const auto building = params.build.empty() ? Handle<Image>() : draw_building(params.build);
   const auto panel = message.img["bg_control"] = draw_panel(single);
+  panel->set_name("bg_control");
   panel->set_visible(!params.control.empty());
   if (single) building->set_x(_H * -0.075);
   if (single && !building) panel->move_by(_H * -0.074, 0);

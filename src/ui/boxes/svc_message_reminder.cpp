@@ -70,6 +70,7 @@ void svcMessage::draw_reminder_button(const Choice& choice, double x, bool littl
     picture->set_alpha(choice.alpha);
   }
   label->shrink_to_fit({.width = picture->shown_width() * 0.78});
+  label->set_name(choice.key + "_label");
   message.img[choice.key] = picture;
   message.text[choice.key] = label;
   on_choice(choice, picture, face, "interface/new_message/message_box_btn_hit.png");
