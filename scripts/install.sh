@@ -18,9 +18,17 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  echo "Installing: ${missing[*]}"
-  local as_root=()
+  local as_root=() log
   ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  mkdir -p build
+  log=build/install.log
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+  echo "On a fresh machine that takes a few minutes; the details go to $log."
+  if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    echo "The packages could not be installed; $log has the whole story." >&2
+    return 1
+  fi
+  echo "Installed. $(grep -m 1 -o 'After this operation.*' "$log" || true)"
 }

@@ -5,6 +5,7 @@
 #include "core/app/start_up.h"
 #include "core/game.h"
 #include "core/state/settings.h"
+#include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
@@ -45,9 +46,12 @@ struct Overrides {
   }
 };
 
-int play(Settings settings) {
+int play(Settings settings, bool verbose) {
   DeviceInfo info = desktop_info();
   complete_settings(settings, info);
+  // The whole story goes to a file beside the player's; the terminal hears of what went wrong.
+  const auto log_file = std::filesystem::path(settings.data_dir) / "brisolt.log";
+  if (logging::open_file(log_file) && !verbose) logging::set_console_level(logging::Level::warning);
   info.platform_name = settings.platform_name;
   info.environment = settings.ENVIRONMENT;
   info.id = settings.DEVICE_ID;
@@ -70,12 +74,14 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "Brisolt " BRISOLT_VERSION);
     brisolt::Overrides overrides;
     overrides.declare(app);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Writes every diagnostic line to the terminal too, not only to the log file");
     try {
       app.parse(argc, argv);
     } catch (const CLI::Success& request) {
       return app.exit(request);
     }
-    return brisolt::play(overrides.settings());
+    return brisolt::play(overrides.settings(), verbose);
   } catch (const std::exception& fault) {
     std::fprintf(stderr, "brisolt: %s\n", fault.what());
     // Started from a menu, the game has nobody to read standard error.

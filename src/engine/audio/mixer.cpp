@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +30,35 @@ bool is_ready(const std::future<T>& future) {
   return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// The sound library writes its own complaints to standard error when a machine has no sound card: eight lines that
+/// say nothing the one line of ours does not. They are held back while the device is opened.
+class QuietStandardError {
+ public:
+  QuietStandardError() : kept_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (kept_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (kept_ < 0) return;
+    ::dup2(kept_, STDERR_FILENO);
+    ::close(kept_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int kept_;
+};
+
+bool open_device() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, stereo, buffer_samples) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
 }  // namespace
 
 struct Mixer::Stream {
@@ -35,13 +67,8 @@ struct Mixer::Stream {
 };
 
 std::unique_ptr<Mixer> Mixer::open(int channel_count) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, stereo, buffer_samples) == 0) {
-      return std::unique_ptr<Mixer>(new Mixer(channel_count));
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  logging::info("Playing without sound: {}", SDL_GetError());
+  if (open_device()) return std::unique_ptr<Mixer>(new Mixer(channel_count));
+  logging::warning("The game plays without sound: {}", SDL_GetError());
   return nullptr;
 }
 
