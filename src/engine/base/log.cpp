@@ -18,7 +18,8 @@ spdlog::level::level_enum level_of(Level level) {
 
 struct Logger {
   // Standard output is left to what the tools report.
-  std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+  std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console =
+      std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger = std::make_shared<spdlog::logger>("brisolt", console);
 };
 
