@@ -1,4 +1,5 @@
 #include "engine/base/missing_assets.h"
+#include "engine/base/utf8.h"
 #include "engine/engine_fixture.h"
 
 namespace brisolt {
@@ -55,6 +56,22 @@ TEST_F(TextTest, PersianIsJoinedAndOrderedBesideLatinAndDigits) {
   const std::size_t from_left[] = {11, 12, 9, 5, 6, 7, 3, 0};
   EXPECT_TRUE(std::ranges::is_sorted(from_left, {}, x));
   EXPECT_NEAR(text->caret(0).left, text->width(), 1e-6);
+}
+
+TEST_F(TextTest, ASignedNumberReadsAsOneInALineFromRightToLeft) {
+  engine.stage.set_right_to_left(true);
+  for (const char* text : {"+120", "سود +99 طلا", "+10%", "-5 و +1.5k"}) {
+    const auto line = root->add_text(text, {});
+    const std::u32string characters = utf8::decode(text);
+    const auto x = [&](std::size_t at) { return line->selection(at, at + 1).at(0).left; };
+    for (std::size_t sign = 0; sign < characters.size(); ++sign) {
+      if (characters[sign] != U'+' && characters[sign] != U'-') continue;
+      EXPECT_LT(x(sign), x(sign + 1)) << text << ": the sign stands left of its digits";
+      if (sign + 2 < characters.size() && characters[sign + 2] != U' ') {
+        EXPECT_LT(x(sign + 1), x(sign + 2)) << text << ": and the number reads from the left";
+      }
+    }
+  }
 }
 
 TEST_F(TextTest, BadBytesAndUnknownFontsStillShow) {

@@ -69,6 +69,62 @@ ShapedLine blank_line(std::size_t length) {
   return line;
 }
 
+constexpr char32_t left_to_right_isolate = U'\u2066';
+constexpr char32_t pop_isolate = U'\u2069';
+
+bool is_digit(char32_t character) { return character >= U'0' && character <= U'9'; }
+bool is_sign(char32_t character) { return character == U'+' || character == U'-' || character == U'\u2212'; }
+
+/// Where a number with a sign begins and ends: "+120", "-5", "+10%", "+1.5k". In a line that reads from right to left
+/// its sign would otherwise stand after it.
+std::vector<std::pair<std::size_t, std::size_t>> signed_numbers(std::u32string_view characters) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+    if (!is_sign(characters[i]) || !is_digit(characters[i + 1]) || (i > 0 && is_digit(characters[i - 1]))) continue;
+    std::size_t end = i + 1;
+    while (end < characters.size() &&
+           (is_digit(characters[end]) || ((characters[end] == U'.' || characters[end] == U',') &&
+                                          end + 1 < characters.size() && is_digit(characters[end + 1])))) {
+      ++end;
+    }
+    while (end < characters.size() &&
+           (characters[end] == U'%' || characters[end] == U'k' || characters[end] == U'M' || characters[end] == U'G')) {
+      ++end;
+    }
+    runs.emplace_back(i, end);
+    i = end - 1;
+  }
+  return runs;
+}
+
+/// The text as shaped: signed numbers of a right-to-left line set apart as runs of their own, left to right.
+/// `origin` gives each shaped character's index in the text, the nearest one for what was put in.
+struct Isolated {
+  std::u32string text;
+  std::vector<std::size_t> origin;
+  std::vector<bool> added;
+};
+
+Isolated isolate_numbers(std::u32string_view characters, bool right_to_left) {
+  Isolated isolated;
+  const auto runs = right_to_left ? signed_numbers(characters) : decltype(signed_numbers(characters)){};
+  auto run = runs.begin();
+  const auto put = [&](char32_t character, std::size_t origin, bool added) {
+    isolated.text.push_back(character);
+    isolated.origin.push_back(origin);
+    isolated.added.push_back(added);
+  };
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (run != runs.end() && i == run->first) put(left_to_right_isolate, i, true);
+    put(characters[i], i, false);
+    if (run != runs.end() && i + 1 == run->second) {
+      put(pop_isolate, i, true);
+      ++run;
+    }
+  }
+  return isolated;
+}
+
 Shaper run_shaper(std::u32string_view characters, FontChain fonts, bool right_to_left) {
   std::vector<std::uint32_t> text(characters.size());
   std::ranges::transform(characters, text.begin(), [&](char32_t character) { return drawable(character, fonts); });
@@ -89,7 +145,8 @@ Shaper run_shaper(std::u32string_view characters, FontChain fonts, bool right_to
 
 ShapedLine shape_line(std::u32string_view characters, FontChain fonts, bool right_to_left) {
   if (characters.empty() || fonts.empty()) return blank_line(characters.size());
-  const Shaper shaper = run_shaper(characters, fonts, right_to_left);
+  const Isolated isolated = isolate_numbers(characters, right_to_left);
+  const Shaper shaper = run_shaper(isolated.text, fonts, right_to_left);
   if (!shaper) return blank_line(characters.size());
 
   std::size_t count = 0;
@@ -100,10 +157,13 @@ ShapedLine shape_line(std::u32string_view characters, FontChain fonts, bool righ
   constexpr double em = Font::shaping_units;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
     const Font* font = *std::ranges::find(fonts, glyph.ftface, &Font::shaping_face);
-    line.glyphs.push_back({font, glyph.index, {line.width + glyph.x_offset / em, -glyph.y_offset / em}});
-    if (!starts_cluster[glyph.cluster]) line.cells[glyph.cluster].left = line.width;
-    starts_cluster[glyph.cluster] = true;
-    line.cells[glyph.cluster].width += glyph.x_advance / em;
+    const std::size_t character = isolated.origin[glyph.cluster];
+    if (!isolated.added[glyph.cluster]) {
+      line.glyphs.push_back({font, glyph.index, {line.width + glyph.x_offset / em, -glyph.y_offset / em}});
+      if (!starts_cluster[character]) line.cells[character].left = line.width;
+      starts_cluster[character] = true;
+      line.cells[character].width += glyph.x_advance / em;
+    }
     line.width += glyph.x_advance / em;
   }
   share_clusters(characters, starts_cluster, right_to_left, line.cells);
