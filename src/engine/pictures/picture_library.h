@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/workers.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/picture.h"
 
@@ -15,9 +19,16 @@ class MissingAssets;
 
 /// Turns picture names into sizes at once, and into pixels when they are needed. A `Picture` stays where it is for as
 /// long as the library lives.
+///
+/// A large picture is decoded on a worker, and is not there until a later call; a small one is decoded at once,
+/// which costs less than a frame.
 class PictureLibrary {
  public:
+  /// Of more pixels than this, a picture is decoded on a worker: larger than 512 by 512.
+  static constexpr int largest_decoded_at_once = 512 * 512;
+
   PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing);
+  ~PictureLibrary();
 
   const Picture& look_up(std::string_view name);
   /// For a picture that is to be shown: reports one that cannot be had. Null for an empty name.
@@ -25,10 +36,23 @@ class PictureLibrary {
   /// Looks at the file again.
   void refresh(std::string_view name);
 
-  /// Null, and reported, when the file is missing or corrupt. Good until the next call.
-  const Bitmap* pixels(const Picture& picture);
+  struct Pixels {
+    /// Null, and reported, when the file is missing or corrupt. Good until the next `trim`.
+    const Bitmap* bitmap = nullptr;
+    /// Whether a worker is still decoding the picture, which has no pixels until then.
+    bool decoding = false;
+  };
+  /// Begins to decode a large picture and answers without waiting.
+  Pixels pixels(const Picture& picture);
+  /// Waits for a large picture too.
+  const Bitmap* pixels_now(const Picture& picture);
   /// Whether the picture, used as a mask, is open at these fractions of its size. A missing one is open all over.
   bool is_open_at(const Picture& picture, Point fractions);
+
+  /// Drops the pictures that have gone unused longest, down to the budget. Between frames.
+  void trim();
+  /// Until the workers have decoded every picture that was asked for.
+  void wait();
 
   /// What shows in place of a picture that cannot be had.
   static Bitmap placeholder();
@@ -38,10 +62,18 @@ class PictureLibrary {
     std::uint32_t id = 0;
     Bitmap bitmap;  ///< Empty for a corrupt file.
   };
+  struct Finished {
+    const Picture* picture = nullptr;  ///< Only for the game's thread.
+    std::uint32_t id = 0;              ///< The picture's when it was given to the worker.
+    Bitmap bitmap;
+  };
 
   void probe(Picture& picture);
   void report(const Picture& picture);
-  void decode(const Picture& picture);
+  /// Moves the pictures that the workers have decoded into `decoded_`.
+  void take_finished();
+  const Bitmap* keep(const Picture& picture, Bitmap bitmap);
+  static const Bitmap* bitmap_of(const Decoded& decoded);
 
   std::filesystem::path images_;
   std::filesystem::path documents_;
@@ -50,6 +82,11 @@ class PictureLibrary {
   std::uint32_t last_id_ = 0;
   std::list<Decoded> decoded_;  ///< The most recently used first.
   std::size_t decoded_bytes_ = 0;
+
+  std::set<std::uint32_t> decoding_;  ///< The ids that the workers have been given and not given back.
+  std::mutex finished_mutex_;
+  std::vector<Finished> finished_;
+  Workers decoders_;  ///< Last, so that its jobs end before what they write to goes.
 };
 
 }  // namespace brisolt

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <utility>
+
 #include "engine/pictures/picture_library.h"
 #include "engine/text/font.h"
 
@@ -24,12 +26,16 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
 TextureCache::TextureCache(PictureLibrary& pictures, std::size_t budget)
     : pictures_(pictures), budget_(budget), longest_side_(Texture::longest_side()) {}
 
+const GlyphRegion& TextureCache::use(const Entry& entry) const {
+  if (entry.page) entry.page->last_used = frame_;
+  return entry.place;
+}
+
 template <typename Make>
 const GlyphRegion& TextureCache::find_or_make(const Key& key, Make make) {
   auto found = entries_.find(key);
   if (found == entries_.end()) found = entries_.emplace(key, make()).first;
-  if (Page* page = found->second.page) page->last_used = frame_;
-  return found->second.place;
+  return use(found->second);
 }
 
 int TextureCache::reduced_length(int length, double shown) const {
@@ -42,11 +48,15 @@ int TextureCache::reduced_length(int length, double shown) const {
 Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size shown) {
   const int width = reduced_length(part.width, shown.width), height = reduced_length(part.height, shown.height);
   const Key key{Kind::picture, picture.id, {part.x, part.y, part.width, part.height, width, height}};
-  const auto make = [&] {
-    const Bitmap* pixels = pictures_.pixels(picture);
-    return store(pixels ? pixels->reduced(part, width, height) : PictureLibrary::placeholder());
-  };
-  return find_or_make(key, make).region;
+  if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region;
+  const auto [pixels, decoding] = pictures_.pixels(picture);
+  if (decoding) {
+    waiting_ = true;
+    return {};
+  }
+  return use(entries_.emplace(key, store(pixels ? pixels->reduced(part, width, height) : PictureLibrary::placeholder()))
+                 .first->second)
+      .region;
 }
 
 GlyphRegion TextureCache::glyph(const Font& font, std::uint32_t glyph, int size_step, int shift) {
@@ -71,14 +81,18 @@ Region TextureCache::white(unsigned preferred_texture) {
   return {chosen->texture.id(), {middle, middle, middle, middle}, true};
 }
 
-unsigned TextureCache::mask(const Picture& picture) {
-  const auto make = [&] {
-    const Bitmap* pixels = pictures_.pixels(picture);
-    if (!pixels) return Entry{};
-    return store_alone(pixels->reduced(picture.whole(), std::min(picture.width, longest_side_),
-                                       std::min(picture.height, longest_side_)));
-  };
-  return find_or_make({Kind::mask, picture.id}, make).region.texture;
+std::optional<unsigned> TextureCache::mask(const Picture& picture) {
+  const Key key{Kind::mask, picture.id};
+  if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region.texture;
+  const auto [pixels, decoding] = pictures_.pixels(picture);
+  if (decoding) {
+    waiting_ = true;
+    return {};
+  }
+  const Entry entry = pixels ? store_alone(pixels->reduced(picture.whole(), std::min(picture.width, longest_side_),
+                                                           std::min(picture.height, longest_side_)))
+                             : Entry{};
+  return use(entries_.emplace(key, entry).first->second).region.texture;
 }
 
 unsigned TextureCache::box_mask() {
@@ -138,6 +152,8 @@ void TextureCache::end_frame() {
     bytes_ -= oldest->texture.bytes();
     pages_.erase(oldest);
   }
+  pictures_.trim();
+  waited_ = std::exchange(waiting_, false);
   ++frame_;
 }
 
