@@ -71,7 +71,7 @@ PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
   take_finished();
   if (const auto kept = std::ranges::find(decoded_, picture.id, &Decoded::id); kept != decoded_.end()) {
     decoded_.splice(decoded_.begin(), decoded_, kept);
-    return {bitmap_of(decoded_.front())};
+    return pixels_of(decoded_.front());
   }
   if (decoding_.contains(picture.id)) return {.decoding = true};
   if (picture.width * picture.height <= largest_decoded_at_once) {
@@ -79,9 +79,11 @@ PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
   }
   decoding_.insert(picture.id);
   decoders_.post([this, &picture, id = picture.id, file = picture.file, whole = picture.whole()] {
-    Bitmap bitmap = decode(file, whole);
+    // Scanning the pixels too would cost the game's thread a few milliseconds.
+    Decoded decoded{id, decode(file, whole)};
+    decoded.coverage = decoded.bitmap.coverage();
     const std::scoped_lock lock(finished_mutex_);
-    finished_.push_back({&picture, id, std::move(bitmap)});
+    finished_.push_back({&picture, std::move(decoded)});
   });
   return {.decoding = true};
 }
@@ -102,13 +104,13 @@ void PictureLibrary::take_finished() {
     if (finished_.empty()) return;
     finished.swap(finished_);
   }
-  for (Finished& each : finished) {
-    decoding_.erase(each.id);
+  for (auto& [picture, decoded] : finished) {
+    decoding_.erase(decoded.id);
     // Its file has changed meanwhile, and it is decoded anew when it is asked for.
-    if (each.id != each.picture->id) continue;
-    if (each.bitmap.bytes() == 0) report(*each.picture);
-    decoded_bytes_ += each.bitmap.bytes();
-    decoded_.push_front({each.id, std::move(each.bitmap)});
+    if (decoded.id != picture->id) continue;
+    if (decoded.bitmap.bytes() == 0) report(*picture);
+    decoded_bytes_ += decoded.bitmap.bytes();
+    decoded_.push_front(std::move(decoded));
   }
 }
 
@@ -116,11 +118,12 @@ const Bitmap* PictureLibrary::keep(const Picture& picture, Bitmap bitmap) {
   if (bitmap.bytes() == 0) report(picture);
   decoded_bytes_ += bitmap.bytes();
   decoded_.push_front({picture.id, std::move(bitmap)});
-  return bitmap_of(decoded_.front());
+  return pixels_of(decoded_.front()).bitmap;
 }
 
-const Bitmap* PictureLibrary::bitmap_of(const Decoded& decoded) {
-  return decoded.bitmap.bytes() > 0 ? &decoded.bitmap : nullptr;
+PictureLibrary::Pixels PictureLibrary::pixels_of(const Decoded& decoded) {
+  if (decoded.bitmap.bytes() == 0) return {};
+  return {.bitmap = &decoded.bitmap, .coverage = decoded.coverage};
 }
 
 void PictureLibrary::trim() {

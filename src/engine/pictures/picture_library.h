@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ class MissingAssets;
 /// which costs less than a frame.
 class PictureLibrary {
  public:
-  /// Of more pixels than this, a picture is decoded on a worker: larger than 512 by 512.
-  static constexpr int largest_decoded_at_once = 512 * 512;
+  /// Of more pixels than this, a picture is decoded on a worker. An icon of this size takes a fraction of a
+  /// millisecond; a screen opens with dozens of larger pictures, which take a few each.
+  static constexpr int largest_decoded_at_once = 128 * 128;
 
   PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing);
   ~PictureLibrary();
@@ -41,6 +43,8 @@ class PictureLibrary {
     const Bitmap* bitmap = nullptr;
     /// Whether a worker is still decoding the picture, which has no pixels until then.
     bool decoding = false;
+    /// The whole bitmap's, when a worker has found it already.
+    std::optional<Coverage> coverage;
   };
   /// Begins to decode a large picture and answers without waiting.
   Pixels pixels(const Picture& picture);
@@ -61,11 +65,11 @@ class PictureLibrary {
   struct Decoded {
     std::uint32_t id = 0;
     Bitmap bitmap;  ///< Empty for a corrupt file.
+    std::optional<Coverage> coverage;
   };
   struct Finished {
     const Picture* picture = nullptr;  ///< Only for the game's thread.
-    std::uint32_t id = 0;              ///< The picture's when it was given to the worker.
-    Bitmap bitmap;
+    Decoded decoded;                   ///< With the picture's id when it was given to the worker.
   };
 
   void probe(Picture& picture);
@@ -73,7 +77,7 @@ class PictureLibrary {
   /// Moves the pictures that the workers have decoded into `decoded_`.
   void take_finished();
   const Bitmap* keep(const Picture& picture, Bitmap bitmap);
-  static const Bitmap* bitmap_of(const Decoded& decoded);
+  static Pixels pixels_of(const Decoded& decoded);
 
   std::filesystem::path images_;
   std::filesystem::path documents_;

@@ -14,6 +14,9 @@ constexpr int longest_side_in_atlas = 512;
 /// The square in the top left corner of every atlas page, which shapes are drawn with.
 constexpr int white_side = 4;
 constexpr Pixel opaque_white{255, 255, 255, 255};
+/// Pictures that arrive together are written to the card over several frames, each of which writes this much or a
+/// little more: one large picture takes tens of milliseconds without a graphics card.
+constexpr std::size_t upload_budget = 8 << 20;
 
 }  // namespace
 
@@ -49,14 +52,18 @@ Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size 
   const int width = reduced_length(part.width, shown.width), height = reduced_length(part.height, shown.height);
   const Key key{Kind::picture, picture.id, {part.x, part.y, part.width, part.height, width, height}};
   if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region;
-  const auto [pixels, decoding] = pictures_.pixels(picture);
-  if (decoding) {
+  const auto [pixels, decoding, coverage] = pictures_.pixels(picture);
+  if (decoding || frame_upload_bytes_ >= upload_budget) {
     waiting_ = true;
     return {};
   }
-  return use(entries_.emplace(key, store(pixels ? pixels->reduced(part, width, height) : PictureLibrary::placeholder()))
-                 .first->second)
-      .region;
+  const auto make = [&] {
+    if (!pixels) return store(PictureLibrary::placeholder());
+    // A large picture is often shown whole and at its own size, and copying it would take a while.
+    if (part == picture.whole() && width == part.width && height == part.height) return store(*pixels, coverage);
+    return store(pixels->reduced(part, width, height));
+  };
+  return use(entries_.emplace(key, make()).first->second).region;
 }
 
 GlyphRegion TextureCache::glyph(const Font& font, std::uint32_t glyph, int size_step, int shift) {
@@ -84,8 +91,8 @@ Region TextureCache::white(unsigned preferred_texture) {
 std::optional<unsigned> TextureCache::mask(const Picture& picture) {
   const Key key{Kind::mask, picture.id};
   if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region.texture;
-  const auto [pixels, decoding] = pictures_.pixels(picture);
-  if (decoding) {
+  const auto [pixels, decoding, coverage] = pictures_.pixels(picture);
+  if (decoding || frame_upload_bytes_ >= upload_budget) {
     waiting_ = true;
     return {};
   }
@@ -105,8 +112,8 @@ unsigned TextureCache::box_mask() {
   return find_or_make({Kind::mask}, make).region.texture;
 }
 
-TextureCache::Entry TextureCache::store(const Bitmap& bitmap) {
-  if (std::max(bitmap.width(), bitmap.height()) > longest_side_in_atlas) return store_alone(bitmap);
+TextureCache::Entry TextureCache::store(const Bitmap& bitmap, std::optional<Coverage> coverage) {
+  if (std::max(bitmap.width(), bitmap.height()) > longest_side_in_atlas) return store_alone(bitmap, coverage);
   const Bitmap framed = bitmap.with_rim();
   for (auto page = pages_.begin();; ++page) {
     if (page == pages_.end()) {
@@ -117,18 +124,22 @@ TextureCache::Entry TextureCache::store(const Bitmap& bitmap) {
     if (!box) continue;
     page->texture.write(box->x, box->y, framed);
     ++uploads_;
+    frame_upload_bytes_ += framed.bytes();
     const auto share = [](int pixels) { return static_cast<double>(pixels) / atlas_side; };
     const Bounds area{share(box->x + 1), share(box->y + 1), share(box->x + box->width - 1),
                       share(box->y + box->height - 1)};
-    return {&*page, {{page->texture.id(), area, bitmap.opaque(), bitmap.visible_part()}}};
+    const Coverage covered = coverage ? *coverage : bitmap.coverage();
+    return {&*page, {{page->texture.id(), area, covered.opaque, covered.visible}}};
   }
 }
 
-TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap) {
+TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap, std::optional<Coverage> coverage) {
   Page& page = add_page(bitmap.width(), bitmap.height());
   page.texture.write(0, 0, bitmap);
   ++uploads_;
-  return {&page, {{page.texture.id(), {0, 0, 1, 1}, bitmap.opaque(), bitmap.visible_part()}}};
+  frame_upload_bytes_ += bitmap.bytes();
+  const Coverage covered = coverage ? *coverage : bitmap.coverage();
+  return {&page, {{page.texture.id(), {0, 0, 1, 1}, covered.opaque, covered.visible}}};
 }
 
 TextureCache::Page& TextureCache::add_page(int width, int height) {
@@ -154,6 +165,7 @@ void TextureCache::end_frame() {
   }
   pictures_.trim();
   waited_ = std::exchange(waiting_, false);
+  frame_upload_bytes_ = 0;
   ++frame_;
 }
 
