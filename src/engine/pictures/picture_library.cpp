@@ -68,7 +68,6 @@ void PictureLibrary::report(const Picture& picture) {
 
 PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
   if (!picture.available()) return {};
-  take_finished();
   if (const auto kept = std::ranges::find(decoded_, picture.id, &Decoded::id); kept != decoded_.end()) {
     decoded_.splice(decoded_.begin(), decoded_, kept);
     return pixels_of(decoded_.front());
@@ -78,33 +77,36 @@ PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
     return {keep(picture, decode(picture.file, picture.whole()))};
   }
   decoding_.insert(picture.id);
-  decoders_.post([this, &picture, id = picture.id, file = picture.file, whole = picture.whole()] {
-    // Scanning the pixels too would cost the game's thread a few milliseconds.
-    Decoded decoded{id, decode(file, whole)};
-    decoded.coverage = decoded.bitmap.coverage();
-    const std::scoped_lock lock(finished_mutex_);
-    finished_.push_back({&picture, std::move(decoded)});
-  });
+  decoders_.post(
+      [this, order = ++jobs_given_, &picture, id = picture.id, file = picture.file, whole = picture.whole()] {
+        // Scanning the pixels too would cost the game's thread a few milliseconds.
+        Decoded decoded{id, decode(file, whole)};
+        decoded.coverage = decoded.bitmap.coverage();
+        const std::scoped_lock lock(finished_mutex_);
+        finished_.push_back({order, &picture, std::move(decoded)});
+      });
   return {.decoding = true};
 }
 
 const Bitmap* PictureLibrary::pixels_now(const Picture& picture) {
   Pixels answer = pixels(picture);
   while (answer.decoding) {
-    decoders_.wait();
+    wait();
     answer = pixels(picture);
   }
   return answer.bitmap;
 }
 
-void PictureLibrary::take_finished() {
+void PictureLibrary::collect() {
   std::vector<Finished> finished;
   {
     const std::scoped_lock lock(finished_mutex_);
     if (finished_.empty()) return;
     finished.swap(finished_);
   }
-  for (auto& [picture, decoded] : finished) {
+  // Which are dropped first must not depend on which thread was quicker.
+  std::ranges::sort(finished, {}, &Finished::order);
+  for (auto& [order, picture, decoded] : finished) {
     decoding_.erase(decoded.id);
     // Its file has changed meanwhile, and it is decoded anew when it is asked for.
     if (decoded.id != picture->id) continue;
@@ -135,7 +137,7 @@ void PictureLibrary::trim() {
 
 void PictureLibrary::wait() {
   decoders_.wait();
-  take_finished();
+  collect();
 }
 
 bool PictureLibrary::is_open_at(const Picture& picture, Point fractions) {

@@ -46,16 +46,20 @@ class PictureLibrary {
     /// The whole bitmap's, when a worker has found it already.
     std::optional<Coverage> coverage;
   };
-  /// Begins to decode a large picture and answers without waiting.
+  /// Begins to decode a large picture and answers without waiting. What a worker has decoded since the last
+  /// `collect` is not there yet.
   Pixels pixels(const Picture& picture);
   /// Waits for a large picture too.
   const Bitmap* pixels_now(const Picture& picture);
   /// Whether the picture, used as a mask, is open at these fractions of its size. A missing one is open all over.
   bool is_open_at(const Picture& picture, Point fractions);
 
-  /// Drops the pictures that have gone unused longest, down to the budget. Between frames.
+  /// Takes what the workers have decoded, in the order in which it was asked for. Before a frame, so that what it
+  /// shows never depends on how quickly they work.
+  void collect();
+  /// Drops the pictures that have gone unused longest, down to the budget. After a frame.
   void trim();
-  /// Until the workers have decoded every picture that was asked for.
+  /// Until the workers have decoded every picture that was asked for, which is then collected.
   void wait();
 
   /// What shows in place of a picture that cannot be had.
@@ -68,14 +72,13 @@ class PictureLibrary {
     std::optional<Coverage> coverage;
   };
   struct Finished {
+    std::uint64_t order = 0;           ///< Of the asking.
     const Picture* picture = nullptr;  ///< Only for the game's thread.
     Decoded decoded;                   ///< With the picture's id when it was given to the worker.
   };
 
   void probe(Picture& picture);
   void report(const Picture& picture);
-  /// Moves the pictures that the workers have decoded into `decoded_`.
-  void take_finished();
   const Bitmap* keep(const Picture& picture, Bitmap bitmap);
   static Pixels pixels_of(const Decoded& decoded);
 
@@ -87,6 +90,7 @@ class PictureLibrary {
   std::list<Decoded> decoded_;  ///< The most recently used first.
   std::size_t decoded_bytes_ = 0;
 
+  std::uint64_t jobs_given_ = 0;
   std::set<std::uint32_t> decoding_;  ///< The ids that the workers have been given and not given back.
   std::mutex finished_mutex_;
   std::vector<Finished> finished_;

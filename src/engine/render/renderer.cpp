@@ -60,6 +60,7 @@ std::optional<Bitmap> Renderer::draw_to_bitmap(std::span<const Node* const> root
 
 void Renderer::build(std::span<const Node* const> roots, const Bounds& area, const Bounds& pixels) {
   context_->make_current();
+  stage_.pictures().collect();
   builder_.build(roots, area, pixels, stage_.engine().clock.steady(), draft_);
   textures_.end_frame();
 }
