@@ -6,6 +6,8 @@
 #include "core/state/options.h"
 #include "core/state/reference.h"
 #include "core/state/settings.h"
+#include "engine/base/file_writer.h"
+#include "engine/engine.h"
 
 namespace brisolt {
 namespace {
@@ -20,22 +22,31 @@ LocalFile file_of(const Game& game, std::string_view ending) {
           settings.DEFAULT_PASSWORD};
 }
 
+/// The record is copied now, and encrypted and written on the writer's thread.
 template <typename Record>
-void reset(const LocalFile& file, Record& record) {
-  record = {};
-  file.save(to_json(record));
+void queue_save(Game& game, const LocalFile& file, const Record& record) {
+  game.engine.disk.save(file.path(), [file, json = to_json(record)] { return file.sealed(json); });
 }
 
 template <typename Record>
-void load_or_reset(const LocalFile& file, Record& record) {
-  if (!read(file.load(), record)) reset(file, record);
+void reset(Game& game, const LocalFile& file, Record& record) {
+  record = {};
+  queue_save(game, file, record);
+}
+
+/// After what is still to be written to the file.
+template <typename Record>
+void load_or_reset(Game& game, const LocalFile& file, Record& record) {
+  game.engine.disk.wait(file.path());
+  if (!read(file.load(), record)) reset(game, file, record);
 }
 
 /// The file goes first: where the disk is too full for the defaults, the player's credentials must not stay behind.
+/// Both go after the saves before them, which therefore cannot bring the file back.
 template <typename Record>
-void clear(const LocalFile& file, Record& record) {
-  file.remove();
-  reset(file, record);
+void clear(Game& game, const LocalFile& file, Record& record) {
+  game.engine.disk.remove(file.path());
+  reset(game, file, record);
 }
 
 }  // namespace
@@ -46,15 +57,15 @@ libPlayer::libPlayer(Game& owner) : Component(owner) {
   load_options();
 }
 
-void libPlayer::load() { load_or_reset(file_of(game, player_ending), game.CONFIG); }
-void libPlayer::load_reference() { load_or_reset(file_of(game, reference_ending), game.REFERENCE); }
-void libPlayer::load_options() { load_or_reset(file_of(game, options_ending), game.OPTIONS); }
+void libPlayer::load() { load_or_reset(game, file_of(game, player_ending), game.CONFIG); }
+void libPlayer::load_reference() { load_or_reset(game, file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::load_options() { load_or_reset(game, file_of(game, options_ending), game.OPTIONS); }
 
-void libPlayer::save() { file_of(game, player_ending).save(to_json(game.CONFIG)); }
-void libPlayer::save_reference() { file_of(game, reference_ending).save(to_json(game.REFERENCE)); }
-void libPlayer::save_options() { file_of(game, options_ending).save(to_json(game.OPTIONS)); }
+void libPlayer::save() { queue_save(game, file_of(game, player_ending), game.CONFIG); }
+void libPlayer::save_reference() { queue_save(game, file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::save_options() { queue_save(game, file_of(game, options_ending), game.OPTIONS); }
 
-void libPlayer::clear_config() { clear(file_of(game, player_ending), game.CONFIG); }
-void libPlayer::clear_reference() { clear(file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::clear_config() { clear(game, file_of(game, player_ending), game.CONFIG); }
+void libPlayer::clear_reference() { clear(game, file_of(game, reference_ending), game.REFERENCE); }
 
 }  // namespace brisolt

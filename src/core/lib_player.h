@@ -4,7 +4,8 @@
 
 namespace brisolt {
 
-/// Keeps `CONFIG`, `REFERENCE` and `OPTIONS` in their three encrypted files. Making it reads them.
+/// Keeps `CONFIG`, `REFERENCE` and `OPTIONS` in their three encrypted files. Making it reads them; saving copies the
+/// record and leaves the rest to the engine's writer, so that the game never waits for the disk.
 class libPlayer final : public Component {
  public:
   explicit libPlayer(Game& owner);
@@ -13,12 +14,13 @@ class libPlayer final : public Component {
   void load_reference();
   void load_options();
 
-  /// A save that fails is logged, and leaves the earlier file whole.
+  /// A save that fails is logged, and leaves the earlier file whole. Those of one file are written in their order; one
+  /// that is still waiting gives way to a newer one.
   void save();
   void save_reference();
   void save_options();
 
-  /// Back to the defaults, in memory and in the file.
+  /// Back to the defaults, in memory and in the file, after the saves that are still to be written.
   void clear_config();
   void clear_reference();
 };

@@ -1,12 +1,14 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/missing_assets.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "engine/pictures/codec.h"
+#include "engine/pictures/picture_library.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/time/scheduler.h"
@@ -33,6 +35,7 @@ struct Engine::Parts {
     return renderer ? &*renderer : nullptr;
   }
 
+  FileWriter disk;
   EngineSettings settings;
   Random random;
   MissingAssets missing;
@@ -57,7 +60,8 @@ Engine::Engine(EngineSettings engine_settings, Platform platform)
       stage(parts_->stage),
       input(parts_->input),
       audio(parts_->audio),
-      dialogs(parts_->dialogs) {}
+      dialogs(parts_->dialogs),
+      disk(parts_->disk) {}
 
 // The nodes go while everything that they may call is still there.
 Engine::~Engine() { stage.clear(); }
@@ -77,6 +81,11 @@ void Engine::turn() {
   audio.update();
   scheduler.advance();
   stage.sweep();
+}
+
+void Engine::wait_for_workers() {
+  stage.pictures().wait();
+  disk.wait();
 }
 
 void Engine::quit() { parts_->quit_requested = true; }

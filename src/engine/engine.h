@@ -15,6 +15,7 @@ namespace brisolt {
 
 class Audio;
 class Device;
+class FileWriter;
 class Input;
 class MissingAssets;
 class Network;
@@ -54,6 +55,9 @@ class Engine {
   [[nodiscard]] bool run();
   /// One turn without drawing: network replies, audio callbacks, timers, tweens and frame callbacks.
   void turn();
+  /// Until the workers have decoded and written all that they were given. The game never waits for them; a driver
+  /// that holds its clock still does, so that a run comes out the same every time.
+  void wait_for_workers();
   void quit();
   bool quit_requested() const;
 
@@ -73,6 +77,8 @@ class Engine {
   Input& input;
   Audio& audio;
   SystemDialogs& dialogs;
+  /// Writes the application's files off the game's thread. It outlives the rest of the engine.
+  FileWriter& disk;
 
   Signal<SystemEvent> on_system_event;
 };

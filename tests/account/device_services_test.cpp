@@ -116,7 +116,7 @@ TEST_F(DeviceServices, APickedBitmapFileCanBeDrawn) {
   PictureLibrary& pictures = game().engine.stage.pictures();
   const Picture& picture = pictures.look_up(document_picture("avatarOriginal.jpg"));
   EXPECT_EQ(picture.whole(), (PixelBox{0, 0, 2, 1}));
-  EXPECT_TRUE(pictures.pixels(picture));
+  EXPECT_TRUE(pictures.pixels_now(picture));
 }
 
 TEST_F(DeviceServices, APickedPhotoGoesToTheEditorAndACancelledPickFails) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "core/app/lib_exit_game.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
@@ -9,6 +11,7 @@
 #include "core/state/options.h"
 #include "core/state/reference.h"
 #include "core/state/settings.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
 #include "support/journey.h"
@@ -157,6 +160,26 @@ TEST_F(Session, RemovingTheDataKeepsTheOptionsAndNothingOfThePlayer) {
   EXPECT_EQ(to_json(game().REFERENCE), to_json(Reference()));
   EXPECT_EQ(game().OPTIONS.volume, 40);
   EXPECT_EQ(game().lang(), Language::ua);
+}
+
+TEST_F(Session, ASaveStillQueuedWhenTheDataIsRemovedLeavesNothingOfThePlayer) {
+  const std::filesystem::path data = game().settings.data_dir;
+  ASSERT_NE(to_json(game().CONFIG), to_json(Config()));
+  std::promise<void> gate;
+  game().engine.disk.save(data / "held", [opened = gate.get_future().share()] {
+    opened.wait();
+    return std::string();
+  });
+  game().DATA.save();
+  game().DATA.save_reference();
+  // As the logout does, within the same turn.
+  game().DATA.clear_config();
+  game().DATA.clear_reference();
+  gate.set_value();
+
+  player.restart();
+  EXPECT_EQ(to_json(game().CONFIG), to_json(Config()));
+  EXPECT_EQ(to_json(game().REFERENCE), to_json(Reference()));
 }
 
 TEST_F(Session, CommandsLeaveOneByOneAndNeverOutliveTheirSignIn) {

@@ -10,6 +10,7 @@
 
 #include "core/state/local_file.h"
 #include "core/state/record.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/random.h"
 #include "engine/base/temporary_folder.h"
 
@@ -37,6 +38,11 @@ class SaveSafety : public testing::Test {
 
   void SetUp() override { ASSERT_TRUE(file.save(content(0))); }
 
+  /// As the game saves: on the writer's thread.
+  void save_on_writer(FileWriter& writer, const std::string& json) const {
+    writer.save(file.path(), [this, json] { return file.sealed(json); });
+  }
+
   TemporaryFolder folder;
   const LocalFile file{folder.path() / "player.dat", "password"};
 };
@@ -44,20 +50,32 @@ class SaveSafety : public testing::Test {
 TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
   Random random(5);
   const std::array versions{content(0), content(1), content(2)};
-  for (int round = 0; round < 200; ++round) {
-    const itimerval fuse{.it_value = {.tv_usec = random.between(1, 4000)}};
-    const pid_t child = spawn([&] {
-      std::signal(SIGALRM, [](int) { raise(SIGKILL); });
-      setitimer(ITIMER_REAL, &fuse, nullptr);
-      while (file.save(versions[1]) && file.save(versions[2])) continue;
-      return false;
-    });
-    ASSERT_EQ(WTERMSIG(status_of(child)), SIGKILL);
+  const std::function<void()> ways_to_save_for_ever[] = {
+      [&] {
+        while (file.save(versions[1]) && file.save(versions[2])) continue;
+      },
+      [&] {
+        FileWriter writer;
+        for (int count = 0;; ++count) save_on_writer(writer, versions[1 + count % 2]);
+      },
+  };
+  for (const auto& save_for_ever : ways_to_save_for_ever) {
+    for (int round = 0; round < 200; ++round) {
+      const itimerval fuse{.it_value = {.tv_usec = random.between(1, 4000)}};
+      const pid_t child = spawn([&] {
+        std::signal(SIGALRM, [](int) { raise(SIGKILL); });
+        setitimer(ITIMER_REAL, &fuse, nullptr);
+        save_for_ever();
+        return false;
+      });
+      ASSERT_EQ(WTERMSIG(status_of(child)), SIGKILL);
 
-    const Json loaded = file.load();
-    ASSERT_TRUE(std::ranges::any_of(versions, [&](const auto& each) { return loaded == Json::parse(each); })) << round;
+      const Json loaded = file.load();
+      ASSERT_TRUE(std::ranges::any_of(versions, [&](const auto& each) { return loaded == Json::parse(each); }))
+          << round;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {
@@ -73,8 +91,14 @@ TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {
     return geteuid() != 0 || setuid(nobody) == 0;
   };
 
+  const auto on_writer = [&] {
+    FileWriter writer;
+    save_on_writer(writer, content(1));
+    writer.wait();
+  };
   for (const std::function<bool()>& obstruct : {std::function<bool()>(fill_the_disk), {lock_the_folder}}) {
     EXPECT_EQ(status_of(spawn([&] { return obstruct() && !file.save(content(1)); })), 0);
+    EXPECT_EQ(status_of(spawn([&] { return obstruct() && (on_writer(), true); })), 0);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(file.load(), Json::parse(content(0)));
   }

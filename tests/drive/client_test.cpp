@@ -1,4 +1,6 @@
 #include "drive/failure.h"
+#include "engine/base/files.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
@@ -72,6 +74,15 @@ TEST_F(DrivenClient, APinchMovesTwoFingersApartByItsFactor) {
 
   ASSERT_EQ(lifted.size(), 2u);
   EXPECT_EQ(distance(lifted[0].position, lifted[1].position), 0.5 * distance(lifted[0].start, lifted[1].start));
+}
+
+using DrivenTown = Journey;
+
+TEST_F(DrivenTown, AShotWaitsForTheLandscapeAndComesOutTheSameTwice) {
+  const TemporaryFolder folder;
+  player.shot(folder / "first.png");
+  player.shot(folder / "second.png");
+  EXPECT_EQ(files::read(folder / "first.png"), files::read(folder / "second.png"));
 }
 
 }  // namespace

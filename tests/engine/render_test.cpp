@@ -189,6 +189,32 @@ TEST_F(RenderTest, OnlyAVisibleChangeMakesAFrame) {
   EXPECT_EQ(renderer.frame().quads.size(), 4);
 }
 
+TEST_F(RenderTest, ALargePictureIsDecodedOnAWorkerAndComesInOnALaterFrame) {
+  root->add_image(plain(300, 200, red_pixel), {.x = 50, .y = 50});
+  renderer.prepare(window);
+  EXPECT_TRUE(renderer.frame().quads.empty());
+  engine.wait_for_workers();
+  EXPECT_TRUE(renderer.prepare(window));
+  EXPECT_EQ(renderer.frame().quads.size(), 1);
+  EXPECT_FALSE(renderer.prepare(window));
+}
+
+TEST_F(RenderTest, LargePicturesGoToTheCardOverSeveralFramesButAShotHasThemAll) {
+  constexpr Size screen{1080, 1920};
+  root->add_image(plain(1500, 1400, red_pixel), {.x = 300, .y = 700});
+  root->add_image(plain(1500, 1400, blue_pixel), {.x = 800, .y = 1300});
+  const Bitmap whole = renderer.snapshot(screen).value();
+  EXPECT_EQ(whole.at(100, 100), red_pixel);
+  EXPECT_EQ(whole.at(1000, 1800), blue_pixel);
+
+  Renderer other(GlContext::offscreen(1, 1), engine.stage);
+  for (const std::size_t quads : {1, 2}) {
+    EXPECT_TRUE(other.prepare(screen));
+    EXPECT_EQ(other.frame().quads.size(), quads);
+  }
+  EXPECT_FALSE(other.prepare(screen));
+}
+
 TEST_F(RenderTest, TexturesLeaveUnderTheBudgetAndComeBackInAnyContext) {
   constexpr std::size_t budget = 10'000;
   Renderer frugal(GlContext::offscreen(1, 1), engine.stage, budget);

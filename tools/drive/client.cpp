@@ -62,9 +62,11 @@ Client::~Client() { wire.abandon_requests(); }
 void Client::launch() {
   game_ = std::make_unique<Game>(settings_, Platform{driver.clock(), wire, device}, seed_);
   suspended_ = false;
-  if (!starts_up_) return;
-  start_up(*game_);
-  game_->engine.on_system_event.emit(SystemEvent::start);
+  if (starts_up_) {
+    start_up(*game_);
+    game_->engine.on_system_event.emit(SystemEvent::start);
+  }
+  game_->engine.wait_for_workers();
 }
 
 void Client::shut_down() {
@@ -76,7 +78,10 @@ void Client::shut_down() {
 }
 
 void Client::turn() {
-  if (!game_->engine.quit_requested()) game_->engine.turn();
+  if (game_->engine.quit_requested()) return;
+  game_->engine.turn();
+  // Like the network, the workers come to rest before the clock moves on.
+  game_->engine.wait_for_workers();
 }
 
 void Client::tap(Point position) { hold(position, tap_time); }

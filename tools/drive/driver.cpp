@@ -6,7 +6,7 @@
 namespace brisolt::drive {
 namespace {
 
-/// The game saves often and waits for the disk each time, so a folder in memory is much quicker.
+/// The game saves often, and each turn waits until the writes are on the disk, so a folder in memory is much quicker.
 std::filesystem::path quickest_place() {
   const std::filesystem::path memory = "/dev/shm";
   return std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();

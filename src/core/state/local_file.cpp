@@ -24,8 +24,12 @@ Json LocalFile::load() const {
   return {};
 }
 
+std::string LocalFile::sealed(std::string_view json) const {
+  return crypto::to_base64(crypto::encrypt_with_password(json, password_));
+}
+
 bool LocalFile::save(std::string_view json) const {
-  if (files::replace(path_, crypto::to_base64(crypto::encrypt_with_password(json, password_)))) return true;
+  if (files::replace(path_, sealed(json))) return true;
   logging::error("Не удалось записать файл {}", path_.string());
   return false;
 }

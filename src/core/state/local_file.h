@@ -18,6 +18,10 @@ class LocalFile {
   bool save(std::string_view json) const;
   void remove() const;
 
+  /// What `save` writes: the text encrypted. Safe on any thread.
+  std::string sealed(std::string_view json) const;
+  const std::filesystem::path& path() const { return path_; }
+
  private:
   void set_aside() const;
 

@@ -20,6 +20,12 @@ struct Pixel {
   friend bool operator==(Pixel, Pixel) = default;
 };
 
+/// Where a bitmap has something to draw.
+struct Coverage {
+  bool opaque = false;
+  Bounds visible{0, 0, 1, 1};  ///< See `Bitmap::visible_part`.
+};
+
 /// Pixels in memory, in rows from the top.
 class Bitmap {
  public:
@@ -37,6 +43,7 @@ class Bitmap {
   bool opaque() const;
   /// The box outside which filtering finds nothing to draw, in fractions of the size.
   Bounds visible_part() const;
+  Coverage coverage() const { return {opaque(), visible_part()}; }
   /// A part of the bitmap, averaged down to a size that is no larger than its own.
   Bitmap reduced(const PixelBox& part, int width, int height) const;
   /// One pixel larger on each side, by repeating the rim.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace brisolt {
 
@@ -23,6 +24,9 @@ Surface surface_of(const Bitmap& bitmap) {
 }  // namespace
 
 std::optional<Bitmap> decode_picture(const std::filesystem::path& file) {
+  // Each loader sets itself up on its first use, which must not happen on two threads at once.
+  static std::once_flag loaders_ready;
+  std::call_once(loaders_ready, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
   Surface surface(IMG_Load(file.c_str()));
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

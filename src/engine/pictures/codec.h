@@ -8,6 +8,7 @@
 
 namespace brisolt {
 
+/// Safe on any thread.
 std::optional<Bitmap> decode_picture(const std::filesystem::path& file);
 
 /// Both take the pixels as they stand, so they suit opaque bitmaps.

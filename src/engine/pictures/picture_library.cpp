@@ -13,11 +13,25 @@ namespace {
 constexpr int placeholder_side = 64;
 /// Decoded pictures are kept for the further frames of a sheet and for other sizes.
 constexpr std::size_t decoded_budget = 48 << 20;
+/// A screen's large pictures come in together; more threads would only take the cores from the game's.
+constexpr int decoder_threads = 2;
+
+/// Empty when the file is corrupt, or has been replaced since its size was read.
+Bitmap decode(const std::filesystem::path& file, const PixelBox& whole) {
+  if (read_picture_size(file) != whole) return {};
+  Bitmap bitmap = decode_picture(file).value_or(Bitmap());
+  return bitmap.width() == whole.width && bitmap.height() == whole.height ? std::move(bitmap) : Bitmap();
+}
 
 }  // namespace
 
 PictureLibrary::PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing)
-    : images_(std::move(images)), documents_(std::move(documents)), missing_(missing) {}
+    : images_(std::move(images)),
+      documents_(std::move(documents)),
+      missing_(missing),
+      decoders_(decoder_threads, Workers::AtEnd::drop) {}
+
+PictureLibrary::~PictureLibrary() = default;
 
 const Picture& PictureLibrary::look_up(std::string_view name) {
   if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
@@ -52,39 +66,89 @@ void PictureLibrary::report(const Picture& picture) {
   missing_.report("picture", std::string_view(picture.name).substr(picture.name.starts_with(document_prefix) ? 1 : 0));
 }
 
-const Bitmap* PictureLibrary::pixels(const Picture& picture) {
-  if (!picture.available()) return nullptr;
+PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
+  if (!picture.available()) return {};
   if (const auto kept = std::ranges::find(decoded_, picture.id, &Decoded::id); kept != decoded_.end()) {
     decoded_.splice(decoded_.begin(), decoded_, kept);
-  } else {
-    decode(picture);
+    return pixels_of(decoded_.front());
   }
-  const Bitmap& bitmap = decoded_.front().bitmap;
-  return bitmap.bytes() > 0 ? &bitmap : nullptr;
+  if (decoding_.contains(picture.id)) return {.decoding = true};
+  if (picture.width * picture.height <= largest_decoded_at_once) {
+    return {keep(picture, decode(picture.file, picture.whole()))};
+  }
+  decoding_.insert(picture.id);
+  decoders_.post(
+      [this, order = ++jobs_given_, &picture, id = picture.id, file = picture.file, whole = picture.whole()] {
+        // Scanning the pixels too would cost the game's thread a few milliseconds.
+        Decoded decoded{id, decode(file, whole)};
+        decoded.coverage = decoded.bitmap.coverage();
+        const std::scoped_lock lock(finished_mutex_);
+        finished_.push_back({order, &picture, std::move(decoded)});
+      });
+  return {.decoding = true};
 }
 
-void PictureLibrary::decode(const Picture& picture) {
-  // The file may have been replaced since its size was read.
-  const bool unchanged = read_picture_size(picture.file) == picture.whole();
-  Bitmap bitmap = unchanged ? decode_picture(picture.file).value_or(Bitmap()) : Bitmap();
-  if (bitmap.width() != picture.width || bitmap.height() != picture.height) {
-    report(picture);
-    bitmap = {};
+const Bitmap* PictureLibrary::pixels_now(const Picture& picture) {
+  Pixels answer = pixels(picture);
+  while (answer.decoding) {
+    wait();
+    answer = pixels(picture);
   }
+  return answer.bitmap;
+}
+
+void PictureLibrary::collect() {
+  std::vector<Finished> finished;
+  {
+    const std::scoped_lock lock(finished_mutex_);
+    if (finished_.empty()) return;
+    finished.swap(finished_);
+  }
+  // Which are dropped first must not depend on which thread was quicker.
+  std::ranges::sort(finished, {}, &Finished::order);
+  for (auto& [order, picture, decoded] : finished) {
+    decoding_.erase(decoded.id);
+    // Its file has changed meanwhile, and it is decoded anew when it is asked for.
+    if (decoded.id != picture->id) continue;
+    if (decoded.bitmap.bytes() == 0) report(*picture);
+    decoded_bytes_ += decoded.bitmap.bytes();
+    decoded_.push_front(std::move(decoded));
+  }
+}
+
+const Bitmap* PictureLibrary::keep(const Picture& picture, Bitmap bitmap) {
+  if (bitmap.bytes() == 0) report(picture);
   decoded_bytes_ += bitmap.bytes();
   decoded_.push_front({picture.id, std::move(bitmap)});
+  return pixels_of(decoded_.front()).bitmap;
+}
+
+PictureLibrary::Pixels PictureLibrary::pixels_of(const Decoded& decoded) {
+  if (decoded.bitmap.bytes() == 0) return {};
+  return {.bitmap = &decoded.bitmap, .coverage = decoded.coverage};
+}
+
+void PictureLibrary::trim() {
   while (decoded_bytes_ > decoded_budget && decoded_.size() > 1) {
     decoded_bytes_ -= decoded_.back().bitmap.bytes();
     decoded_.pop_back();
   }
 }
 
+void PictureLibrary::wait() {
+  decoders_.wait();
+  collect();
+}
+
 bool PictureLibrary::is_open_at(const Picture& picture, Point fractions) {
-  const Bitmap* bitmap = pixels(picture);
+  // A touch needs its answer at once. A mask is drawn, and so decoded, long before it can be touched.
+  const Bitmap* bitmap = pixels_now(picture);
   if (!bitmap) return true;
   const Pixel pixel = bitmap->at(std::clamp(floor_to_int(fractions.x * bitmap->width()), 0, bitmap->width() - 1),
                                  std::clamp(floor_to_int(fractions.y * bitmap->height()), 0, bitmap->height() - 1));
-  return pixel.r + pixel.g + pixel.b >= 3 * 128;
+  const bool open = pixel.r + pixel.g + pixel.b >= 3 * 128;
+  trim();
+  return open;
 }
 
 Bitmap PictureLibrary::placeholder() {

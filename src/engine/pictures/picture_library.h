@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/workers.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/picture.h"
 
@@ -15,9 +20,17 @@ class MissingAssets;
 
 /// Turns picture names into sizes at once, and into pixels when they are needed. A `Picture` stays where it is for as
 /// long as the library lives.
+///
+/// A large picture is decoded on a worker, and is not there until a later call; a small one is decoded at once,
+/// which costs less than a frame.
 class PictureLibrary {
  public:
+  /// Of more pixels than this, a picture is decoded on a worker. An icon of this size takes a fraction of a
+  /// millisecond; a screen opens with dozens of larger pictures, which take a few each.
+  static constexpr int largest_decoded_at_once = 128 * 128;
+
   PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing);
+  ~PictureLibrary();
 
   const Picture& look_up(std::string_view name);
   /// For a picture that is to be shown: reports one that cannot be had. Null for an empty name.
@@ -25,10 +38,29 @@ class PictureLibrary {
   /// Looks at the file again.
   void refresh(std::string_view name);
 
-  /// Null, and reported, when the file is missing or corrupt. Good until the next call.
-  const Bitmap* pixels(const Picture& picture);
+  struct Pixels {
+    /// Null, and reported, when the file is missing or corrupt. Good until the next `trim`.
+    const Bitmap* bitmap = nullptr;
+    /// Whether a worker is still decoding the picture, which has no pixels until then.
+    bool decoding = false;
+    /// The whole bitmap's, when a worker has found it already.
+    std::optional<Coverage> coverage;
+  };
+  /// Begins to decode a large picture and answers without waiting. What a worker has decoded since the last
+  /// `collect` is not there yet.
+  Pixels pixels(const Picture& picture);
+  /// Waits for a large picture too.
+  const Bitmap* pixels_now(const Picture& picture);
   /// Whether the picture, used as a mask, is open at these fractions of its size. A missing one is open all over.
   bool is_open_at(const Picture& picture, Point fractions);
+
+  /// Takes what the workers have decoded, in the order in which it was asked for. Before a frame, so that what it
+  /// shows never depends on how quickly they work.
+  void collect();
+  /// Drops the pictures that have gone unused longest, down to the budget. After a frame.
+  void trim();
+  /// Until the workers have decoded every picture that was asked for, which is then collected.
+  void wait();
 
   /// What shows in place of a picture that cannot be had.
   static Bitmap placeholder();
@@ -37,11 +69,18 @@ class PictureLibrary {
   struct Decoded {
     std::uint32_t id = 0;
     Bitmap bitmap;  ///< Empty for a corrupt file.
+    std::optional<Coverage> coverage;
+  };
+  struct Finished {
+    std::uint64_t order = 0;           ///< Of the asking.
+    const Picture* picture = nullptr;  ///< Only for the game's thread.
+    Decoded decoded;                   ///< With the picture's id when it was given to the worker.
   };
 
   void probe(Picture& picture);
   void report(const Picture& picture);
-  void decode(const Picture& picture);
+  const Bitmap* keep(const Picture& picture, Bitmap bitmap);
+  static Pixels pixels_of(const Decoded& decoded);
 
   std::filesystem::path images_;
   std::filesystem::path documents_;
@@ -50,6 +89,12 @@ class PictureLibrary {
   std::uint32_t last_id_ = 0;
   std::list<Decoded> decoded_;  ///< The most recently used first.
   std::size_t decoded_bytes_ = 0;
+
+  std::uint64_t jobs_given_ = 0;
+  std::set<std::uint32_t> decoding_;  ///< The ids that the workers have been given and not given back.
+  std::mutex finished_mutex_;
+  std::vector<Finished> finished_;
+  Workers decoders_;  ///< Last, so that its jobs end before what they write to goes.
 };
 
 }  // namespace brisolt

@@ -78,7 +78,10 @@ void FrameBuilder::narrow(const Node& node, Setting& setting) {
   }
   if (node.effects() && node.effects()->mask.picture) {
     const PlacedMask& mask = node.effects()->mask;
-    add_mask(textures_.mask(*mask.picture), mask.area(), setting);
+    const auto texture = textures_.mask(*mask.picture);
+    // Unmasked it would show what the mask hides.
+    if (!texture) setting.scissor = {};
+    add_mask(texture.value_or(0), mask.area(), setting);
   }
 }
 
@@ -144,6 +147,7 @@ void FrameBuilder::paint(const Item& item) {
 void FrameBuilder::paint_picture(const Item& item, const PictureDrawing& drawing, Pen pen) {
   const Node& node = *item.node;
   const Region region = region_of(item, drawing);
+  if (region.texture == 0) return;  // It is still being decoded.
   const Pixel tint = to_pixel(node.color(), item.setting.alpha);
   animated_ |= drawing.animated;
   if (node.effects())

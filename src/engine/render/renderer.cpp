@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/engine.h"
+#include "engine/pictures/picture_library.h"
 #include "engine/scene/group.h"
 #include "engine/scene/numbers.h"
 #include "engine/scene/stage.h"
@@ -23,7 +24,9 @@ bool Renderer::prepare(Size surface) {
   const bool resized = std::exchange(surface_, surface) != surface;
   if (!resized && settled_revision_ == stage_.revision()) return false;
   build(layers(), screen(), letterbox(screen().size(), surface));
-  settled_revision_ = builder_.animated() ? std::nullopt : std::optional(stage_.revision());
+  // A picture that is being decoded comes in on a later frame.
+  const bool settled = !builder_.animated() && !textures_.waited();
+  settled_revision_ = settled ? std::optional(stage_.revision()) : std::nullopt;
   std::swap(frame_, draft_);
   return resized || frame_ != draft_;
 }
@@ -45,7 +48,11 @@ std::optional<Bitmap> Renderer::draw_to_bitmap(std::span<const Node* const> root
   const Size size{std::round(tamed(pixels.width)), std::round(tamed(pixels.height))};
   if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > Texture::longest_side()) return {};
   if (!(area.width() > 0 && area.height() > 0)) return {};
-  build(roots, area, {0, 0, size.width, size.height});
+  // A picture is whole in it.
+  for (build(roots, area, {0, 0, size.width, size.height}); textures_.waited();) {
+    stage_.pictures().wait();
+    build(roots, area, {0, 0, size.width, size.height});
+  }
   // The textures of the prepared frame may have had to make room.
   settled_revision_.reset();
   return rasteriser_.draw_to_bitmap(draft_, size, background);
@@ -53,6 +60,7 @@ std::optional<Bitmap> Renderer::draw_to_bitmap(std::span<const Node* const> root
 
 void Renderer::build(std::span<const Node* const> roots, const Bounds& area, const Bounds& pixels) {
   context_->make_current();
+  stage_.pictures().collect();
   builder_.build(roots, area, pixels, stage_.engine().clock.steady(), draft_);
   textures_.end_frame();
 }

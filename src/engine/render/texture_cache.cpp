@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <utility>
+
 #include "engine/pictures/picture_library.h"
 #include "engine/text/font.h"
 
@@ -12,6 +14,9 @@ constexpr int longest_side_in_atlas = 512;
 /// The square in the top left corner of every atlas page, which shapes are drawn with.
 constexpr int white_side = 4;
 constexpr Pixel opaque_white{255, 255, 255, 255};
+/// Pictures that arrive together are written to the card over several frames, each of which writes this much or a
+/// little more: one large picture takes tens of milliseconds without a graphics card.
+constexpr std::size_t upload_budget = 8 << 20;
 
 }  // namespace
 
@@ -24,12 +29,16 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
 TextureCache::TextureCache(PictureLibrary& pictures, std::size_t budget)
     : pictures_(pictures), budget_(budget), longest_side_(Texture::longest_side()) {}
 
+const GlyphRegion& TextureCache::use(const Entry& entry) const {
+  if (entry.page) entry.page->last_used = frame_;
+  return entry.place;
+}
+
 template <typename Make>
 const GlyphRegion& TextureCache::find_or_make(const Key& key, Make make) {
   auto found = entries_.find(key);
   if (found == entries_.end()) found = entries_.emplace(key, make()).first;
-  if (Page* page = found->second.page) page->last_used = frame_;
-  return found->second.place;
+  return use(found->second);
 }
 
 int TextureCache::reduced_length(int length, double shown) const {
@@ -42,11 +51,19 @@ int TextureCache::reduced_length(int length, double shown) const {
 Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size shown) {
   const int width = reduced_length(part.width, shown.width), height = reduced_length(part.height, shown.height);
   const Key key{Kind::picture, picture.id, {part.x, part.y, part.width, part.height, width, height}};
+  if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region;
+  const auto [pixels, decoding, coverage] = pictures_.pixels(picture);
+  if (decoding || frame_upload_bytes_ >= upload_budget) {
+    waiting_ = true;
+    return {};
+  }
   const auto make = [&] {
-    const Bitmap* pixels = pictures_.pixels(picture);
-    return store(pixels ? pixels->reduced(part, width, height) : PictureLibrary::placeholder());
+    if (!pixels) return store(PictureLibrary::placeholder());
+    // A large picture is often shown whole and at its own size, and copying it would take a while.
+    if (part == picture.whole() && width == part.width && height == part.height) return store(*pixels, coverage);
+    return store(pixels->reduced(part, width, height));
   };
-  return find_or_make(key, make).region;
+  return use(entries_.emplace(key, make()).first->second).region;
 }
 
 GlyphRegion TextureCache::glyph(const Font& font, std::uint32_t glyph, int size_step, int shift) {
@@ -71,14 +88,18 @@ Region TextureCache::white(unsigned preferred_texture) {
   return {chosen->texture.id(), {middle, middle, middle, middle}, true};
 }
 
-unsigned TextureCache::mask(const Picture& picture) {
-  const auto make = [&] {
-    const Bitmap* pixels = pictures_.pixels(picture);
-    if (!pixels) return Entry{};
-    return store_alone(pixels->reduced(picture.whole(), std::min(picture.width, longest_side_),
-                                       std::min(picture.height, longest_side_)));
-  };
-  return find_or_make({Kind::mask, picture.id}, make).region.texture;
+std::optional<unsigned> TextureCache::mask(const Picture& picture) {
+  const Key key{Kind::mask, picture.id};
+  if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region.texture;
+  const auto [pixels, decoding, coverage] = pictures_.pixels(picture);
+  if (decoding || frame_upload_bytes_ >= upload_budget) {
+    waiting_ = true;
+    return {};
+  }
+  const Entry entry = pixels ? store_alone(pixels->reduced(picture.whole(), std::min(picture.width, longest_side_),
+                                                           std::min(picture.height, longest_side_)))
+                             : Entry{};
+  return use(entries_.emplace(key, entry).first->second).region.texture;
 }
 
 unsigned TextureCache::box_mask() {
@@ -91,8 +112,8 @@ unsigned TextureCache::box_mask() {
   return find_or_make({Kind::mask}, make).region.texture;
 }
 
-TextureCache::Entry TextureCache::store(const Bitmap& bitmap) {
-  if (std::max(bitmap.width(), bitmap.height()) > longest_side_in_atlas) return store_alone(bitmap);
+TextureCache::Entry TextureCache::store(const Bitmap& bitmap, std::optional<Coverage> coverage) {
+  if (std::max(bitmap.width(), bitmap.height()) > longest_side_in_atlas) return store_alone(bitmap, coverage);
   const Bitmap framed = bitmap.with_rim();
   for (auto page = pages_.begin();; ++page) {
     if (page == pages_.end()) {
@@ -103,18 +124,22 @@ TextureCache::Entry TextureCache::store(const Bitmap& bitmap) {
     if (!box) continue;
     page->texture.write(box->x, box->y, framed);
     ++uploads_;
+    frame_upload_bytes_ += framed.bytes();
     const auto share = [](int pixels) { return static_cast<double>(pixels) / atlas_side; };
     const Bounds area{share(box->x + 1), share(box->y + 1), share(box->x + box->width - 1),
                       share(box->y + box->height - 1)};
-    return {&*page, {{page->texture.id(), area, bitmap.opaque(), bitmap.visible_part()}}};
+    const Coverage covered = coverage ? *coverage : bitmap.coverage();
+    return {&*page, {{page->texture.id(), area, covered.opaque, covered.visible}}};
   }
 }
 
-TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap) {
+TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap, std::optional<Coverage> coverage) {
   Page& page = add_page(bitmap.width(), bitmap.height());
   page.texture.write(0, 0, bitmap);
   ++uploads_;
-  return {&page, {{page.texture.id(), {0, 0, 1, 1}, bitmap.opaque(), bitmap.visible_part()}}};
+  frame_upload_bytes_ += bitmap.bytes();
+  const Coverage covered = coverage ? *coverage : bitmap.coverage();
+  return {&page, {{page.texture.id(), {0, 0, 1, 1}, covered.opaque, covered.visible}}};
 }
 
 TextureCache::Page& TextureCache::add_page(int width, int height) {
@@ -138,6 +163,9 @@ void TextureCache::end_frame() {
     bytes_ -= oldest->texture.bytes();
     pages_.erase(oldest);
   }
+  pictures_.trim();
+  waited_ = std::exchange(waiting_, false);
+  frame_upload_bytes_ = 0;
   ++frame_;
 }
 

@@ -40,18 +40,21 @@ class TextureCache {
 
   explicit TextureCache(PictureLibrary& pictures, std::size_t budget = default_budget);
 
-  /// `shown` is the size on the screen, in pixels.
+  /// `shown` is the size on the screen, in pixels. No texture while the picture is still being decoded, or when this
+  /// frame has written enough to the card already.
   Region picture(const Picture& picture, const PixelBox& part, Size shown);
   GlyphRegion glyph(const Font& font, std::uint32_t glyph, int size_step, int shift);
   /// Plain white, on the given texture if that has any.
   Region white(unsigned preferred_texture);
-  /// A texture that holds nothing else. 0 when the picture cannot be had.
-  unsigned mask(const Picture& picture);
+  /// A texture that holds nothing else. 0 when the picture cannot be had, and nothing while it is being decoded.
+  std::optional<unsigned> mask(const Picture& picture);
   /// White inside a black rim, for clipping to a turned box.
   unsigned box_mask();
 
   /// Drops the textures that have gone unused longest, until the budget is kept or only this frame's are left.
   void end_frame();
+  /// Whether the frame that has ended left out a picture that was still being decoded, or that it had no time for.
+  bool waited() const { return waited_; }
   /// Grows whenever pixels are written.
   std::uint64_t uploads() const { return uploads_; }
   std::size_t bytes() const { return bytes_; }
@@ -80,10 +83,12 @@ class TextureCache {
     GlyphRegion place;
   };
 
+  const GlyphRegion& use(const Entry& entry) const;
   template <typename Make>
   const GlyphRegion& find_or_make(const Key& key, Make make);
-  Entry store(const Bitmap& bitmap);
-  Entry store_alone(const Bitmap& bitmap);
+  /// `coverage` is the bitmap's, where it is known already.
+  Entry store(const Bitmap& bitmap, std::optional<Coverage> coverage = {});
+  Entry store_alone(const Bitmap& bitmap, std::optional<Coverage> coverage = {});
   Page& add_page(int width, int height);
   Page& add_atlas_page();
   int reduced_length(int length, double shown) const;
@@ -96,6 +101,9 @@ class TextureCache {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t uploads_ = 0;
+  std::size_t frame_upload_bytes_ = 0;
+  bool waiting_ = false;
+  bool waited_ = false;
 };
 
 }  // namespace brisolt

@@ -35,6 +35,9 @@ double process_age_ms() {
          std::stod(ticks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// The town's first second, in which its pictures come in.
+constexpr std::chrono::seconds first_second(1);
+
 /// The game on the real clock and the real network, at the pace of its window, beside a server that is up already.
 struct Launch {
   Launch(Settings settings, const Clock& clock, server::Server& local_server)
@@ -46,14 +49,18 @@ struct Launch {
     start_up(game);
   }
 
-  void draw_until(const std::function<bool()>& condition) {
+  /// The time that each frame's turn and drawing took, in milliseconds.
+  std::vector<double> draw_until(const std::function<bool()>& condition) {
     constexpr std::chrono::microseconds frame(16'667);
+    std::vector<double> frames_ms;
     for (int frames = 0; frames < 1000; ++frames) {
       const auto next = std::chrono::steady_clock::now() + frame;
-      server.poll();
-      game.engine.turn();
-      meter.draw();
-      if (condition()) return;
+      frames_ms.push_back(time_of([&] {
+        server.poll();
+        game.engine.turn();
+        meter.draw();
+      }));
+      if (condition()) return frames_ms;
       std::this_thread::sleep_until(next);
     }
     throw std::runtime_error("The game does not get there.");
@@ -86,17 +93,29 @@ Report start() {
   });
 
   libScenes& scenes = launch->game.SCENES;
+  std::vector<double> town_frames_ms;
+  std::chrono::steady_clock::time_point town_open;
   const double town_ms = time_of([&] {
     launch->game.libLOGIN.set_login("veteran", "password", [&](const Reply&) { scenes.hide(Scene::START); });
-    launch->draw_until([&] { return scenes.is_showed(Scene::TOWN) && !scenes.is_showed(Scene::LOADER); });
+    // The town's first frame is the one on which it opens, and the loading overlay still covers it.
+    town_frames_ms = {launch->draw_until([&] { return scenes.is_showed(Scene::TOWN); }).back()};
+    town_open = std::chrono::steady_clock::now();
+    std::ranges::copy(launch->draw_until([&] { return !scenes.is_showed(Scene::LOADER); }),
+                      std::back_inserter(town_frames_ms));
   });
+  std::ranges::copy(launch->draw_until([&] { return std::chrono::steady_clock::now() - town_open >= first_second; }),
+                    std::back_inserter(town_frames_ms));
 
   // The map's pictures load when they are first seen.
   scenes.hide(Scene::TOWN);
   launch->draw_until([frames = 0]() mutable { return ++frames == 90; });
   scenes.get<svcDownPanel>().inTown();
   launch->draw_until([&] { return scenes.is_showed(Scene::TOWN); });
-  return {{"title_ms", loading_ms + title_ms}, {"town_ms", town_ms}, {"rss_mb", peak_memory_mb()}};
+  return {{"title_ms", loading_ms + title_ms},
+          {"town_ms", town_ms},
+          {"town_first_frame_ms", town_frames_ms.front()},
+          {"town_longest_frame_ms", std::ranges::max(town_frames_ms)},
+          {"rss_mb", peak_memory_mb()}};
 }
 
 }  // namespace brisolt::bench
