@@ -22,34 +22,43 @@ LocalFile file_of(const Game& game, std::string_view ending) {
           settings.DEFAULT_PASSWORD};
 }
 
+}  // namespace
+
 /// The record is copied now, and encrypted and written on the writer's thread.
 template <typename Record>
-void queue_save(Game& game, const LocalFile& file, const Record& record) {
+void libPlayer::queue_save(const LocalFile& file, const Record& record) {
+  if (kept_.contains(file.path())) return;
   game.engine.disk.save(file.path(), [file, json = to_json(record)] { return file.sealed(json); });
 }
 
 template <typename Record>
-void reset(Game& game, const LocalFile& file, Record& record) {
+void libPlayer::reset(const LocalFile& file, Record& record) {
   record = {};
-  queue_save(game, file, record);
+  queue_save(file, record);
 }
 
-/// After what is still to be written to the file.
+/// After what is still to be written to the file. One that cannot be read now is played without, and kept whole.
 template <typename Record>
-void load_or_reset(Game& game, const LocalFile& file, Record& record) {
+void libPlayer::load_or_reset(const LocalFile& file, Record& record) {
   game.engine.disk.wait(file.path());
-  if (!read(file.load(), record)) reset(game, file, record);
+  const LocalFile::Loaded loaded = file.load();
+  if (loaded.unreadable) {
+    kept_.insert(file.path());
+    record = {};
+  } else if (!read(loaded.record, record)) {
+    reset(file, record);
+  }
 }
 
 /// The file goes first: where the disk is too full for the defaults, the player's credentials must not stay behind.
 /// Both go after the saves before them, which therefore cannot bring the file back.
 template <typename Record>
-void clear(Game& game, const LocalFile& file, Record& record) {
+void libPlayer::clear(const LocalFile& file, Record& record) {
+  // The player asked for the data to go, including a file that could not be read.
+  kept_.erase(file.path());
   game.engine.disk.remove(file.path());
-  reset(game, file, record);
+  reset(file, record);
 }
-
-}  // namespace
 
 libPlayer::libPlayer(Game& owner) : Component(owner) {
   load();
@@ -57,15 +66,15 @@ libPlayer::libPlayer(Game& owner) : Component(owner) {
   load_options();
 }
 
-void libPlayer::load() { load_or_reset(game, file_of(game, player_ending), game.CONFIG); }
-void libPlayer::load_reference() { load_or_reset(game, file_of(game, reference_ending), game.REFERENCE); }
-void libPlayer::load_options() { load_or_reset(game, file_of(game, options_ending), game.OPTIONS); }
+void libPlayer::load() { load_or_reset(file_of(game, player_ending), game.CONFIG); }
+void libPlayer::load_reference() { load_or_reset(file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::load_options() { load_or_reset(file_of(game, options_ending), game.OPTIONS); }
 
-void libPlayer::save() { queue_save(game, file_of(game, player_ending), game.CONFIG); }
-void libPlayer::save_reference() { queue_save(game, file_of(game, reference_ending), game.REFERENCE); }
-void libPlayer::save_options() { queue_save(game, file_of(game, options_ending), game.OPTIONS); }
+void libPlayer::save() { queue_save(file_of(game, player_ending), game.CONFIG); }
+void libPlayer::save_reference() { queue_save(file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::save_options() { queue_save(file_of(game, options_ending), game.OPTIONS); }
 
-void libPlayer::clear_config() { clear(game, file_of(game, player_ending), game.CONFIG); }
-void libPlayer::clear_reference() { clear(game, file_of(game, reference_ending), game.REFERENCE); }
+void libPlayer::clear_config() { clear(file_of(game, player_ending), game.CONFIG); }
+void libPlayer::clear_reference() { clear(file_of(game, reference_ending), game.REFERENCE); }
 
 }  // namespace brisolt

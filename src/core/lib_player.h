@@ -1,8 +1,13 @@
 #pragma once
 
+#include <filesystem>
+#include <set>
+
 #include "core/component.h"
 
 namespace brisolt {
+
+class LocalFile;
 
 /// Keeps `CONFIG`, `REFERENCE` and `OPTIONS` in their three encrypted files. Making it reads them; saving copies the
 /// record and leaves the rest to the engine's writer, so that the game never waits for the disk.
@@ -23,6 +28,19 @@ class libPlayer final : public Component {
   /// Back to the defaults, in memory and in the file, after the saves that are still to be written.
   void clear_config();
   void clear_reference();
+
+ private:
+  template <typename Record>
+  void queue_save(const LocalFile& file, const Record& record);
+  template <typename Record>
+  void reset(const LocalFile& file, Record& record);
+  template <typename Record>
+  void load_or_reset(const LocalFile& file, Record& record);
+  template <typename Record>
+  void clear(const LocalFile& file, Record& record);
+
+  /// Files that were there but could not be read: they are never written over in this run.
+  std::set<std::filesystem::path> kept_;
 };
 
 }  // namespace brisolt

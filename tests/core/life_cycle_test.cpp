@@ -42,6 +42,21 @@ TEST_F(StartUp, AsksForTheServerListThenTheClockAndLeavesThreeEncryptedFiles) {
   }
 }
 
+TEST_F(StartUp, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+  player.wait(1500);
+  const Settings& settings = game().settings;
+  const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + ".dat");
+  // A folder in its place stands for a lack of rights, which the tests' root user never meets.
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  player.restart();
+  player.wait_for(Scene::START);
+  game().DATA.save();
+  player.wait(100);
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable1"));
+}
+
 TEST_F(StartUp, TakesTheFirstListedServerUnlessTheListIsUnusable) {
   const std::string own = game().settings.server_list_host;
   const std::pair<const char*, std::string> cases[] = {
@@ -77,6 +92,25 @@ TEST_F(Session, ASilentChannelEndsTheLoadAtTheTitleScreenInTime) {
   player.wait(15'000);
   EXPECT_THAT(player.screens(), ElementsAre("START"));
   EXPECT_TRUE(player.shows_key("reg.msg.5"));
+}
+
+TEST_F(Session, TheReferenceFileIsWrittenOnceWhenAllTablesAreIn) {
+  const Settings& settings = game().settings;
+  const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + "_ref.dat");
+  const auto tables = game().cgi.group("reference");
+  ASSERT_GT(tables.size(), 2u);
+  player.wire.delay(tables.back()->name, 5000);
+  game().libEXIT.start({.auto_login = true});
+  std::filesystem::remove(file);
+  bool asked_for_the_last = false;
+  driver.wait_until("the last table", [&] {
+    for (const auto& sent : player.sent()) asked_for_the_last = asked_for_the_last || sent.name == tables.back()->name;
+    return asked_for_the_last;
+  });
+  player.wait(1000);
+  EXPECT_FALSE(std::filesystem::exists(file)) << "written before the last table";
+  player.wait(6000);
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(Session, AFailedLoadEndsAtTheTitleScreenAndStaysThere) {

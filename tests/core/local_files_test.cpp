@@ -19,15 +19,24 @@ class LocalFiles : public testing::Test {
   const std::filesystem::path path = folder.path() / "file";
 };
 
-TEST_F(LocalFiles, AFileThatCannotBeReadIsSetAsideAndNeverOverwritten) {
+TEST_F(LocalFiles, AFileThatMakesNoSenseIsSetAsideAndNeverOverwritten) {
   ASSERT_TRUE(LocalFile(path, "right").save(R"({"gold":5})"));
-  EXPECT_FALSE(LocalFile(path, "wrong").load());
+  EXPECT_FALSE(LocalFile(path, "wrong").load().record);
   ASSERT_TRUE(files::replace(path, "not base64!"));
-  EXPECT_FALSE(LocalFile(path, "right").load());
+  EXPECT_FALSE(LocalFile(path, "right").load().record);
 
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(LocalFile(path.string() + ".unreadable1", "right").load().dump(), R"({"gold":5})");
+  EXPECT_EQ(LocalFile(path.string() + ".unreadable1", "right").load().record.dump(), R"({"gold":5})");
   EXPECT_EQ(files::read(path.string() + ".unreadable2"), "not base64!");
+}
+
+TEST_F(LocalFiles, AFileThatCannotBeReadNowIsLeftAsItIs) {
+  std::filesystem::create_directories(path / "inside");
+  const LocalFile::Loaded loaded = LocalFile(path, "right").load();
+  EXPECT_TRUE(loaded.unreadable);
+  EXPECT_FALSE(loaded.record);
+  EXPECT_TRUE(std::filesystem::exists(path / "inside")) << "nothing is set aside";
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".unreadable1"));
 }
 
 TEST_F(LocalFiles, TheDeviceIdAndThePasswordAreMadeOnce) {

@@ -70,7 +70,7 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
       });
       ASSERT_EQ(WTERMSIG(status_of(child)), SIGKILL);
 
-      const Json loaded = file.load();
+      const Json loaded = file.load().record;
       ASSERT_TRUE(std::ranges::any_of(versions, [&](const auto& each) { return loaded == Json::parse(each); }))
           << round;
     }
@@ -100,7 +100,7 @@ TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {
     EXPECT_EQ(status_of(spawn([&] { return obstruct() && !file.save(content(1)); })), 0);
     EXPECT_EQ(status_of(spawn([&] { return obstruct() && (on_writer(), true); })), 0);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(file.load(), Json::parse(content(0)));
+    EXPECT_EQ(file.load().record, Json::parse(content(0)));
   }
 }
 

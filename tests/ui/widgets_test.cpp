@@ -108,6 +108,9 @@ TEST_F(Kit, ARowOfDifferentFlagsIsOneDrawCallAndLooksAsUnderAMonotoneFilter) {
   constexpr Bounds area{0, 100, 100 * count, 300};
   Renderer renderer(GlContext::offscreen(1, 1), game().engine.stage);
   const auto calls = [&] {
+    // A frame asks for the pictures that it lacks, which are decoded on the workers and taken before the next.
+    renderer.prepare(game().engine.settings.content);
+    game().engine.wait_for_workers();
     renderer.prepare(game().engine.settings.content);
     return renderer.frame().batches.size();
   };

@@ -56,9 +56,11 @@ svcLoader::Step svcLoader::scene_step(std::string title) {
 std::vector<svcLoader::Step> svcLoader::init() {
   std::vector<Step> steps{{"start", [](const LoadStep& step) { step.success(); }}};
 
-  for (const Request* request : game.cgi.group("reference")) {
+  const auto tables = game.cgi.group("reference");
+  for (const Request* request : tables) {
     const std::string name = request->name.substr(request->name.find('.') + 1);
-    steps.push_back({name, [=, this](const LoadStep& step) { load_reference(*request, name, step); }});
+    const bool last = request == tables.back();
+    steps.push_back({name, [=, this](const LoadStep& step) { load_reference(*request, name, last, step); }});
   }
 
   const auto run = [](auto& service, auto operation) { return std::bind_front(operation, &service); };
@@ -88,11 +90,12 @@ std::vector<svcLoader::Step> svcLoader::init() {
   return steps;
 }
 
-void svcLoader::load_reference(const Request& request, const std::string& name, const LoadStep& step) {
-  game.api.cgi_perform(request, opening().guard([this, name, step](const Reply& reply) {
+void svcLoader::load_reference(const Request& request, const std::string& name, bool last, const LoadStep& step) {
+  game.api.cgi_perform(request, opening().guard([this, name, last, step](const Reply& reply) {
     if (!reply.ok()) return failed(RegMessage::no_connection);
     if (!reply.succeeded() || !game.REFERENCE.replace(name, reply.json[name])) return step.failed();
-    game.DATA.save_reference();
+    // The file is written once, when all the tables are in.
+    if (last) game.DATA.save_reference();
     step.success();
   }));
 }

@@ -35,7 +35,7 @@ class svcLoader final : public Screen {
   };
 
   std::vector<Step> init();
-  void load_reference(const Request& request, const std::string& name, const LoadStep& step);
+  void load_reference(const Request& request, const std::string& name, bool last, const LoadStep& step);
   template <typename S>
   Step scene_step(std::string title);
   void set_load();

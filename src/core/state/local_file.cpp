@@ -9,16 +9,20 @@ namespace brisolt {
 LocalFile::LocalFile(std::filesystem::path path, std::string password)
     : path_(std::move(path)), password_(std::move(password)) {}
 
-Json LocalFile::load() const {
+LocalFile::Loaded LocalFile::load() const {
   files::remove_drafts(path_);
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return {};
 
   const auto content = files::read(path_);
-  const auto cipher = content ? crypto::from_base64(*content) : std::nullopt;
+  if (!content) {
+    logging::warning("The file {} cannot be read; the game goes on without it, and leaves it as it is", path_.string());
+    return {.unreadable = true};
+  }
+  const auto cipher = crypto::from_base64(*content);
   const auto plain = cipher ? crypto::decrypt_with_password(*cipher, password_) : std::nullopt;
   Json record = plain ? Json::parse(*plain, Json::file_depth) : Json();
-  if (record.is_object()) return record;
+  if (record.is_object()) return {.record = std::move(record)};
 
   set_aside();
   return {};

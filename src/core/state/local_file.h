@@ -13,8 +13,15 @@ class LocalFile {
  public:
   LocalFile(std::filesystem::path path, std::string password);
 
-  /// Absent when there is no file. One that cannot be made sense of is set aside first, so that nothing overwrites it.
-  Json load() const;
+  struct Loaded {
+    Json record;  ///< Absent when there is no file, or none that makes sense.
+    /// There is a file, but it cannot be read now (a lack of rights, a folder in its place, a failing disk): it is
+    /// left as it is, and whoever loaded it must not write over it.
+    bool unreadable = false;
+  };
+
+  /// A file that is read but cannot be made sense of is set aside first, so that nothing overwrites it.
+  Loaded load() const;
   bool save(std::string_view json) const;
   void remove() const;
 
