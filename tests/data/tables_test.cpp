@@ -15,6 +15,7 @@
 #include "data/unit_catalogue.h"
 #include "engine/base/files.h"
 #include "engine/base/missing_assets.h"
+#include "world/rules/unik_builds.h"
 
 namespace brisolt {
 namespace {
@@ -46,6 +47,7 @@ TEST_F(Tables, EveryEntryHasItsTexts) {
       texts(science.desc_key());
     }
   }
+  for (const BigMineSite& mine : ar_mining) texts("mines", mine.number);
   EXPECT_THAT(missing.list(), IsEmpty());
 }
 

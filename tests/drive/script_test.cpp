@@ -39,9 +39,9 @@ void declare_sample(drive::Gallery& gallery) {
 TEST(Gallery, FailsOnWhatIsMissingAndLetsNoSceneSpoilTheNext) {
   const TemporaryFolder folder;
   std::ostringstream report;
-  const auto run = [&](const char* filter) {
+  const auto run = [&](const char* filter, const char* area = "") {
     return drive::run_gallery({{"sample", declare_sample}},
-                              {.folder = folder.path(), .filter = filter, .shot_width = 54}, report);
+                              {.folder = folder.path(), .area = area, .filter = filter, .shot_width = 54}, report);
   };
 
   EXPECT_FALSE(run(""));
@@ -49,6 +49,8 @@ TEST(Gallery, FailsOnWhatIsMissingAndLetsNoSceneSpoilTheNext) {
   EXPECT_TRUE(std::filesystem::exists(folder / "sample-clean.png"));
   EXPECT_TRUE(run("clean"));
   EXPECT_FALSE(run("no such scene"));
+  EXPECT_TRUE(run("clean", "sample"));
+  EXPECT_FALSE(run("clean", "sampl"));
 }
 
 }  // namespace

@@ -22,7 +22,10 @@
 namespace brisolt {
 namespace {
 
-TEST_F(Journey, SigningInAndOutLeavesNothingBehind) {
+/// Tests that repeat a journey many times over. They are labelled `slow`.
+class Endurance : public Journey {};
+
+TEST_F(Endurance, SigningInAndOutLeavesNothingBehind) {
   constexpr int rounds = 50;
   const auto log_out = [&] {
     game().libEXIT.start({});
@@ -39,7 +42,7 @@ TEST_F(Journey, SigningInAndOutLeavesNothingBehind) {
 }
 
 /// The screens that the gallery's `--rounds` cannot repeat, since their scenes change the game.
-TEST_F(Journey, OpeningAndClosingScreensLeavesNothingBehind) {
+TEST_F(Endurance, OpeningAndClosingScreensLeavesNothingBehind) {
   constexpr int rounds = 200;
   libScenes& scenes = game().SCENES;
   Building& castle = *game().CONFIG.buildings.at_slot(1);

@@ -4,11 +4,13 @@
 #include "core/state/config.h"
 #include "drive/staged_map.h"
 #include "engine/scene/group.h"
+#include "engine/scene/image.h"
 #include "support/journey.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/panels/svc_down_panel.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/objects/lib_world_tick.h"
+#include "world/objects/map_look.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/view/svc_world.h"
 
@@ -70,6 +72,28 @@ TEST_F(MapObjects, ACastleThatMovesIsGoneForOnePush) {
 
   push({castle}, {100, 0});
   EXPECT_EQ(drawn(city, 5)->position(), world().global_pos() + (Point{100, 0}));
+}
+
+TEST_F(MapObjects, AChangeOfSkinGivesTheCastleTheSkinsSize) {
+  const auto castle_in = [this](int skin, Id id = 5) {
+    push({fmt::format(R"("a":{},"b":1,"h":4,"sk":{})", id, skin)});
+    const auto castle = drawn(city, id)->find("castle").as<Image>();
+    return std::pair(castle->picture(), Size{castle->shown_width(), castle->shown_height()});
+  };
+  const auto cells = [](double width, double height) { return Size{width * cell_w, height * cell_w}; };
+
+  const Size own = castle_in(0).second;
+  const std::pair<int, std::pair<std::string, Size>> steps[] = {
+      {3, {"building/castles/skin3.png", cells(0.66, 0.43)}}, {0, {"building/castles/4.png", cells(1, 1)}},
+      {6, {"building/castles/skin6.png", cells(0.94, 0.94)}}, {9, {"building/castles/4.png", cells(0.8, 0.8)}},
+      {12, {"building/castles/4.png", cells(0.8, 0.8)}},      {0, {"building/castles/4.png", cells(0.8, 0.8)}}};
+  for (const auto& [skin, look] : steps) {
+    const auto [picture, size] = castle_in(skin);
+    EXPECT_EQ(picture, look.first) << skin;
+    EXPECT_NEAR(size.width, look.second.width, 1e-9) << skin;
+    EXPECT_NEAR(size.height, look.second.height, 1e-9) << skin;
+  }
+  EXPECT_EQ(castle_in(9, 6).second, own);
 }
 
 TEST_F(MapObjects, AFormerAllyCanBeAttacked) {

@@ -156,6 +156,13 @@ TEST_F(Panels, OnlyTheAdminsNoticesPassAndARestartEndsInALogout) {
   EXPECT_TRUE(player.is_open(Scene::START));
 }
 
+TEST_F(Panels, AMineIsNamedAsItsLanguageWritesIt) {
+  game().set_language(Language::ru);
+  announce("Admin", "M01_ЖУК_22");
+  driver.skip(10'000);
+  EXPECT_THAT(player.texts(), Contains("Золотые копи №22 теперь в руках альянса (ЖУК)"));
+}
+
 TEST_F(Panels, TheTaskLineNamesTheFirstOpenTaskAndItsHintEndsWithIt) {
   const Amount step = TASKS().special.get("kill_npc_1")->step;
   give_tasks({{.id = "unknown"}, {.id = "kill_npc_1"}, {.id = "ruby_to_gold"}});

@@ -15,6 +15,7 @@
 namespace brisolt {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class Kit : public Offline {
@@ -76,8 +77,9 @@ TEST_F(Kit, AValueSliderFollowsTheFingerWithinItsRange) {
     player.drag(from, from + Point{way, 200});
     return slider->get();
   };
+  EXPECT_THAT(player.texts(), Contains("20000 "));
   EXPECT_EQ(drag_by(100), 6000);
-  EXPECT_TRUE(player.shows("6000"));
+  EXPECT_THAT(player.texts(), Contains("6000 "));
   EXPECT_EQ(drag_by(500), 20000);
   EXPECT_DOUBLE_EQ(plate->screen_bounds().center().x, 690);
   EXPECT_EQ(drag_by(-600), 1000);

@@ -112,6 +112,7 @@ bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& op
   std::filesystem::create_directories(options.folder);
   int count = 0, failed = 0;
   for (const GalleryArea& area : areas) {
+    if (!options.area.empty() && area.name != options.area) continue;
     Gallery gallery;
     area.declare(gallery);
     std::optional<Studio> studio;

@@ -20,6 +20,7 @@ std::vector<GalleryArea> gallery_areas();
 
 struct GalleryOptions {
   std::filesystem::path folder;
+  std::string area;    ///< Only the scenes of this area, when given.
   std::string filter;  ///< Only the scenes whose full name contains it.
   std::optional<int> shot_width;
   std::uint64_t seed = 1;

@@ -53,6 +53,7 @@ void add_options(CLI::App& app, CommandLine& line) {
   app.add_option("--shot-width", line.gallery.shot_width, "The width of pictures in pixels")
       ->check(CLI::Range(16, 4096));
   auto* gallery = app.add_option("--gallery", line.gallery.folder, "Save a picture of every scene into this folder");
+  app.add_option("--area", line.gallery.area, "Only the scenes of this area, a file of gallery/")->needs(gallery);
   app.add_option("--only", line.gallery.filter, "Only the scenes whose name contains this")->needs(gallery);
   app.add_option("--rounds", line.gallery.rounds, "Repeat each scene, and fail when anything piles up")->needs(gallery);
   auto* monkey = app.add_option("--monkey", line.monkey.actions, "Play this many random actions")->excludes(gallery);

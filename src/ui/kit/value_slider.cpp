@@ -58,8 +58,6 @@ void ValueSlider::drag(const Touch& touch) {
   }
 }
 
-std::string ValueSlider::with_units(std::int64_t value) const {
-  return options_.units.empty() ? std::to_string(value) : std::to_string(value) + " " + options_.units;
-}
+std::string ValueSlider::with_units(std::int64_t value) const { return std::to_string(value) + " " + options_.units; }
 
 }  // namespace brisolt

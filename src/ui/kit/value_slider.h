@@ -42,6 +42,7 @@ class ValueSlider final : public Group {
   void add_knob(double radius);
   void drag(const Touch& touch);
   double span() const { return static_cast<double>(options_.total - options_.minimum); }
+  /// The number, a blank and the units, even when there are none.
   std::string with_units(std::int64_t value) const;
 
   Options options_;

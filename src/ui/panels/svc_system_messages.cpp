@@ -1,6 +1,5 @@
 #include "ui/panels/svc_system_messages.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/app/lib_exit_game.h"
@@ -13,7 +12,6 @@
 #include "ui/kit/countdown.h"
 #include "ui/panels/rules/system_notice.h"
 #include "ui/panels/svc_down_panel.h"
-#include "world/rules/unik_builds.h"
 
 namespace brisolt {
 namespace {
@@ -23,11 +21,9 @@ constexpr double units_per_second = 80;
 constexpr Seconds default_restart_wait = 300;
 constexpr int mine_passes = 2;
 
+/// Each language writes a mine's name and number its own way.
 std::optional<std::string> mine_name(const Texts& texts, const std::string& id) {
-  const auto* site =
-      std::ranges::find(ar_mining, id, [](const BigMineSite& each) { return std::to_string(each.number); });
-  if (site == ar_mining.end()) return std::nullopt;
-  return texts("builds.big", site->key) + " " + id;
+  return id.empty() ? std::nullopt : texts.find("mines", id);
 }
 
 }  // namespace
