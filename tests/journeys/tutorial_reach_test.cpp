@@ -1,5 +1,6 @@
 #include "core/state/config.h"
 #include "engine/scene/group.h"
+#include "engine/scene/seen.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
@@ -115,13 +116,6 @@ TEST_F(TutorialReach, EveryControlThatTheLessonsPointAtIsFoundOnTheScreen) {
       {"the barracks' collect button", Scene::TOWN, "build_6_collect",
        [&] { pretend_work(barracks_slot, END_PRODUCES, 0); }},
       {"the bottom panel's town button, on the map", Scene::DOWN_PANEL, "btn_town", [&] { to_map(); }},
-      {"the info button of the own army's ring", Scene::WORLD, "info",
-       [&] {
-         game().menuWORLD.show({.type = MenuType::army,
-                                .is_own = true,
-                                .object = {.pos = config().world.my_castle->position(), .state = 10}});
-       }},
-      {"the home button of that ring", Scene::WORLD, "castle", [] {}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.control);
@@ -132,6 +126,19 @@ TEST_F(TutorialReach, EveryControlThatTheLessonsPointAtIsFoundOnTheScreen) {
     EXPECT_GT(seen->height(), 0);
     EXPECT_TRUE(screen().contains({seen->left, seen->top}) && screen().contains({seen->right, seen->bottom}))
         << fmt::format("{}: {} {} {} {}", each.name, seen->left, seen->top, seen->right, seen->bottom);
+  }
+
+  // The ring's buttons are read through its own table, as the map chapters do: the map itself has nodes of those
+  // names, its castles among them.
+  const Point castle = config().world.my_castle->position();
+  game().SCENES.get<svcWorld>().teleport({.x = castle.x, .y = castle.y});
+  player.wait(100);
+  game().menuWORLD.show({.type = MenuType::army, .is_own = true, .object = {.pos = castle, .state = 10}});
+  for (const char* button : {"info", "castle"}) {
+    const auto seen = seen_bounds(game().menuWORLD.GUI.at(button));
+    ASSERT_TRUE(seen) << button;
+    EXPECT_TRUE(screen().contains({seen->left, seen->top}) && screen().contains({seen->right, seen->bottom}))
+        << fmt::format("{}: {} {} {} {}", button, seen->left, seen->top, seen->right, seen->bottom);
   }
 }
 
