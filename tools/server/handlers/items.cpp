@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
 #include "server/players/item_effects.h"
@@ -36,13 +38,67 @@ JsonObject teleport(Call& call, Player& player) {
   return reply;
 }
 
+constexpr ItemId first_gift = 80;
+constexpr ItemId last_gift = 82;
+
+/// A gift holds a piece of jewellery of its own gem: the gift of each grade gives its crown, necklace and ring in turn.
+ThingId thing_in_gift(const Player& player, ItemId gift) {
+  const int set = gift - first_gift;
+  Amount held = 0;
+  for (int piece = 1; piece <= 3; ++piece) held += player.things.list.of(set * 3 + piece);
+  return set * 3 + 1 + static_cast<ThingId>(held % 3);
+}
+
+bool is_vip_item(ItemId id) { return (id >= 20 && id <= 22) || (id >= 122 && id <= 125); }
+
 JsonObject use_item(Call& call, Player& player) {
   const ItemRow* row = item_in(call, "id");
-  if (!row) return refusal();
+  if (!row || player.items.items.of(row->id) < 1) return refusal();
   if (row->id == item::potion_teleport) return teleport(call, player);
-  const bool is_used = player.items.items.of(row->id) > 0 &&
-                       apply_item(call.realm, player, {row->id, call.number("target")}) && take_item(player, row->id);
-  return is_used ? success().set("items", player.items) : refusal();
+  if (row->id >= first_gift && row->id <= last_gift) {
+    if (!take_item(player, row->id)) return refusal();
+    ++player.things.list[thing_in_gift(player, row->id)];
+    return success().set("items", player.items).set("things", JsonObject().set("things", player.things));
+  }
+  const Id target = row->id == item::salute ? player.id : call.number("target");
+  if (row->id == item::salute && call.number("target") != player.id) return refusal();
+  if (!apply_item(call.realm, player, {row->id, target}) || !take_item(player, row->id)) return refusal();
+  JsonObject reply = success().set("items", player.items);
+  if (is_vip_item(row->id)) reply.set("vip", player.vip);
+  return reply;
+}
+
+struct ChestLoot {
+  Resources res;
+  std::vector<ItemId> items;
+};
+
+ChestLoot loot_of(ItemId chest) {
+  switch (chest) {
+    case item::chest_1: return {{{"gold", 500}}, {item::potion_heal_m, item::elixir_def_l}};
+    case item::chest_2: return {{{"gold", 2000}, {"wood", 1000}}, {item::potion_heal_m, 101, 101}};
+    default: return {{{"gold", 5000}, {"ruby", 20}}, {1003, 21}};
+  }
+}
+
+/// The client rolls the outcome and tells it; a won chest gives its loot, a lost one only goes.
+JsonObject open_chest(Call& call, Player& player) {
+  const ItemId chest = static_cast<ItemId>(call.number("typeChest"));
+  if (chest < item::chest_1 || chest > item::chest_3 || !take_item(player, chest)) return refusal();
+  if (call.text("result") != "true") return success().set("items", player.items.items);
+  const ChestLoot loot = loot_of(chest);
+  add(player.res, loot.res);
+  for (const ItemId id : loot.items) ++player.items.items[id];
+  return success().set("items", loot.items).set("resources", player.res);
+}
+
+JsonObject to_slot(Call& call, Player& player) {
+  const ThingRow* thing = call.realm.reference.things.get(call.number("idThing"));
+  const int slot = static_cast<int>(call.number("slot"));
+  if (!thing || player.things.list.of(thing->id) < 1 || std::ranges::find(thing->target, slot) == thing->target.end())
+    return refusal();
+  player.things.slots[slot] = thing->id;
+  return success().set("things", player.things);
 }
 
 }  // namespace
@@ -52,6 +108,8 @@ void add_item_handlers(Routes& routes) {
   routes.on(users.get_inventory, [](Call&, Player& player) { return success().set("items", player.items.items); });
   routes.on(users.buy, buy);
   routes.on(users.useItem, use_item);
+  routes.on(users.open_chest, open_chest);
+  routes.on(users.toSlot, to_slot);
 }
 
 }  // namespace brisolt::server

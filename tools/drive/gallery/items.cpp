@@ -1,0 +1,83 @@
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "data/texts.h"
+#include "drive/gallery.h"
+#include "economy/svc_info_purch.h"
+#include "economy/svc_inventory.h"
+#include "economy/svc_items.h"
+#include "engine/scene/group.h"
+
+namespace brisolt::drive {
+namespace {
+
+void open_on(Game& game, ItemTab tab) {
+  game.SCENES.get<svcItems>().select_tab = tab;
+  game.SCENES.show<svcItems>();
+}
+
+void add_items_screen(Gallery& gallery) {
+  gallery.scene("items_bag", [](Client& player, Game& game) {
+    open_on(game, ItemTab::items);
+    player.wait(300);
+  });
+  gallery.scene("items_chest_selected", [](Client& player, Game& game) {
+    open_on(game, ItemTab::items);
+    game.SCENES.get<svcItems>().sel_item(ItemTab::items, 70);
+    player.wait(300);
+  });
+  gallery.scene("items_things", [](Client&, Game& game) { open_on(game, ItemTab::things); });
+  gallery.scene("items_artefacts", {.changes_state = true}, [](Client& player, Game& game) {
+    game.CONFIG.items.artifact[1001] = (game.now() + 3 * 3600 + 125) * 1000;
+    game.CONFIG.items.artifact[1004] = (game.now() + 2 * 86'400) * 1000;
+    open_on(game, ItemTab::artefacts);
+    player.wait(600);
+  });
+  gallery.scene("items_events", {.changes_state = true}, [](Client&, Game& game) {
+    game.CONFIG.items.items[2001] = 3;
+    game.CONFIG.items.items[2004] = 1;
+    game.CONFIG.items.items[2030] = 12;
+    open_on(game, ItemTab::events);
+  });
+  gallery.scene("items_empty", {.changes_state = true}, [](Client&, Game& game) {
+    game.CONFIG.items.items.clear();
+    for (const char* gem : {"stone_red", "stone_blue", "stone_green", "stone_viol"}) game.CONFIG.res[gem] = 0;
+    open_on(game, ItemTab::items);
+  });
+  gallery.scene("items_ring_slots", [](Client& player, Game& game) {
+    open_on(game, ItemTab::things);
+    game.SCENES.get<svcItems>().sel_item(ItemTab::things, 3);
+    player.tap_node("btn_clothe");
+  });
+  gallery.scene("items_loot", [](Client& player, Game& game) {
+    open_on(game, ItemTab::items);
+    const auto group =
+        game.SCENES.get<svcItems>().GR->add_group({.x = game.metrics.centerX, .y = game.metrics.centerY});
+    game.SCENES.show(&svcInventory::create,
+                     {.gr = group, .item = {{1, 1}, {12, 1}, {1003, 1}}, .res = {{"gold", 500}, {"ruby", 20}}});
+    player.wait(300);
+  });
+}
+
+void add_goods_received(Gallery& gallery) {
+  gallery.scene("goods_received_things", [](Client&, Game& game) {
+    game.infoPurch.buyThings({.capt = game.TEXTS("craft.received"), .things = {{1, 1}, {6, 2}, {11, 1}}});
+  });
+  gallery.scene("goods_received_resources", [](Client&, Game& game) {
+    Resources more = game.CONFIG.res;
+    more["gold"] += 5000;
+    more["wood"] += 1200;
+    more["stone_red"] += 3;
+    more["food"] -= 40;
+    game.infoPurch.buyNewYearRes({.capt = game.TEXTS("craft.received"), .resources = more});
+  });
+}
+
+}  // namespace
+
+void gallery_items(Gallery& gallery) {
+  add_items_screen(gallery);
+  add_goods_received(gallery);
+}
+
+}  // namespace brisolt::drive
