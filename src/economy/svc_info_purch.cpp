@@ -15,6 +15,7 @@
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
+#include "ui/kit/veil.h"
 
 namespace brisolt {
 
@@ -28,7 +29,7 @@ void svcInfoPurch::hide() {
 Handle<Group> svcInfoPurch::open(const std::string& frame, double width, double height, const std::string& capt,
                                  double lowered) {
   GR = game.SCENES.layer(Layer::cards)->add_group({.name = "info_purch"});
-  const auto dim = GR->add_rect({_W, _H}, {.fill = black.with_alpha(0.5)}, {.x = centerX, .y = centerY});
+  const auto dim = add_veil(game, GR, 0.5);
   on_touch_down(dim, [this] { hide(); });
   const auto box = GR->add_group({.x = centerX, .y = centerY});
   box->add_image(frame, {.width = width, .height = height})->swallow_touches();
@@ -44,7 +45,7 @@ void svcInfoPurch::buyThings(const Things& p) {
   hide();
   const double width = _W * 0.7;
   const double height = _H * 0.3;
-  const auto box = open("interface/report_2.png", width, height, p.capt, 0);
+  const auto box = open("interface/info_purch_frame.png", width, height, p.capt, 0);
   const auto ok = box->add_image(
       "interface/login_btn.png",
       {.y = height * 0.36, .width = width * 0.4, .height = width * 0.4 * 116 / 400, .name = "info_purch_ok"});
@@ -61,7 +62,8 @@ void svcInfoPurch::buyThings(const Things& p) {
     const ThingRow* thing = game.REFERENCE.things.get(id);
     box->add_image(thing ? thing_picture(*thing) : std::string(),
                    {.x = x, .y = -height * 0.02, .fit_width = _H * 0.085});
-    box->add_text("x" + ci_norm(amount), {.font = font_dig, .size = _H * 0.018, .color = white, .align = Align::center},
+    box->add_text("x" + ci_norm(amount),
+                  {.font = font_dig, .size = _H * 0.02, .color = rgb(0x3a2414), .align = Align::center},
                   {.x = x, .y = height * 0.17});
   }
 }
@@ -69,10 +71,13 @@ void svcInfoPurch::buyThings(const Things& p) {
 void svcInfoPurch::buyNewYearRes(const NewYearRes& p) {
   hide();
   const double width = _W * 0.7;
-  const double height = width * 640 / 680;
+  const double rows = static_cast<double>((p.resources.size() + 2) / 3);
+  const double height = std::max(width * 640 / 680, _H * (0.2 + 0.14 * rows));
   const auto box = open("interface/new_message/textbox_yellow.png", width, height, p.capt, SAFE_Y);
+  const double ok_y = height * 0.38 + SAFE_Y;
+  box->add_image("interface/login_btn.png", {.y = ok_y, .width = width * 0.4, .height = width * 0.4 * 116 / 400});
   const auto ok = box->add<ShadowedText>({.text = "OK", .style = {.font = font_title, .size = _H * 0.026}},
-                                         {.y = height * 0.38 + SAFE_Y, .name = "info_purch_ok"});
+                                         {.y = ok_y, .name = "info_purch_ok"});
   on_touch_down(ok, [this] { hide(); });
 
   int n = 0;

@@ -12,6 +12,7 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/text.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/svc_sound.h"
 
@@ -68,7 +69,7 @@ void svcInventory::add_entry(const std::string& picture, Amount amount, double s
   cell.shade = gr->add_image(
       "interface/fog.png",
       {.x = frame->x() + side * 0.25, .y = frame->y() + side * 0.25, .width = side * 0.5, .height = side * 0.5});
-  cell.amount = gr->add_text("+" + std::to_string(amount),
+  cell.amount = gr->add_text(Mirror(game).figure("+" + std::to_string(amount)),
                              {.font = font_dig, .size = _H * 0.018, .color = amount_color, .align = Align::right},
                              {.x = frame->x() + side * 0.42, .y = frame->y() + side * 0.34, .anchor = anchor::right});
   for (const Handle<>& node : {Handle<>(cell.picture), Handle<>(cell.shade), Handle<>(cell.amount)}) {

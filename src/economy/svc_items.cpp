@@ -87,13 +87,13 @@ void svcItems::hide() {
   if (game.SCENES.is_showed(Scene::INVENTORY)) game.SCENES.hide(Scene::INVENTORY);
 }
 
+/// At the top right in either reading direction, since the back button keeps the top left.
 void svcItems::draw_counters() {
-  const Mirror mirror(game);
   const double plate_height = _H * 0.075;
   const double plate_width = plate_height * 160 / 144;
   const double y = SAFE_Y + _H * 0.05;
   const auto counter = [&](const std::string& kind, double from_right) {
-    const double x = centerX + mirror.offset(_W / 2 - from_right);
+    const double x = centerX + _W / 2 - from_right;
     GR->add_image("interface/flag_" + kind + ".png", {.x = x, .y = y, .width = plate_width, .height = plate_height});
     GR->add_image(kind == "ruby" ? "raw/ruby1.png" : "raw/gold.png",
                   {.x = x, .y = y + plate_height * 0.18, .fit_width = plate_width * 0.5});

@@ -1,11 +1,8 @@
-#include "economy/svc_chest_break.h"
 #include "economy/svc_market.h"
 #include "economy/svc_store.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcChestBreak::create(const int&) { close_unbuilt(game, key); }
 
 void svcMarket::start_service(const std::string&) { close_unbuilt(game, key); }
 

@@ -3,6 +3,7 @@
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "drive/gallery.h"
+#include "economy/svc_chest_break.h"
 #include "economy/svc_info_purch.h"
 #include "economy/svc_inventory.h"
 #include "economy/svc_items.h"
@@ -59,6 +60,36 @@ void add_items_screen(Gallery& gallery) {
   });
 }
 
+/// Leads the pick in along the board's first row of free pins.
+void first_moves(Client& player, Game& game, int moves) {
+  const LockBoard& board = game.SCENES.get<svcChestBreak>().board();
+  int row = 5;
+  int column = board.dead_end(4, 3) ? 2 : 3;
+  for (int move = 0; move < moves && row >= 1; ++move) {
+    player.tap_node("pin_" + std::to_string(row) + "_" + std::to_string(column));
+    player.wait(200);
+    if (row > 1 && !board.dead_end(row - 1, column)) --row;
+  }
+}
+
+void add_chest_game(Gallery& gallery) {
+  gallery.scene("chest_game", [](Client& player, Game& game) {
+    game.SCENES.show(&svcChestBreak::create, 70);
+    player.wait(1200);
+  });
+  gallery.scene("chest_game_under_way", [](Client& player, Game& game) {
+    game.SCENES.show(&svcChestBreak::create, 72);
+    player.wait(2400);
+    first_moves(player, game, 3);
+  });
+  gallery.scene("chest_game_leave", [](Client& player, Game& game) {
+    game.SCENES.show(&svcChestBreak::create, 71);
+    player.wait(2400);
+    first_moves(player, game, 1);
+    player.tap_node("back");
+  });
+}
+
 void add_goods_received(Gallery& gallery) {
   gallery.scene("goods_received_things", [](Client&, Game& game) {
     game.infoPurch.buyThings({.capt = game.TEXTS("craft.received"), .things = {{1, 1}, {6, 2}, {11, 1}}});
@@ -77,6 +108,7 @@ void add_goods_received(Gallery& gallery) {
 
 void gallery_items(Gallery& gallery) {
   add_items_screen(gallery);
+  add_chest_game(gallery);
   add_goods_received(gallery);
 }
 

@@ -104,6 +104,10 @@ void declare_interface_items_screen(Catalogue& catalogue) {
   catalogue.picture("interface/frame_artefact.png", 240, 240, artefact_frame);
   catalogue.picture("interface/fon_artefact.png", 240, 240, artefact_glow);
   catalogue.picture("interface/fog.png", 128, 128, fog);
+  // The box of the things received: 0.7 of the screen wide and 0.3 of it high.
+  catalogue.picture("interface/info_purch_frame.png", 756, 576, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.surface = Surface::parchment, .rim_width = 12, .radius = 24, .ornate = true});
+  });
   // The pressed face of "login_btn.png".
   catalogue.picture("interface/login_btn_over.png", 400, 116,
                     [](Canvas& canvas) { button(canvas, canvas.box(), {.color = face::teal, .pressed = true}); });
