@@ -4,6 +4,7 @@
 #include "data/texts.h"
 #include "drive/gallery.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_craft.h"
 #include "economy/svc_info_purch.h"
 #include "economy/svc_inventory.h"
 #include "economy/svc_items.h"
@@ -90,6 +91,40 @@ void add_chest_game(Gallery& gallery) {
   });
 }
 
+void add_forge(Gallery& gallery) {
+  gallery.scene("forge", [](Client& player, Game& game) {
+    game.SCENES.get<svcCraft>().select = 1;
+    game.SCENES.show<svcCraft>();
+    player.tap_node("forge_3");
+  });
+  gallery.scene("forge_too_dear", [](Client& player, Game& game) {
+    game.SCENES.get<svcCraft>().select = 4;
+    game.SCENES.show<svcCraft>();
+    player.tap_node("forge_12");
+  });
+  gallery.scene("forge_question", [](Client& player, Game& game) {
+    game.SCENES.get<svcCraft>().select = 2;
+    game.SCENES.show<svcCraft>();
+    player.tap_node("forge_4");
+    player.tap_node("btn_c");
+  });
+  gallery.scene("forge_hammer", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.get<svcCraft>().select = 1;
+    game.SCENES.show<svcCraft>();
+    player.tap_node("forge_1");
+    player.tap_node("btn_c");
+    player.tap_node("yes");
+    player.wait(800);
+  });
+  gallery.scene("forge_broken_up", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.get<svcCraft>().select = 1;
+    game.SCENES.show<svcCraft>();
+    player.tap_node("forge_1");
+    player.tap_node("btn_r");
+    player.tap_node("yes");
+  });
+}
+
 void add_goods_received(Gallery& gallery) {
   gallery.scene("goods_received_things", [](Client&, Game& game) {
     game.infoPurch.buyThings({.capt = game.TEXTS("craft.received"), .things = {{1, 1}, {6, 2}, {11, 1}}});
@@ -109,6 +144,7 @@ void add_goods_received(Gallery& gallery) {
 void gallery_items(Gallery& gallery) {
   add_items_screen(gallery);
   add_chest_game(gallery);
+  add_forge(gallery);
   add_goods_received(gallery);
 }
 

@@ -92,6 +92,36 @@ JsonObject open_chest(Call& call, Player& player) {
   return success().set("items", loot.items).set("resources", player.res);
 }
 
+/// The gem that a piece of jewellery costs at the forge.
+std::optional<std::pair<std::string, Amount>> forge_cost(const ThingRow& thing) {
+  for (const auto& [key, amount] : thing.price) {
+    if (key.starts_with("stone_")) return std::pair{key, amount};
+  }
+  return {};
+}
+
+JsonObject craft(Call& call, Player& player) {
+  const ThingRow* thing = call.realm.reference.things.get(call.number("thing"));
+  const auto cost = thing ? forge_cost(*thing) : std::nullopt;
+  if (!cost || !pay(player, {{cost->first, cost->second}})) return refusal();
+  ++player.things.list[thing->id];
+  return success().set("resources", player.res).set("things", player.things);
+}
+
+/// Half the gems come back, rounded down. A piece that is no longer held leaves the slot that it was worn in.
+JsonObject destroy(Call& call, Player& player) {
+  const ThingRow* thing = call.realm.reference.things.get(call.number("thing"));
+  const auto cost = thing ? forge_cost(*thing) : std::nullopt;
+  Amount* held = thing ? player.things.list.get(thing->id) : nullptr;
+  if (!cost || !held || *held < 1) return refusal();
+  if (--*held == 0) {
+    player.things.list.erase(thing->id);
+    std::erase_if(player.things.slots, [&](const auto& slot) { return slot.second == thing->id; });
+  }
+  player.res[cost->first] += cost->second / 2;
+  return success().set("resources", player.res).set("things", player.things);
+}
+
 JsonObject to_slot(Call& call, Player& player) {
   const ThingRow* thing = call.realm.reference.things.get(call.number("idThing"));
   const int slot = static_cast<int>(call.number("slot"));
@@ -110,6 +140,8 @@ void add_item_handlers(Routes& routes) {
   routes.on(users.useItem, use_item);
   routes.on(users.open_chest, open_chest);
   routes.on(users.toSlot, to_slot);
+  routes.on(users.craftThings, craft);
+  routes.on(users.destroyThings, destroy);
 }
 
 }  // namespace brisolt::server
