@@ -8,6 +8,7 @@
 #include "economy/svc_info_purch.h"
 #include "economy/svc_inventory.h"
 #include "economy/svc_items.h"
+#include "economy/svc_market.h"
 #include "engine/scene/group.h"
 
 namespace brisolt::drive {
@@ -125,6 +126,36 @@ void add_forge(Gallery& gallery) {
   });
 }
 
+void add_market(Gallery& gallery) {
+  gallery.scene("market_sell", [](Client& player, Game& game) {
+    game.SCENES.get<svcMarket>().select_tab = svcMarket::Tab::sell;
+    game.SCENES.get<svcMarket>().start_service();
+    player.wait(300);
+  });
+  gallery.scene("market_buy", [](Client& player, Game& game) {
+    game.SCENES.get<svcMarket>().select_tab = svcMarket::Tab::buy;
+    game.SCENES.get<svcMarket>().start_service();
+    player.wait(300);
+  });
+  gallery.scene("market_sell_amount", [](Client& player, Game& game) {
+    game.SCENES.get<svcMarket>().select_tab = svcMarket::Tab::sell;
+    game.SCENES.get<svcMarket>().start_service();
+    player.tap_node("row_wood");
+    player.tap_node("plus_2");
+    player.tap_node("plus_2");
+  });
+  gallery.scene("market_buy_amount", [](Client& player, Game& game) {
+    game.SCENES.get<svcMarket>().start_service("food");
+    player.tap_node("plus_3");
+  });
+  gallery.scene("market_caravan", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.get<svcMarket>().start_service("food");
+    player.tap_node("plus_2");
+    player.tap_node("market_confirm");
+    player.wait(2000);
+  });
+}
+
 void add_goods_received(Gallery& gallery) {
   gallery.scene("goods_received_things", [](Client&, Game& game) {
     game.infoPurch.buyThings({.capt = game.TEXTS("craft.received"), .things = {{1, 1}, {6, 2}, {11, 1}}});
@@ -145,6 +176,7 @@ void gallery_items(Gallery& gallery) {
   add_items_screen(gallery);
   add_chest_game(gallery);
   add_forge(gallery);
+  add_market(gallery);
   add_goods_received(gallery);
 }
 
