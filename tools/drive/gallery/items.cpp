@@ -9,7 +9,9 @@
 #include "economy/svc_inventory.h"
 #include "economy/svc_items.h"
 #include "economy/svc_market.h"
+#include "economy/svc_store.h"
 #include "engine/scene/group.h"
+#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt::drive {
 namespace {
@@ -156,6 +158,37 @@ void add_market(Gallery& gallery) {
   });
 }
 
+void add_store(Gallery& gallery) {
+  for (const auto& [name, tab] : {std::pair{"store_gold", svcStore::Tab::gold},
+                                  {"store_items", svcStore::Tab::items},
+                                  {"store_things", svcStore::Tab::things},
+                                  {"store_artefacts", svcStore::Tab::artefacts}}) {
+    gallery.scene(name, [tab = tab](Client& player, Game& game) {
+      game.SCENES.get<svcStore>().active_tab = tab;
+      game.SCENES.show<svcStore>();
+      player.wait(300);
+    });
+  }
+  gallery.scene("store_gold_question", [](Client& player, Game& game) {
+    game.SCENES.get<svcStore>().active_tab = svcStore::Tab::gold;
+    game.SCENES.show<svcStore>();
+    player.tap_node("pack_3");
+  });
+  gallery.scene("store_gold_bought", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.get<svcStore>().active_tab = svcStore::Tab::gold;
+    game.SCENES.show<svcStore>();
+    player.tap_node("pack_2");
+    player.tap_node("yes");
+    player.wait(100);
+  });
+  gallery.scene("store_ruby_to_gold", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.get<svcDownPanel>().active_task.id = "ruby_to_gold";
+    game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
+    game.SCENES.show<svcStore>();
+    player.wait(800);
+  });
+}
+
 void add_goods_received(Gallery& gallery) {
   gallery.scene("goods_received_things", [](Client&, Game& game) {
     game.infoPurch.buyThings({.capt = game.TEXTS("craft.received"), .things = {{1, 1}, {6, 2}, {11, 1}}});
@@ -177,6 +210,7 @@ void gallery_items(Gallery& gallery) {
   add_chest_game(gallery);
   add_forge(gallery);
   add_market(gallery);
+  add_store(gallery);
   add_goods_received(gallery);
 }
 

@@ -23,6 +23,23 @@ JsonObject buy(Call& call, Player& player) {
   return success().set("items", player.items).set("resources", player.res);
 }
 
+JsonObject buy_gold(Call& call, Player& player) {
+  const StoreRow* pack = call.realm.reference.store.get(static_cast<int>(call.suffix_number()));
+  if (!pack || !pack->name.starts_with("gold") || !pay(player, {{"ruby", pack->price.ruby}})) return refusal();
+  player.res["gold"] += pack->gold;
+  return success().set("resources", player.res);
+}
+
+JsonObject buy_thing(Call& call, Player& player) {
+  const ThingRow* thing = call.realm.reference.things.get(call.number("thing"));
+  const Amount count = call.number("count");
+  const Amount rubies = thing ? thing->price.of("ruby") : 0;
+  if (rubies <= 0 || count < 1 || count > most_per_purchase || !pay(player, {{"ruby", rubies * count}}))
+    return refusal();
+  player.things.list[thing->id] += count;
+  return success().set("things", player.things).set("resources", player.res);
+}
+
 /// The reply always shows the potion as spent. The push tells the outcome, and after a denial the client counts the
 /// potion back in.
 JsonObject teleport(Call& call, Player& player) {
@@ -137,6 +154,8 @@ void add_item_handlers(Routes& routes) {
   const auto& users = routes.cgi.users;
   routes.on(users.get_inventory, [](Call&, Player& player) { return success().set("items", player.items.items); });
   routes.on(users.buy, buy);
+  routes.on(users.buy_gold, buy_gold);
+  routes.on(users.buyThings, buy_thing);
   routes.on(users.useItem, use_item);
   routes.on(users.open_chest, open_chest);
   routes.on(users.toSlot, to_slot);

@@ -42,9 +42,53 @@ void ring(Canvas& canvas, Box box, const Jewel& jewel) {
   stud(canvas, box.at(0.5, 0.28), box.w * 0.1, jewel.glass);
 }
 
+void cloak(Canvas& canvas, Box box, Color cloth, const Material& clasp) {
+  canvas.shape(svg("M60 30C40 60 30 120 22 170H170C162 120 152 60 132 30Z").moved({box.x, box.y}), lit(box, cloth),
+               line);
+  canvas.shape(svg("M60 30C80 44 112 44 132 30L124 22C104 32 88 32 68 22Z").moved({box.x, box.y}),
+               lit(box, cloth.darker(0.2)), line);
+  stud(canvas, box.at(0.5, 0.2), box.w * 0.06, clasp);
+}
+
+void boots(Canvas& canvas, Box box, Color leather, const Material& trim) {
+  for (const double dx : {-0.18, 0.18}) {
+    const Box boot = box.part(0.22 + dx, 0.12, 0.4, 0.78);
+    canvas.shape(svg("M20 0H60V100C60 110 80 112 100 120V140H20Z").moved({boot.x, boot.y}), lit(boot, leather), line);
+    emboss(canvas, rect({boot.x + 18, boot.y, 44, 16}), trim, {.outline = line});
+  }
+}
+
+void weapon(Canvas& canvas, Box box, const Material& hilt) { sword(canvas, box.scaled(0.9), hilt); }
+
+void armour(Canvas& canvas, Box box, const Material& metal) {
+  const Path plate = svg("M40 30L70 20H122L152 30L160 80L140 170H52L32 80Z").moved({box.x, box.y});
+  emboss(canvas, plate, metal, {.depth = 8, .outline = line});
+  wire(canvas, segment(box.at(0.5, 0.18), box.at(0.5, 0.85)), metal, 4);
+}
+
 }  // namespace
 
 void declare_goods_things(Catalogue& catalogue) {
+  // The shop's own pieces, by kind and grade.
+  const Material grades[] = {material::bronze, material::silver, material::gold};
+  for (int grade = 1; grade <= 3; ++grade) {
+    const Material metal = grades[grade - 1];
+    const auto name = [grade](int kind) { return fmt::format("things/equip_{}_4_{}.png", kind, grade); };
+    catalogue.picture(name(4), thing_size, thing_size, [grade, metal](Canvas& canvas) {
+      constexpr Color cloths[] = {0x6a3c24, 0x2f4a8a, 0x8a1c2a};
+      cloak(canvas, canvas.box(), cloths[grade - 1], metal);
+    });
+    catalogue.picture(name(5), thing_size, thing_size, [grade, metal](Canvas& canvas) {
+      constexpr Color leathers[] = {0x7a4a24, 0x4a3020, 0x2a1c18};
+      boots(canvas, canvas.box(), leathers[grade - 1], metal);
+    });
+    if (grade > 2) continue;
+    catalogue.picture(name(6), thing_size, thing_size,
+                      [metal](Canvas& canvas) { weapon(canvas, canvas.box(), metal); });
+    catalogue.picture(name(7), thing_size, thing_size, [grade](Canvas& canvas) {
+      armour(canvas, canvas.box(), grade == 1 ? material::iron : material::silver);
+    });
+  }
   const Jewel jewels[] = {{"green", material::emerald, material::silver},
                           {"blue", material::sapphire, material::silver},
                           {"red", material::ruby, material::gold},
