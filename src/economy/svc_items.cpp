@@ -84,7 +84,8 @@ void svcItems::show(const Params&) {
 void svcItems::hide() {
   selected_.reset();
   list.clear();
-  if (game.SCENES.is_showed(Scene::INVENTORY)) game.SCENES.hide(Scene::INVENTORY);
+  // The loot popup lies in this screen's group, so it goes too; at a logout the registry closes it itself.
+  if (!game.SCENES.closing_all() && game.SCENES.is_showed(Scene::INVENTORY)) game.SCENES.hide(Scene::INVENTORY);
 }
 
 /// At the top right in either reading direction, since the back button keeps the top left.

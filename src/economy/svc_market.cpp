@@ -91,6 +91,7 @@ void svcMarket::start_service(const std::string& res_buy) {
 
 void svcMarket::show() {
   rows_.clear();
+  headings_.clear();
   tab_on_.clear();
   tab_off_.clear();
   tab_label_.clear();
@@ -150,9 +151,9 @@ void svcMarket::draw_tabs(double top) {
   const double headings = top + _H * 0.09;
   const Mirror m(game);
   const auto heading = [&](const char* key, double x) {
-    GR->add_text(game.TEXTS("market", key) + ":",
+    headings_.push_back(GR->add_text(game.TEXTS("market", key) + ":",
                  {.font = font_title, .size = _H * 0.018, .color = colors::gold, .align = Align::center},
-                 {.x = centerX + m.offset(x), .y = headings});
+                 {.x = centerX + m.offset(x), .y = headings}));
   };
   heading("goods", -_W * 0.28);
   heading("price", _W * 0.06);
@@ -231,6 +232,7 @@ void svcMarket::refresh() {
   }
   const bool caravan = select_tab == Tab::buy && purchase;
   list_->set_visible(!caravan);
+  for (const auto& heading : headings_) heading->set_visible(!caravan);
   if (caravan) {
     show_indicator();
   } else {

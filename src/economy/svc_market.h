@@ -59,6 +59,7 @@ class svcMarket final : public Window {
 
   std::vector<Row> rows_;
   Handle<ScrollView> list_;
+  std::vector<Handle<Text>> headings_;  ///< Of the list's columns, which the caravan replaces.
   Table<Tab, Handle<Image>> tab_on_;
   Table<Tab, Handle<Image>> tab_off_;
   Table<Tab, Handle<ShadowedText>> tab_label_;
