@@ -151,9 +151,10 @@ void svcMarket::draw_tabs(double top) {
   const double headings = top + _H * 0.09;
   const Mirror m(game);
   const auto heading = [&](const char* key, double x) {
-    headings_.push_back(GR->add_text(game.TEXTS("market", key) + ":",
-                 {.font = font_title, .size = _H * 0.018, .color = colors::gold, .align = Align::center},
-                 {.x = centerX + m.offset(x), .y = headings}));
+    headings_.push_back(
+        GR->add_text(game.TEXTS("market", key) + ":",
+                     {.font = font_title, .size = _H * 0.018, .color = colors::gold, .align = Align::center},
+                     {.x = centerX + m.offset(x), .y = headings}));
   };
   heading("goods", -_W * 0.28);
   heading("price", _W * 0.06);
