@@ -70,6 +70,7 @@ const Table<ItemId, std::string>& db_items() {
       {2001, "ny_toys"},
       {2002, "ny_lights"},
       {2003, "ny_star"},
+      {2004, "ny_top"},
       {2010, "flower_spring"},
       {2020, "acid_liquid"},
       {2030, "hlw_it1"},

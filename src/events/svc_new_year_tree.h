@@ -2,6 +2,7 @@
 
 #include "core/load_step.h"
 #include "core/screen.h"
+#include "core/state/table.h"
 
 namespace brisolt {
 
@@ -13,6 +14,8 @@ class svcNewYearTree final : public Screen {
 
   /// Gives a new tree its empty slots.
   void set_slots_server(const LoadStep& step = {});
+  /// Hangs an event good that the player holds on the tree. True when it was hung.
+  bool attach_item(ItemId id);
 };
 
 }  // namespace brisolt

@@ -8,6 +8,7 @@ namespace brisolt {
 void svcGameEvents::show(const Params&) { close_unbuilt(game, key); }
 
 void svcNewYearTree::set_slots_server(const LoadStep& step) { call(step.success); }
+bool svcNewYearTree::attach_item(ItemId) { return false; }
 
 void svcTavern::show() { close_unbuilt(game, key); }
 

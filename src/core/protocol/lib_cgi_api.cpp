@@ -84,8 +84,8 @@ void define_users(libCgiApi& cgi, Registrar& table) {
   table.get(users.get_global_map_mine, "get_global_map_mine", "map/mines");
   table.get(users.get_info_halloween, "get_info_halloween", "halloween/info");
   table.get(users.get_info_user, "get_info_user", "statistic/user");
-  table.get(users.get_inventory, "get_inventory", "items/list");
-  table.get(users.get_market_price, "get_market_price", "market/prices");
+  table.post(users.get_inventory, "get_inventory", "items/list");
+  table.post(users.get_market_price, "get_market_price", "market/prices");
   table.post(users.get_market_res, "get_market_res", "market/collect");
   table.get(users.get_mine_info, "get_mine_info", "user/mines");
   table.post(users.get_reward_halloween, "get_reward_halloween", "halloween/reward");

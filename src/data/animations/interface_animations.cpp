@@ -32,7 +32,7 @@ void add_interface_animations(AnimationTable& table) {
   add("chest_tasks_open", 256, 256, 12, 700);
   add("node_unlock", 112, 112, 6, 300);
   add("node_lock", 112, 112, 6, 300);
-  add("trail", 160, 40, 8, 400);
+  add("trail", 160, 40, 8, 800);
   add("secret_cell", 200, 200, 9, 600);
   add("secret_slime", 160, 160, 12, 600);
   add("craft_hammer", 400, 400, 15, 830);

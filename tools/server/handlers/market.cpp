@@ -1,18 +1,100 @@
+#include <cmath>
+
+#include "economy/rules/market_rules.h"
 #include "server/handlers/handlers.h"
-#include "server/tables/resource_table.h"
+#include "server/players/holdings.h"
+#include "server/players/vip.h"
 
 namespace brisolt::server {
 namespace {
 
 constexpr double selling_factor = 0.7;
+constexpr double sale_tax = 5;
+/// Rubies for each second that the caravan still has to go.
+constexpr double speed_up_per_second = 0.05;
+constexpr double delivery_factor = 0.24;
 
-JsonObject prices(Call& call, Player&) {
+bool is_traded(std::string_view key) {
+  for (const MarketSection& section : market_sections()) {
+    if (std::ranges::find(section.rows, key) != section.rows.end()) return true;
+  }
+  return false;
+}
+
+/// Prices drift from hour to hour, from a little below to well above their nominal worth.
+double price_in_hour(std::string_view key, Millis now) {
+  const auto hour_of_day = static_cast<int>(now / hour);
+  const int id = rss_id(key).value_or(0);
+  return nominal_price(key) * (0.95 + 0.06 * ((hour_of_day + id) % 7));
+}
+
+JsonObject prices(Call& call, Player& player) {
   Table<std::string, double> price;
-  for (const auto& kind : resource_table) {
-    if (kind.worth > 0 && kind.key != "gold") price.emplace(kind.key, kind.worth);
+  for (const MarketSection& section : market_sections()) {
+    for (const std::string_view key : section.rows)
+      price.emplace(std::string(key), price_in_hour(key, call.realm.now()));
   }
   const Millis next_hour = (call.realm.now() / hour + 1) * hour;
-  return success().set("price", price).set("coef", selling_factor).set("time", next_hour / second);
+  JsonObject reply = success()
+                         .set("price", price)
+                         .set("coef", selling_factor)
+                         .set("time", next_hour / second)
+                         .set("taxes", sale_tax)
+                         .set("coefficientForceTime", speed_up_per_second);
+  if (player.market_order) reply.set("purchase", player.market_order->purchase);
+  return reply;
+}
+
+std::string traded_in(const Call& call) {
+  const std::string key = rss_key(static_cast<int>(call.suffix_number()));
+  return is_traded(key) ? key : std::string();
+}
+
+JsonObject sell(Call& call, Player& player) {
+  const std::string key = traded_in(call);
+  const Amount quantity = call.number("quantity");
+  if (key.empty() || quantity < 1 || quantity > most_traded || player.res.of(key) < quantity) return refusal();
+  const auto gold = static_cast<Amount>(std::floor(price_in_hour(key, call.realm.now()) * selling_factor *
+                                                   static_cast<double>(quantity) * (1 - sale_tax / 100)));
+  player.res[key] -= quantity;
+  player.res["gold"] += gold;
+  return success().set("resources", player.res);
+}
+
+/// One caravan at a time; it takes as long as the client says that it will.
+JsonObject buy(Call& call, Player& player) {
+  const std::string key = traded_in(call);
+  const Amount quantity = call.number("quantity");
+  if (key.empty() || quantity < 1 || quantity > most_traded || player.market_order) return refusal();
+  const auto cost =
+      static_cast<Amount>(std::ceil(price_in_hour(key, call.realm.now()) * static_cast<double>(quantity)));
+  if (!pay(player, {{"gold", cost}})) return refusal();
+  const double skill = player.skills.skill.of("trade_boost1").value * 5.0;
+  const Seconds now = call.realm.now() / second;
+  const Seconds duration = delivery_time(quantity, key, delivery_factor * (1 - skill / 100));
+  player.market_order = MarketOrder{.purchase = {.time = now, .endTime = now + duration, .resourceId = *rss_id(key)},
+                                    .res = key,
+                                    .quantity = quantity};
+  return success().set("resources", player.res).set("purchase", player.market_order->purchase);
+}
+
+void deliver(Player& player) {
+  player.res[player.market_order->res] += player.market_order->quantity;
+  player.market_order.reset();
+}
+
+JsonObject collect(Call& call, Player& player) {
+  if (!player.market_order || player.market_order->purchase.endTime > call.realm.now() / second) return refusal();
+  deliver(player);
+  return success().set("resources", player.res);
+}
+
+JsonObject force(Call& call, Player& player) {
+  if (!player.market_order) return refusal();
+  const Seconds left = player.market_order->purchase.endTime - call.realm.now() / second;
+  if (!pay(player, {{"ruby", speed_up_cost(speed_up_per_second, left)}})) return refusal();
+  deliver(player);
+  return success().set("resources", player.res);
 }
 
 }  // namespace
@@ -20,8 +102,10 @@ JsonObject prices(Call& call, Player&) {
 void add_market_handlers(Routes& routes) {
   const auto& users = routes.cgi.users;
   routes.on(users.get_market_price, prices);
-  // Nothing can be ordered yet, so no delivery ever waits.
-  routes.on(users.get_market_res, [](Call&, Player&) { return refusal(); });
+  routes.on(users.sell_market, sell);
+  routes.on(users.buy_market, buy);
+  routes.on(users.get_market_res, collect);
+  routes.on(routes.cgi.building.force_buy_market, force);
 }
 
 }  // namespace brisolt::server

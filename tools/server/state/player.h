@@ -9,6 +9,7 @@
 #include "core/state/skills.h"
 #include "core/state/user_info.h"
 #include "core/state/world_state.h"
+#include "economy/rules/market_rules.h"
 
 namespace brisolt::server {
 
@@ -67,6 +68,20 @@ struct Progress {
   }
 };
 
+/// Goods bought at the market, on their way.
+struct MarketOrder {
+  Purchase purchase;
+  std::string res;
+  Amount quantity = 0;
+  UnknownFields unknown;
+
+  void fields(auto& field) {
+    field("purchase", purchase);
+    field("res", res);
+    field("quantity", quantity);
+  }
+};
+
 struct Player {
   Id id = 0;  ///< Of the user and of the castle.
   Account account;
@@ -88,6 +103,7 @@ struct Player {
   Markers markers;
   Progress progress;
   std::vector<StoredReport> reports;
+  std::optional<MarketOrder> market_order;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -115,6 +131,7 @@ struct Player {
     field("markers", markers);
     field("progress", progress);
     field("reports", reports);
+    field("market_order", market_order);
   }
 };
 

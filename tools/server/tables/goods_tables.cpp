@@ -84,6 +84,30 @@ void add_things(Reference& reference) {
   }
 }
 
+/// The pieces that only the shop sells: cloaks, boots, weapons and armour, named like "equip_5_4_2".
+void add_shop_things(Reference& reference) {
+  struct Piece {
+    int kind;
+    int slot;
+    std::string_view bonus;
+  };
+  constexpr Piece pieces[] = {
+      {4, 5, "protectedArmy"}, {5, 6, "moveArmy"}, {6, 7, "attackArmy"}, {7, 8, "hospitalAmount"}};
+  ThingId id = static_cast<ThingId>(reference.things.size());
+  for (const Piece& piece : pieces) {
+    const int grades = piece.kind < 6 ? 3 : 2;
+    for (int grade = 1; grade <= grades; ++grade) {
+      ++id;
+      reference.things[id] = {.id = id,
+                              .name = fmt::format("equip_{}_4_{}", piece.kind, grade),
+                              .target = {piece.slot},
+                              .bonusStr = std::string(piece.bonus),
+                              .bonus = 5.0 * grade,
+                              .price = {{"ruby", 250 * grade}}};
+    }
+  }
+}
+
 void add_gold_packs(Reference& reference) {
   constexpr std::pair<Amount, Amount> rubies_and_gold[] = {{10, 1000},    {45, 5000},     {170, 20'000},
                                                            {400, 50'000}, {750, 100'000}, {3400, 500'000}};
@@ -107,6 +131,7 @@ void add_skins(Reference& reference) {
 void add_goods_tables(Reference& reference) {
   add_items(reference);
   add_things(reference);
+  add_shop_things(reference);
   add_gold_packs(reference);
   add_skins(reference);
 }

@@ -196,6 +196,15 @@ void declare_boosts(Catalogue& catalogue) {
   }
 }
 
+/// The glass spire that crowns the New Year tree.
+void tree_top(Canvas& canvas) {
+  const Path spire = svg("M50 4C56 22 60 34 60 46C60 54 56 58 50 60C44 58 40 54 40 46C40 34 44 22 50 4Z");
+  emboss(canvas, spire, material::sapphire, {.depth = 5, .outline = line});
+  stud(canvas, {50, 68}, 13, material::ruby);
+  emboss(canvas, svg("M38 80H62L58 96H42Z"), material::gold, {.outline = line});
+  sparkle(canvas, {44, 26}, 10);
+}
+
 void declare_artefacts(Catalogue& catalogue) {
   struct Artefact {
     const char* key;
@@ -243,6 +252,7 @@ void declare_goods_items(Catalogue& catalogue) {
   declare_item(catalogue, "ny_toys", {drawn(baubles), palette::sky});
   declare_item(catalogue, "ny_lights", {drawn(fairy_lights), palette::gold});
   declare_item(catalogue, "ny_star", {drawn(tree_star), palette::gold});
+  declare_item(catalogue, "ny_top", {drawn(tree_top), palette::sky});
   declare_item(catalogue, "flower_spring", {drawn(tulips), palette::grass});
   declare_item(catalogue, "hlw_it1", {drawn(pumpkin), palette::purple});
   declare_item(catalogue, "hlw_it2", {glyph_of("bat", glossy(0x7050a0)), palette::orange});

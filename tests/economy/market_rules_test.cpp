@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "core/helpers/number_texts.h"
+#include "economy/rules/market_rules.h"
+
+namespace brisolt {
+namespace {
+
+TEST(Market, PricesLookCheapFairOrDearAgainstTheNominalOne) {
+  EXPECT_EQ(price_look(105, 100), PriceLook::cheap);
+  EXPECT_EQ(price_look(110, 100), PriceLook::fair);
+  EXPECT_EQ(price_look(125, 100), PriceLook::dear);
+  EXPECT_EQ(math_round(6 * 0.8, 2), 4.8);
+  EXPECT_EQ(math_round(2.345, 2), 2.35);
+  EXPECT_EQ(rss_id("stone_red"), 22);
+  EXPECT_FALSE(rss_id("stone_viol"));
+  EXPECT_EQ(rss_key(2), "food");
+  EXPECT_EQ(rss_key(5), "");
+}
+
+TEST(Market, DeliveriesTakeTimeByWorthAndTheSpeedUpCostsBySecond) {
+  EXPECT_EQ(delivery_time(1000, "food", 0.24), 360);
+  EXPECT_EQ(delivery_time(1000, "food", 0.24 * 0.75), 270);
+  EXPECT_EQ(delivery_time(200'000, "metal_3", 0.24), 75 * 86'400);
+  EXPECT_EQ(speed_up_cost(0.05, 3600), 180);
+  EXPECT_EQ(speed_up_cost(0.05, 3599), 180);
+  EXPECT_EQ(speed_up_cost(0.05, -5), 0);
+  EXPECT_EQ(car_share({.time = 0, .endTime = 100}, 50), 0.5);
+  EXPECT_EQ(car_share({.time = 0, .endTime = 100}, 500), 0.75);
+}
+
+TEST(Market, StepsStopAtTheCapAndAtTheStock) {
+  struct Case {
+    Amount amount, step;
+    std::optional<Amount> stock;
+    Amount expected;
+  };
+  for (const Case& c : {Case{195'000, 10'000, {}, 195'000},
+                        {195'000, 1000, {}, 196'000},
+                        {190'000, 10'000, {}, 200'000},
+                        {10'000, 10'000, 12'345, 12'345},
+                        {500, -1000, {}, 0},
+                        {10'000, 10, {}, 10'010}}) {
+    EXPECT_EQ(stepped_amount(c.amount, c.step, c.stock), c.expected) << c.amount << " " << c.step;
+  }
+  EXPECT_EQ(market_steps("wood")[2], 10'000);
+  EXPECT_EQ(market_steps("stone_blue")[0], 1);
+  EXPECT_EQ(market_steps("metal_2")[1], 100);
+}
+
+}  // namespace
+}  // namespace brisolt

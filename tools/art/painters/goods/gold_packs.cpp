@@ -1,0 +1,26 @@
+// The gold packs of the shop, one picture for each amount that the server sells.
+
+#include <fmt/format.h>
+
+#include "art/kit/catalogue.h"
+#include "art/kit/effects.h"
+#include "art/kit/treasures.h"
+
+namespace brisolt::art {
+
+void declare_goods_gold_packs(Catalogue& catalogue) {
+  // A cell of the gold tab is a quarter of the screen wide.
+  constexpr std::pair<long, int> packs[] = {{1000, 1}, {5000, 2}, {20'000, 3}, {50'000, 4}, {100'000, 5}, {500'000, 6}};
+  for (const auto& [gold, size] : packs) {
+    catalogue.picture(fmt::format("store/gold{}.png", gold), 240, 200, [size = size](Canvas& canvas) {
+      const Box box = canvas.box();
+      glow(canvas, box.at(0.5, 0.6), box.w * (0.2 + size * 0.05), Color(0xffd060, 0.5));
+      if (size >= 5) chest(canvas, box.part(0.1, 0.05, 0.8, 0.7), {.bands = material::gold, .open = 1});
+      coin_pile(canvas, box.part(0.5 - size * 0.06, 0.45, size * 0.12, 0.5), std::min(size, 4));
+      if (size < 5) coin(canvas, box.part(0.62, 0.55, 0.26, 0.3));
+      for (int i = 0; i < size; ++i) sparkle(canvas, box.at(0.2 + i * 0.12, 0.2 + (i % 2) * 0.15), 10);
+    });
+  }
+}
+
+}  // namespace brisolt::art
