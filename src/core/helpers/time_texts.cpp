@@ -52,6 +52,12 @@ std::string newTransferTime(const Texts& texts, Seconds time) {
          with_word(texts, parts.minutes, "min") + with_word(texts, parts.seconds, "sec");
 }
 
+std::string transferTimeShort(const Texts& texts, Seconds time) {
+  const TimeParts parts(time);
+  if (parts.days > 0) return with_word(texts, parts.days, "day") + with_word(texts, parts.hours, "hours");
+  return with_word(texts, parts.hours, "hours") + with_word(texts, parts.minutes, "min");
+}
+
 std::string passed_time(const Texts& texts, Seconds moment, Seconds now) {
   return in_largest_unit(texts, TimeParts(now - moment)) + texts("mails", "age");
 }
