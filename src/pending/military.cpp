@@ -4,12 +4,9 @@
 #include "military/svc_info_group_armies.h"
 #include "military/svc_lair_info.h"
 #include "military/svc_npc_info.h"
-#include "military/svc_units.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcUnits::show(const Params&) { close_unbuilt(game, key); }
 
 void svcBoostUnits::show(const Params&) { close_unbuilt(game, key); }
 
