@@ -104,16 +104,14 @@ const RecruitEntry* svcUnits::shown() const {
   return index < list.units_base().size() ? &list.units_base()[index] : nullptr;
 }
 
-bool svcUnits::busy() const {
-  return p.state == BuildingState::IN_PRODUCES || p.state == BuildingState::END_PRODUCES;
-}
+bool svcUnits::busy() const { return p.state == BuildingState::IN_PRODUCES || p.state == BuildingState::END_PRODUCES; }
 
 void svcUnits::draw_panel(const Pane& window) {
   parts.name = window.label("---", {.y = -692, .size = 46, .color = white, .room = 760, .font = font_title});
   GUI.canvas = window.image("interface/polotno_units.png", {.y = canvas_y, .name = "canvas"});
   parts.slides = window.group->add_group({.y = canvas_y});
-  parts.slides->set_clip(Bounds{-canvas_size.width / 2 + 10, -canvas_size.height / 2 + 10,
-                                canvas_size.width / 2 - 10, canvas_size.height / 2 - 10});
+  parts.slides->set_clip(Bounds{-canvas_size.width / 2 + 10, -canvas_size.height / 2 + 10, canvas_size.width / 2 - 10,
+                                canvas_size.height / 2 - 10});
 
   // A swipe over the canvas turns the carousel.
   const auto swipe = window.rect({600, canvas_size.height}, {.fill = transparent}, {.y = canvas_y});
@@ -150,7 +148,9 @@ void svcUnits::draw_figures(const Pane& window) {
     double y;
   };
   const Pane column = window.part({.x = -352, .y = canvas_y});
-  for (const Figure& figure : {Figure{"sword", "attack", -220}, {"shield", "defence", -130}, {"health", "health", -40},
+  for (const Figure& figure : {Figure{"sword", "attack", -220},
+                               {"shield", "defence", -130},
+                               {"health", "health", -40},
                                {"speed", "speed", 50}}) {
     draw_tooltip_icon(column, "interface/units_icon/" + std::string(figure.icon) + "_icon.png", figure.tooltip,
                       {0, figure.y});
@@ -162,11 +162,13 @@ void svcUnits::draw_figures(const Pane& window) {
   parts.figures.emplace_back("power", side.label("0", {.x = 0, .y = -160, .size = 38}));
   for (const char* ability : {"kill_knight1", "def_arrow1", "evasion30"}) {
     parts.abilities.emplace_back(
-        ability, draw_tooltip_icon(side, "interface/units_icon/" + std::string(ability) + "_icon.png", ability, {0, -80}));
+        ability,
+        draw_tooltip_icon(side, "interface/units_icon/" + std::string(ability) + "_icon.png", ability, {0, -80}));
   }
 }
 
-Handle<Image> svcUnits::draw_tooltip_icon(const Pane& pane, const std::string& picture, const std::string& key, Point at) {
+Handle<Image> svcUnits::draw_tooltip_icon(const Pane& pane, const std::string& picture, const std::string& key,
+                                          Point at) {
   const auto icon = pane.image(picture, {.x = at.x, .y = at.y, .name = key});
   // Tips work even while the tutorial holds the window.
   icon->on_touch([this, icon, key](const Touch& touch) {
@@ -177,8 +179,8 @@ Handle<Image> svcUnits::draw_tooltip_icon(const Pane& pane, const std::string& p
       const Pane tip = window_.part({.y = canvas_y - canvas_size.height / 2 + 60});
       parts.tooltip = tip.group;
       const auto text = tip.label(game.TEXTS("name_icon", key), {.size = 36, .room = 760});
-      tip.rect({text->width() + 60, 76}, {.fill = black.with_alpha(0.8), .stroke = colors::gold, .stroke_width = 3,
-                                          .corner_radius = 18})
+      tip.rect({text->width() + 60, 76},
+               {.fill = black.with_alpha(0.8), .stroke = colors::gold, .stroke_width = 3, .corner_radius = 18})
           ->to_back();
     } else if (touch.is_over() || strayed) {
       parts.tooltip->remove();
@@ -196,26 +198,28 @@ void svcUnits::draw_order_box(const Pane& window) {
   for (const StepField& field : step_fields) {
     const auto button = box.rect({bar_width * 0.16 - 12, 96}, {.fill = transparent},
                                  {.x = bar_width * (field.at - 0.5), .name = fmt::format("step_{}", field.step)});
-    on_hold(game, button, [this, by = field.step] { return step(by); }, step_period);
+    on_hold(
+        game, button, [this, by = field.step] { return step(by); }, step_period);
   }
-  GUI.text_box = game.INPUT_TEXT.create({.id = "units_count",
-                                         .gr = box.group,
-                                         .text = "0",
-                                         .x = 0,
-                                         .y = 0,
-                                         .width = bar_width * 0.3,
-                                         .height = 90,
-                                         .align = Align::center,
-                                         .font = font_dig,
-                                         .size = 50,
-                                         .color = white,
-                                         .inputType = Keyboard::number,
-                                         .max_symbols = 4,
-                                         .on_closed = [this, opening = opening()] {
-                                           if (!opening.alive()) return;
-                                           GUI.text_box->set_text(std::to_string(typed_amount(typed(), largest_order(school))));
-                                           update_res();
-                                         }});
+  GUI.text_box =
+      game.INPUT_TEXT.create({.id = "units_count",
+                              .gr = box.group,
+                              .text = "0",
+                              .x = 0,
+                              .y = 0,
+                              .width = bar_width * 0.3,
+                              .height = 90,
+                              .align = Align::center,
+                              .font = font_dig,
+                              .size = 50,
+                              .color = white,
+                              .inputType = Keyboard::number,
+                              .max_symbols = 4,
+                              .on_closed = [this, opening = opening()] {
+                                if (!opening.alive()) return;
+                                GUI.text_box->set_text(std::to_string(typed_amount(typed(), largest_order(school))));
+                                update_res();
+                              }});
 
   const Pane time = window.part({.y = 520});
   parts.time_row = time.group;
@@ -269,13 +273,14 @@ void svcUnits::select_unit(double w1, double w2) {
 
   if (parts.picture) {
     const auto old = parts.picture;
-    scope.tween(old, {.time = slide_time, .x = w1, .easing = Easing::out_quad, .on_complete = [old] { old->remove(); }});
+    scope.tween(old,
+                {.time = slide_time, .x = w1, .easing = Easing::out_quad, .on_complete = [old] { old->remove(); }});
   }
-  parts.picture = parts.slides->add_image(unit_picture(entry->unit.id), {.x = w2, .y = 20, .width = 540, .height = 540});
-  scope.tween(parts.picture,
-              {.time = w2 == 0 ? 0 : slide_time, .x = 0, .easing = Easing::out_quad, .on_complete = [this] {
-                 order = true;
-               }});
+  parts.picture =
+      parts.slides->add_image(unit_picture(entry->unit.id), {.x = w2, .y = 20, .width = 540, .height = 540});
+  scope.tween(
+      parts.picture,
+      {.time = w2 == 0 ? 0 : slide_time, .x = 0, .easing = Easing::out_quad, .on_complete = [this] { order = true; }});
 
   const bool open = entry->order;
   GUI.recruit->set_visible(open);
@@ -283,13 +288,15 @@ void svcUnits::select_unit(double w1, double w2) {
   parts.time_row->set_visible(open && !busy());
   parts.order_box->set_visible(open);
   parts.note->set_text_color(open ? busy_gold : shortage_red);
-  parts.note->set_text(open ? "" : game.TEXTS("obj_recruting_units.requied") + std::to_string(entry->unit.min_buildLevel) +
-                                       game.TEXTS("obj_recruting_units.level"));
+  parts.note->set_text(open ? ""
+                            : game.TEXTS("obj_recruting_units.requied") + std::to_string(entry->unit.min_buildLevel) +
+                                  game.TEXTS("obj_recruting_units.level"));
   if (open && busy()) {
     const std::string first = game.TEXTS("obj_recruting_units.no_state.1");
     const std::string second = game.TEXTS("obj_recruting_units.no_state.2");
-    parts.note->set_text(p.resource > 0 ? fmt::format("{}: \"{}\". {}", first, unit_title(game.TEXTS, p.resource), second)
-                                        : fmt::format("{}. {}", first, second));
+    parts.note->set_text(p.resource > 0
+                             ? fmt::format("{}: \"{}\". {}", first, unit_title(game.TEXTS, p.resource), second)
+                             : fmt::format("{}. {}", first, second));
   }
   parts.note->shrink_to_fit({880, 60});
 
@@ -333,7 +340,8 @@ void svcUnits::draw_resources() {
 }
 
 void svcUnits::draw_food_badge(const Pane& row) {
-  const auto badge = row.image("interface/number.png", {.x = -150, .y = -26, .width = 56, .height = 56, .name = "food_factor"});
+  const auto badge =
+      row.image("interface/number.png", {.x = -150, .y = -26, .width = 56, .height = 56, .name = "food_factor"});
   row.label(fmt::format("x{}", factor_food), {.x = -150, .y = -28, .size = 28, .color = rgb(0xd01010)});
   // Opens the help guide on the page about the food that an army eats.
   press(badge, [this] { game.SCENES.show(&svcTutorial::create_page, std::string("t_food_consumption")); });
@@ -366,7 +374,8 @@ void svcUnits::update_res() {
 
 void svcUnits::start_recruit() {
   const RecruitEntry* entry = shown();
-  const auto amount = entry && GUI.text_box ? amount_to_send(GUI.text_box->text(), largest_order(school)) : std::nullopt;
+  const auto amount =
+      entry && GUI.text_box ? amount_to_send(GUI.text_box->text(), largest_order(school)) : std::nullopt;
   if (!amount) return;
 
   auto request = game.cgi.building.order;
@@ -377,7 +386,10 @@ void svcUnits::start_recruit() {
   const UnitId unit = entry->unit.id;
   game.api.cgi_perform(request, [this, target, unit, amount = *amount, opening = opening()](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply, "units");
-    game.LOG.dispatch({.action = "build", .result = "hire_soldiers", .target = target, .unit = std::to_string(unit),
+    game.LOG.dispatch({.action = "build",
+                       .result = "hire_soldiers",
+                       .target = target,
+                       .unit = std::to_string(unit),
                        .count = amount});
     if (const auto school_building = game.libTOWN.take_building(reply)) {
       game.SCENES.get<svcTown>().play_sound(school_building->slot, BuildingSound::recruit);

@@ -17,9 +17,9 @@
 #include "town/windows/window_parts.h"
 #include "ui/kit/hold.h"
 #include "ui/kit/look.h"
-#include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
+#include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/toast.h"
 #include "ui/kit/veil.h"
 #include "ui/panels/svc_res.h"
@@ -75,8 +75,9 @@ void UnitDismissal::show_dismiss(const UnitRow& unit, Amount count) {
   const Pane bar = panel.part({.y = -100});
   bar.image("interface/dismiss/dismiss_bar.png", {.width = bar_width, .height = 124});
   for (const StepField& field : step_fields) {
-    const auto button = bar.rect({bar_width * 0.16 - 12, 96}, {.fill = transparent},
-                                 {.x = bar_width * (field.at - 0.5), .name = fmt::format("dismiss_step_{}", field.step)});
+    const auto button =
+        bar.rect({bar_width * 0.16 - 12, 96}, {.fill = transparent},
+                 {.x = bar_width * (field.at - 0.5), .name = fmt::format("dismiss_step_{}", field.step)});
     on_hold(
         game, button,
         [this, by = field.step] {
@@ -108,19 +109,19 @@ void UnitDismissal::show_dismiss(const UnitRow& unit, Amount count) {
                                      update_res_dimiss();
                                    }});
 
-  const auto add_button = [&](const std::string& name, const std::string& picture, const std::string& pressed,
-                              double x, Action action) {
+  const auto add_button = [&](const std::string& name, const std::string& picture, const std::string& pressed, double x,
+                              Action action) {
     panel.group->add<Button>({.picture = picture,
-                         .pressed_picture = pressed,
-                         .size = Size{244, 92},
-                         .label = game.TEXTS("dismiss", name),
-                         .label_style = {.size = 36},
-                         .on_press = [&game] { game.sound.click(); },
-                         .on_release =
-                             [this, action = std::move(action)] {
-                               if (screen_.order_click.free()) action();
-                             }},
-                        panel.mirrored({.x = x, .y = part_size.height - 66, .name = "dismiss_" + name}));
+                              .pressed_picture = pressed,
+                              .size = Size{244, 92},
+                              .label = game.TEXTS("dismiss", name),
+                              .label_style = {.size = 36},
+                              .on_press = [&game] { game.sound.click(); },
+                              .on_release =
+                                  [this, action = std::move(action)] {
+                                    if (screen_.order_click.free()) action();
+                                  }},
+                             panel.mirrored({.x = x, .y = part_size.height - 66, .name = "dismiss_" + name}));
   };
   add_button("cancel", "interface/tasks/tasks_button.png", "interface/tasks/tasks_button_hit.png", -170,
              [this] { hide_dismiss(); });

@@ -65,7 +65,8 @@ void declare_figures(Catalogue& catalogue) {
 void declare_military_recruiting(Catalogue& catalogue) {
   catalogue.picture("interface/polotno_units.png", 880, 600, parade_canvas);
   declare_figures(catalogue);
-  catalogue.picture("interface/order_units_bar.png", 820, 124, [](Canvas& canvas) { step_bar(canvas, face::blue, true); });
+  catalogue.picture("interface/order_units_bar.png", 820, 124,
+                    [](Canvas& canvas) { step_bar(canvas, face::blue, true); });
   catalogue.picture("interface/number.png", 64, 64, [](Canvas& canvas) { badge(canvas, canvas.box(), 0xfff4dc); });
   declare_icon(catalogue, "interface/dismiss/dismiss_btn.png", 110,
                {.glyph = "exit-door", .material = material::ivory, .backing = Backing::disc, .color = face::crimson});
