@@ -1,4 +1,3 @@
-#include "military/svc_boost_units.h"
 #include "military/svc_exchange_units.h"
 #include "military/svc_info_armies.h"
 #include "military/svc_info_group_armies.h"
@@ -7,8 +6,6 @@
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcBoostUnits::show(const Params&) { close_unbuilt(game, key); }
 
 void svcExchangeUnits::init(const Action& on_complete) { call(on_complete); }
 void svcExchangeUnits::show() { close_unbuilt(game, key); }

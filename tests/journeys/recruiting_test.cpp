@@ -2,6 +2,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
+#include "military/svc_boost_units.h"
 #include "military/svc_units.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -171,6 +172,77 @@ TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {
   player.wait(600);
   player.tap_node("food_factor");
   EXPECT_THAT(game().SCENES.get_history(), Contains(Field(&libScenes::HistoryEntry::scenes, Scene::TUTORIAL)));
+}
+
+class RecruitingBoost : public Recruiting {
+ protected:
+  static constexpr ItemId five_minutes = 111, one_hour = 114;
+
+  void SetUp() override {
+    Recruiting::SetUp();
+    open_barracks();
+    screen().GUI.text_box->set_text("100");
+    screen().start_recruit();
+    player.wait(600);
+    ASSERT_EQ(at(barracks_slot).state, BuildingState::IN_PRODUCES);
+    player.sent();
+  }
+
+  void open_boost() {
+    game().libTOWN.boost_build(barracks_slot);
+    player.wait(600);
+  }
+};
+
+TEST_F(RecruitingBoost, ItemsOfTwoKindsAreSentOnceWhenTheyCoverTheRest) {
+  const Seconds left = at(barracks_slot).timeFlag - game().now();
+  ASSERT_GT(left, 300);
+  const Amount five = config().items.items.of(five_minutes);
+  const Amount hour = config().items.items.of(one_hour);
+
+  open_boost();
+  player.tap_node("btn_boost_r5");
+  EXPECT_TRUE(sent("building.boostunits").empty()) << "nothing leaves while the window is open";
+  while (player.is_open(Scene::BOOST_UNITS)) player.tap_node("btn_boost_r60");
+
+  const auto boosts = sent("building.boostunits");
+  ASSERT_EQ(boosts.size(), 1);
+  const std::string list = boosts[0].field("boost_list").value_or("");
+  EXPECT_TRUE(list == "111,1,114,1" || list == "114,1,111,1") << list;
+  EXPECT_EQ(at(barracks_slot).state, BuildingState::END_PRODUCES);
+  EXPECT_EQ(config().items.items.of(five_minutes), five - 1);
+  EXPECT_EQ(config().items.items.of(one_hour), hour - 1);
+  EXPECT_EQ(game().LOG.events.back().action, "boost_units");
+
+  const UnitId unit = at(barracks_slot).resource;
+  const Amount before = config().units.of(unit);
+  game().libTOWN.collect_build(barracks_slot);
+  player.wait(600);
+  EXPECT_EQ(config().units.of(unit), before + 100);
+}
+
+TEST_F(RecruitingBoost, ClosingUntouchedSendsNothingAndAFailureKeepsTheItems) {
+  open_boost();
+  player.tap_node("close");
+  EXPECT_TRUE(sent("building.boostunits").empty());
+
+  const Amount five = config().items.items.of(five_minutes);
+  expect_harmless_failures("building.boostunits", "error_boost_units", barracks_slot, [this] {
+    open_boost();
+    player.tap_node("btn_boost_r5");
+    player.tap_node("close");
+  });
+  open_boost();
+  EXPECT_EQ(config().items.items.of(five_minutes), five);
+  EXPECT_TRUE(player.shows(std::to_string(five)));
+}
+
+TEST_F(RecruitingBoost, AnOrderThatHasEndedClosesTheWindowAtOnce) {
+  driver.skip((at(barracks_slot).timeFlag - game().now() + 1) * 1000, 10'000);
+  game().SCENES.show<svcBoostUnits>(at(barracks_slot));
+  player.wait(100);
+  EXPECT_FALSE(player.is_open(Scene::BOOST_UNITS));
+  EXPECT_TRUE(sent("building.boostunits").empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "core/state/reference_rows.h"
 #include "core/state/table.h"
+#include "town/rules/building_times.h"
 
 namespace brisolt {
 
@@ -20,6 +22,10 @@ constexpr Amount counted_amount(Amount count) { return count > 10 ? count + 1 : 
 /// bonuses and the commander's skill. 0 for a school without a speed.
 Seconds get_time_create_unit(const Config& config, const Reference& reference, double bld_speed, double unit_speed,
                              Amount count);
+
+/// The items that shorten a school's order, from five minutes to eight hours.
+inline constexpr std::array<SpeedUp, 6> unit_speed_ups{
+    {{111, 300}, {112, 600}, {113, 1200}, {114, 3600}, {115, 10800}, {116, 28800}}};
 
 /// The most that one order of that school may hold.
 constexpr Amount largest_order(int school) { return school == 8 ? 160 : 1600; }

@@ -1,5 +1,6 @@
 #include "core/state/config.h"
 #include "drive/gallery.h"
+#include "military/svc_boost_units.h"
 #include "military/svc_units.h"
 
 namespace brisolt::drive {
@@ -44,8 +45,25 @@ void add_recruiting(Gallery& gallery) {
   });
 }
 
+void add_boost(Gallery& gallery) {
+  gallery.scene("boost_units", {.changes_state = true}, [](Client& player, Game& game) {
+    Building& school = *game.CONFIG.buildings.at_slot(barracks_slot);
+    school.state = BuildingState::IN_PRODUCES;
+    school.resource = 2;
+    school.order = 600;
+    school.timeActive = game.now() - 600;
+    school.timeFlag = 0;  // Counted from `timeActive`.
+    game.CONFIG.items.items.erase(112);
+    game.SCENES.show<svcBoostUnits>(school);
+    player.tap_node("btn_boost_r5");
+  });
+}
+
 }  // namespace
 
-void gallery_military(Gallery& gallery) { add_recruiting(gallery); }
+void gallery_military(Gallery& gallery) {
+  add_recruiting(gallery);
+  add_boost(gallery);
+}
 
 }  // namespace brisolt::drive
