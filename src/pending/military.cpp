@@ -1,4 +1,3 @@
-#include "military/svc_exchange_units.h"
 #include "military/svc_info_armies.h"
 #include "military/svc_info_group_armies.h"
 #include "military/svc_lair_info.h"
@@ -6,10 +5,6 @@
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcExchangeUnits::init(const Action& on_complete) { call(on_complete); }
-void svcExchangeUnits::show() { close_unbuilt(game, key); }
-void svcExchangeUnits::update_army(ArmyState) {}
 
 void svcInfoArmies::show() { close_unbuilt(game, key); }
 

@@ -1,7 +1,12 @@
 #include "core/state/config.h"
 #include "drive/gallery.h"
+#include "drive/sight.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "military/svc_boost_units.h"
+#include "military/svc_exchange_units.h"
 #include "military/svc_units.h"
+#include "town/lib_town.h"
 
 namespace brisolt::drive {
 namespace {
@@ -59,9 +64,48 @@ void add_boost(Gallery& gallery) {
   });
 }
 
+Point centre_of(Client& player, std::string_view name) {
+  const Bounds bounds = player.find(Label::name, name).bounds;
+  return {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+}
+
+/// Picks a unit up and holds it over the other list.
+void hold_over(Client& player, Game& game, std::string_view icon, std::string_view list) {
+  const Point from = centre_of(player, icon);
+  const Point to = centre_of(player, list);
+  game.engine.input.touch(TouchPhase::began, 0, from);
+  player.wait(500);
+  for (int step = 1; step <= 10; ++step) {
+    game.engine.input.touch(TouchPhase::moved, 0, from + (to - from) * (step / 10.0));
+    player.wait(Driver::frame);
+  }
+}
+
+void add_transfer(Gallery& gallery) {
+  const auto open = [](Client& player, Game& game) {
+    game.libTOWN.event_parade();
+    player.wait(1500);
+  };
+  gallery.scene("transfer", open);
+  gallery.scene("transfer_dragging", [=](Client& player, Game& game) {
+    open(player, game);
+    hold_over(player, game, "parade_1", "army_list");
+  });
+  gallery.scene("transfer_army_away", [=](Client& player, Game& game) {
+    open(player, game);
+    game.SCENES.get<svcExchangeUnits>().update_army(ArmyState::WALK);
+    hold_over(player, game, "parade_2", "army_list");
+  });
+  gallery.scene("transfer_amount", [=](Client& player, Game& game) {
+    open(player, game);
+    player.long_drag(centre_of(player, "parade_9"), centre_of(player, "army_list"), 500);
+  });
+}
+
 }  // namespace
 
 void gallery_military(Gallery& gallery) {
+  add_transfer(gallery);
   add_recruiting(gallery);
   add_boost(gallery);
 }
