@@ -1,12 +1,9 @@
-#include "military/svc_info_armies.h"
 #include "military/svc_info_group_armies.h"
 #include "military/svc_lair_info.h"
 #include "military/svc_npc_info.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcInfoArmies::show() { close_unbuilt(game, key); }
 
 void svcInfoGroupArmies::show(const Params&) { close_unbuilt(game, key); }
 

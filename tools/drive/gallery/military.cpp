@@ -5,7 +5,10 @@
 #include "engine/input/input.h"
 #include "military/svc_boost_units.h"
 #include "military/svc_exchange_units.h"
+#include "military/svc_info_armies.h"
 #include "military/svc_units.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "town/lib_town.h"
 
 namespace brisolt::drive {
@@ -102,9 +105,30 @@ void add_transfer(Gallery& gallery) {
   });
 }
 
+void add_army_information(Gallery& gallery) {
+  const auto open = [](Client& player, Game& game, ArmyInfoPanel::Tab tab) {
+    game.CONFIG.arms.select = 1;
+    game.SCENES.show<svcInfoArmies>();
+    player.wait(600);
+    if (tab != ArmyInfoPanel::Tab::personnel) game.SCENES.get<svcInfoArmies>().select_tab(tab);
+    player.wait(600);
+  };
+  gallery.scene("army", [=](Client& player, Game& game) { open(player, game, ArmyInfoPanel::Tab::personnel); });
+  gallery.scene("army_backpack", {.changes_state = true}, [=](Client& player, Game& game) {
+    const Id first = game.CONFIG.arms.at_position(1)->id;
+    player.driver.server().realm().world.armies.at(first).backPack = {{"wood", 1200}, {"gold", 3500}, {"clouth_1", 40}};
+    open(player, game, ArmyInfoPanel::Tab::backpack);
+  });
+  gallery.scene("army_formation", [=](Client& player, Game& game) {
+    open(player, game, ArmyInfoPanel::Tab::formation);
+    player.tap_node("formation_2");
+  });
+}
+
 }  // namespace
 
 void gallery_military(Gallery& gallery) {
+  add_army_information(gallery);
   add_transfer(gallery);
   add_recruiting(gallery);
   add_boost(gallery);

@@ -23,6 +23,14 @@ JsonObject unload(Call& call, Player& player) {
   return success().set("resources", player.res);
 }
 
+JsonObject set_formation(Call& call, Player& player) {
+  FieldArmy* army = call.realm.world.own_army(player.id, call.suffix_number());
+  const auto formation = call.number("formation");
+  if (!army || formation < 0 || formation > 2) return refusal();
+  army->formation = static_cast<int>(formation);
+  return success();
+}
+
 JsonObject new_reports(Call&, Player& player) {
   std::vector<StoredReport> battles;
   for (StoredReport& report : player.reports) {
@@ -43,6 +51,7 @@ void add_army_handlers(Routes& routes) {
   routes.on(cgi.users.getArmies, get_armies);
   routes.on(cgi.units.getArmyInfo, get_army_info);
   routes.on(cgi.units.resetBackPack, unload);
+  routes.on(cgi.units.setFormation, set_formation);
   routes.on(cgi.users.get_events, new_reports);
   routes.on(cgi.chat.get_report, get_report);
   routes.on(cgi.scout.get_scout_params, [](Call&, Player&) { return success().set("scouts", std::vector<Json>{}); });
