@@ -76,7 +76,6 @@ void ArmyInfoPanel::build(bool with_armies) {
   if (with_armies) {
     parts.armies = header_item(3, "armies").second;
     parts.armies->set_text("");
-    window.label("/4", {.x = first + step * 3 + 110, .y = -612, .size = 36, .align = Align::left});
   }
 
   for (std::size_t i = 0; i < std::size(tab_buttons); ++i) {
@@ -158,7 +157,8 @@ void ArmyInfoPanel::set_header(std::optional<Amount> power, std::optional<std::s
   parts.wounded->set_visible(has_wounded);
   parts.wounded_icon->set_visible(has_wounded);
   if (wounded) parts.wounded->set_text(std::to_string(*wounded));
-  if (parts.armies) parts.armies->set_text(std::to_string(army_list.size()));
+  // A group holds four armies at most.
+  if (parts.armies) parts.armies->set_text(std::to_string(army_list.size()) + "/4");
 }
 
 double ArmyInfoPanel::unit_row(const Pane& list, double y, UnitId unit, Amount count, Amount wounded) {

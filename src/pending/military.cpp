@@ -1,11 +1,8 @@
-#include "military/svc_info_group_armies.h"
 #include "military/svc_lair_info.h"
 #include "military/svc_npc_info.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcInfoGroupArmies::show(const Params&) { close_unbuilt(game, key); }
 
 void svcNpcInfo::show(const Params&) { close_unbuilt(game, key); }
 

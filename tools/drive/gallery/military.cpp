@@ -6,6 +6,7 @@
 #include "military/svc_boost_units.h"
 #include "military/svc_exchange_units.h"
 #include "military/svc_info_armies.h"
+#include "military/svc_info_group_armies.h"
 #include "military/svc_units.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -125,9 +126,39 @@ void add_army_information(Gallery& gallery) {
   });
 }
 
+/// The player's first army leads the second and the third.
+Id gather(Client& player, Game& game) {
+  auto& armies = player.driver.server().realm().world.armies;
+  const Id leader = game.CONFIG.arms.at_position(1)->id;
+  armies.at(leader).state = ArmyState::GATHERING;
+  armies.at(leader).backPack = {{"wood", 800}, {"food", 2000}};
+  for (const int follower : {2, 3}) {
+    auto& army = armies.at(game.CONFIG.arms.at_position(follower)->id);
+    army.state = static_cast<ArmyState>(41);
+    army.target = leader;
+  }
+  return leader;
+}
+
+void add_group_information(Gallery& gallery) {
+  const auto open = [](Client& player, Game& game, ArmyInfoPanel::Tab tab) {
+    game.CONFIG.arms.select = 1;
+    game.SCENES.show<svcInfoGroupArmies>({.id = gather(player, game)});
+    player.wait(600);
+    if (tab != ArmyInfoPanel::Tab::personnel) game.SCENES.get<svcInfoGroupArmies>().select_tab(tab);
+    player.wait(600);
+  };
+  for (const auto& [name, tab] : {std::pair{"group", ArmyInfoPanel::Tab::personnel},
+                                  {"group_backpack", ArmyInfoPanel::Tab::backpack},
+                                  {"group_formation", ArmyInfoPanel::Tab::formation}}) {
+    gallery.scene(name, {.changes_state = true}, [=](Client& player, Game& game) { open(player, game, tab); });
+  }
+}
+
 }  // namespace
 
 void gallery_military(Gallery& gallery) {
+  add_group_information(gallery);
   add_army_information(gallery);
   add_transfer(gallery);
   add_recruiting(gallery);
