@@ -1,11 +1,8 @@
-#include "military/svc_lair_info.h"
 #include "military/svc_npc_info.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
 
 void svcNpcInfo::show(const Params&) { close_unbuilt(game, key); }
-
-void svcLairInfo::show(const Params&) { close_unbuilt(game, key); }
 
 }  // namespace brisolt

@@ -7,6 +7,7 @@
 #include "military/svc_exchange_units.h"
 #include "military/svc_info_armies.h"
 #include "military/svc_info_group_armies.h"
+#include "military/svc_lair_info.h"
 #include "military/svc_units.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -155,9 +156,33 @@ void add_group_information(Gallery& gallery) {
   }
 }
 
+const server::Site& some_lair(Client& player) {
+  for (const auto& [id, site] : player.driver.server().realm().world.sites) {
+    if (site.type == server::SiteType::lair) return site;
+  }
+  throw std::runtime_error("the world has no lair");
+}
+
+void add_lair(Gallery& gallery) {
+  gallery.scene("lair", [](Client& player, Game& game) {
+    const server::Site& lair = some_lair(player);
+    game.SCENES.show<svcLairInfo>({.id = lair.id, .level = lair.level});
+    player.wait(600);
+  });
+  gallery.scene("lair_searched", {.changes_state = true}, [](Client& player, Game& game) {
+    const server::Site& lair = some_lair(player);
+    auto& army = player.driver.server().realm().world.armies.at(game.CONFIG.arms.at_position(1)->id);
+    army.state = ArmyState::IN_LAIR;
+    army.target = lair.id;
+    game.SCENES.show<svcLairInfo>({.id = lair.id, .level = lair.level});
+    player.wait(600);
+  });
+}
+
 }  // namespace
 
 void gallery_military(Gallery& gallery) {
+  add_lair(gallery);
   add_group_information(gallery);
   add_army_information(gallery);
   add_transfer(gallery);
