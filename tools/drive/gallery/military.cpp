@@ -8,6 +8,7 @@
 #include "military/svc_info_armies.h"
 #include "military/svc_info_group_armies.h"
 #include "military/svc_lair_info.h"
+#include "military/svc_npc_info.h"
 #include "military/svc_units.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -179,9 +180,29 @@ void add_lair(Gallery& gallery) {
   });
 }
 
+void add_monsters(Gallery& gallery) {
+  struct Monster {
+    const char* name;
+    int kind;
+    int level;
+    Amount power;
+    Amount own;
+  };
+  for (const Monster& monster : {Monster{"npc_weak", 3, 4, 700, 1000},
+                                 {"npc_even", 8, 12, 9000, 9000},
+                                 {"npc_strong", 67, 20, 120'000, 50'000}}) {
+    gallery.scene(monster.name, {.changes_state = true}, [monster](Client& player, Game& game) {
+      game.CONFIG.cur_power = monster.own;
+      game.SCENES.show<svcNpcInfo>({.kind = monster.kind, .level = monster.level, .power = monster.power});
+      player.wait(600);
+    });
+  }
+}
+
 }  // namespace
 
 void gallery_military(Gallery& gallery) {
+  add_monsters(gallery);
   add_lair(gallery);
   add_group_information(gallery);
   add_army_information(gallery);
