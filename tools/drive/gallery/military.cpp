@@ -9,6 +9,7 @@
 #include "military/svc_info_group_armies.h"
 #include "military/svc_lair_info.h"
 #include "military/svc_npc_info.h"
+#include "military/svc_skills.h"
 #include "military/svc_units.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -199,9 +200,25 @@ void add_monsters(Gallery& gallery) {
   }
 }
 
+void add_skills(Gallery& gallery) {
+  gallery.scene("skills", {.changes_state = true}, [](Client& player, Game& game) {
+    game.CONFIG.skills.skill["infantry_def1"] = {.key = 5, .value = 5};
+    game.CONFIG.skills.skill["infantry_att1"] = {.key = 5, .value = 2};
+    game.SCENES.show<svcSkills>();
+    player.wait(600);
+    player.tap_node("skill_infantry_att1");
+  });
+  gallery.scene("skills_economy", [](Client& player, Game& game) {
+    game.SCENES.show<svcSkills>();
+    player.wait(600);
+    player.tap_node("tab_main");
+  });
+}
+
 }  // namespace
 
 void gallery_military(Gallery& gallery) {
+  add_skills(gallery);
   add_monsters(gallery);
   add_lair(gallery);
   add_group_information(gallery);

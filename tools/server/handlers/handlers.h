@@ -18,6 +18,7 @@ void add_player_handlers(Routes& routes);
 void add_production_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
+void add_skill_handlers(Routes& routes);
 void add_unit_handlers(Routes& routes);
 
 inline void add_handlers(Routes& routes) {
@@ -34,6 +35,7 @@ inline void add_handlers(Routes& routes) {
   add_production_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);
+  add_skill_handlers(routes);
   add_unit_handlers(routes);
 }
 
