@@ -56,8 +56,15 @@ void ArmyInfoPanel::build(bool with_armies) {
   parts = {};
   GUI = {};
 
-  const Pane window =
-      open_dialog({.size = panel_size, .shown_width = IS_IPAD ? std::optional<double>() : std::optional(_W * 0.8)});
+  // A tap beside the panel leaves, unless the tutorial holds `skip` while it points there.
+  on_press(game, add_backdrop(0.5, false),
+           {.action =
+                [this] {
+                  if (skip.free()) back();
+                },
+            .pressed_alpha = 1,
+            .slop = 1});
+  const Pane window = Pane::window(game, GR, panel_size, IS_IPAD ? std::optional<double>() : std::optional(_W * 0.8));
   GUI.main_background = window.image("interface/army/_new_army_info_pnl.jpg",
                                      {.width = panel_size.width, .height = panel_size.height, .name = "panel"});
   GUI.main_background->swallow_touches();
@@ -121,6 +128,7 @@ void ArmyInfoPanel::refresh() {
                                        .y = (list_top + list_bottom) / 2,
                                        .friction = 0.6,
                                        .bounce = true});
+  parts.list->set_name("army_list");
   const Pane list(game, parts.list->content()->add_group({.x = list_width / 2}));
   write_header();
   switch (cur_tab) {

@@ -31,6 +31,11 @@ class ArmyInfoPanel : public Window {
   enum class Tab { personnel, backpack, formation };
   /// Shows the tab's button as chosen and loads the armies again, which then draw it.
   void select_tab(Tab tab);
+  /// Draws the chosen tab again from the armies last loaded.
+  void refresh();
+
+  /// While held, a tap beside the panel does not leave.
+  InputLock skip{session()};
 
   // The tutorial points at these.
   struct {
@@ -42,8 +47,6 @@ class ArmyInfoPanel : public Window {
   /// The veil, the panel and the tabs; `with_armies` adds the header's army count of a group.
   void build(bool with_armies);
   virtual void refresh_army_list() = 0;
-  /// Draws the chosen tab from `army_list`.
-  void refresh();
 
   /// Writes the header for the chosen tab, before its list is drawn.
   virtual void write_header() = 0;

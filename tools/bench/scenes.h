@@ -15,6 +15,8 @@ Report town();
 Report start();
 Report map();
 Report map_memory();
+Report transfer();
+Report group();
 
 struct NamedScene {
   std::string_view name;
@@ -22,8 +24,9 @@ struct NamedScene {
 };
 
 inline constexpr NamedScene scenes[] = {
-    {"sprites", sprites}, {"culling", culling}, {"list", list}, {"still", still},
-    {"town", town},       {"start", start},     {"map", map},   {"map_memory", map_memory},
+    {"sprites", sprites},   {"culling", culling}, {"list", list}, {"still", still},
+    {"town", town},         {"start", start},     {"map", map},   {"map_memory", map_memory},
+    {"transfer", transfer}, {"group", group},
 };
 
 }  // namespace brisolt::bench
