@@ -2,6 +2,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "engine/widgets/button.h"
 #include "military/svc_skills.h"
+#include "military/svc_skills_classic.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/journey.h"
@@ -9,7 +10,7 @@
 namespace brisolt {
 namespace {
 
-class Skills : public Journey {
+class SkillTrees : public Journey {
  protected:
   server::Player& me() { return driver.server().realm().world.players.at(game().CONFIG.user_info.id); }
   bool can_learn() const { return game().SCENES.get<svcSkills>().GUI.learn->enabled(); }
@@ -19,7 +20,7 @@ class Skills : public Journey {
   }
 };
 
-TEST_F(Skills, FiveLearningsFillTheFirstSkillAndOpenTheNextRow) {
+TEST_F(SkillTrees, FiveLearningsFillTheFirstSkillAndOpenTheNextRow) {
   const int free = game().CONFIG.skills.sp_free;
   ASSERT_GE(free, 5);
   open();
@@ -40,7 +41,7 @@ TEST_F(Skills, FiveLearningsFillTheFirstSkillAndOpenTheNextRow) {
   EXPECT_EQ(me().skills.skill.at("cavalry_att1").value, 1);
 }
 
-TEST_F(Skills, ARefusalShowsItsToastAndTheTabsKeepTheirPlace) {
+TEST_F(SkillTrees, ARefusalShowsItsToastAndTheTabsKeepTheirPlace) {
   open();
   player.wire.reply("users.skill_add2", R"({"success":0})");
   player.tap_node("learn");
@@ -57,6 +58,24 @@ TEST_F(Skills, ARefusalShowsItsToastAndTheTabsKeepTheirPlace) {
   game().CONFIG.skills.sp_free = 0;
   player.tap_node("skill_boost_build1");
   EXPECT_FALSE(can_learn());
+}
+
+TEST_F(SkillTrees, TheOlderWindowKeepsItsRecordToItself) {
+  svcSkillsClassic classic(game());
+  const Skills before = game().CONFIG.skills;
+  classic.show(before);
+  player.tap_node("skill_archerAttack");
+  EXPECT_FALSE(game().SCENES.control(Scene::SKILLS, "learn")) << "not the live window";
+  player.tap_node("skill_infantryDefence2");
+  player.tap_node("learn");
+  player.wait(600);
+  EXPECT_EQ(classic.record().skill.at("infantryDefence2").value, 1);
+  EXPECT_EQ(me().skills.skill.at("infantryDefence2").value, 1);
+  EXPECT_EQ(game().CONFIG.skills.skill.get("infantryDefence2"), nullptr);
+  classic.hide();
+  player.wait(600);
+  EXPECT_FALSE(classic.showed());
+  EXPECT_EQ(game().CONFIG.skills.sp_free, before.sp_free - 1) << "the card reloads the record when it closes";
 }
 
 }  // namespace

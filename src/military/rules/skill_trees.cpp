@@ -97,4 +97,34 @@ std::optional<std::pair<SkillTab, SkillTree::Place>> find_skill(const std::strin
   return std::nullopt;
 }
 
+const std::vector<ClassicSkill>& classic_tree(SkillTab tab) {
+  static const std::vector<ClassicSkill> army{{"infantryDefence2", "", 0.5, 0.25},
+                                              {"archerAttack", "infantryDefence2", 0.2, 0.42},
+                                              {"infantryAttack", "infantryDefence2", 0.5, 0.42},
+                                              {"cavalryAttack", "infantryDefence2", 0.8, 0.42},
+                                              {"archerDefence", "archerAttack", 0.2, 0.59},
+                                              {"infantryDefence", "infantryAttack", 0.5, 0.59},
+                                              {"cavalryDefence", "cavalryAttack", 0.8, 0.59}};
+  static const std::vector<ClassicSkill> economy{{"buildSpeed", "", 0.5, 0.3},
+                                                 {"guildProduction", "buildSpeed", 0.2, 0.5},
+                                                 {"farmProduction", "buildSpeed", 0.5, 0.5},
+                                                 {"prodProduction", "buildSpeed", 0.8, 0.5}};
+  return tab == SkillTab::army ? army : economy;
+}
+
+const ClassicSkill* find_classic_skill(const std::string& id) {
+  for (const SkillTab tab : {SkillTab::army, SkillTab::main}) {
+    for (const ClassicSkill& skill : classic_tree(tab)) {
+      if (skill.id == id) return &skill;
+    }
+  }
+  return nullptr;
+}
+
+bool is_classic_open(const Skills& skills, const ClassicSkill& skill) {
+  if (skill.parent.empty()) return true;
+  const SkillPoints parent = points_of(skills, skill.parent);
+  return parent.value == parent.key;
+}
+
 }  // namespace brisolt

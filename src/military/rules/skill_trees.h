@@ -38,4 +38,15 @@ bool can_learn(const SkillTree& tree, const Skills& skills, SkillTree::Place pla
 /// Where the skill stands in either tree, if anywhere.
 std::optional<std::pair<SkillTab, SkillTree::Place>> find_skill(const std::string& id);
 
+/// The older trees: each skill but a root hangs from one parent and opens once that one is learned in full.
+struct ClassicSkill {
+  std::string id;
+  std::string parent;  ///< Empty for a root.
+  double x = 0;        ///< Its place on the window, in shares of the screen.
+  double y = 0;
+};
+const std::vector<ClassicSkill>& classic_tree(SkillTab tab);
+const ClassicSkill* find_classic_skill(const std::string& id);
+bool is_classic_open(const Skills& skills, const ClassicSkill& skill);
+
 }  // namespace brisolt

@@ -10,6 +10,7 @@
 #include "military/svc_lair_info.h"
 #include "military/svc_npc_info.h"
 #include "military/svc_skills.h"
+#include "military/svc_skills_classic.h"
 #include "military/svc_units.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -207,6 +208,14 @@ void add_skills(Gallery& gallery) {
     game.SCENES.show<svcSkills>();
     player.wait(600);
     player.tap_node("skill_infantry_att1");
+  });
+  gallery.scene("skills_older", {.changes_state = true}, [](Client& player, Game& game) {
+    static std::optional<svcSkillsClassic> classic;
+    classic.emplace(game);
+    Skills record = game.CONFIG.skills;
+    record.skill["infantryDefence2"] = {.key = 5, .value = 5};
+    classic->show(record);
+    player.wait(600);
   });
   gallery.scene("skills_economy", [](Client& player, Game& game) {
     game.SCENES.show<svcSkills>();
