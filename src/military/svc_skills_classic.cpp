@@ -92,6 +92,7 @@ void svcSkillsClassic::select_tab(SkillTab tab) {
                      .height = _H * 0.008,
                      .rotation = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi});
   }
+  marker = tree->add_image("interface/skills/selection.png", {.width = icon * 1.3, .height = icon * 1.3});
   for (const ClassicSkill& skill : classic_tree(tab)) {
     const Point at = centre(skill);
     const auto picture = tree->add_image(
@@ -104,7 +105,6 @@ void svcSkillsClassic::select_tab(SkillTab tab) {
     // Chosen as soon as the finger comes down.
     on_touch_down(picture, [this, id = skill.id] { select_skill(id); });
   }
-  marker = tree->add_image("interface/skills/selection.png", {.width = icon * 1.3, .height = icon * 1.3});
   select_skill(classic_tree(tab).front().id);
 }
 

@@ -35,7 +35,8 @@ void fill_armies(RunningGame& running) {
   }
 }
 
-/// Scrolls the list down and up again without a pause.
+/// Scrolls the list down and up again without a pause. The first pass shows each picture and number for the first
+/// time, which is what the worst frames pay for.
 Report scroll(RunningGame& running, const Handle<ScrollView>& list, double build_ms) {
   const double reach = std::max(list->scroll_size().height - list->height(), 1.0);
   Report report = Meter(running.game.engine).run([&](int frame) {
