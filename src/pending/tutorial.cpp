@@ -17,5 +17,6 @@ void ChestTutorial::check_events() {}
 void MapTutorial::check_events() {}
 
 void svcTutorial::create() { close_unbuilt(game, key); }
+void svcTutorial::create_page(const std::string&) { close_unbuilt(game, key); }
 
 }  // namespace brisolt

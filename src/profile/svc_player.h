@@ -15,6 +15,8 @@ class svcPlayer final : public Screen {
 
   /// Fetches a card and shows it: without an id, the player's own. After a failure it does not call back.
   void get_scene(std::optional<Id> id = {}, const Action& onComplete = {});
+  /// Loads the skills record again, for the free points that the card shows.
+  void refresh_free();
 };
 
 }  // namespace brisolt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/screen.h"
 
 namespace brisolt {
@@ -11,6 +13,8 @@ class svcTutorial final : public Screen {
   using Screen::Screen;
 
   void create();
+  /// Opens the guide on that page.
+  void create_page(const std::string& page);
 };
 
 }  // namespace brisolt

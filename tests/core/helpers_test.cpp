@@ -74,6 +74,9 @@ TEST(TimeTexts, AnAgeIsToldInItsLargestUnit) {
   EXPECT_EQ(passed_time(texts, 0, 3599), "59m ago");
   EXPECT_EQ(passed_time(texts, 100, 40), "0s ago");
   EXPECT_EQ(newTransferTime(texts, 86'461), "1d 0h 1m 1s ");
+  EXPECT_EQ(transferTimeShort(texts, 86'399), "23h 59m ");
+  EXPECT_EQ(transferTimeShort(texts, 86'400), "1d 0h ");
+  EXPECT_EQ(transferTimeShort(texts, 0), "0h 0m ");
 }
 
 TEST(ColorCodes, ReadOnlyWhatIsHexadecimal) {

@@ -37,5 +37,60 @@ TEST(Recruiting, FoodGetsDearerWithTheSizeOfTheSchoolsHost) {
   }
 }
 
+TEST(Recruiting, AnOrderOfMoreThanTenCostsOneMore) {
+  Config config;
+  Reference reference;
+  const UnitRow unit{.price = {{"wood", 2}}};
+  for (const auto& [count, wood] : {std::pair{0, 0}, {10, 20}, {11, 24}, {100, 202}}) {
+    EXPECT_EQ(recruiting_cost(config, reference, unit, count, 1).of("wood"), wood) << count;
+  }
+  EXPECT_EQ(dismissal_refund({.price = {{"wood", 2}, {"food", 15}, {"gold", 0}}}, 11),
+            (Resources{{"food", 90}, {"wood", 12}}));
+  EXPECT_EQ(dismissal_refund({.price = {{"food", 15}}}, 3).of("food"), 22);
+}
+
+TEST(Recruiting, TheOrderBoxKeepsItsAmountWithinTheSchoolsBounds) {
+  struct Case {
+    Amount amount, step, largest, expected;
+  };
+  for (const Case& c : {Case{5, -10, 1600, 0},
+                        {0, -10, 1600, 0},
+                        {1600, 100, 1600, 1600},
+                        {1590, 100, 1600, 1600},
+                        {150, 100, 160, 160},
+                        {20, 10, 1600, 30}}) {
+    EXPECT_EQ(step_amount(c.amount, c.step, c.largest), c.expected) << c.amount << " " << c.step;
+  }
+  for (const Case& c : {Case{7, 0, 1600, 10},
+                        {123, 0, 1600, 130},
+                        {1599, 0, 1600, 1600},
+                        {105, 0, 1600, 105},
+                        {1001, 0, 1600, 1001},
+                        {0, 0, 1600, 0},
+                        {9999, 0, 1600, 1600},
+                        {161, 0, 160, 160}}) {
+    EXPECT_EQ(typed_amount(c.amount, c.largest), c.expected) << c.amount;
+  }
+  EXPECT_EQ(amount_to_send("10", 1600), 10);
+  EXPECT_EQ(amount_to_send("9999", 160), 160);
+  for (const char* refused : {"0", "", "-5", "1e3", "12a"}) EXPECT_EQ(amount_to_send(refused, 1600), std::nullopt);
+}
+
+TEST(Recruiting, TheListShowsTheLastUnitOfTheOpenRun) {
+  Reference reference;
+  for (const auto& [id, level] : {std::pair{3, 8}, {1, 1}, {2, 4}, {4, 1}, {9, 1}}) {
+    reference.units.push_back({.id = id, .building = id == 9 ? 7 : 5, .min_buildLevel = level});
+  }
+  RecruitList list;
+  list.create_base(reference, 5, 5);
+  ASSERT_EQ(list.units_base().size(), 4);
+  EXPECT_EQ(list.units_base().front().unit.id, 1);
+  EXPECT_EQ(list.active_unit(), 1) << "unit 3 is locked, so 4 is not reached";
+
+  list.clear();
+  list.create_base(reference, 5, 0);
+  EXPECT_EQ(list.active_unit(), 3) << "with the first locked, the last";
+}
+
 }  // namespace
 }  // namespace brisolt

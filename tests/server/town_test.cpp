@@ -1,4 +1,7 @@
 #include "core/state/building.h"
+#include "core/state/config.h"
+#include "core/state/reference.h"
+#include "military/rules/recruiting.h"
 #include "server/server_fixture.h"
 #include "server/tables/item_ids.h"
 #include "town/rules/building_kinds.h"
@@ -135,6 +138,28 @@ TEST_F(ServerTown, UnitsAreTrainedBoostedAndCollected) {
   EXPECT_EQ(act(cgi.building.collect, 6).value<UnitCounts>("units").of(2), at_home + 100);
   EXPECT_FALSE(act(cgi.building.collect, 6).succeeded());
   EXPECT_EQ(total(), total_before + 100);
+}
+
+TEST_F(ServerTown, DismissedUnitsGiveBackHalfTheirPrice) {
+  lord().units[1] = 25;
+  const Amount wood = lord().res.of("wood");
+  EXPECT_FALSE(ask(anna.did, cgi.units.deleteUnits, {{"unit", 1}, {"quantity", 26}}).succeeded());
+  EXPECT_FALSE(ask(anna.did, cgi.units.deleteUnits, {{"unit", 1}, {"quantity", 0}}).succeeded());
+
+  const Reply reply = ask(anna.did, cgi.units.deleteUnits, {{"unit", 1}, {"quantity", 11}});
+  ASSERT_TRUE(reply.succeeded());
+  EXPECT_EQ(reply.value<UnitCounts>("units").of(1), 14);
+  EXPECT_EQ(lord().res.of("wood"), wood + 6) << "half of one wood for each of twelve";
+}
+
+TEST_F(ServerTown, EachSchoolOpensWithItsFirstUnitAndTenRecruitsTakeMinutes) {
+  const Reference& reference = server->realm().reference;
+  ASSERT_EQ(reference.units.size(), 28);
+  for (const int first : {1, 9, 16, 23}) EXPECT_EQ(reference.unit(first)->min_buildLevel, 1) << first;
+  const Seconds ten =
+      get_time_create_unit({}, reference, reference.upgrade("barracks", 1)->speed, reference.unit(1)->speed_create, 10);
+  EXPECT_GE(ten, 60);
+  EXPECT_LE(ten, 300);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ Report start();
 Report map();
 Report map_memory();
 Report slow_peers();
+Report transfer();
+Report group();
 
 struct NamedScene {
   std::string_view name;
@@ -32,6 +34,8 @@ inline constexpr NamedScene scenes[] = {
     {"map", map},
     {"map_memory", map_memory},
     {"slow_peers", slow_peers},
+    {"transfer", transfer},
+    {"group", group},
 };
 
 }  // namespace brisolt::bench

@@ -103,6 +103,18 @@ void Client::hold(Point position, Millis time) { gesture({{position, position}},
 
 void Client::drag(Point from, Point to, Millis time) { gesture({{from, to}}, time); }
 
+void Client::long_drag(Point from, Point to, Millis hold, Millis time) {
+  game_->engine.input.touch(TouchPhase::began, 0, from);
+  wait(hold);
+  const Millis steps = std::max<Millis>(1, time / Driver::frame);
+  for (Millis step = 1; step <= steps; ++step) {
+    wait(Driver::frame);
+    game_->engine.input.touch(TouchPhase::moved, 0, from + (to - from) * (static_cast<double>(step) / steps));
+  }
+  game_->engine.input.touch(TouchPhase::ended, 0, to);
+  wait(pause);
+}
+
 void Client::pinch(Point center, double factor) {
   const Point before{pinch_reach / std::min(factor, 1.0), 0};
   const Point after = before * factor;

@@ -51,6 +51,8 @@ class Client {
   void tap(const Handle<>& node);
   void hold(Point position, Millis time);
   void drag(Point from, Point to, Millis time = 300);
+  /// Holds the finger still for `hold` before it moves, as for picking something up.
+  void long_drag(Point from, Point to, Millis hold, Millis time = 300);
   /// Two fingers beside `center` end `factor` times as far apart as they began.
   void pinch(Point center, double factor);
   void type(std::string_view text);

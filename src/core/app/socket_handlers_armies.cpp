@@ -57,7 +57,8 @@ void SocketHandlers::getArmy(const Reply& message) {
   game.SCENES.get<svcWorld>().go_to_cell(cell.column, cell.row);
 
   auto& exchange = game.SCENES.get<svcExchangeUnits>();
-  if (const auto state = read_as<ArmyState>(answer["state"]); state && exchange.showed()) exchange.update_army(*state);
+  if (const auto state = read_as<ArmyState>(answer["state"]); state && exchange.showed())
+    exchange.update_army(*state, *id);
 }
 
 void SocketHandlers::mine_time(const Reply& message) {

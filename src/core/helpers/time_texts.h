@@ -23,7 +23,7 @@ std::string transferTimeSecond(Seconds time);
 std::string get_diff_time(Seconds time);
 /// Days, hours, minutes and seconds, each with its word.
 std::string newTransferTime(const Texts& texts, Seconds time);
-/// Days and hours from a day up, else hours and minutes, each with its word; seconds are dropped.
+/// Days and hours from a day up, else hours and minutes, each with its word: "1d 0h ", "23h 59m ".
 std::string transferTimeShort(const Texts& texts, Seconds time);
 /// How long ago the moment was, in its largest unit. `now` is the device's clock.
 std::string passed_time(const Texts& texts, Seconds moment, Seconds now);

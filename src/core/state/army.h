@@ -25,6 +25,7 @@ struct Army {
   UnitCounts chunk;
   UnitCounts wounded;
   Resources backPack;
+  std::optional<Amount> freeBackPack;  ///< What more it can carry, by weight.
   std::optional<double> speed;
   std::optional<int> formation;
   std::optional<Amount> count;
@@ -45,6 +46,7 @@ struct Army {
     field("chunk", chunk);
     field("wounded", wounded);
     field("backPack", backPack);
+    field("freeBackPack", freeBackPack);
     field("speed", speed);
     field("formation", formation);
     field("count", count);

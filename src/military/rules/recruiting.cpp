@@ -1,7 +1,9 @@
 #include "military/rules/recruiting.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "core/helpers/whole_numbers.h"
 #include "core/state/config.h"
@@ -70,6 +72,48 @@ Resources recruiting_cost(const Config& config, const Reference& reference, cons
     cost[resource] = to_whole(amount);
   }
   return cost;
+}
+
+Resources dismissal_refund(const UnitRow& unit, Amount count) {
+  Resources refund;
+  for (const auto& [resource, price] : unit.price) {
+    if (price > 0) refund[resource] = to_whole(price / 2 * static_cast<double>(counted_amount(count)));
+  }
+  return refund;
+}
+
+Amount step_amount(Amount amount, Amount step, Amount largest) {
+  if (step > 0) return amount < largest ? std::min(amount + step, largest) : amount;
+  return amount > 0 ? std::max<Amount>(amount + step, 0) : amount;
+}
+
+Amount typed_amount(Amount amount, Amount largest) {
+  amount = std::max<Amount>(amount, 0);
+  for (int raise = 0; raise < 10 && std::to_string(amount).find('0') == std::string::npos; ++raise) ++amount;
+  return std::min(amount, largest);
+}
+
+std::optional<Amount> amount_to_send(std::string_view text, Amount largest) {
+  Amount amount = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (error != std::errc{} || end != text.data() + text.size() || amount < 1) return std::nullopt;
+  return std::min(amount, largest);
+}
+
+void RecruitList::create_base(const Reference& reference, int type, int level) {
+  for (const UnitRow& unit : reference.units) {
+    if (unit.building == type) units_base_.push_back({.unit = unit, .order = unit.min_buildLevel <= level});
+  }
+  std::ranges::sort(units_base_, {}, [](const RecruitEntry& entry) { return entry.unit.id; });
+  const auto locked = std::ranges::find(units_base_, false, &RecruitEntry::order);
+  const auto unlocked = locked - units_base_.begin();
+  active_unit_ =
+      unlocked > 0 ? static_cast<std::size_t>(unlocked - 1) : std::max<std::size_t>(units_base_.size(), 1) - 1;
+}
+
+void RecruitList::clear() {
+  units_base_.clear();
+  active_unit_ = 0;
 }
 
 }  // namespace brisolt

@@ -1,5 +1,7 @@
 #include "town/windows/send_on_closing.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/app/svc_loader.h"
@@ -8,6 +10,12 @@
 #include "core/net/lib_api.h"
 
 namespace brisolt {
+
+std::string as_pairs(const ItemCounts& items) {
+  std::string text;
+  for (const auto& [item, count] : items) text += fmt::format("{}{},{}", text.empty() ? "" : ",", item, count);
+  return text;
+}
 
 void send_on_closing(Game& game, const Request& request, std::function<void(const Reply&)> on_reply) {
   if (game.SCENES.closing_all()) return game.api.cgi_perform(request, [](const Reply&) {});

@@ -48,13 +48,6 @@ std::string site_picture(const std::string& kind) {
   return has_none ? "" : "town/builds/" + kind + "_build.png";
 }
 
-/// Ids and counts in turn: "101,2,104,1".
-std::string as_pairs(const ItemCounts& items) {
-  std::string text;
-  for (const auto& [item, count] : items) text += fmt::format("{}{},{}", text.empty() ? "" : ",", item, count);
-  return text;
-}
-
 }  // namespace
 
 void svcBoostBuild::show(const Params& building) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/clock.h"
 #include "engine/scene/handle.h"
 
 namespace brisolt {
@@ -9,7 +10,7 @@ namespace brisolt {
 class Game;
 
 /// For a button that counts up or down: it steps once when touched and, held for a moment, again and again until the
-/// finger lifts or `step` gives false.
-void on_hold(Game& game, const Handle<>& node, std::function<bool()> step);
+/// finger lifts or `step` gives false, every `period` ms.
+void on_hold(Game& game, const Handle<>& node, std::function<bool()> step, Millis period = 50);
 
 }  // namespace brisolt

@@ -109,7 +109,9 @@ Handle<TextField> svcInputText::add_field(const Params& params) {
 
 void svcInputText::hide_input() {
   native->parent()->remove();
-  std::exchange(open_, {})->set_field({});
+  const auto closed = std::exchange(open_, {});
+  closed->set_field({});
+  if (closed) call(closed.get()->params_.on_closed);
 }
 
 void svcInputText::listener(const TextField::Event& event) {

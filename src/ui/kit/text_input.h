@@ -40,6 +40,7 @@ class TextInput final : public Group {
     std::size_t min_symbols = 0;             ///< A shorter text gets a toast, and is submitted all the same.
     std::optional<std::size_t> max_symbols;  ///< Both count characters.
     Action event_ended;                      ///< Runs when the player submits, after the field has closed.
+    Action on_closed;                        ///< Runs whenever the field closes, submitted or not, before that.
     Color tp_border_color = rgb(0xfffc00);
     double tp_alpha = 0.75;
   };

@@ -1,5 +1,7 @@
 #include "server/handlers/handlers.h"
 #include "server/wire/army_messages.h"
+#include "server/world/armies.h"
+#include "server/world/orders.h"
 
 namespace brisolt::server {
 namespace {
@@ -23,6 +25,54 @@ JsonObject unload(Call& call, Player& player) {
   return success().set("resources", player.res);
 }
 
+JsonObject set_formation(Call& call, Player& player) {
+  FieldArmy* army = call.realm.world.own_army(player.id, call.suffix_number());
+  const auto formation = call.number("formation");
+  if (!army || formation < 0 || formation > 2) return refusal();
+  army->formation = static_cast<int>(formation);
+  return success();
+}
+
+constexpr std::size_t largest_group = 4;
+
+/// The army that leads the group which the army is in; the army itself when it leads or stands alone.
+FieldArmy* leader_of(Realm& realm, Id id) {
+  const auto found = realm.world.armies.find(id);
+  if (found == realm.world.armies.end()) return nullptr;
+  FieldArmy& army = found->second;
+  const auto leader = realm.world.armies.find(army.target);
+  return army.state == in_group && leader != realm.world.armies.end() ? &leader->second : &army;
+}
+
+/// Any player may look at a group that stands on the map.
+JsonObject group_info(Call& call, Player&) {
+  FieldArmy* leader = leader_of(call.realm, call.number("army_id"));
+  if (!leader) return refusal();
+  std::vector<Army> armies;
+  Table<Id, std::string> names;
+  Table<Id, Amount> wounded;
+  for (FieldArmy* army : group_of(call.realm, *leader)) {
+    if (armies.size() == largest_group) break;
+    armies.push_back(client_army(call.realm, *army));
+    names[army->id] = call.realm.world.owner_of(*army).profile.nickName;
+    wounded[army->id] = army->wounded.total();
+  }
+  return success().set("armies", armies).set("names", names).set("wounded", wounded);
+}
+
+/// The leader's owner may send any army of the group away, and the owner of an army may take it out.
+JsonObject group_dismiss(Call& call, Player& player) {
+  FieldArmy* leader = leader_of(call.realm, call.number("leader"));
+  const auto found = call.realm.world.armies.find(call.number("army_id"));
+  if (!leader || found == call.realm.world.armies.end()) return refusal();
+  FieldArmy& army = found->second;
+  const bool in_this_group = army.id == leader->id || (army.state == in_group && army.target == leader->id);
+  const bool may = leader->owner == player.id || army.owner == player.id;
+  if (!in_this_group || !may) return refusal();
+  const bool sent = army.id == leader->id ? order_home(call.realm, army) : order_quit_group(call.realm, army);
+  return sent ? success() : refusal();
+}
+
 JsonObject new_reports(Call&, Player& player) {
   std::vector<StoredReport> battles;
   for (StoredReport& report : player.reports) {
@@ -43,6 +93,9 @@ void add_army_handlers(Routes& routes) {
   routes.on(cgi.users.getArmies, get_armies);
   routes.on(cgi.units.getArmyInfo, get_army_info);
   routes.on(cgi.units.resetBackPack, unload);
+  routes.on(cgi.units.setFormation, set_formation);
+  routes.on(cgi.units.getGroupArmyInfo, group_info);
+  routes.on(cgi.units.getGroupArmyDismiss, group_dismiss);
   routes.on(cgi.users.get_events, new_reports);
   routes.on(cgi.chat.get_report, get_report);
   routes.on(cgi.scout.get_scout_params, [](Call&, Player&) { return success().set("scouts", std::vector<Json>{}); });

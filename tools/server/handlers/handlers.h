@@ -10,6 +10,7 @@ void add_alliance_handlers(Routes& routes);
 void add_army_handlers(Routes& routes);
 void add_building_handlers(Routes& routes);
 void add_item_handlers(Routes& routes);
+void add_lair_handlers(Routes& routes);
 void add_map_handlers(Routes& routes);
 void add_market_handlers(Routes& routes);
 void add_message_handlers(Routes& routes);
@@ -17,6 +18,8 @@ void add_player_handlers(Routes& routes);
 void add_production_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
+void add_skill_handlers(Routes& routes);
+void add_unit_handlers(Routes& routes);
 
 inline void add_handlers(Routes& routes) {
   add_account_handlers(routes);
@@ -24,6 +27,7 @@ inline void add_handlers(Routes& routes) {
   add_army_handlers(routes);
   add_building_handlers(routes);
   add_item_handlers(routes);
+  add_lair_handlers(routes);
   add_map_handlers(routes);
   add_market_handlers(routes);
   add_message_handlers(routes);
@@ -31,6 +35,8 @@ inline void add_handlers(Routes& routes) {
   add_production_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);
+  add_skill_handlers(routes);
+  add_unit_handlers(routes);
 }
 
 }  // namespace brisolt::server

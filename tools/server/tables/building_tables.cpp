@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/helpers/constants.h"
+#include "military/rules/army_limits.h"
 #include "server/tables/reference_tables.h"
 #include "town/rules/town_places.h"
 
@@ -47,7 +48,7 @@ void guild(UpgradeRow& row, int level) {
 }
 
 void military_centre(UpgradeRow& row, int level) {
-  row.max_units = 700 + 500 * level;
+  row.max_units = get_max(level);
   row.slots = std::min(3 + level / 4, 8);
   row.battle_formations = std::min(1 + level / 6, 3);
 }

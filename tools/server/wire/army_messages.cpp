@@ -18,6 +18,7 @@ Army client_army(const Realm& realm, const FieldArmy& army) {
           .chunk = army.chunk,
           .wounded = army.wounded,
           .backPack = army.backPack,
+          .freeBackPack = free_room(realm, army),
           .speed = speed_of(realm, army),
           .formation = army.formation,
           .count = army.chunk.total(),

@@ -12,14 +12,7 @@ namespace brisolt::server {
 namespace {
 
 constexpr Millis lair_search = 10 * second;
-constexpr ItemId finds[] = {item::potion_heal_s, item::boost_b5, item::boost_r5, item::chest_1};
 constexpr int find_percent = 30;
-
-Resources spoils_of(const Site& site) {
-  const Amount power = full_power(site);
-  if (site.type == SiteType::caravan) return {{"gold", power}, {"cotton", power / 2}, {"ore_1", power / 4}};
-  return {{"wood", power}, {"food", power / 2}, {"gold", power / 5}};
-}
 
 void take_over(Realm& realm, Site& site, Id player) {
   site.holder = player;
@@ -38,6 +31,12 @@ void reap(Realm& realm, FieldArmy& army, Site& site, BattleResult& result) {
 }
 
 }  // namespace
+
+Resources spoils_of(const Site& site) {
+  const Amount power = full_power(site);
+  if (site.type == SiteType::caravan) return {{"gold", power}, {"cotton", power / 2}, {"ore_1", power / 4}};
+  return {{"wood", power}, {"food", power / 2}, {"gold", power / 5}};
+}
 
 void finish_site_fight(Realm& realm, FieldArmy& army, Site& site) {
   const Side side{group_of(realm, army)};

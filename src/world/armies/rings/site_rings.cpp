@@ -33,8 +33,12 @@ Action attacking(Game& game, const TapData& target) {
   return [&game, id = target.id] { attack(game, id); };
 }
 
+/// The monster is rated against the selected army, whose power is kept for that.
 Action describing(Game& game, const TapData& npc) {
-  return [&game, npc] { game.SCENES.show<svcNpcInfo>({.kind = npc.kind, .level = npc.level, .power = npc.power}); };
+  return [&game, npc] {
+    if (const Army* army = game.CONFIG.arms.selected(); army && army->power) game.CONFIG.cur_power = *army->power;
+    game.SCENES.show<svcNpcInfo>({.kind = npc.kind, .level = npc.level, .power = npc.power});
+  };
 }
 
 void explain_ruins(Game& game) {

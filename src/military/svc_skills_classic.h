@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/component.h"
+#include "core/state/skills.h"
+#include "engine/scene/nodes_fwd.h"
+#include "military/rules/skill_trees.h"
+
+namespace brisolt {
+
+class Button;
+
+/// The older skills window, with two small trees at fixed places. The registry does not know it, and nothing in the
+/// game opens it; it keeps the record that it is given to itself.
+class svcSkillsClassic final : public Component {
+ public:
+  using Component::Component;
+
+  void show(const Skills& record);
+  void hide();
+  bool showed() const { return static_cast<bool>(GR); }
+  const Skills& record() const { return skills; }
+
+ private:
+  void select_tab(SkillTab tab);
+  void select_skill(const std::string& id);
+  void learn(const std::string& id);
+
+  Skills skills;
+  SkillTab cur_tab = SkillTab::army;
+  std::string cur_skill;
+  Handle<Group> GR;
+  Handle<Group> tree;
+  Handle<Button> learn_button;
+  Handle<Image> marker;
+};
+
+}  // namespace brisolt

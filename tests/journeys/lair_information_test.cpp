@@ -1,0 +1,51 @@
+#include "core/state/config.h"
+#include "military/svc_lair_info.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "support/town_journey.h"
+
+namespace brisolt {
+namespace {
+
+class LairInformation : public TownJourney {
+ protected:
+  const server::Site& lair() {
+    for (const auto& [id, site] : driver.server().realm().world.sites) {
+      if (site.type == server::SiteType::lair) return site;
+    }
+    throw std::runtime_error("no lair");
+  }
+  void open() {
+    game().SCENES.show<svcLairInfo>({.id = lair().id, .level = lair().level});
+    player.wait(600);
+  }
+};
+
+TEST_F(LairInformation, TheChancesBeforeTheAttackAndTheSpoilsDuringTheSearch) {
+  open();
+  EXPECT_EQ(sent("lair.info").size(), 1);
+  EXPECT_TRUE(player.shows_key("lairs.loot_chances"));
+  EXPECT_TRUE(player.shows_picture("raw/wood.png"));
+  player.back();
+
+  auto& army = driver.server().realm().world.armies.at(config().arms.at_position(1)->id);
+  army.state = ArmyState::IN_LAIR;
+  army.target = lair().id;
+  open();
+  EXPECT_TRUE(player.shows_key("lairs.loot_number"));
+  EXPECT_FALSE(player.shows_picture("items/chest_1.png"));
+}
+
+TEST_F(LairInformation, AfterAFailureTheWindowClosesAndOpensAgain) {
+  for (const bool answered : {true, false}) {
+    answered ? player.wire.reply("lair.info", R"({"success":0})") : player.wire.drop("lair.info");
+    open();
+    EXPECT_TRUE(player.shows_key(answered ? "error_server.unknown2" : "error_server.connect"));
+    EXPECT_FALSE(player.is_open(Scene::LAIR_INFO));
+  }
+  open();
+  EXPECT_TRUE(player.shows_key("lairs.loot_chances"));
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,105 @@
+#include "core/state/config.h"
+#include "economy/rewards/lib_logs.h"
+#include "engine/engine.h"
+#include "military/svc_exchange_units.h"
+#include "military/svc_msg_exchange.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "support/town_journey.h"
+#include "town/lib_town.h"
+
+namespace brisolt {
+namespace {
+
+class Transfer : public TownJourney {
+ protected:
+  static constexpr UnitId recruit = 1;
+
+  svcExchangeUnits& screen() const { return game().SCENES.get<svcExchangeUnits>(); }
+  server::FieldArmy& field_army(int position) {
+    return driver.server().realm().world.armies.at(config().arms.at_position(position)->id);
+  }
+
+  void open() {
+    game().libTOWN.event_parade();
+    player.wait(1500);
+    ASSERT_TRUE(player.is_open(Scene::EXCHANGE_UNITS));
+  }
+
+  Point centre_of(std::string_view name) {
+    const auto seen = player.find(drive::Label::name, name);
+    return {(seen.bounds.left + seen.bounds.right) / 2, (seen.bounds.top + seen.bounds.bottom) / 2};
+  }
+  Point army_list() { return centre_of("army_list"); }
+};
+
+TEST_F(Transfer, AParadeUnitIsDraggedIntoTheArmyAndTheMoveIsProposedInFull) {
+  open();
+  ASSERT_TRUE(screen().army_home());
+  const Amount at_home = config().units.of(recruit);
+  const Amount room = screen().capacity() - screen().army_load();
+  ASSERT_GT(room, 0);
+
+  player.long_drag(centre_of("parade_1"), army_list(), 500);
+  ASSERT_TRUE(player.is_open(Scene::MSG_EXCHANGE));
+  const Amount moved = std::min(room, at_home);
+  player.tap_node("accept");
+  const auto moves = sent("units.moveToArmy");
+  ASSERT_EQ(moves.size(), 1);
+  EXPECT_EQ(moves[0].field("quantity"), std::to_string(moved));
+  player.wait(1500);
+  EXPECT_EQ(config().units.of(recruit), at_home - moved);
+  EXPECT_EQ(field_army(1).chunk.of(recruit), moved);
+  EXPECT_EQ(game().LOG.events.back().result, "move_to_army");
+  EXPECT_EQ(screen().army_load(), field_army(1).chunk.total()) << "the army's side is drawn again";
+}
+
+TEST_F(Transfer, NothingIsDroppedOnAnArmyThatIsAway) {
+  field_army(2).state = ArmyState::WALK;
+  open();
+  player.tap_node("army2");
+  player.wait(1500);
+  EXPECT_FALSE(screen().army_home());
+  EXPECT_TRUE(player.shows_key("obj_exchange_units.no_town"));
+
+  player.long_drag(centre_of("parade_1"), army_list(), 500);
+  EXPECT_FALSE(player.is_open(Scene::MSG_EXCHANGE));
+  EXPECT_TRUE(sent("units.moveToArmy").empty());
+}
+
+TEST_F(Transfer, AStateForAnotherTabsArmyIsLeftAlone) {
+  field_army(2).state = ArmyState::WALK;
+  open();
+  ASSERT_TRUE(screen().army_home());
+  screen().update_army(ArmyState::WALK, config().arms.at_position(2)->id);
+  EXPECT_TRUE(screen().army_home());
+  screen().update_army(ArmyState::WALK, config().arms.at_position(1)->id);
+  EXPECT_FALSE(screen().army_home());
+}
+
+TEST_F(Transfer, AShortPressDoesNothingAndTheTabIsKeptForTheNextOpening) {
+  open();
+  player.hold(centre_of("parade_1"), 200);
+  EXPECT_FALSE(player.is_open(Scene::MSG_EXCHANGE));
+
+  player.tap_node("army3");
+  player.tap_node("close");
+  open();
+  EXPECT_EQ(screen().select_tab, "army3");
+}
+
+TEST_F(Transfer, UnitsGoBackToTheParade) {
+  open();
+  const Amount in_army = field_army(1).chunk.of(3);
+  const Amount at_home = config().units.of(3);
+  player.long_drag(centre_of("army_3"), centre_of("parade_list"), 500);
+  ASSERT_TRUE(player.is_open(Scene::MSG_EXCHANGE));
+  player.tap_node("accept");
+  EXPECT_EQ(sent("units.moveToParade").at(0).field("quantity"), std::to_string(in_army));
+  player.wait(1500);
+  EXPECT_EQ(config().units.of(3), at_home + in_army);
+  EXPECT_EQ(game().LOG.events.back().result, "move_to_parade");
+}
+
+}  // namespace
+}  // namespace brisolt
