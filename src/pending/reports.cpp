@@ -6,10 +6,7 @@
 
 namespace brisolt {
 
-void svcBattleEvents::add(const BattleReport&) {}
 void svcBattleEvents::refresh() {}
-void svcBattleEvents::get_report_by_id(Id) {}
-void svcBattleEvents::get_server_list(const LoadStep& step) { call(step.success); }
 
 void svcInfo_castle::show(const Params&) { close_unbuilt(game, key); }
 void svcInfo_castle::refresh(const CastleIntelligence&) {}

@@ -1,0 +1,85 @@
+#include "core/state/config.h"
+#include "core/state/options.h"
+#include "economy/rewards/lib_logs.h"
+#include "military/reports/lib_battle_reports.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::Field;
+
+class BattleReports : public Journey {
+ protected:
+  BattleList& reports() const { return game().REPORTS.list(); }
+
+  /// A battle against the player's castle, as the server pushes it.
+  void push_siege(Id id, const std::string& attacker = "Raider") {
+    const std::string result = fmt::format(
+        R"({{\"typeaction\":3,\"id\":{},\"nik\":\"{}\",\"nik_b\":\"Keeper\",\"date\":{},\"resources\":{{\"gold\":40}}}})",
+        id, attacker, 1'700'000'000 + id);
+    player.push(fmt::format(R"({{"action":"battle_at_city","success":1,"you_win":true,
+        "data":{{"result":"{}","winner":{},"looser":77}}}})",
+                            result, game().CONFIG.user_info.id));
+  }
+};
+
+TEST_F(BattleReports, APushedBattleIsKeptUnreadAcrossARestart) {
+  push_siege(31);
+  push_siege(32, game().CONFIG.user_info.profile.nickName);
+
+  ASSERT_EQ(reports().battles.size(), 2);
+  EXPECT_TRUE(reports().is_attenton);
+  EXPECT_EQ(game().REPORTS.not_read_server(), 2);
+  EXPECT_THAT(game().LOG.events,
+              Contains(AllOf(Field(&TaskEvent::action, "pvp"), Field(&TaskEvent::result, "win"),
+                             Field(&TaskEvent::type_of_action, "attack"), Field(&TaskEvent::target, "castle"))));
+
+  player.restart();
+  player.sign_in();
+  ASSERT_EQ(reports().battles.size(), 2);
+  EXPECT_EQ(reports().battles[1].id, 32);
+  EXPECT_EQ(game().REPORTS.not_read_server(), 2);
+  EXPECT_EQ(game().REPORTS.not_read_oper(), 0);
+}
+
+TEST_F(BattleReports, AnEmptyMineIsToldAndNotKept) {
+  const Amount exp = game().CONFIG.user_info.profile.exp;
+  player.push(R"({"action":"battle_at_mine","success":1,
+      "data":{"result":"{\"typeaction\":5,\"exp\":6,\"resources\":{\"wood\":0}}","winner":1,"looser":2}})");
+  EXPECT_TRUE(player.shows_key("error_server.mine_free"));
+  EXPECT_TRUE(reports().activity.empty());
+  EXPECT_EQ(game().CONFIG.user_info.profile.exp, exp + 6);
+
+  player.push(R"({"action":"battle_at_mine","success":1,
+      "data":{"result":"{\"typeaction\":5,\"type\":3,\"resources\":{\"stone\":0,\"wood\":250}}","winner":1,"looser":2}})");
+  EXPECT_TRUE(player.shows_key("error_server.mine_busy"));
+  ASSERT_EQ(reports().activity.size(), 1);
+  EXPECT_THAT(game().LOG.events, Contains(AllOf(Field(&TaskEvent::result, "collect_mine"),
+                                                Field(&TaskEvent::target, "wood"), Field(&TaskEvent::count, 250))));
+  EXPECT_EQ(game().REPORTS.not_read_oper(), 1);
+}
+
+TEST_F(BattleReports, TheSyncStoresWhatWasMissedOnceAndDropsMisfiledFights) {
+  reports().battles.push_back(
+      game().REPORTS.norm_battle(Json::parse(R"({"result":{"typeaction":1,"kind":3}})"), true).value());
+  push_siege(40);
+  const Seconds stored_time = reports().battles.back().time;
+
+  player.wire.reply("users.get_events", R"({"success":1,"battles":[
+      {"id":41,"type":1,"date":1,"winner":5,"looser":-3,"content":"{\"typeaction\":1,\"id\":41,\"kind\":7}"},
+      {"id":41,"type":1,"date":1,"winner":5,"looser":-3,"content":"{\"typeaction\":1,\"id\":41,\"kind\":7}"},
+      {"id":40,"type":3,"date":1,"winner":5,"looser":6,
+       "content":"{\"typeaction\":3,\"id\":40,\"nik\":\"Raider\",\"nik_b\":\"Keeper\",\"date\":1700000040}"}]})");
+  player.push(R"({"action":"update_reports"})");
+
+  ASSERT_EQ(reports().battles.size(), 1);
+  EXPECT_EQ(reports().battles[0].time, stored_time);
+  ASSERT_EQ(reports().activity.size(), 1);
+  EXPECT_EQ(reports().activity[0].id, 41);
+  EXPECT_TRUE(reports().activity[0].not_read);
+}
+
+}  // namespace
+}  // namespace brisolt
