@@ -1,12 +1,9 @@
-#include "military/reports/svc_battle_events.h"
 #include "military/reports/svc_info_castle.h"
 #include "military/reports/svc_my_info_castle.h"
 #include "military/reports/svc_scout.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcBattleEvents::refresh() {}
 
 void svcInfo_castle::show(const Params&) { close_unbuilt(game, key); }
 void svcInfo_castle::refresh(const CastleIntelligence&) {}

@@ -2,6 +2,8 @@
 #include "core/state/options.h"
 #include "economy/rewards/lib_logs.h"
 #include "military/reports/lib_battle_reports.h"
+#include "military/reports/svc_battle_events.h"
+#include "military/reports/svc_total_report.h"
 #include "support/journey.h"
 
 namespace brisolt {
@@ -79,6 +81,90 @@ TEST_F(BattleReports, TheSyncStoresWhatWasMissedOnceAndDropsMisfiledFights) {
   ASSERT_EQ(reports().activity.size(), 1);
   EXPECT_EQ(reports().activity[0].id, 41);
   EXPECT_TRUE(reports().activity[0].not_read);
+}
+
+}  // namespace
+}  // namespace brisolt
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class ReportLists : public Journey {
+ protected:
+  BattleList& reports() const { return game().REPORTS.list(); }
+
+  BattleReport stored(std::string_view message) const {
+    BattleReport report = game().REPORTS.norm_battle(Json::parse(message), true).value();
+    report.not_read = true;
+    return report;
+  }
+
+  BattleReport battle(Id id) const {
+    return stored(fmt::format(R"({{"winner":{},"result":{{"typeaction":3,"id":{},"nik":"Raider","nik_b":"{}"}}}})",
+                              game().CONFIG.user_info.id, id, game().CONFIG.user_info.profile.nickName));
+  }
+
+  void open(const char* type) {
+    game().SCENES.show<svcBattleEvents>({.type = type, .title = "title"});
+    player.wait(100);
+  }
+};
+
+TEST_F(ReportLists, DrawingAListKeepsTheNewestHundredAndReadsThem) {
+  for (int i = 1; i <= 130; ++i) reports().activity.push_back(stored(R"({"result":{"typeaction":1}})"));
+  reports().activity.back().result.level = 42;
+  reports().battles.push_back(battle(3));
+  open("activity");
+
+  EXPECT_EQ(reports().activity.size(), 100);
+  EXPECT_EQ(game().REPORTS.not_read_oper(), 0);
+  EXPECT_EQ(game().REPORTS.not_read_server(), 1);
+  EXPECT_TRUE(player.shows_picture("interface/npc_lvl/42.png"));
+
+  player.push(R"({"action":"battle","success":1,"data":{"result":"{\"typeaction\":1,\"kind\":9,\"level\":31}",
+      "winner":5,"looser":-1}})");
+  EXPECT_TRUE(player.shows_picture("interface/npc_lvl/31.png"));
+  EXPECT_EQ(game().REPORTS.not_read_oper(), 0);
+
+  player.tap_node("clear");
+  player.tap_key("mails.q1.3");
+  EXPECT_TRUE(reports().activity.empty());
+  EXPECT_EQ(reports().battles.size(), 1);
+}
+
+TEST_F(ReportLists, ABattleOpensInDetailAndItsLinkIsPostedAsOftenAsAsked) {
+  reports().battles.push_back(battle(55));
+  open("battles");
+  player.tap_picture("interface/mail/btn_thing_info.png");
+  ASSERT_TRUE(player.is_open(Scene::TOTAL_REPORT));
+  EXPECT_TRUE(player.shows_key("mails.rep2"));
+
+  player.sent();
+  player.tap_node("publish");
+  player.tap_node("main");
+  player.tap_node("main");
+  std::vector<drive::Sent> posts;
+  for (const drive::Sent& sent : player.sent()) {
+    if (sent == "chat.send") posts.push_back(sent);
+  }
+  ASSERT_EQ(posts.size(), 2);
+  EXPECT_EQ(posts[0].field("message"), "QlIjNTU=");
+  EXPECT_EQ(posts[0].field("room"), "main");
+  EXPECT_EQ(static_cast<bool>(game().SCENES.control(Scene::TOTAL_REPORT, "alliance")),
+            game().CONFIG.user_info.profile.alliance > 0);
+}
+
+TEST_F(ReportLists, AReportWithoutAnIdIsNotPosted) {
+  BattleReport report = battle(0);
+  report.result.id.reset();
+  report.id.reset();
+  game().SCENES.show<svcTotalReport>({.obj = report, .sets = {}});
+  player.tap_node("publish");
+  player.tap_node("main");
+  EXPECT_THAT(player.sent(), Not(Contains("chat.send")));
 }
 
 }  // namespace
