@@ -8,7 +8,12 @@
 #include "drive/gallery.h"
 #include "military/reports/lib_battle_reports.h"
 #include "military/reports/svc_battle_events.h"
+#include "military/reports/svc_info_castle.h"
+#include "military/reports/svc_my_info_castle.h"
 #include "military/reports/svc_total_report.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "world/armies/svc_world_menu.h"
 
 namespace brisolt::drive {
 namespace {
@@ -65,6 +70,18 @@ void fill_activity(Game& game) {
              120)};
 }
 
+const server::Player& neighbour(Client& player, std::string_view name) {
+  const auto& players = player.driver.server().realm().world.players;
+  const auto is_it = [name](const auto& entry) { return entry.second.profile.nickName == name; };
+  return std::ranges::find_if(players, is_it)->second;
+}
+
+void explore_neighbour(Client& player, Game& game) {
+  const server::Player& mordrek = neighbour(player, "Mordrek");
+  game.menuWORLD.show_info_castle(mordrek.id, mordrek.castle_level());
+  player.wait(400);
+}
+
 void open_list(Game& game, const char* type) {
   game.SCENES.show<svcBattleEvents>({.type = type, .title = game.TEXTS(std::string("mails.") + type)});
 }
@@ -118,6 +135,19 @@ void gallery_reports(Gallery& gallery) {
     const BattleReport& report = game.REPORTS.list().battles[1];
     game.SCENES.show<svcTotalReport>({.obj = report, .sets = battle_sides(game.CONFIG, report)});
     player.tap_node("publish");
+  });
+  gallery.scene("foreign_castle", once, explore_neighbour);
+  gallery.scene("foreign_castle_sortie", once, [](Client& player, Game& game) {
+    explore_neighbour(player, game);
+    player.tap_node("burglary");
+  });
+  gallery.scene("foreign_castle_no_scouts", once, [](Client& player, Game& game) {
+    player.wire.reply("users.exploring", R"({"success":1,"plac":1200,"arms":[300,450],"rss_cost":56000,
+        "target":5,"scouts":[{"exist":false},{"exist":true,"free":false,"ap":0,"id":9}]})");
+    explore_neighbour(player, game);
+  });
+  gallery.scene("own_castle", once, [](Client&, Game& game) {
+    game.SCENES.show<svcMy_info_castle>({.plac = 8400, .arms = {1200, 950}, .rss_cost = 2'450'000, .my_city = true});
   });
   gallery.scene("battle_from_chat", once, [](Client&, Game& game) {
     BattleReport report = stored(game, battle(game, true, false, 601), 0);

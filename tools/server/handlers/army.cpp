@@ -50,7 +50,6 @@ void add_army_handlers(Routes& routes) {
   routes.on(cgi.units.resetBackPack, unload);
   routes.on(cgi.users.get_events, new_reports);
   routes.on(cgi.chat.get_report, get_report);
-  routes.on(cgi.scout.get_scout_params, [](Call&, Player&) { return success().set("scouts", std::vector<Json>{}); });
 }
 
 }  // namespace brisolt::server

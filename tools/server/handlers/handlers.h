@@ -17,6 +17,7 @@ void add_player_handlers(Routes& routes);
 void add_production_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
+void add_scout_handlers(Routes& routes);
 
 inline void add_handlers(Routes& routes) {
   add_account_handlers(routes);
@@ -31,6 +32,7 @@ inline void add_handlers(Routes& routes) {
   add_production_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);
+  add_scout_handlers(routes);
 }
 
 }  // namespace brisolt::server

@@ -9,6 +9,7 @@
 #include "core/state/skills.h"
 #include "core/state/user_info.h"
 #include "core/state/world_state.h"
+#include "server/state/scout.h"
 
 namespace brisolt::server {
 
@@ -88,6 +89,8 @@ struct Player {
   Markers markers;
   Progress progress;
   std::vector<StoredReport> reports;
+  std::vector<Scout> scouts;
+  std::vector<ScoutEvent> scout_events;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -115,6 +118,8 @@ struct Player {
     field("markers", markers);
     field("progress", progress);
     field("reports", reports);
+    field("scouts", scouts);
+    field("scout_events", scout_events);
   }
 };
 

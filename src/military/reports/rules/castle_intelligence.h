@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/state/record.h"
@@ -41,5 +42,20 @@ struct CastleIntelligence {
     field("target", target);
   }
 };
+
+/// The garrison's power and that of every army.
+inline Amount castle_power(const CastleIntelligence& castle) {
+  Amount power = castle.plac;
+  for (const Amount army : castle.arms) power += army;
+  return power;
+}
+
+/// The slot that is chosen when the panel is drawn: the first whose scout is free. Gives nothing when none is.
+inline std::optional<std::size_t> first_free_scout(const CastleIntelligence& castle) {
+  for (std::size_t slot = 0; slot < castle.scouts.size() && slot < 2; ++slot) {
+    if (castle.scouts[slot].exist && castle.scouts[slot].free) return slot;
+  }
+  return {};
+}
 
 }  // namespace brisolt

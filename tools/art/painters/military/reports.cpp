@@ -54,11 +54,12 @@ void heading(Canvas& canvas) {
   plate(canvas, box.inset(2), {.color = Color{0x3c2a1c}, .rim_width = 3, .radius = 10});
 }
 
-void castle_panel(Canvas& canvas, Color light) {
+/// The figures lie in a well from `top` down, as shares of the inner height.
+void castle_panel(Canvas& canvas, Color light, double top, double height) {
   const Box box = canvas.box();
   plate(canvas, box, {.surface = Surface::slate, .color = light, .rim_width = 6, .radius = 22, .ornate = true});
   const Box inner = box.inset(30);
-  well(canvas, inner.part(0, 0.16, 1, 0.36), {0x10141e, 0.55}, 16);
+  well(canvas, inner.part(0, top, 1, height), {0x10141e, 0.55}, 16);
 }
 
 }  // namespace
@@ -94,9 +95,10 @@ void declare_military_reports(Catalogue& catalogue) {
                  {.color = face::green});
 
   // The castle panels are 0.9 of the screen wide.
-  catalogue.picture("interface/scouts/panel.png", 960, 900, [](Canvas& canvas) { castle_panel(canvas, {}); });
+  catalogue.picture("interface/scouts/panel.png", 960, 900,
+                    [](Canvas& canvas) { castle_panel(canvas, {}, 0.09, 0.3); });
   catalogue.picture("interface/scouts/panel_my.png", 960, 520,
-                    [](Canvas& canvas) { castle_panel(canvas, Color{0x2c4a36}); });
+                    [](Canvas& canvas) { castle_panel(canvas, Color{0x2c4a36}, 0.24, 0.7); });
   declare_icon(catalogue, "interface/army/player_power.png", 110, {.glyph = "biceps", .material = material::bronze});
   declare_icon(catalogue, "interface/army/backpack.png", 110, {.glyph = "knapsack", .material = material::wood});
   declare_icon(catalogue, "interface/scouts/scout_icon.png", 170,
