@@ -149,6 +149,28 @@ void gallery_reports(Gallery& gallery) {
   gallery.scene("own_castle", once, [](Client&, Game& game) {
     game.SCENES.show<svcMy_info_castle>({.plac = 8400, .arms = {1200, 950}, .rss_cost = 2'450'000, .my_city = true});
   });
+  const auto open_scouts = [](Client& player) {
+    player.tap_node("btn_map");
+    player.tap_node("scout");
+  };
+  gallery.scene("scouts", once, [open_scouts](Client& player, Game&) {
+    open_scouts(player);
+    player.tap_node("skill_103");
+  });
+  gallery.scene("scouts_guarding", once, [open_scouts](Client& player, Game&) {
+    open_scouts(player);
+    player.tap_node("opposition");
+    player.tap_node("opposition");
+  });
+  gallery.scene("scouts_none", once, [open_scouts](Client& player, Game&) {
+    player.wire.reply("scout.get_scout_params", R"({"success":1,"scouts":[]})");
+    open_scouts(player);
+  });
+  gallery.scene("scouts_closed", once, [open_scouts](Client& player, Game&) {
+    player.wire.reply("scout.get_scout_params", R"({"success":1,"fake_scout":1,"scouts":[{"id":1,"state":0,
+        "skills":{"1":30,"2":30,"3":30,"4":30,"101":10,"102":10,"103":10,"104":10},"skillsUpgrade":{"1":80}}]})");
+    open_scouts(player);
+  });
   gallery.scene("battle_from_chat", once, [](Client&, Game& game) {
     BattleReport report = stored(game, battle(game, true, false, 601), 0);
     report.result.w_name = "Ярослава";

@@ -108,6 +108,26 @@ void declare_military_reports(Catalogue& catalogue) {
                 .color = palette::slate_light});
   catalogue.picture("interface/scouts/light_circle.png", 210, 210,
                     [](Canvas& canvas) { ring(canvas, canvas.box().scaled(0.96), material::gold, 0.07); });
+  // The scouts' screen: three panels, 0.94 of the screen wide, one above the other.
+  declare_icon(catalogue, "interface/scouts/scout_icon_dim.png", 170,
+               {.glyph = "hooded-assassin",
+                .material = material::stone,
+                .backing = Backing::disc,
+                .color = Color{0x2a303c},
+                .rim = material::iron});
+  for (const auto& [name, height] : {std::pair{"panel_scouts", 560}, {"panel_skills", 520}, {"panel_upgrade", 470}}) {
+    catalogue.picture(std::string("interface/scouts/") + name + ".png", 1016, height, [](Canvas& canvas) {
+      plate(canvas, canvas.box(), {.surface = Surface::slate, .rim_width = 5, .radius = 18});
+    });
+  }
+  catalogue.picture("interface/scouts/arrow.png", 96, 96, [](Canvas& canvas) {
+    round_button(canvas, canvas.box().scaled(0.94), {.color = face::gold});
+    emboss(canvas, chevron_sign(canvas.box().scaled(0.4), 0), material::ivory, {.outline = 3, .shadow = 2});
+  });
+  declare_button(catalogue, "interface/scouts/btn_upgrade.png", "interface/scouts/btn_upgrade_hit.png", 360, 100,
+                 {.color = face::green});
+  declare_button(catalogue, "interface/scouts/btn_opposition.png", "interface/scouts/btn_opposition_hit.png", 330, 90,
+                 {.color = face::blue});
   declare_button(catalogue, "interface/offers/green_btn.png", "interface/offers/green_btn_hit.png", 360, 110,
                  {.color = face::green});
 }

@@ -1,0 +1,52 @@
+#include "military/reports/rules/scouts.h"
+
+#include <gtest/gtest.h>
+
+namespace brisolt {
+namespace {
+
+TEST(Scouts, TurnsTheirTimersIntoMomentsOnce) {
+  const ScoutParams params = convert(Json::parse(R"({"scouts": [{"id": 3, "timer": 120, "timer_ap": 0},
+      {"id": 4, "timer": -1, "timer_ap": 30}, {"id": 5, "timer": "soon"}]})"),
+                                     1000);
+  ASSERT_EQ(params.scouts.size(), 3);
+  EXPECT_EQ(params.scouts[0].timer, 1120);
+  EXPECT_EQ(params.scouts[0].timer_ap, 0);
+  EXPECT_EQ(params.scouts[1].timer, -1);
+  EXPECT_EQ(params.scouts[1].timer_ap, 1030);
+  EXPECT_EQ(params.scouts[2].timer, -1);
+  EXPECT_FALSE(params.fake_scout);
+
+  EXPECT_TRUE(convert(Json::parse("{}"), 5).scouts.empty());
+  EXPECT_TRUE(convert(Json(), 5).scouts.empty());
+  EXPECT_TRUE(convert(Json::parse(R"({"fake_scout": 0})"), 5).fake_scout);
+}
+
+TEST(Scouts, GoRoundTheSkills) {
+  EXPECT_EQ(previous_skill(1), 8);
+  EXPECT_EQ(next_skill(8), 1);
+  EXPECT_EQ(next_skill(4), 5);
+  EXPECT_EQ(skills_order[4], 101);
+}
+
+TEST(Scouts, SwitchCounterIntelligenceOnlyWhenIdleOrWatching) {
+  ScoutRecord scout;
+  EXPECT_EQ(toggle_of(&scout), Toggle::switch_on);
+  scout.state = 6;
+  EXPECT_EQ(toggle_of(&scout), Toggle::switch_off);
+  scout.state = 3;
+  EXPECT_EQ(toggle_of(&scout), Toggle::disabled);
+  EXPECT_EQ(toggle_of(nullptr), Toggle::disabled);
+}
+
+TEST(Scouts, WritePercentagesAndLabelsInEitherDirection) {
+  EXPECT_EQ(percent_text(45, false), "45%");
+  EXPECT_EQ(percent_text(45, true), "%45");
+  EXPECT_EQ(gain_text(false), "+1%");
+  EXPECT_EQ(gain_text(true), "%1+");
+  EXPECT_EQ(labelled("State", "Free", false), "State: Free");
+  EXPECT_EQ(labelled("State", "Free", true), "Free State:");
+}
+
+}  // namespace
+}  // namespace brisolt
