@@ -80,3 +80,37 @@ TEST_F(Scouts, ARefusalOnTheWayInIsToldAndNothingOpens) {
 
 }  // namespace
 }  // namespace brisolt
+
+#include "military/reports/rules/scout_reports.h"
+#include "military/reports/svc_scout_battle_events.h"
+
+namespace brisolt {
+namespace {
+
+TEST_F(Scouts, ReportsShowTheirDetailsAndAreClearedForGood) {
+  game().CONFIG.scout_info = read_scout_events(Json::parse(R"([
+      {"date": 50, "content": {"result": "suffer", "action": "burglary", "rss": {"wood": 0, "gold": 300, "stone_viol": 7}}},
+      {"date": 40, "content": {"result": "runaway", "action": "burn"}}])"));
+  game().SCENES.show<svcScout_battle_events>({.arr_info = game().CONFIG.scout_info});
+  player.wait(100);
+  EXPECT_TRUE(player.shows_key("battle_scouts_event.runaway"));
+  EXPECT_FALSE(game().SCENES.control(Scene::SCOUT_BATTLE_EVENTS, "info_2"));
+
+  player.tap_node("info_1");
+  EXPECT_TRUE(player.shows_picture("raw/gold.png"));
+  EXPECT_TRUE(player.shows_picture("raw/wood.png"));
+  EXPECT_FALSE(player.shows_picture("raw/stone_viol.png"));
+  EXPECT_FALSE(player.shows_picture("interface/exp.png"));
+  player.tap({game().metrics.centerX, game().metrics.FULL_H * 0.97});
+
+  player.tap_node("clear");
+  player.tap_key("mails.q1.3");
+  EXPECT_TRUE(game().CONFIG.scout_info.empty());
+  EXPECT_FALSE(player.shows_key("battle_scouts_event.runaway"));
+  player.restart();
+  player.sign_in();
+  EXPECT_TRUE(game().CONFIG.scout_info.empty());
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -50,3 +50,39 @@ TEST(Scouts, WritePercentagesAndLabelsInEitherDirection) {
 
 }  // namespace
 }  // namespace brisolt
+
+#include "military/reports/rules/scout_reports.h"
+
+namespace brisolt {
+namespace {
+
+TEST(ScoutReports, AreReadFromTheirTextAndOnlyForSorties) {
+  const auto reports = read_scout_events(Json::parse(R"([
+      {"date": 50, "content": "{\"result\": \"success\", \"action\": \"poison\", \"units\": {\"1\": 12}, \"exp1\": 5}"},
+      {"date": 60, "content": {"result": "suffer", "action": "burglary", "rss": {"gold": 300}}},
+      {"date": 70, "content": "{\"result\": \"success\", \"action\": \"dance\"}"},
+      {"date": 80, "content": "broken"}])"));
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_EQ(reports[0].date, 50);
+  EXPECT_EQ(reports[0].content.units.of(1), 12);
+  EXPECT_EQ(reports[0].content.exp1, 5);
+  EXPECT_EQ(reports[1].content.rss.of("gold"), 300);
+  EXPECT_EQ(skill_of_sortie("sabotage"), 3);
+}
+
+TEST(ScoutReports, TellTheOutcomesApart) {
+  const struct {
+    const char* result;
+    bool good, named, detailed;
+  } cases[] = {{"runaway", true, false, false}, {"success", true, true, true}, {"defense", true, false, true},
+               {"fail", false, true, false},    {"catch", false, true, false}, {"suffer", false, false, true},
+               {"unknown", false, false, false}};
+  for (const auto& [result, good, named, detailed] : cases) {
+    EXPECT_EQ(is_good_outcome(result), good) << result;
+    EXPECT_EQ(names_other_side(result), named) << result;
+    EXPECT_EQ(has_details(result), detailed) << result;
+  }
+}
+
+}  // namespace
+}  // namespace brisolt

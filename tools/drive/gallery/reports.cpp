@@ -7,9 +7,11 @@
 #include "data/texts.h"
 #include "drive/gallery.h"
 #include "military/reports/lib_battle_reports.h"
+#include "military/reports/rules/scout_reports.h"
 #include "military/reports/svc_battle_events.h"
 #include "military/reports/svc_info_castle.h"
 #include "military/reports/svc_my_info_castle.h"
+#include "military/reports/svc_scout_battle_events.h"
 #include "military/reports/svc_total_report.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -80,6 +82,22 @@ void explore_neighbour(Client& player, Game& game) {
   const server::Player& mordrek = neighbour(player, "Mordrek");
   game.menuWORLD.show_info_castle(mordrek.id, mordrek.castle_level());
   player.wait(400);
+}
+
+void open_scout_reports(Game& game) {
+  const Seconds now = game.now();
+  const auto event = [now](Seconds age, const std::string& content) {
+    return fmt::format(R"({{"date":{},"content":{}}})", now - age, json_string(content));
+  };
+  const std::string events =
+      "[" + event(60, R"({"result":"success","action":"poison","name2":"Mordrek","exp1":5,"units":{"1":12,"9":3}})") +
+      "," + event(600, R"({"result":"suffer","action":"burglary","rss":{"wood":0,"gold":300,"stone_viol":7}})") + "," +
+      event(3600, R"({"result":"defense","action":"burn","exp2":40})") + "," +
+      event(7200, R"({"result":"fail","action":"sabotage","name2":"Ярослава"})") + "," +
+      event(86400, R"({"result":"catch","action":"burglary","name2":"Osric"})") + "," +
+      event(90000, R"({"result":"runaway","action":"burn"})") + "]";
+  game.CONFIG.scout_info = read_scout_events(Json::parse(events));
+  game.SCENES.show<svcScout_battle_events>({.arr_info = game.CONFIG.scout_info});
 }
 
 void open_list(Game& game, const char* type) {
@@ -170,6 +188,11 @@ void gallery_reports(Gallery& gallery) {
     player.wire.reply("scout.get_scout_params", R"({"success":1,"fake_scout":1,"scouts":[{"id":1,"state":0,
         "skills":{"1":30,"2":30,"3":30,"4":30,"101":10,"102":10,"103":10,"104":10},"skillsUpgrade":{"1":80}}]})");
     open_scouts(player);
+  });
+  gallery.scene("scout_reports", once, [](Client&, Game& game) { open_scout_reports(game); });
+  gallery.scene("scout_report_units", once, [](Client& player, Game& game) {
+    open_scout_reports(game);
+    player.tap_node("info_1");
   });
   gallery.scene("battle_from_chat", once, [](Client&, Game& game) {
     BattleReport report = stored(game, battle(game, true, false, 601), 0);

@@ -41,6 +41,7 @@ int watch_of(const Player& player) {
   return watch;
 }
 
+/// Keeps the event for the player's reports, and pushes the toast of `result`.
 void tell(Realm& realm, Player& player, const std::string& result, const JsonObject& content) {
   player.scout_events.push_back({.date = realm.now_seconds(), .content = content.to_json()});
   constexpr std::size_t most_events = 50;
@@ -92,8 +93,8 @@ void end_sortie(Realm& realm, Player& player, Scout& scout) {
   }
   const bool caught = watch_of(*target) > 0 && roll > 100 - watch_of(*target);
   if (!caught && roll <= chance + 25) return tell(realm, player, "runaway", side("runaway"));
-  tell(realm, player, caught ? "catch" : "fail",
-       side(caught ? "catch" : "fail").set("name2", target->profile.nickName));
+  // The toast of a catch speaks to the side that caught the spy.
+  tell(realm, player, "fail", side(caught ? "catch" : "fail").set("name2", target->profile.nickName));
   if (!target->is_bot()) tell(realm, *target, "defense", side("defense").set("exp2", 15));
 }
 

@@ -128,6 +128,29 @@ void declare_military_reports(Catalogue& catalogue) {
                  {.color = face::green});
   declare_button(catalogue, "interface/scouts/btn_opposition.png", "interface/scouts/btn_opposition_hit.png", 330, 90,
                  {.color = face::blue});
+  // The scouts' reports: a plate for each outcome, good or bad, and a sign for each.
+  for (const auto& [name, color] : {std::pair{"plate_green", Color{0x2c4a30}}, {"plate_red", Color{0x5a2422}}}) {
+    catalogue.picture(std::string("interface/scouts/") + name + ".png", 1016, 200, [color](Canvas& canvas) {
+      plate(canvas, canvas.box(), {.surface = Surface::slate, .color = color, .rim_width = 4, .radius = 16});
+    });
+  }
+  const struct {
+    const char* code;
+    const char* glyph;
+    Material material;
+  } outcomes[] = {{"runaway", "running-ninja", material::silver},
+                  {"success", "trophy-cup", material::gold},
+                  {"defense", "bordered-shield", material::silver},
+                  {"fail", "cross-mark", material::ruby},
+                  {"catch", "manacles", material::iron},
+                  {"suffer", "fire", material::flame}};
+  for (const auto& outcome : outcomes) {
+    declare_icon(catalogue, std::string("interface/scouts/") + outcome.code + ".png", 120,
+                 {.glyph = outcome.glyph, .material = outcome.material, .backing = Backing::disc});
+  }
+  catalogue.picture("interface/scouts/panel_info.png", 760, 980, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.surface = Surface::parchment, .rim_width = 6, .radius = 20, .ornate = true});
+  });
   declare_button(catalogue, "interface/offers/green_btn.png", "interface/offers/green_btn_hit.png", 360, 110,
                  {.color = face::green});
 }
