@@ -86,3 +86,27 @@ TEST(ScoutReports, TellTheOutcomesApart) {
 
 }  // namespace
 }  // namespace brisolt
+
+#include "military/reports/rules/castle_intelligence.h"
+
+namespace brisolt {
+namespace {
+
+TEST(CastleIntelligence, CountsThePowerAndTheSafeAmountsOfACastle) {
+  EXPECT_EQ(castle_power({}), 0);
+  EXPECT_EQ(castle_power({.plac = 10, .arms = {5, 7}}), 22);
+  EXPECT_EQ(safe_amounts(3).front().per_level, 500000);
+  EXPECT_EQ(safe_amounts(4).front().per_level, 10000);
+  EXPECT_EQ(safe_amounts(4).back().per_level, 50);
+  EXPECT_EQ(safe_amounts(1).size(), 11);
+
+  CastleIntelligence castle{
+      .scouts = {{.id = 1, .exist = true, .free = false}, {.id = 2, .exist = true, .free = true}}};
+  EXPECT_EQ(first_free_scout(castle), 1);
+  castle.scouts[0].free = true;
+  EXPECT_EQ(first_free_scout(castle), 0);
+  EXPECT_EQ(first_free_scout({}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace brisolt

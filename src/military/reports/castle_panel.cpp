@@ -30,7 +30,7 @@ void CastlePanel::draw_figures(const Pane& panel, const CastleIntelligence& cast
     panel.label(ci_norm(value), {.x = x - 30, .y = y + 20, .size = 46, .room = 200, .align = Align::left});
   };
   figure(-220, "power", "interface/army/player_power.png", castle_power(castle));
-  figure(220, "res", "interface/army/backpack.png", castle.rss_cost);
+  figure(220, "res", "interface/army/backpack.png", castle.rss_cost.value_or(0));
 }
 
 void CastlePanel::leave() {

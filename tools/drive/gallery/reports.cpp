@@ -9,6 +9,7 @@
 #include "military/reports/lib_battle_reports.h"
 #include "military/reports/rules/scout_reports.h"
 #include "military/reports/svc_battle_events.h"
+#include "military/reports/svc_exploring.h"
 #include "military/reports/svc_info_castle.h"
 #include "military/reports/svc_my_info_castle.h"
 #include "military/reports/svc_scout_battle_events.h"
@@ -193,6 +194,10 @@ void gallery_reports(Gallery& gallery) {
   gallery.scene("scout_report_units", once, [](Client& player, Game& game) {
     open_scout_reports(game);
     player.tap_node("info_1");
+  });
+  gallery.scene("exploring_safe", [](Client&, Game& game) { game.SCENES.show(&svcExploring::show_safe); });
+  gallery.scene("exploring_intelligence", [](Client&, Game& game) {
+    game.SCENES.show(&svcExploring::intelligence, {.plac = 3100, .arms = {800}});
   });
   gallery.scene("battle_from_chat", once, [](Client&, Game& game) {
     BattleReport report = stored(game, battle(game, true, false, 601), 0);

@@ -23,10 +23,10 @@ struct CastleIntelligence {
     }
   };
 
-  Amount plac = 0;           ///< The power of the garrison.
-  std::vector<Amount> arms;  ///< The power of each of the owner's armies.
-  Amount rss_cost = 0;
-  std::vector<Scout> scouts;  ///< The player's own, which can act on this castle.
+  Amount plac = 0;                 ///< The power of the garrison.
+  std::vector<Amount> arms;        ///< The power of each of the owner's armies.
+  std::optional<Amount> rss_cost;  ///< The worth of its resources.
+  std::vector<Scout> scouts;       ///< The player's own, which can act on this castle.
   Id target = 0;
 
   // Added by whoever asked.
@@ -42,6 +42,14 @@ struct CastleIntelligence {
     field("target", target);
   }
 };
+
+/// What a castle keeps safe from thieves: for each resource, in the order shown, the amount for each castle level.
+struct SafeAmount {
+  const char* resource;
+  Amount per_level;
+};
+/// Castles of the first three levels keep more.
+std::vector<SafeAmount> safe_amounts(int castle_level);
 
 /// The garrison's power and that of every army.
 inline Amount castle_power(const CastleIntelligence& castle) {
