@@ -4,6 +4,8 @@
 #include "military/reports/lib_battle_reports.h"
 #include "military/reports/svc_battle_events.h"
 #include "military/reports/svc_total_report.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/journey.h"
 
 namespace brisolt {
@@ -155,6 +157,31 @@ TEST_F(ReportLists, ABattleOpensInDetailAndItsLinkIsPostedAsOftenAsAsked) {
   EXPECT_EQ(posts[0].field("room"), "main");
   EXPECT_EQ(static_cast<bool>(game().SCENES.control(Scene::TOTAL_REPORT, "alliance")),
             game().CONFIG.user_info.profile.alliance > 0);
+}
+
+TEST_F(ReportLists, AnotherPlayerOpensALinkWithTheWinnersNameAndNoWayToShareIt) {
+  auto& world = driver.server().realm().world;
+  auto& owner = world.players.at(game().CONFIG.user_info.id);
+  const BattleResult fight{.typeaction = ReportKind::army_battle,
+                           .id = 9001,
+                           .nik = "Raider",
+                           .nik_b = owner.profile.nickName,
+                           .w_name = owner.profile.nickName,
+                           .l_name = "Raider"};
+  owner.reports.push_back({.id = 9001, .type = 2, .date = 1, .content = to_json(fight), .winner = owner.id});
+
+  Client& other = driver.add_client();
+  other.sign_in();
+  other.game().SCENES.get<svcTotalReport>().open_link(9001);
+  other.wait(600);
+  ASSERT_TRUE(other.is_open(Scene::TOTAL_REPORT));
+  EXPECT_TRUE(other.shows_key("mails.winner"));
+  EXPECT_TRUE(other.shows(owner.profile.nickName));
+  EXPECT_FALSE(other.game().SCENES.control(Scene::TOTAL_REPORT, "publish"));
+
+  other.game().SCENES.get<svcTotalReport>().open_link(9002);
+  other.wait(600);
+  EXPECT_TRUE(other.shows_key("error_server.error_report"));
 }
 
 TEST_F(ReportLists, AReportWithoutAnIdIsNotPosted) {

@@ -21,6 +21,7 @@
 #include "ui/kit/row_list.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_scroll.h"
+#include "ui/kit/toast.h"
 #include "ui/kit/veil.h"
 
 namespace brisolt {
@@ -69,6 +70,19 @@ void svcTotalReport::show(const Params& params) {
   press(close_button, [this] { back(); });
   if (!params.transition_chat) draw_share(screen);
   (void)mirror;
+}
+
+void svcTotalReport::open_link(Id id) {
+  auto request = game.cgi.chat.get_report;
+  request.url = id;
+  game.api.cgi_perform(request, [this](const Reply& reply) {
+    if (!reply.succeeded()) return toast_failure(game, reply, "error_report");
+    const auto entries = reply.json["battle"].elements();
+    if (entries.empty()) return;
+    auto report = game.REPORTS.norm_battle(entries.front(), /*in_chat=*/true);
+    if (!report || !report->result.is_between_players()) return;
+    game.SCENES.show<svcTotalReport>({.obj = std::move(*report), .sets = {}, .transition_chat = true});
+  });
 }
 
 void svcTotalReport::draw_header(const Pane& screen, const Params& params) {
