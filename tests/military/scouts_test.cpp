@@ -44,8 +44,7 @@ TEST(Scouts, WritePercentagesAndLabelsInEitherDirection) {
   EXPECT_EQ(percent_text(45, true), "%45");
   EXPECT_EQ(gain_text(false), "+1%");
   EXPECT_EQ(gain_text(true), "%1+");
-  EXPECT_EQ(labelled("State", "Free", false), "State: Free");
-  EXPECT_EQ(labelled("State", "Free", true), "Free State:");
+  EXPECT_EQ(labelled("State", "Free"), "State: Free");
 }
 
 }  // namespace

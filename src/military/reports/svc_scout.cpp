@@ -107,20 +107,18 @@ void svcScout::draw_scouts_panel(double top) {
     panel.label(game.TEXTS("scouts.not_available"), {.y = -30, .size = 40, .color = colors::gold, .room = 900});
     panel.paragraph(game.TEXTS("scouts.not_available_desc"), {.y = 60, .size = 32, .color = light, .room = 860}, 100);
   }
-  const bool rtl = game.right_to_left();
-  GUI.sorties = panel.ink(labelled(game.TEXTS("scouts.sorties"), params_.fake_scout ? "0/0" : "0/6", rtl),
+  GUI.sorties = panel.ink(labelled(game.TEXTS("scouts.sorties"), params_.fake_scout ? "0/0" : "0/6"),
                           {.x = -470, .y = 215, .size = 32, .color = light, .room = 440, .align = Align::left});
-  GUI.reloads = panel.ink(labelled(game.TEXTS("scouts.reloads"), "00:00", rtl),
+  GUI.reloads = panel.ink(labelled(game.TEXTS("scouts.reloads"), "00:00"),
                           {.x = 470, .y = 215, .size = 32, .color = light, .room = 440, .align = Align::right});
 }
 
 void svcScout::draw_skills_panel(double top) {
   const Pane panel = screen_.part({.y = top + 260});
   panel.image("interface/scouts/panel_skills.png", {.width = panel_width, .height = 520});
-  const bool rtl = game.right_to_left();
-  panel.label(labelled(game.TEXTS("scouts.characters"), "", rtl),
+  panel.label(labelled(game.TEXTS("scouts.characters"), ""),
               {.x = -450, .y = -215, .size = 32, .color = colors::gold, .align = Align::left});
-  panel.label(labelled(game.TEXTS("scouts.base_chance"), "", rtl),
+  panel.label(labelled(game.TEXTS("scouts.base_chance"), ""),
               {.x = 450, .y = -215, .size = 32, .color = colors::gold, .align = Align::right});
 
   RowList rows(game.scrollView.create({.gr = panel.group, .width = 960, .height = 420, .x = 0, .y = 30}), 0);
@@ -147,9 +145,12 @@ void svcScout::draw_upgrade_panel(double top) {
               {.y = -135, .size = 38, .color = colors::gold, .room = 900, .font = font_title});
   panel.rect({620, 76}, {.fill = rgb(0x000000, 0.35), .corner_radius = 12}, {.y = -60});
   GUI.skill_name = panel.ink("", {.y = -60, .size = 34, .color = white, .room = 560});
+  // Each points away from the middle, whichever way the line reads.
+  const double outward = game.right_to_left() ? -1 : 1;
   const auto previous =
-      panel.image("interface/scouts/arrow.png", {.x = -380, .y = -60, .scale = {-1, 1}, .name = "previous"});
-  const auto next = panel.image("interface/scouts/arrow.png", {.x = 380, .y = -60, .name = "next"});
+      panel.image("interface/scouts/arrow.png", {.x = -380, .y = -60, .scale = {-outward, 1}, .name = "previous"});
+  const auto next =
+      panel.image("interface/scouts/arrow.png", {.x = 380, .y = -60, .scale = {outward, 1}, .name = "next"});
   press(previous, {.action = [this] { check_skill(previous_skill(select_skill_)); }, .sound = ""});
   press(next, {.action = [this] { check_skill(next_skill(select_skill_)); }, .sound = ""});
   GUI.chance = panel.ink("", {.y = 15, .size = 34, .color = light, .room = 900});
@@ -176,13 +177,13 @@ Timer svcScout::count_to(Seconds moment, const Handle<Text>& label, const std::s
   const bool rtl = game.right_to_left();
   const Seconds left = moment - game.now();
   if (left < 1) {
-    label->set_text(labelled(caption, none, rtl));
+    label->set_text(labelled(caption, none));
     return {};
   }
   return count_down(
       game, scope,
       {.until = moment,
-       .show = [label, caption, rtl](Seconds left) { label->set_text(labelled(caption, time2str(left), rtl)); },
+       .show = [label, caption, rtl](Seconds left) { label->set_text(labelled(caption, time2str(left))); },
        .on_end = [this] { sync_server_data(); }});
 }
 
@@ -201,23 +202,22 @@ void svcScout::check_scout(int index) {
     GUI.skill_values[position - 1]->set_text(percent_text(value, game.right_to_left()));
   }
 
-  const bool rtl = game.right_to_left();
   if (!params_.fake_scout) {
     const auto listed = [this](const std::string& list, const std::string& key) {
       return key.empty() ? std::string(none) : game.TEXTS.find("scouts", list, key).value_or(none);
     };
     GUI.assignment->set_text(
-        labelled(game.TEXTS("scouts.assignment"), scout ? listed("action_list", scout->action) : none, rtl));
+        labelled(game.TEXTS("scouts.assignment"), scout ? listed("action_list", scout->action) : none));
     GUI.target->set_text(
-        labelled(game.TEXTS("scouts.target"), scout && !scout->target_name.empty() ? scout->target_name : none, rtl));
+        labelled(game.TEXTS("scouts.target"), scout && !scout->target_name.empty() ? scout->target_name : none));
     GUI.state->set_text(
-        labelled(game.TEXTS("scouts.state"), scout ? listed("state_list", std::to_string(scout->state)) : none, rtl));
+        labelled(game.TEXTS("scouts.state"), scout ? listed("state_list", std::to_string(scout->state)) : none));
     left_timer_.cancel();
     ap_timer_.cancel();
     left_timer_ = count_to(scout ? scout->timer : -1, GUI.left, game.TEXTS("scouts.left"));
     GUI.sorties->set_text(
         labelled(game.TEXTS("scouts.sorties"),
-                 fmt::format("{}/{}", scout ? std::min(scout->ap, shown_sortie_points) : 0, shown_sortie_points), rtl));
+                 fmt::format("{}/{}", scout ? std::min(scout->ap, shown_sortie_points) : 0, shown_sortie_points)));
     ap_timer_ = count_to(scout ? scout->timer_ap : 0, GUI.reloads, game.TEXTS("scouts.reloads"));
 
     const Toggle toggle = toggle_of(scout);
@@ -227,7 +227,7 @@ void svcScout::check_scout(int index) {
     set_grey(GUI.toggle_caption, toggle != Toggle::disabled);
   }
   GUI.exp->set_text(
-      labelled(game.TEXTS("scouts.exp_point"), std::to_string(scout && !params_.fake_scout ? scout->exp : 0), rtl));
+      labelled(game.TEXTS("scouts.exp_point"), std::to_string(scout && !params_.fake_scout ? scout->exp : 0)));
   check_skill(select_skill_);
 }
 
@@ -242,10 +242,10 @@ void svcScout::check_skill(int position) {
   const Amount cost = scout ? scout->skillsUpgrade.of(skill) : 0;
   const Amount exp = scout && !params_.fake_scout ? scout->exp : 0;
   const bool rtl = game.right_to_left();
-  GUI.cost->set_text(labelled(game.TEXTS("scouts.need_exp_point"), std::to_string(cost), rtl));
+  GUI.cost->set_text(labelled(game.TEXTS("scouts.need_exp_point"), std::to_string(cost)));
   set_lock(select_scout_ != 0 && exp >= cost);
   const std::string chance = percent_text(scout ? scout->skills.of(skill) : 0, rtl);
-  GUI.chance->set_text(labelled(game.TEXTS("scouts.base_chance"), chance + "  " + gain_text(rtl), rtl));
+  GUI.chance->set_text(labelled(game.TEXTS("scouts.base_chance"), chance + "  " + gain_text(rtl)));
 }
 
 void svcScout::sync_server_data() {

@@ -29,8 +29,6 @@ std::string percent_text(Amount value, bool right_to_left) {
 
 std::string gain_text(bool right_to_left) { return right_to_left ? "%1+" : "+1%"; }
 
-std::string labelled(const std::string& label, const std::string& value, bool right_to_left) {
-  return right_to_left ? value + " " + label + ":" : label + ": " + value;
-}
+std::string labelled(const std::string& label, const std::string& value) { return label + ": " + value; }
 
 }  // namespace brisolt
