@@ -6,7 +6,6 @@
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "engine/scene/group.h"
-#include "ui/boxes/svc_message.h"
 #include "ui/kit/look.h"
 #include "ui/kit/pane.h"
 
@@ -47,16 +46,29 @@ void svcExploring::show_safe() {
 
 void svcExploring::intelligence(const CastleIntelligence& castle) {
   const auto text = [this](int line) { return game.TEXTS("exploring", line); };
-  svcMessage::Exchange box{.title = text(castle.my_city ? 5 : 1)};
-  box.rece_lost[0] = {
-      .title = text(2), .count = ci_norm(castle_power(castle)), .img = "interface/army/player_power.png", .size = 0.8};
-  box.rece_lost[1] = {.title = text(3),
-                      .count = ci_norm(castle.rss_cost.value_or(unknown_worth)),
-                      .img = "interface/army/backpack.png",
-                      .size = 0.8};
-  box.btn = {{"no", text(4)}};
-  close();
-  game.SCENES.show(&svcMessage::rece_lost, box);
+  add_backdrop(0.5, /*leaves=*/false);
+  constexpr Size size{1048, 680};
+  const Pane box = Pane::window(game, GR, size, FULL_W * (IS_IPAD ? 0.67 : 0.97));
+  box.image("interface/msg_box.png", {.width = size.width, .height = size.height})->swallow_touches();
+  box.ink(text(castle.my_city ? 5 : 1) + ":", {.x = -size.width * 0.42,
+                                               .y = -size.height * 0.36,
+                                               .size = 42,
+                                               .color = black,
+                                               .room = 880,
+                                               .align = Align::left});
+
+  const auto figure = [&](double x, const std::string& caption, const std::string& icon, Amount value) {
+    box.ink(caption, {.x = x, .y = -110, .size = 40, .color = ink, .room = 420});
+    box.image(icon, {.x = x, .y = 10, .fit_height = 130});
+    box.ink(ci_norm(value), {.x = x, .y = 115, .size = 46, .color = ink, .room = 420});
+  };
+  figure(-size.width / 4, text(2), "interface/army/player_power.png", castle_power(castle));
+  figure(size.width / 4, text(3), "interface/army/backpack.png", castle.rss_cost.value_or(unknown_worth));
+
+  const auto button =
+      box.image("interface/msg_btn_red.png", {.y = size.height * 0.415, .width = 294, .height = 94, .name = "no"});
+  box.ink(text(4), {.y = size.height * 0.415, .size = 38, .color = black, .room = 260});
+  press(button, [this] { back(); });
 }
 
 }  // namespace brisolt

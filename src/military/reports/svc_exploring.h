@@ -14,7 +14,7 @@ class svcExploring final : public Window {
 
   /// What the player's castle keeps safe, by its level. It has no close button: only the registry closes it.
   void show_safe();
-  /// A castle's power and the worth of its resources, in a message box.
+  /// A castle's power and the worth of its resources, in the look of a message box.
   void intelligence(const CastleIntelligence& castle);
 };
 

@@ -109,41 +109,41 @@ void open_list(Game& game, const char* type) {
 
 void gallery_reports(Gallery& gallery) {
   constexpr Setup once{.changes_state = true};
-  gallery.scene("battle_list", once, [](Client&, Game& game) {
+  gallery.scene("battle_list", [](Client&, Game& game) {
     fill_battles(game);
     open_list(game, "battles");
   });
-  gallery.scene("activity_list", once, [](Client&, Game& game) {
+  gallery.scene("activity_list", [](Client&, Game& game) {
     fill_activity(game);
     open_list(game, "activity");
   });
-  gallery.scene("activity_hundred", once, [](Client&, Game& game) {
+  gallery.scene("activity_hundred", [](Client&, Game& game) {
     fill_activity(game);
     auto& activity = game.REPORTS.list().activity;
     while (activity.size() < 130) activity.push_back(activity[activity.size() % 5]);
     open_list(game, "activity");
   });
-  gallery.scene("activity_wounded", once, [](Client& player, Game& game) {
+  gallery.scene("activity_wounded", [](Client& player, Game& game) {
     fill_activity(game);
     open_list(game, "activity");
     player.tap_picture("interface/army/wounded2.png");
   });
-  gallery.scene("activity_resources", once, [](Client& player, Game& game) {
+  gallery.scene("activity_resources", [](Client& player, Game& game) {
     fill_activity(game);
     open_list(game, "activity");
     player.tap_picture("raw/stone_red.png");
   });
-  gallery.scene("activity_raid", once, [](Client& player, Game& game) {
+  gallery.scene("activity_raid", [](Client& player, Game& game) {
     fill_activity(game);
     open_list(game, "activity");
     player.tap_picture("interface/army/btn_army.png");
   });
-  gallery.scene("battle_lost", once, [](Client& player, Game& game) {
+  gallery.scene("battle_lost", [](Client& player, Game& game) {
     fill_battles(game);
     open_list(game, "battles");
     player.tap_node("clear");
   });
-  gallery.scene("battle_detail", once, [](Client&, Game& game) {
+  gallery.scene("battle_detail", [](Client&, Game& game) {
     fill_battles(game);
     const BattleReport& report = game.REPORTS.list().battles[0];
     game.SCENES.show<svcTotalReport>({.obj = report, .sets = battle_sides(game.CONFIG, report)});
@@ -155,24 +155,24 @@ void gallery_reports(Gallery& gallery) {
     game.SCENES.show<svcTotalReport>({.obj = report, .sets = battle_sides(game.CONFIG, report)});
     player.tap_node("publish");
   });
-  gallery.scene("foreign_castle", once, explore_neighbour);
+  gallery.scene("foreign_castle", explore_neighbour);
   gallery.scene("foreign_castle_sortie", once, [](Client& player, Game& game) {
     explore_neighbour(player, game);
     player.tap_node("burglary");
   });
-  gallery.scene("foreign_castle_no_scouts", once, [](Client& player, Game& game) {
+  gallery.scene("foreign_castle_no_scouts", [](Client& player, Game& game) {
     player.wire.reply("users.exploring", R"({"success":1,"plac":1200,"arms":[300,450],"rss_cost":56000,
         "target":5,"scouts":[{"exist":false},{"exist":true,"free":false,"ap":0,"id":9}]})");
     explore_neighbour(player, game);
   });
-  gallery.scene("own_castle", once, [](Client&, Game& game) {
+  gallery.scene("own_castle", [](Client&, Game& game) {
     game.SCENES.show<svcMy_info_castle>({.plac = 8400, .arms = {1200, 950}, .rss_cost = 2'450'000, .my_city = true});
   });
   const auto open_scouts = [](Client& player) {
     player.tap_node("btn_map");
     player.tap_node("scout");
   };
-  gallery.scene("scouts", once, [open_scouts](Client& player, Game&) {
+  gallery.scene("scouts", [open_scouts](Client& player, Game&) {
     open_scouts(player);
     player.tap_node("skill_103");
   });
@@ -181,17 +181,17 @@ void gallery_reports(Gallery& gallery) {
     player.tap_node("opposition");
     player.tap_node("opposition");
   });
-  gallery.scene("scouts_none", once, [open_scouts](Client& player, Game&) {
+  gallery.scene("scouts_none", [open_scouts](Client& player, Game&) {
     player.wire.reply("scout.get_scout_params", R"({"success":1,"scouts":[]})");
     open_scouts(player);
   });
-  gallery.scene("scouts_closed", once, [open_scouts](Client& player, Game&) {
+  gallery.scene("scouts_closed", [open_scouts](Client& player, Game&) {
     player.wire.reply("scout.get_scout_params", R"({"success":1,"fake_scout":1,"scouts":[{"id":1,"state":0,
         "skills":{"1":30,"2":30,"3":30,"4":30,"101":10,"102":10,"103":10,"104":10},"skillsUpgrade":{"1":80}}]})");
     open_scouts(player);
   });
-  gallery.scene("scout_reports", once, [](Client&, Game& game) { open_scout_reports(game); });
-  gallery.scene("scout_report_units", once, [](Client& player, Game& game) {
+  gallery.scene("scout_reports", [](Client&, Game& game) { open_scout_reports(game); });
+  gallery.scene("scout_report_units", [](Client& player, Game& game) {
     open_scout_reports(game);
     player.tap_node("info_1");
   });
@@ -199,7 +199,7 @@ void gallery_reports(Gallery& gallery) {
   gallery.scene("exploring_intelligence", [](Client&, Game& game) {
     game.SCENES.show(&svcExploring::intelligence, {.plac = 3100, .arms = {800}});
   });
-  gallery.scene("battle_from_chat", once, [](Client&, Game& game) {
+  gallery.scene("battle_from_chat", [](Client&, Game& game) {
     BattleReport report = stored(game, battle(game, true, false, 601), 0);
     report.result.w_name = "Ярослава";
     report.result.l_name = game.CONFIG.user_info.profile.nickName;
