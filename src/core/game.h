@@ -116,6 +116,9 @@ class Game {
   class libWorldArmy& libARMY;
   class svcWorldArmy& armyWORLD;
 
+  // Battle reports.
+  class libBattleReports& REPORTS;
+
   // Tasks and gifts, the chat, the tutorial.
   class libLogs& LOG;
   class libSpecialEvents& SPECIAL_EVENTS;

@@ -66,6 +66,9 @@ TEST_F(ArmyOrders, OneMarchesIsFollowedAndIsSentHome) {
   EXPECT_TRUE(player.shows(time2str(left - 2)));
   EXPECT_NEAR(distance(figure()->position(), seen_at), 200, 20);
 
+  // By now it may be walking out of the view.
+  player.tap_node("army_1");
+  player.wait(500);
   tap_figure();
   player.wait(2000);
   EXPECT_TRUE(map().is_tracking(army().id));

@@ -51,7 +51,11 @@ TEST_F(Journey, TwoPlayersShareOneWorld) {
   spying.url = theirs.user_info.id;
   const Reply seen_from_outside = ask(player, spying);
   EXPECT_GT(seen_from_outside.get<Amount>("plac"), 0);
-  EXPECT_EQ(seen_from_outside.json, ask(neighbour, spying).json);
+  // The castle is the same to both; the scouts that could be sent are each one's own.
+  const Reply seen_from_inside = ask(neighbour, spying);
+  for (const char* field : {"plac", "arms", "rss_cost", "target"}) {
+    EXPECT_EQ(seen_from_outside.json[field], seen_from_inside.json[field]) << field;
+  }
 }
 
 TEST(Driver, TheSameStepsGiveTheSameGame) {

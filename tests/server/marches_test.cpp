@@ -167,10 +167,14 @@ TEST_F(Marches, ALairIsFoughtForAndThenSearched) {
   order("moveToAttack", site(SiteType::lair).id);
   run_until(army(), IN_LAIR);
   run_until(army(), BACK_HOME);
-  const Reply fetched = ask(anna.did, cgi.chat.get_report, {}, *anna.last("lair_loot").get<Id>("msgId"));
+  const Id id = *anna.last("lair_loot").get<Id>("msgId");
+  const Reply fetched = ask(anna.did, cgi.chat.get_report, {}, id);
   const BattleReport loot = norm_battle(fetched.json["battle"].elements().at(0), 0)->report;
   EXPECT_EQ(loot.type, ReportKind::lair_loot);
   EXPECT_EQ(loot.result.resources, army().backPack);
+  // A report's link may be opened by anybody.
+  EXPECT_EQ(ask(join("boris").did, cgi.chat.get_report, {}, id).json, fetched.json);
+  EXPECT_FALSE(ask(anna.did, cgi.chat.get_report, {}, id + 1000).succeeded());
 }
 
 TEST_F(Marches, ASiegeEndsTheOwnShieldAndSparesAlliesAndTheShielded) {
@@ -230,7 +234,7 @@ TEST_F(Marches, AGroupFightsAsOneAndBreaksUpOnTheWayHome) {
   FieldArmy& enemy = *world().armies_of(bot("Mordrek").id).front();
   order("moveToAttack", enemy.id);
   run_until(army(), BACK_HOME);
-  EXPECT_EQ(report(anna, "battle").result.total.total(), soldiers);
+  EXPECT_EQ(report(anna, "battle").result.total.value_or(UnitCounts{}).total(), soldiers);
   run_until(army(1), DEFENSE);
   run_until(enemy, IDLE);
   EXPECT_EQ(enemy.to, enemy.post);

@@ -9,6 +9,7 @@
 #include "server/tables/reference_tables.h"
 #include "server/town/town.h"
 #include "server/world/bots.h"
+#include "server/world/espionage.h"
 #include "server/world/homeland.h"
 #include "server/world/marches.h"
 #include "server/world/wilderness.h"
@@ -70,6 +71,7 @@ struct Server::Parts {
         drop_ended_bonuses(player, realm.now());
         advance_town(realm, player);
       }
+      advance_scouts(realm);
     }
     if (upkeep.is_due(now)) {
       tend_bots(realm);

@@ -33,6 +33,7 @@
 #include "engine/base/files.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "military/reports/lib_battle_reports.h"
 #include "town/lib_town.h"
 #include "town/sync_build.h"
 #include "town/view/svc_parade.h"
@@ -159,6 +160,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       menuWORLD(own<svcWorldMenu>(*this)),
       libARMY(own<libWorldArmy>(*this)),
       armyWORLD(own<svcWorldArmy>(*this)),
+      REPORTS(own<libBattleReports>(*this)),
       LOG(own<libLogs>(*this)),
       SPECIAL_EVENTS(own<libSpecialEvents>(*this)),
       GIFT(own<svcGift>(*this)),

@@ -7,6 +7,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "engine/base/utf8.h"
 #include "engine/engine.h"
+#include "military/reports/lib_battle_reports.h"
 #include "military/reports/rules/norm_battle.h"
 #include "military/reports/svc_battle_events.h"
 #include "military/reports/svc_info_castle.h"
@@ -32,24 +33,21 @@ bool is_victory(const Config& config, const Reply& message, const BattleReport& 
   return message.value<bool>("you_win") || (report.result.typeaction == ReportKind::npc_fight && player_won);
 }
 
-void file_report(Game& game, const BattleReport& report) {
-  auto& reports = game.SCENES.get<svcBattleEvents>();
-  reports.add(report);
-  reports.refresh();
+void file_report(Game& game, BattleReport report) {
+  report.not_read = true;
+  game.REPORTS.add(std::move(report));
+  game.SCENES.get<svcBattleEvents>().refresh();
 }
 
 }  // namespace
 
 void SocketHandlers::battle(const Reply& message) {
-  auto battle = norm_battle(message.json, game.engine.clock.wall_seconds());
-  if (!battle) return;
-  game.libARMY.update_load(battle->load);
-  game.libARMY.update_wounded(battle->wounded);
-  battle->report.not_read = true;
-  file_report(game, battle->report);
+  const auto report = game.REPORTS.norm_battle(message.json);
+  if (!report) return;
+  file_report(game, *report);
 
-  if (message.get<std::string>("action") != "battle_at_mine") announce_outcome(message, battle->report);
-  if (battle->report.result.kind == tutorial_opponent) count_tutorial_fight();
+  if (message.get<std::string>("action") != "battle_at_mine") announce_outcome(message, *report);
+  if (report->result.kind == tutorial_opponent) count_tutorial_fight();
 }
 
 void SocketHandlers::announce_outcome(const Reply& message, const BattleReport& report) {
@@ -81,12 +79,12 @@ void SocketHandlers::lost_wounded(const Reply& message) {
 
 void SocketHandlers::lair_loot(const Reply& message) {
   game.libARMY.update_load(message.value<Table<Id, double>>("load"));
-  if (const auto id = message.get<Id>("msgId")) game.SCENES.get<svcBattleEvents>().get_report_by_id(*id);
-  game.OPTIONS.battle_list[game.CONFIG.did].is_attenton = true;
+  if (const auto id = message.get<Id>("msgId")) game.REPORTS.get_report_by_id(*id);
+  game.REPORTS.list().is_attenton = true;
   game.SCENES.get<svcDownPanel>().setAttention();
 }
 
-void SocketHandlers::update_reports() { game.SCENES.get<svcBattleEvents>().get_server_list(); }
+void SocketHandlers::update_reports() { game.REPORTS.get_server_list(); }
 
 void SocketHandlers::update_scout() {
   if (auto& castle = game.SCENES.get<svcInfo_castle>(); castle.showed()) castle.refresh_data();

@@ -20,7 +20,7 @@
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "events/svc_new_year_tree.h"
-#include "military/reports/svc_battle_events.h"
+#include "military/reports/lib_battle_reports.h"
 #include "town/view/svc_town.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/kit/look.h"
@@ -79,7 +79,7 @@ std::vector<svcLoader::Step> svcLoader::init() {
                 {"start_daily_tasks", tasks(svcEventCenter::Tab::daily)},
                 {"start_special_tasks", tasks(svcEventCenter::Tab::special)},
                 {"check_special_tasks", run(game.SPECIAL_EVENTS, &libSpecialEvents::start_tasks_starter)},
-                {"check_special_tasks", run(game.SCENES.get<svcBattleEvents>(), &svcBattleEvents::get_server_list)},
+                {"check_special_tasks", run(game.REPORTS, &libBattleReports::get_server_list)},
                 {"get_skills", run(game.skills, &libSkills::getSkillsFromServer)},
                 {"get_new_year_tree", run(game.SCENES.get<svcNewYearTree>(), &svcNewYearTree::set_slots_server)},
                 {"start_socket", run(game.sockets, &libSockets::start_socket)},

@@ -34,8 +34,9 @@ struct BattleResult {
   std::optional<int> kind;  ///< Of the opponent that the computer plays.
   std::optional<int> enemy;
   std::optional<int> level;
-  std::optional<int> type;  ///< Of the mine.
-  UnitCounts total, total_b, wounded, wounded_b, lost, lost_b;
+  std::optional<int> type;                   ///< Of the mine.
+  std::optional<UnitCounts> total, total_b;  ///< Of those that took part; some reports leave them out.
+  UnitCounts wounded, wounded_b, lost, lost_b;
   std::optional<Amount> sum_wound;
   std::vector<ItemId> item;          ///< Won, one piece each.
   Table<std::string, Amount> items;  ///< Found: at a mine by item id, in a lair by item key.

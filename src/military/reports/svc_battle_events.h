@@ -1,25 +1,53 @@
 #pragma once
 
-#include "core/load_step.h"
-#include "core/screen.h"
+#include <string>
+
 #include "core/state/battle_report.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
-/// The stored battle and activity reports, and the screen that lists them.
-class svcBattleEvents final : public Screen {
+class Pane;
+
+/// One of the two lists of reports, newest first: the battles between players, or the activity of the player's
+/// armies against the computer, at mines and in lairs. Drawing a list reads its reports.
+class svcBattleEvents final : public Window {
  public:
   static constexpr Scene key = Scene::BATTLE_EVENTS;
-  using Screen::Screen;
+  struct Params {
+    std::string type = "battles";  ///< Or "activity".
+    std::string title;
+  };
+  using Window::Window;
 
-  /// Stores a report as unread, with all that follows from it: experience, level gift, task events, attention mark.
-  void add(const BattleReport& report);
-  /// Redraws the list, if it is shown.
+  void show(const Params& params);
+  /// Draws the list again, if it is shown.
   void refresh();
-  /// Fetches one report and stores it.
-  void get_report_by_id(Id id);
-  /// Fetches and stores the new reports. It succeeds whatever the server says.
-  void get_server_list(const LoadStep& step = {});
+
+ private:
+  /// The mail's counters follow what was read.
+  void hide() override;
+  std::vector<BattleReport>& reports() const;
+  void draw_list();
+  void ask_to_clear();
+
+  // The rows, each in the pixels of a row 1016 wide.
+  void draw_fight(const Pane& row, const BattleReport& report);
+  void draw_mine(const Pane& row, const BattleReport& report);
+  void draw_lair_loot(const Pane& row, const BattleReport& report);
+  void draw_battle(const Pane& row, const BattleReport& report);
+  void draw_lost_wounded(const Pane& row, const BattleReport& report);
+
+  /// A figure in one of the four places of a row, which opens its popup when touched.
+  void add_badge(const Pane& row, const std::string& icon, Amount value, bool red = false, Action on_touch = {});
+  /// A small picture in the strip under the row's name.
+  Handle<Image> add_extra(const Pane& row, const std::string& picture, const std::string& caption = {});
+
+  bool battles_shown_ = true;
+  std::string title_;
+  Handle<Group> list_area_;
+  int badges_ = 0;  ///< In the current row.
+  int extras_ = 0;
 };
 
 }  // namespace brisolt

@@ -1,22 +1,32 @@
 #pragma once
 
-#include "core/screen.h"
-#include "military/reports/rules/castle_intelligence.h"
+#include <string>
+
+#include "military/reports/castle_panel.h"
 
 namespace brisolt {
 
-/// What is known of another player's castle, and the sorties against it.
-class svcInfo_castle final : public Screen {
+/// What is known of another player's castle, and the sorties of the player's scouts against it.
+class svcInfo_castle final : public CastlePanel {
  public:
   static constexpr Scene key = Scene::INFO_CASTLE;
-  using Screen::Screen;
+  using CastlePanel::CastlePanel;
 
   using Params = CastleIntelligence;
   void show(const Params& params);
-  /// Shows newer intelligence.
+  /// Draws the sorties again from newer intelligence of the same castle; the figures stay as they were.
   void refresh(const CastleIntelligence& intelligence);
-  /// Explores the castle again.
+  /// Explores the castle again, and refreshes the panel with what is found while it is open.
   void refresh_data();
+
+ private:
+  void draw_sorties();
+  void send(const std::string& order);
+
+  CastleIntelligence shown_;
+  Id selected_ = 0;  ///< The scout that a sortie sends; 0 for none.
+  Pane panel_;
+  Handle<Group> sorties_;
 };
 
 }  // namespace brisolt

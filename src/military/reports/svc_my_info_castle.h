@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/screen.h"
-#include "military/reports/rules/castle_intelligence.h"
+#include "military/reports/castle_panel.h"
 
 namespace brisolt {
 
 /// The power and the wealth of the player's own castle.
-class svcMy_info_castle final : public Screen {
+class svcMy_info_castle final : public CastlePanel {
  public:
   static constexpr Scene key = Scene::MY_INFO_CASTLE;
-  using Screen::Screen;
+  using CastlePanel::CastlePanel;
 
   using Params = CastleIntelligence;
   void show(const Params& params);

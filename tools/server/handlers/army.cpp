@@ -81,9 +81,14 @@ JsonObject new_reports(Call&, Player& player) {
   return success().set("battles", battles);
 }
 
-JsonObject get_report(Call& call, Player& player) {
-  const auto report = std::ranges::find(player.reports, call.suffix_number(), &StoredReport::id);
-  return report == player.reports.end() ? refusal() : success().set("battle", std::vector{*report});
+/// Any player may read a report whose link was posted in the chat.
+JsonObject get_report(Call& call, Player&) {
+  const Id id = call.suffix_number();
+  for (const auto& [owner, player] : call.realm.world.players) {
+    const auto report = std::ranges::find(player.reports, id, &StoredReport::id);
+    if (report != player.reports.end()) return success().set("battle", std::vector{*report});
+  }
+  return refusal();
 }
 
 }  // namespace
@@ -98,7 +103,6 @@ void add_army_handlers(Routes& routes) {
   routes.on(cgi.units.getGroupArmyDismiss, group_dismiss);
   routes.on(cgi.users.get_events, new_reports);
   routes.on(cgi.chat.get_report, get_report);
-  routes.on(cgi.scout.get_scout_params, [](Call&, Player&) { return success().set("scouts", std::vector<Json>{}); });
 }
 
 }  // namespace brisolt::server

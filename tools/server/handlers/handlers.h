@@ -20,6 +20,7 @@ void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
 void add_skill_handlers(Routes& routes);
 void add_unit_handlers(Routes& routes);
+void add_scout_handlers(Routes& routes);
 
 inline void add_handlers(Routes& routes) {
   add_account_handlers(routes);
@@ -37,6 +38,7 @@ inline void add_handlers(Routes& routes) {
   add_reference_handlers(routes);
   add_skill_handlers(routes);
   add_unit_handlers(routes);
+  add_scout_handlers(routes);
 }
 
 }  // namespace brisolt::server

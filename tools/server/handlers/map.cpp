@@ -4,6 +4,7 @@
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
 #include "server/tables/resource_table.h"
+#include "server/world/espionage.h"
 #include "server/world/homeland.h"
 #include "server/world/terrain.h"
 #include "world/rules/unik_builds.h"
@@ -47,7 +48,7 @@ JsonObject big_mine_holders(Call& call, Player&) {
   return success().set("flags", flags).set("alias", aliases);
 }
 
-JsonObject explore(Call& call, Player&) {
+JsonObject explore(Call& call, Player& player) {
   Realm& realm = call.realm;
   const Player* owner = realm.world.players.get(call.suffix_number());
   if (!owner) return refusal();
@@ -57,13 +58,20 @@ JsonObject explore(Call& call, Player&) {
     armies.push_back(power_of(realm.reference, army->chunk));
   double worth = 0;
   for (const auto& kind : resource_table) worth += kind.worth * static_cast<double>(owner->res.of(kind.key));
-  const auto no_scout = JsonObject().set("exist", false).set("free", false).set("ap", 0).set("id", 0);
+  std::vector<JsonObject> slots;
+  for (const Scout& scout : scouts_of(realm, player)) {
+    if (slots.size() == 2) break;
+    const bool free = scout.state == ScoutState::idle && scout.ap > 0;
+    slots.push_back(JsonObject().set("exist", true).set("free", free).set("ap", scout.ap).set("id", scout.id));
+  }
+  while (slots.size() < 2)
+    slots.push_back(JsonObject().set("exist", false).set("free", false).set("ap", 0).set("id", 0));
 
   return success()
       .set("plac", power_of(realm.reference, owner->units))
       .set("arms", armies)
       .set("rss_cost", std::llround(worth))
-      .set("scouts", std::vector{no_scout, no_scout})
+      .set("scouts", slots)
       .set("target", owner->id);
 }
 

@@ -10,6 +10,7 @@
 #include "core/state/user_info.h"
 #include "core/state/world_state.h"
 #include "economy/rules/market_rules.h"
+#include "server/state/scout.h"
 
 namespace brisolt::server {
 
@@ -104,6 +105,8 @@ struct Player {
   Progress progress;
   std::vector<StoredReport> reports;
   std::optional<MarketOrder> market_order;
+  std::vector<Scout> scouts;
+  std::vector<ScoutEvent> scout_events;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -132,6 +135,8 @@ struct Player {
     field("progress", progress);
     field("reports", reports);
     field("market_order", market_order);
+    field("scouts", scouts);
+    field("scout_events", scout_events);
   }
 };
 

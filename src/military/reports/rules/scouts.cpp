@@ -1,0 +1,34 @@
+#include "military/reports/rules/scouts.h"
+
+namespace brisolt {
+
+ScoutParams convert(const Json& reply, Seconds now) {
+  ScoutParams params;
+  read(reply["scouts"], params.scouts);
+  for (ScoutRecord& scout : params.scouts) {
+    if (scout.timer > 0) scout.timer += now;
+    if (scout.timer_ap > 0) scout.timer_ap += now;
+  }
+  params.fake_scout = static_cast<bool>(reply["fake_scout"]);
+  return params;
+}
+
+int next_skill(int position) { return position >= std::ssize(skills_order) ? 1 : position + 1; }
+int previous_skill(int position) { return position <= 1 ? static_cast<int>(skills_order.size()) : position - 1; }
+
+Toggle toggle_of(const ScoutRecord* scout) {
+  if (!scout) return Toggle::disabled;
+  if (scout->state == idle_state) return Toggle::switch_on;
+  if (scout->state == watching_state) return Toggle::switch_off;
+  return Toggle::disabled;
+}
+
+std::string percent_text(Amount value, bool right_to_left) {
+  return right_to_left ? "%" + std::to_string(value) : std::to_string(value) + "%";
+}
+
+std::string gain_text(bool right_to_left) { return right_to_left ? "%1+" : "+1%"; }
+
+std::string labelled(const std::string& label, const std::string& value) { return label + ": " + value; }
+
+}  // namespace brisolt

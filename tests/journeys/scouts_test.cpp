@@ -1,0 +1,116 @@
+#include "core/state/config.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Scouts : public Journey {
+ protected:
+  void open() {
+    player.tap_node("btn_map");
+    player.tap_node("scout");
+    ASSERT_TRUE(player.is_open(Scene::SCOUT));
+  }
+
+  int count(std::string_view request) {
+    const auto sent = player.sent();
+    return static_cast<int>(std::ranges::count(sent, request, &drive::Sent::name));
+  }
+};
+
+TEST_F(Scouts, ASkillIsImprovedWithTheScoutsExperience) {
+  open();
+  EXPECT_TRUE(player.shows("40"));
+  player.tap_node("skill_103");
+  player.wire.reply("scout.set_upgrade", R"({"success":0})");
+  player.tap_node("upgrade");
+  EXPECT_TRUE(player.shows_key("error_server.error_upgrade_scout"));
+  EXPECT_FALSE(game().SCENES.control_bounds(Scene::SCOUT, "upgrade"));
+
+  player.tap_node("next");
+  player.tap_node("previous");
+  player.sent();
+  player.tap_node("upgrade");
+  const auto sent = player.sent();
+  const auto upgrade = std::ranges::find(sent, "scout.set_upgrade", &drive::Sent::name);
+  ASSERT_NE(upgrade, sent.end());
+  EXPECT_EQ(upgrade->field("skill"), "103");
+  EXPECT_THAT(sent, Contains("scout.get_scout_params"));
+  EXPECT_TRUE(player.shows("11%"));
+  EXPECT_FALSE(game().SCENES.control_bounds(Scene::SCOUT, "upgrade"));
+}
+
+TEST_F(Scouts, CounterIntelligenceGoesOnAtOnceAndOffAfterAQuestion) {
+  open();
+  player.tap_node("opposition");
+  EXPECT_TRUE(player.shows_key("scouts.opposition_off"));
+
+  player.sent();
+  player.tap_node("opposition");
+  player.tap_key("mails.q1.4");
+  EXPECT_THAT(player.sent(), Not(Contains("scout.opposition_scout")));
+  player.tap_node("opposition");
+  player.tap_key("mails.q1.3");
+  EXPECT_TRUE(player.shows_key("scouts.opposition_on"));
+}
+
+TEST_F(Scouts, ACountdownThatEndsSyncsOnce) {
+  player.wire.reply("scout.get_scout_params", R"({"success":1,"scouts":[{"id":1,"state":4,"action":"sortie",
+      "target_name":"Mordrek","timer":3,"ap":9,"timer_ap":0,"exp":5}]})");
+  open();
+  EXPECT_TRUE(player.shows("Mordrek"));
+  EXPECT_TRUE(player.shows("6/6"));
+  player.sent();
+  player.wait(4000);
+  EXPECT_EQ(count("scout.get_scout_params"), 1);
+  player.wait(4000);
+  EXPECT_EQ(count("scout.get_scout_params"), 0);
+}
+
+TEST_F(Scouts, ARefusalOnTheWayInIsToldAndNothingOpens) {
+  player.tap_node("btn_map");
+  player.wire.reply("scout.get_scout_params", R"({"success":0})");
+  player.tap_node("scout");
+  EXPECT_TRUE(player.shows_key("error_server.error_get_scout"));
+  EXPECT_FALSE(player.is_open(Scene::SCOUT));
+}
+
+}  // namespace
+}  // namespace brisolt
+
+#include "military/reports/rules/scout_reports.h"
+#include "military/reports/svc_scout_battle_events.h"
+
+namespace brisolt {
+namespace {
+
+TEST_F(Scouts, ReportsShowTheirDetailsAndAreClearedForGood) {
+  game().CONFIG.scout_info = read_scout_events(Json::parse(R"([
+      {"date": 50, "content": {"result": "suffer", "action": "burglary", "rss": {"wood": 0, "gold": 300, "stone_viol": 7}}},
+      {"date": 40, "content": {"result": "runaway", "action": "burn"}}])"));
+  game().SCENES.show<svcScout_battle_events>({.arr_info = game().CONFIG.scout_info});
+  player.wait(100);
+  EXPECT_TRUE(player.shows_key("battle_scouts_event.runaway"));
+  EXPECT_FALSE(game().SCENES.control(Scene::SCOUT_BATTLE_EVENTS, "info_2"));
+
+  player.tap_node("info_1");
+  EXPECT_TRUE(player.shows_picture("raw/gold.png"));
+  EXPECT_TRUE(player.shows_picture("raw/wood.png"));
+  EXPECT_FALSE(player.shows_picture("raw/stone_viol.png"));
+  EXPECT_FALSE(player.shows_picture("interface/exp.png"));
+  player.tap({game().metrics.centerX, game().metrics.FULL_H * 0.97});
+
+  player.tap_node("clear");
+  player.tap_key("mails.q1.3");
+  EXPECT_TRUE(game().CONFIG.scout_info.empty());
+  EXPECT_FALSE(player.shows_key("battle_scouts_event.runaway"));
+  player.restart();
+  player.sign_in();
+  EXPECT_TRUE(game().CONFIG.scout_info.empty());
+}
+
+}  // namespace
+}  // namespace brisolt
