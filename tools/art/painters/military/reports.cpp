@@ -100,7 +100,6 @@ void declare_military_reports(Catalogue& catalogue) {
   catalogue.picture("interface/scouts/panel_my.png", 960, 520,
                     [](Canvas& canvas) { castle_panel(canvas, Color{0x2c4a36}, 0.24, 0.7); });
   declare_icon(catalogue, "interface/army/player_power.png", 110, {.glyph = "biceps", .material = material::bronze});
-  declare_icon(catalogue, "interface/army/backpack.png", 110, {.glyph = "knapsack", .material = material::wood});
   declare_icon(catalogue, "interface/scouts/scout_icon.png", 170,
                {.glyph = "hooded-assassin",
                 .material = material::iron,
