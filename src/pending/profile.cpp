@@ -1,19 +1,21 @@
-#include "account/settings/svc_settings.h"
 #include "core/game.h"
-#include "core/lib_scenes.h"
-#include "core/state/config.h"
+#include "pending/profile_links.h"
 #include "pending/unbuilt.h"
 #include "profile/svc_edit_avatar.h"
-#include "profile/svc_player.h"
+#include "profile/svc_player_raiting.h"
+#include "profile/svc_profile_settings.h"
 #include "profile/svc_throne.h"
 
 namespace brisolt {
 
-void svcPlayer::get_scene(std::optional<Id> id, const Action& onComplete) {
+void svcCustomProfile::create(const Params& params) {
   close_unbuilt(game, key);
-  // The player's own card is the way into the settings.
-  if (!id || id == game.CONFIG.user_info.id) game.SCENES.show(&svcSettings::create);
-  call(onComplete);
+  call(params.func);
+}
+
+void svcRaitingPlayer::show(const Params& params) {
+  close_unbuilt(game, key);
+  call(params.exit);
 }
 
 void svcThrone::show() { close_unbuilt(game, key); }
@@ -22,5 +24,11 @@ void svcEditAvatar::show(const Params& params) {
   close_unbuilt(game, key);
   call(params.failed);
 }
+
+void open_skills(Game& game) { close_unbuilt(game, Scene::SKILLS); }
+
+void open_forge(Game& game) { close_unbuilt(game, Scene::CRAFT); }
+
+void open_private_chat(Game& game, const LetterTo&, const Json*) { close_unbuilt(game, Scene::PRIVATE_CHAT); }
 
 }  // namespace brisolt

@@ -15,6 +15,7 @@ void add_market_handlers(Routes& routes);
 void add_message_handlers(Routes& routes);
 void add_player_handlers(Routes& routes);
 void add_production_handlers(Routes& routes);
+void add_profile_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
 
@@ -29,6 +30,7 @@ inline void add_handlers(Routes& routes) {
   add_message_handlers(routes);
   add_player_handlers(routes);
   add_production_handlers(routes);
+  add_profile_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);
 }

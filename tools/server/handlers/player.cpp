@@ -47,6 +47,18 @@ JsonObject get_photos(Call& call, Player&) {
   return success().set("avatars", photos);
 }
 
+/// The running bonuses and what the worn things give, which lasts while they are worn.
+Bonuses bonuses_of(const Realm& realm, const Player& player) {
+  constexpr Millis while_worn = 365 * day;
+  Bonuses all = player.bonus;
+  for (const auto& [slot, thing] : player.things.slots) {
+    const ThingRow* row = thing ? realm.reference.things.get(thing) : nullptr;
+    if (row)
+      all[fmt::format("{}_thing{}", row->bonusStr, slot)] = {.key = realm.now() + while_worn, .value = row->bonus};
+  }
+  return all;
+}
+
 }  // namespace
 
 void add_player_handlers(Routes& routes) {
@@ -54,7 +66,8 @@ void add_player_handlers(Routes& routes) {
   routes.on(cgi.users.get_rss, [](Call&, Player& player) { return success().set("resources", player.res); });
   routes.on(cgi.users.power_get,
             [](Call& call, Player& player) { return success().set("power", power_of(call.realm, player)); });
-  routes.on(cgi.users.get_bonuses, [](Call&, Player& player) { return success().set("bonus", player.bonus); });
+  routes.on(cgi.users.get_bonuses,
+            [](Call& call, Player& player) { return success().set("bonus", bonuses_of(call.realm, player)); });
   routes.on(cgi.users.skill_normalize2, [](Call&, Player& player) { return success().set("skill", player.skills); });
   routes.on(cgi.vip.get_vip_info, [](Call&, Player& player) { return success().set("vip", player.vip); });
   routes.on(cgi.vip.get_vip_config,

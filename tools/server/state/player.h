@@ -67,6 +67,33 @@ struct Progress {
   }
 };
 
+/// What the player's card counts.
+struct Statistic {
+  Amount battles = 0;
+  Amount victory = 0;
+  Amount damage = 0;
+  Amount siege = 0;
+  Amount robGold = 0;
+  Amount killedNpc = 0;
+  Amount produced = 0;
+  Amount sold = 0;
+  Amount gathered = 0;
+  Table<int, Amount> medals;  ///< By achievement id.
+
+  void fields(auto& field) {
+    field("battles", battles);
+    field("victory", victory);
+    field("damage", damage);
+    field("siege", siege);
+    field("robGold", robGold);
+    field("killedNpc", killedNpc);
+    field("produced", produced);
+    field("sold", sold);
+    field("gathered", gathered);
+    field("medals", medals);
+  }
+};
+
 struct Player {
   Id id = 0;  ///< Of the user and of the castle.
   Account account;
@@ -88,6 +115,7 @@ struct Player {
   Markers markers;
   Progress progress;
   std::vector<StoredReport> reports;
+  Statistic statistic;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -115,6 +143,7 @@ struct Player {
     field("markers", markers);
     field("progress", progress);
     field("reports", reports);
+    field("statistic", statistic);
   }
 };
 

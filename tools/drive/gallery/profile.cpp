@@ -1,0 +1,54 @@
+#include "core/lib_scenes.h"
+#include "drive/gallery.h"
+#include "profile/svc_player.h"
+
+namespace brisolt::drive {
+namespace {
+
+/// The card of another lord, as the server sends it.
+constexpr const char* stranger_reply = R"({"success":1,"profile":{"userId":77,"nickName":"Gwendolyn","skin":4,
+  "level":21},"castle":17,"power":184000,"things":{"list":{"9":1},"slots":{"1":7,"2":5,"4":9}},"achievements":{"1":3},
+  "clan":5,"flag":"0102030405","alias":"WLF"})";
+
+constexpr const char* stranger_statistic = R"({"success":1,"statistic":{"userId":77,"battles":5230,"victory":4100,
+  "damage":91200000,"siege":310,"robGold":8800000,"killedNpc":1200,"produced":45000000,"sold":2000000}})";
+
+void open_stranger(Client& player, Game& game) {
+  player.wire.reply("users.get_info_user", stranger_statistic);
+  player.wire.reply("users.getInfoEnemyProfile", stranger_reply);
+  game.SCENES.get<svcPlayer>().get_scene(77);
+  player.wait_for(Scene::PLAYER);
+}
+
+void open_own(Client& player, Game& game) {
+  game.SCENES.get<svcPlayer>().get_scene();
+  player.wait_for(Scene::PLAYER);
+}
+
+void card_scenes(Gallery& gallery) {
+  gallery.scene("player_own", [](Client& player, Game& game) { open_own(player, game); });
+  gallery.scene("player_own_info", [](Client& player, Game& game) {
+    open_own(player, game);
+    player.tap_node("tab_info");
+  });
+  gallery.scene("player_slot_buttons", [](Client& player, Game& game) {
+    open_own(player, game);
+    player.tap_node("slot_1");
+  });
+  gallery.scene("player_thing_list", [](Client& player, Game& game) {
+    open_own(player, game);
+    player.tap_node("slot_4");
+    player.tap_node("thing_3");
+  });
+  gallery.scene("player_stranger", [](Client& player, Game& game) { open_stranger(player, game); });
+  gallery.scene("player_stranger_info", [](Client& player, Game& game) {
+    open_stranger(player, game);
+    player.tap_node("tab_info");
+  });
+}
+
+}  // namespace
+
+void gallery_profile(Gallery& gallery) { card_scenes(gallery); }
+
+}  // namespace brisolt::drive
