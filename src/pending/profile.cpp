@@ -2,7 +2,6 @@
 #include "pending/profile_links.h"
 #include "pending/unbuilt.h"
 #include "profile/svc_edit_avatar.h"
-#include "profile/svc_player_raiting.h"
 #include "profile/svc_profile_settings.h"
 #include "profile/svc_throne.h"
 
@@ -11,11 +10,6 @@ namespace brisolt {
 void svcCustomProfile::create(const Params& params) {
   close_unbuilt(game, key);
   call(params.func);
-}
-
-void svcRaitingPlayer::show(const Params& params) {
-  close_unbuilt(game, key);
-  call(params.exit);
 }
 
 void svcThrone::show() { close_unbuilt(game, key); }

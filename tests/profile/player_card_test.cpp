@@ -53,6 +53,21 @@ TEST_F(PlayerCard, TheOwnCardOpensFromThePortraitWithItsLevelAndButtons) {
   EXPECT_FALSE(player.is_open(Scene::PLAYER));
 }
 
+TEST_F(PlayerCard, TheRatingButtonReplacesTheCardWithTheLeaderboardsUnlessAListIsRefused) {
+  open_own();
+  player.wire.reply("users.get_castle_statistic", R"({"success":0})");
+  player.tap_node("btn_rating");
+  EXPECT_TRUE(player.is_open(Scene::PLAYER));
+  EXPECT_FALSE(player.is_open(Scene::PLAYER_RAITING));
+
+  player.tap_node("btn_rating");
+  const auto sent = player.sent();
+  EXPECT_THAT(sent, Contains("users.get_damage_statistic"));
+  EXPECT_THAT(sent, Contains("raitings.get_clan_power"));
+  EXPECT_FALSE(player.is_open(Scene::PLAYER));
+  EXPECT_TRUE(player.is_open(Scene::PLAYER_RAITING));
+}
+
 TEST_F(PlayerCard, ARingIsPutOnAndTakenOffAndTheBonusesFollow) {
   open_own();
   const double load = bonus("sizeBackPack");

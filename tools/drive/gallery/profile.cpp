@@ -1,6 +1,7 @@
 #include "core/lib_scenes.h"
 #include "drive/gallery.h"
 #include "profile/svc_player.h"
+#include "profile/svc_player_raiting.h"
 
 namespace brisolt::drive {
 namespace {
@@ -47,8 +48,31 @@ void card_scenes(Gallery& gallery) {
   });
 }
 
+void leaderboard_scenes(Gallery& gallery) {
+  gallery.scene("leaderboard_players", [](Client&, Game& game) { game.SCENES.show<svcRaitingPlayer>(); });
+  for (const char* tab : {"damage", "clan_power", "castle"}) {
+    gallery.scene(std::string("leaderboard_") + tab, [tab](Client& player, Game& game) {
+      game.SCENES.show<svcRaitingPlayer>();
+      player.tap_node(std::string("tab_") + tab);
+    });
+  }
+  gallery.scene("leaderboard_long", [](Client& player, Game& game) {
+    std::string rows = R"({"success":1,"user_power":[)";
+    for (int rank = 1; rank <= 40; ++rank) {
+      rows += (rank > 1 ? "," : "") + std::string(R"({"ali":")") + (rank % 3 ? "OAK" : "") + R"(","flg":")" +
+              (rank % 3 ? "0102030405" : "0") + R"(","nam":"Lord )" + std::to_string(rank) + R"(","pwr":)" +
+              std::to_string(900000 - rank * 17000) + "}";
+    }
+    player.wire.reply("raitings.get_user_power", rows + "]}");
+    game.SCENES.show<svcRaitingPlayer>();
+  });
+}
+
 }  // namespace
 
-void gallery_profile(Gallery& gallery) { card_scenes(gallery); }
+void gallery_profile(Gallery& gallery) {
+  card_scenes(gallery);
+  leaderboard_scenes(gallery);
+}
 
 }  // namespace brisolt::drive
