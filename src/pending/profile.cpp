@@ -2,15 +2,9 @@
 #include "pending/profile_links.h"
 #include "pending/unbuilt.h"
 #include "profile/svc_edit_avatar.h"
-#include "profile/svc_profile_settings.h"
 #include "profile/svc_throne.h"
 
 namespace brisolt {
-
-void svcCustomProfile::create(const Params& params) {
-  close_unbuilt(game, key);
-  call(params.func);
-}
 
 void svcThrone::show() { close_unbuilt(game, key); }
 

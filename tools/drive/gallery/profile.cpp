@@ -48,6 +48,31 @@ void card_scenes(Gallery& gallery) {
   });
 }
 
+void profile_settings_scenes(Gallery& gallery) {
+  const auto open = [](Client& player, Game& game) {
+    open_own(player, game);
+    player.tap_node("btn_profile");
+  };
+  gallery.scene("custom_profile", open);
+  gallery.scene("custom_profile_for_sale", [open](Client& player, Game& game) {
+    open(player, game);
+    player.tap_node("arrow_right");
+    player.tap_node("arrow_right");
+  });
+  gallery.scene("custom_profile_buy_box", [open](Client& player, Game& game) {
+    open(player, game);
+    player.tap_node("arrow_left");
+    player.tap_node("buy");
+  });
+  gallery.scene("custom_profile_rename_box", [open](Client& player, Game& game) {
+    open(player, game);
+    player.tap_node("e_name");
+    player.type("Rowena");
+    player.press(Key::enter);
+    player.tap_node("rename");
+  });
+}
+
 void leaderboard_scenes(Gallery& gallery) {
   gallery.scene("leaderboard_players", [](Client&, Game& game) { game.SCENES.show<svcRaitingPlayer>(); });
   for (const char* tab : {"damage", "clan_power", "castle"}) {
@@ -72,6 +97,7 @@ void leaderboard_scenes(Gallery& gallery) {
 
 void gallery_profile(Gallery& gallery) {
   card_scenes(gallery);
+  profile_settings_scenes(gallery);
   leaderboard_scenes(gallery);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "profile/rules/profile_rules.h"
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
 
@@ -128,6 +129,41 @@ JsonObject take_off(Call& call, Player& player) {
   return success().set("things", player.things);
 }
 
+constexpr int name_taken = 35;
+constexpr int name_refused = 41;
+
+bool is_skin_listed(const Realm& realm, int skin) { return realm.reference.skins.get(skin) != nullptr; }
+
+JsonObject buy_skin(Call& call, Player& player) {
+  const int skin = static_cast<int>(call.suffix_number());
+  const SkinRow* row = call.realm.reference.skins.get(skin);
+  auto& owned = player.profile.skins;
+  if (!row || std::ranges::find(owned, skin) != owned.end() || !pay(player, {{"ruby", row->price}})) return refusal();
+  owned.push_back(skin);
+  return success().set("resources", player.res).set("skins", owned);
+}
+
+JsonObject set_skin(Call& call, Player& player) {
+  const int skin = static_cast<int>(call.suffix_number());
+  const auto& owned = player.profile.skins;
+  if (!is_skin_listed(call.realm, skin) || std::ranges::find(owned, skin) == owned.end()) return refusal();
+  player.profile.skin = skin;
+  return success();
+}
+
+/// A potion pays for it if the player has one, else rubies.
+JsonObject set_name(Call& call, Player& player) {
+  const std::string name = call.suffix;
+  if (!is_valid_nickname(name)) return refusal(name_refused);
+  for (const auto& [id, other] : call.realm.world.players) {
+    if (id != player.id && other.profile.nickName == name) return refusal(name_taken);
+  }
+  if (!take_item(player, rename_potion) && !pay(player, {{"ruby", rename_rubies}})) return refusal();
+  player.profile.nickName = name;
+  const UserInfo user{.id = player.id, .profile = player.profile};
+  return success().set("items", player.items.items).set("resources", player.res).set("user", user);
+}
+
 JsonObject dialog_with(Call& call, Player&) {
   const Player* partner = call.realm.world.players.get(call.number("ido"));
   if (!partner) return refusal();
@@ -167,6 +203,9 @@ void add_profile_handlers(Routes& routes) {
   routes.on(cgi.raitings.get_clan_power,
             [](Call& call, Player&) { return success().set("clan_power", alliances_by_power(call.realm)); });
   routes.on(cgi.mails.get_dialog, dialog_with);
+  routes.on(cgi.users.buy_skin, buy_skin);
+  routes.on(cgi.users.set_skin, set_skin);
+  routes.on(cgi.users.set_name, set_name);
 }
 
 }  // namespace brisolt::server
