@@ -47,7 +47,7 @@ RowName row_name(const LeaderboardRow& row, RaitingTab tab);
 /// The colour of a rank's number, and of a castle level's text.
 Color rank_color(int rank);
 Color castle_color(Amount level);
-/// "game_events/bar1.jpg" to "bar4.jpg": the first three ranks have bars of their own.
+/// The number of a row's bar picture: the first three ranks have bars of their own, the rest share the fourth.
 int bar_of(int rank);
 
 }  // namespace brisolt
