@@ -2,11 +2,8 @@
 #include "pending/profile_links.h"
 #include "pending/unbuilt.h"
 #include "profile/svc_edit_avatar.h"
-#include "profile/svc_throne.h"
 
 namespace brisolt {
-
-void svcThrone::show() { close_unbuilt(game, key); }
 
 void svcEditAvatar::show(const Params& params) {
   close_unbuilt(game, key);

@@ -1,7 +1,10 @@
 #include "core/lib_scenes.h"
+#include "core/state/config.h"
 #include "drive/gallery.h"
+#include "profile/svc_hall_of_fame.h"
 #include "profile/svc_player.h"
 #include "profile/svc_player_raiting.h"
+#include "profile/svc_throne.h"
 
 namespace brisolt::drive {
 namespace {
@@ -73,6 +76,31 @@ void profile_settings_scenes(Gallery& gallery) {
   });
 }
 
+void throne_scenes(Gallery& gallery) {
+  gallery.scene("throne", [](Client&, Game& game) { game.SCENES.show<svcThrone>(); });
+  gallery.scene("throne_free", [](Client& player, Game& game) {
+    player.wire.reply("throne.get_throne_info", R"({"success":1,"throne":{"flag":"---","time":0,"titles":[]}})");
+    game.SCENES.show<svcThrone>();
+  });
+  gallery.scene("throne_all_titles", [](Client& player, Game& game) {
+    player.wire.reply("throne.get_throne_info", R"({"success":1,"throne":{"flag":"010C080F02","time":200000,
+      "clan":1,"titles":{"1":{"name":"Elowen","skin":8},"2":{"name":"Rowan","skin":1},"3":{"name":"Gwendolyn",
+      "skin":2},"4":{"name":"Osric","skin":6},"5":{"name":"Bartholomew_1","skin":5}}}})");
+    game.SCENES.show<svcThrone>();
+  });
+  gallery.scene("throne_rules", [](Client& player, Game& game) {
+    game.SCENES.show<svcThrone>();
+    player.tap_node("info");
+  });
+  gallery.scene("throne_candidates", [](Client& player, Game& game) {
+    game.SCENES.show<svcThrone>();
+    player.wait(600);
+    player.tap_node("title_1");
+    player.tap_node("member_" + std::to_string(game.CONFIG.user_info.id));
+  });
+  gallery.scene("hall_of_fame", [](Client&, Game& game) { game.SCENES.show<svcHallOfFame>({}); });
+}
+
 void leaderboard_scenes(Gallery& gallery) {
   gallery.scene("leaderboard_players", [](Client&, Game& game) { game.SCENES.show<svcRaitingPlayer>(); });
   for (const char* tab : {"damage", "clan_power", "castle"}) {
@@ -99,6 +127,7 @@ void gallery_profile(Gallery& gallery) {
   card_scenes(gallery);
   profile_settings_scenes(gallery);
   leaderboard_scenes(gallery);
+  throne_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

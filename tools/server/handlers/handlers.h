@@ -18,6 +18,7 @@ void add_production_handlers(Routes& routes);
 void add_profile_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
+void add_throne_handlers(Routes& routes);
 
 inline void add_handlers(Routes& routes) {
   add_account_handlers(routes);
@@ -33,6 +34,7 @@ inline void add_handlers(Routes& routes) {
   add_profile_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);
+  add_throne_handlers(routes);
 }
 
 }  // namespace brisolt::server

@@ -8,6 +8,7 @@
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
 #include "server/tables/item_ids.h"
+#include "server/world/throne.h"
 
 namespace brisolt::server {
 namespace {
@@ -56,6 +57,7 @@ Bonuses bonuses_of(const Realm& realm, const Player& player) {
     if (row)
       all[fmt::format("{}_thing{}", row->bonusStr, slot)] = {.key = realm.now() + while_worn, .value = row->bonus};
   }
+  for (auto& [name, effect] : title_effects(realm, player)) all[name] = effect;
   return all;
 }
 
