@@ -1,14 +1,8 @@
 #include "core/game.h"
 #include "pending/profile_links.h"
 #include "pending/unbuilt.h"
-#include "profile/svc_edit_avatar.h"
 
 namespace brisolt {
-
-void svcEditAvatar::show(const Params& params) {
-  close_unbuilt(game, key);
-  call(params.failed);
-}
 
 void open_skills(Game& game) { close_unbuilt(game, Scene::SKILLS); }
 

@@ -100,12 +100,11 @@ TEST_F(Accounts, NoSecretReachesTheLogAndNoPasswordTheDisk) {
 TEST_F(Accounts, APhotoCostsAPotionAndReachesOtherPlayers) {
   const Guest& anna = join("anna");
   const std::string photo = crypto::to_base64(std::string(30'000, '\xfb'));
-  std::string twice_encoded;
-  for (const char each : photo) twice_encoded += each == '+' ? "%2B" : std::string(1, each);
+  ASSERT_NE(photo.find('+'), std::string::npos);  // Plain base64, which the form carries like any other text.
 
   EXPECT_EQ(ask(anna.did, cgi.avatars.set, {{"avatar", std::string(800'000, 'A')}}).error(), 51);
-  EXPECT_TRUE(ask(anna.did, cgi.avatars.set, {{"avatar", twice_encoded}}).succeeded());
-  EXPECT_FALSE(ask(anna.did, cgi.avatars.set, {{"avatar", twice_encoded}}).succeeded());
+  EXPECT_TRUE(ask(anna.did, cgi.avatars.set, {{"avatar", photo}}).succeeded());
+  EXPECT_FALSE(ask(anna.did, cgi.avatars.set, {{"avatar", photo}}).succeeded());
 
   const std::string ids = "1_../x_" + std::to_string(anna.id) + "_";
   const auto photos = ask(join("boris").did, cgi.avatars.get, {{"str_ids", ids}}).json["avatars"].elements();

@@ -1,6 +1,10 @@
+#include "account/lib_avatar_manager.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
+#include "engine/base/files.h"
+#include "profile/svc_edit_avatar.h"
 #include "profile/svc_hall_of_fame.h"
 #include "profile/svc_player.h"
 #include "profile/svc_player_raiting.h"
@@ -101,6 +105,22 @@ void throne_scenes(Gallery& gallery) {
   gallery.scene("hall_of_fame", [](Client&, Game& game) { game.SCENES.show<svcHallOfFame>({}); });
 }
 
+void avatar_editor_scenes(Gallery& gallery) {
+  gallery.scene("edit_avatar", {.changes_state = true}, [](Client& player, Game& game) {
+    if (!files::copy(files::program_folder() / "assets/images/skins/skin3.png", game.avatarMANAGER.getPathOriginal())) {
+      throw Failure("the photo could not be placed");
+    }
+    game.SCENES.show<svcEditAvatar>({});
+    const Bounds frame = game.SCENES.get<svcEditAvatar>().frame();
+    player.drag(frame.center(), frame.center() + Point{0, frame.height() * 0.15});
+    player.wait(1000);
+  });
+  gallery.scene("edit_avatar_without_photo", {.changes_state = true}, [](Client&, Game& game) {
+    std::filesystem::remove(game.avatarMANAGER.getPathOriginal());
+    game.SCENES.show<svcEditAvatar>({});
+  });
+}
+
 void leaderboard_scenes(Gallery& gallery) {
   gallery.scene("leaderboard_players", [](Client&, Game& game) { game.SCENES.show<svcRaitingPlayer>(); });
   for (const char* tab : {"damage", "clan_power", "castle"}) {
@@ -128,6 +148,7 @@ void gallery_profile(Gallery& gallery) {
   profile_settings_scenes(gallery);
   leaderboard_scenes(gallery);
   throne_scenes(gallery);
+  avatar_editor_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

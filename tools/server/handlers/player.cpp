@@ -20,8 +20,8 @@ constexpr std::size_t most_photos_per_reply = 10;
 std::filesystem::path photo_folder(const Realm& realm) { return realm.options.data_dir / "avatars"; }
 
 JsonObject set_photo(Call& call, Player& player) {
-  // The client encodes the "+" of the base64 text once more.
-  const auto photo = crypto::from_base64(percent_decoded(call.text("avatar")));
+  // Plain base64, which the form has carried like any other value.
+  const auto photo = crypto::from_base64(call.text("avatar"));
   if (!photo || photo->empty() || player.items.items.of(item::potion_avatar) < 1) return refusal();
   if (photo->size() > largest_photo) return refusal(photo_too_large);
 
