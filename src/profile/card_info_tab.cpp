@@ -25,6 +25,8 @@ constexpr double title_pitch = 96;
 constexpr double medal_pitch = 190;
 constexpr double scroll_top = -300;
 constexpr double scroll_bottom = 560;
+constexpr Color medal_ink = rgb(0x3c2410);
+constexpr Color medal_title = rgb(0x7a1c10);
 
 struct StatisticRow {
   const char* label;
@@ -56,14 +58,14 @@ void CardInfoTab::build(const Pane& body, const PlayerCard& card, std::string le
 
   const double scale = body.group->scale().x > 0 ? body.group->scale().x : 1;
   const double scroll_height = std::floor(1.4 * _H) / scale;
-  const auto scroll = game.scrollView.create({.gr = tab_,
-                                              .width = row_width + 40,
-                                              .height = scroll_bottom - scroll_top,
-                                              .x = 0,
-                                              .y = (scroll_top + scroll_bottom) / 2,
-                                              .sHeight = scroll_height,
-                                              .friction = 0.6});
-  const auto content = scroll->content()->add_group({.x = (row_width + 40) / 2, .name = "statistics"});
+  scroll_ = game.scrollView.create({.gr = tab_,
+                                    .width = row_width + 40,
+                                    .height = scroll_bottom - scroll_top,
+                                    .x = 0,
+                                    .y = (scroll_top + scroll_bottom) / 2,
+                                    .sHeight = scroll_height,
+                                    .friction = 0.6});
+  const auto content = scroll_->content()->add_group({.x = (row_width + 40) / 2, .name = "statistics"});
   const Pane rows(game, content);
   double y = title_pitch / 2;
   const auto section = [&](const char* key) {
@@ -95,16 +97,15 @@ void CardInfoTab::build(const Pane& body, const PlayerCard& card, std::string le
 }
 
 void CardInfoTab::row(const Pane& pane, double y, const std::string& label, const std::string& value) const {
-  const bool rtl = game.right_to_left();
   pane.image("interface/player/text_line.png", {.y = y, .width = row_width, .height = row_pitch - 8});
   pane.label(label, {.x = -row_width / 2 + 30, .y = y, .size = 36, .room = row_width * 0.6, .align = Align::left});
-  // Values stand at the far end from the labels: on the right, or on the left when the labels are mirrored.
+  // The pane mirrors this for a right-to-left reader, whose values stand left-aligned at the left end.
   pane.label(value, {.x = row_width / 2 - 30,
                      .y = y,
                      .size = 38,
                      .color = colors::gold,
                      .room = row_width * 0.3,
-                     .align = rtl ? Align::left : Align::right});
+                     .align = Align::right});
 }
 
 void CardInfoTab::medal_row(const Pane& pane, double y, int achievement, const std::string& tournament,
@@ -113,17 +114,22 @@ void CardInfoTab::medal_row(const Pane& pane, double y, int achievement, const s
   medal.image("interface/achievements/background_tour_achieve.jpg", {.width = row_width, .height = medal_pitch - 12});
   medal.image(fmt::format("interface/achievements/{}{}.png", tournament, count > 0 ? "_top" : "_shade"),
               {.x = -row_width / 2 + 100, .fit_height = medal_pitch - 30});
-  medal.label(game.TEXTS("playerInfo.info.tours_medal_info"),
-              {.x = -row_width / 2 + 200, .y = -50, .size = 32, .room = row_width - 240, .align = Align::left});
-  medal.label("'" + game.TEXTS("tournament_name", tournament) + "'", {.x = -row_width / 2 + 200,
-                                                                      .y = -6,
-                                                                      .size = 38,
-                                                                      .color = colors::gold,
-                                                                      .room = row_width - 240,
-                                                                      .align = Align::left,
-                                                                      .font = font_title});
-  medal.label(game.TEXTS("tournament_name.quantity") + std::to_string(count),
-              {.x = -row_width / 2 + 200, .y = 44, .size = 32, .room = row_width - 240, .align = Align::left});
+  const double left = -row_width / 2 + 200;
+  medal.ink(game.TEXTS("playerInfo.info.tours_medal_info"),
+            {.x = left, .y = -50, .size = 32, .color = medal_ink, .room = row_width - 240, .align = Align::left});
+  medal.ink("'" + game.TEXTS("tournament_name", tournament) + "'", {.x = left,
+                                                                    .y = -6,
+                                                                    .size = 38,
+                                                                    .color = medal_title,
+                                                                    .room = row_width - 240,
+                                                                    .align = Align::left,
+                                                                    .font = font_title});
+  medal.ink(game.TEXTS("tournament_name.quantity") + std::to_string(count), {.x = -row_width / 2 + 200,
+                                                                             .y = 44,
+                                                                             .size = 32,
+                                                                             .color = medal_ink,
+                                                                             .room = row_width - 240,
+                                                                             .align = Align::left});
 }
 
 void CardInfoTab::renew(const PlayerCard& card, int skin, const std::string& nickname) {

@@ -22,12 +22,14 @@ class CardInfoTab final : public Component {
   /// Renews the avatar and the name plate, each time the tab is picked.
   void renew(const PlayerCard& card, int skin, const std::string& nickname);
   void set_visible(bool visible);
+  Handle<ScrollView> scroll() const { return scroll_; }
 
  private:
   void row(const Pane& pane, double y, const std::string& label, const std::string& value) const;
   void medal_row(const Pane& pane, double y, int achievement, const std::string& tournament, Amount count) const;
 
   Handle<Group> tab_;
+  Handle<ScrollView> scroll_;
   Pane pane_;
   Handle<Group> avatar_;
   Handle<ShadowedText> name_;

@@ -96,6 +96,9 @@ std::string svcPlayer::nickname() const {
 void svcPlayer::show(const PlayerCard& card) {
   card_ = card;
   GR->add_rect({FULL_W, FULL_H}, {.fill = black}, {.anchor = anchor::top_left})->swallow_touches();
+  // On a screen taller than the card, the planks of its lower frame fill the rest.
+  GR->add_image("interface/player/frame_for_personage_bottom.jpg",
+                {.x = centerX, .y = centerY, .width = FULL_W, .height = FULL_H});
   body_ = Pane::window(game, GR, body_size);
   const Pane& body = body_;
   body.image("interface/player/frame_for_personage_bottom.jpg", {.y = 745, .width = 1080, .height = 370});
@@ -195,9 +198,9 @@ void svcPlayer::draw_own_controls(const Pane& body) {
     press(face, {.action = buttons[i].action, .sound = "ui/click2.mp3"});
   }
 
-  const Pane skills = hero_ ? Pane(game, hero_).part({.x = 400, .y = 330}) : body;
+  const Pane skills = hero_ ? Pane(game, hero_).part({.x = 400, .y = 250}) : body;
   GUI.skills = skills.image("interface/player/skill.png", {.width = 150, .height = 150, .name = "skills"});
-  skills.label(game.TEXTS("playerInfo.btn.skill"), {.y = 95, .size = 30, .room = 200});
+  skills.label(game.TEXTS("playerInfo.btn.skill"), {.y = 108, .size = 30, .room = 200});
   GUI.badge = skills.group->add_group({.x = 55, .y = -55});
   press(GUI.skills, {.action = [this] { open_skills(game); }, .sound = "ui/click2.mp3"});
 }
@@ -206,14 +209,15 @@ void svcPlayer::draw_badge(Amount free_points) {
   GUI.badge->clear();
   if (free_points <= 0) return;
   GUI.badge->add_image("interface/player/badge.png", {.width = 70, .height = 70});
-  GUI.badge->add_text("+" + std::to_string(free_points), {.font = font_title, .size = 30}, {.name = "sp_free"});
+  // The mark keeps the plus before the number in a right-to-left paragraph.
+  GUI.badge->add_text("\u200e+" + std::to_string(free_points), {.font = font_title, .size = 30}, {.name = "sp_free"});
 }
 
 void svcPlayer::draw_stranger_controls(const Pane& body) {
   body.label(game.TEXTS("playerInfo.stranger"), {.y = 745, .size = 40, .color = colors::gold, .room = 900});
   const Pane hero(game, hero_);
   const auto mail = hero.image("interface/mail/mails_new_letter_btn.png",
-                               {.x = 400, .y = 330, .width = 150, .height = 150, .name = "mail"});
+                               {.x = 400, .y = 250, .width = 150, .height = 150, .name = "mail"});
   press(mail, {.action = [this] { write_letter(); }, .sound = ""});
   // The paragraph's direction puts the label to the right of its number for a right-to-left reader.
   hero.label(game.TEXTS("obj_info_armies.level_title") + " " + statistic_text(card_.level, false),
@@ -262,9 +266,9 @@ void svcPlayer::draw_flag(const Pane& hero) {
   }
   if (id == 0 || flag == "0") return;
   const double x = hero.mirrored({.x = -400}).x;
-  const auto drawn = game.flag.create({.gr = hero_, .hex = flag, .x = x, .y = 300, .width = 130});
+  const auto drawn = game.flag.create({.gr = hero_, .hex = flag, .x = x, .y = 240, .width = 130});
   drawn->set_name("flag");
-  if (!alias.empty()) hero.label("(" + alias + ")", {.x = -400, .y = 400, .size = 34, .color = colors::gold});
+  if (!alias.empty()) hero.label("(" + alias + ")", {.x = -400, .y = 340, .size = 34, .color = colors::gold});
   if (card_.alliance_id > 0) press(drawn, {.action = [this] { open_alliance(); }, .sound = "", .pressed_alpha = 1});
 }
 

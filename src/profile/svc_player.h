@@ -32,6 +32,7 @@ class svcPlayer final : public Window {
   enum class Tab { hero, info };
   Tab tab() const { return tab_; }
   const PlayerCard& card() const { return card_; }
+  const CardInfoTab& info() const { return info_; }
 
  private:
   void leave() override;

@@ -1,9 +1,11 @@
 #include "account/lib_avatar_manager.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "drive/failure.h"
 #include "drive/gallery.h"
 #include "engine/base/files.h"
+#include "engine/widgets/scroll_view.h"
 #include "profile/svc_edit_avatar.h"
 #include "profile/svc_hall_of_fame.h"
 #include "profile/svc_player.h"
@@ -35,6 +37,19 @@ void open_own(Client& player, Game& game) {
 
 void card_scenes(Gallery& gallery) {
   gallery.scene("player_own", [](Client& player, Game& game) { open_own(player, game); });
+  gallery.scene("player_own_progress", [](Client& player, Game& game) {
+    // Between the thresholds of two levels.
+    const Amount exp =
+        game.REFERENCE.levels.at(5).exp + (game.REFERENCE.levels.at(6).exp - game.REFERENCE.levels.at(5).exp) / 3;
+    player.wire.reply("users.getInfoProfile", R"({"success":1,"castle":12,"power":5000,"profile":{"level":5,"exp":)" +
+                                                  std::to_string(exp) + "}}");
+    open_own(player, game);
+  });
+  gallery.scene("player_own_medals", [](Client& player, Game& game) {
+    open_own(player, game);
+    player.tap_node("tab_info");
+    game.SCENES.get<svcPlayer>().info().scroll()->scroll_to({0, -game.metrics._H * 0.4});
+  });
   gallery.scene("player_own_info", [](Client& player, Game& game) {
     open_own(player, game);
     player.tap_node("tab_info");
