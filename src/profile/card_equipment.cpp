@@ -55,9 +55,8 @@ void CardEquipment::draw(const Pane& hero, const Things& things, bool own) {
     const auto frame = slots.image(
         worn ? "interface/player/box_item_installed.png" : fmt::format("interface/player/{}.png", place.frame),
         {.x = at.x, .y = at.y, .width = frame_size, .height = frame_size, .name = fmt::format("slot_{}", place.slot)});
-    if (row) {
-      slots.image("things/" + row->name + ".png",
-                  {.x = at.x, .y = at.y, .width = frame_size * 0.8, .height = frame_size * 0.8});
+    if (const auto picture = row ? thing_picture(row->name) : std::nullopt) {
+      slots.image(*picture, {.x = at.x, .y = at.y, .width = frame_size * 0.8, .height = frame_size * 0.8});
     }
     card_.press(frame,
                 {.action = [this, slot = place.slot] { tap(slot); }, .sound = "ui/click2.mp3", .pressed_alpha = 1});
@@ -157,7 +156,9 @@ void CardEquipment::open_list(int slot) {
     const Pane cell(game, line);
     const auto ground =
         cell.image("interface/player/text_line.png", {.width = row_size.width, .height = row_size.height - 10});
-    cell.image("things/" + row.name + ".png", {.x = -row_size.width / 2 + 80, .fit_height = row_size.height - 30});
+    if (const auto picture = thing_picture(row.name)) {
+      cell.image(*picture, {.x = -row_size.width / 2 + 80, .fit_height = row_size.height - 30});
+    }
     cell.label(caption(thing), {.x = -row_size.width / 2 + 165,
                                 .y = -26,
                                 .size = 36,

@@ -112,8 +112,9 @@ void CardInfoTab::medal_row(const Pane& pane, double y, int achievement, const s
                             Amount count) const {
   const Pane medal = pane.part({.y = y, .name = fmt::format("medal_{}", achievement)});
   medal.image("interface/achievements/background_tour_achieve.jpg", {.width = row_width, .height = medal_pitch - 12});
-  medal.image(fmt::format("interface/achievements/{}{}.png", tournament, count > 0 ? "_top" : "_shade"),
-              {.x = -row_width / 2 + 100, .fit_height = medal_pitch - 30});
+  if (const auto picture = medal_picture(tournament, count > 0)) {
+    medal.image(*picture, {.x = -row_width / 2 + 100, .fit_height = medal_pitch - 30});
+  }
   const double left = -row_width / 2 + 200;
   medal.ink(game.TEXTS("playerInfo.info.tours_medal_info"),
             {.x = left, .y = -50, .size = 32, .color = medal_ink, .room = row_width - 240, .align = Align::left});

@@ -90,7 +90,14 @@ TEST(ReadCard, OverlaysTheProfileOnTheStatisticsAndReadsTheAlliance) {
   EXPECT_EQ(read_card(statistic, Json::parse(R"({"clan":0,"flag":"0102"})"), Id{8}, 7).alliance_flag, "");
 }
 
-TEST(BonusKey, DropsTheDigits) { EXPECT_EQ(bonus_key("attack2Army10"), "attackArmy"); }
+TEST(CardPictures, ServerNamesStayBelowThePictureRoot) {
+  EXPECT_EQ(bonus_key("attack2Army10"), "attackArmy");
+  EXPECT_EQ(thing_picture("equip_1_red"), "things/equip_1_red.png");
+  EXPECT_EQ(thing_picture("../../secret"), std::nullopt);
+  EXPECT_EQ(medal_picture("spring_cup", true), "interface/achievements/spring_cup_top.png");
+  EXPECT_EQ(medal_picture("spring_cup", false), "interface/achievements/spring_cup_shade.png");
+  EXPECT_EQ(medal_picture("a/b", true), std::nullopt);
+}
 
 }  // namespace
 }  // namespace brisolt

@@ -5,6 +5,7 @@
 
 #include "core/state/record.h"
 #include "core/state/reference.h"
+#include "engine/base/files.h"
 
 namespace brisolt {
 namespace {
@@ -90,6 +91,16 @@ std::vector<ThingId> slot_candidates(const Reference& reference, const Things& t
     }
   }
   return candidates;
+}
+
+std::optional<std::string> thing_picture(std::string_view name) {
+  if (!files::is_plain_name(name)) return std::nullopt;
+  return "things/" + std::string(name) + ".png";
+}
+
+std::optional<std::string> medal_picture(std::string_view tournament, bool won) {
+  if (!files::is_plain_name(tournament)) return std::nullopt;
+  return "interface/achievements/" + std::string(tournament) + (won ? "_top.png" : "_shade.png");
 }
 
 std::string bonus_key(std::string_view bonus_kind) {

@@ -74,6 +74,11 @@ inline constexpr ThingId unworn_thing = 2010;
 ThingId worn_in(const Things& things, int slot);
 /// The owned things that fit the slot, each once, in ascending id. Things missing from the reference are left out.
 std::vector<ThingId> slot_candidates(const Reference& reference, const Things& things, int slot);
+/// The pictures of a thing and of a tournament's medal. Their names come from the server, so nothing for a name that is
+/// not one plain file name.
+std::optional<std::string> thing_picture(std::string_view name);
+std::optional<std::string> medal_picture(std::string_view tournament, bool won);
+
 /// The key of a thing's bonus text: its kind without digits.
 std::string bonus_key(std::string_view bonus_kind);
 
