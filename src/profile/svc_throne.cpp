@@ -124,8 +124,7 @@ void svcThrone::draw_slots() {
                         .enabled =
                             [this, id = title.id] {
                               return record_ && touch_on(*record_, id, static_cast<bool>(panel_)) != SlotTouch::ignored;
-                            },
-                        .pressed_alpha = 1});
+                            }});
   }
 }
 
