@@ -1,4 +1,4 @@
-// The player card: its grounds, tabs, experience bar, equipment slots, the things worn in them and the medals.
+// The player card: its grounds, tabs, experience bar, equipment slots and the medals.
 
 #include <fmt/format.h>
 
@@ -7,7 +7,6 @@
 #include "art/kit/icon.h"
 #include "art/kit/interface.h"
 #include "art/kit/surfaces.h"
-#include "art/kit/treasures.h"
 
 namespace brisolt::art {
 namespace {
@@ -93,30 +92,6 @@ void declare_slots(Catalogue& catalogue) {
   });
 }
 
-/// A crown, an amulet and a ring for each gem, as the forge makes them: 192 like an item.
-void declare_things(Catalogue& catalogue) {
-  const std::pair<const char*, Material> gems[] = {{"green", material::emerald},
-                                                   {"blue", material::sapphire},
-                                                   {"red", material::ruby},
-                                                   {"viol", material::amethyst}};
-  const std::pair<int, const char*> pieces[] = {{2, "gem-pendant"}, {3, "diamond-ring"}};
-  for (const auto& [gem, stone] : gems) {
-    catalogue.picture(fmt::format("things/equip_1_{}.png", gem), 192, 192, [stone](Canvas& canvas) {
-      canvas.spot(canvas.box(), stone.light.alpha(0.45));
-      crown(canvas, canvas.box().scaled(0.86), material::gold, stone.base);
-    });
-    for (const auto& [piece, glyph] : pieces) {
-      catalogue.picture(
-          fmt::format("things/equip_{}_{}.png", piece, gem), 192, 192,
-          [stone, glyph = std::string(glyph)](Canvas& canvas) {
-            canvas.spot(canvas.box(), stone.light.alpha(0.45));
-            icon(canvas, canvas.box().scaled(0.86),
-                 {.glyph = glyph, .material = material::gold, .mark = "cut-diamond", .mark_material = stone});
-          });
-    }
-  }
-}
-
 void declare_medals(Catalogue& catalogue) {
   // A medal row is 178 of 1920 high.
   const std::pair<const char*, Material> tournaments[] = {
@@ -140,7 +115,6 @@ void declare_profile_player_card(Catalogue& catalogue) {
   declare_grounds(catalogue);
   declare_controls(catalogue);
   declare_slots(catalogue);
-  declare_things(catalogue);
   declare_medals(catalogue);
 }
 
