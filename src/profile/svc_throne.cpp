@@ -66,13 +66,13 @@ void svcThrone::show() {
   draw_slots();
 
   press(
-      body_.image("interface/throne/info_btn.png", {.x = 470, .y = -730, .width = 110, .height = 110, .name = "info"}),
+      body_.image("interface/throne/info_btn.png", {.x = 420, .y = -730, .width = 110, .height = 110, .name = "info"}),
       [this] {
         info_panel_->set_visible(true);
         info_panel_->to_front();
         fade(info_panel_, true);
       });
-  body_.label(game.TEXTS("throne_info.info"), {.x = 470, .y = -660, .size = 28, .room = 140});
+  body_.label(game.TEXTS("throne_info.info"), {.x = 420, .y = -660, .size = 28, .room = 170});
 
   const auto plate = body_.image("interface/throne/hall_btn.jpg", {.y = 895, .width = 440, .height = 90});
   const auto caption = body_.label(game.TEXTS("throne_info.hall_of_fame"),
@@ -301,8 +301,8 @@ void svcThrone::draw_info_panel() {
   add_veil(game, info_panel_, 0.3)->swallow_touches();
   const Pane box = Pane::window(game, info_panel_, {900, 1300});
   box.image("interface/throne/info_panel.png", {.width = 900, .height = 1300})->swallow_touches();
-  box.label(utf8::upper(game.TEXTS("svc_tutorial.t_descript")),
-            {.y = -560, .size = 44, .color = gold, .room = 780, .font = font_title});
+  box.ink(utf8::upper(game.TEXTS("svc_tutorial.t_descript")),
+          {.y = -560, .size = 44, .color = rgb(0x7a1c10), .room = 780, .font = font_title});
   const auto scroll =
       game.scrollView.create({.gr = box.group, .width = 780, .height = 860, .x = 0, .y = -40, .friction = 0.6});
   scroll->content()->add_text(
