@@ -32,8 +32,15 @@ class SettingsScreen : public Launched {
     type_credentials(player, "anna", "secret");
     player.tap_key("reg.btn_auth");
     await_town(player);
-    player.tap_node("avatar");
+    open_settings();
     player.sent();
+  }
+
+  /// Through the player's own card.
+  void open_settings() {
+    player.tap_node("avatar");
+    player.wait_for(Scene::PLAYER);
+    player.tap_node("btn_settings");
   }
 };
 
@@ -51,9 +58,12 @@ TEST_F(SettingsScreen, EachLanguageRelabelsTheOpenScreens) {
     EXPECT_EQ(player.shows_picture("interface/btn_fb.png"), !game().right_to_left());
 
     player.back();
+    EXPECT_EQ(game().SCENES.top(), Scene::PLAYER);  // The card was made anew in that language.
+    EXPECT_TRUE(player.shows_key("playerInfo.btn.settings")) << title;
+    player.back();
     EXPECT_TRUE(player.shows_key("btn_main.alliance")) << title;
     EXPECT_TRUE(player.shows_key("town_obj.capt.market")) << title;
-    player.tap_node("avatar");
+    open_settings();
   }
   player.tap_picture("flags/US.png");
   EXPECT_FALSE(player.is_open(Scene::MSG));

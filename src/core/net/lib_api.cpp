@@ -28,7 +28,8 @@ Reply reply_of(const HttpResponse& response) {
 
 void print_request(const Request& request, const HttpRequest& http) {
   JsonObject body;
-  for (const auto& [key, value] : request.body) body.set(key, value.text());
+  // Some requests carry the session token in their body as well.
+  for (const auto& [key, value] : request.body) body.set(key, key == "did" ? std::string("***") : value.text());
   logging::info("{} {} {}\n{}", request.name, http.method, http.url, pt(Json::parse(body.to_json())));
 }
 

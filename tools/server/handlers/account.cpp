@@ -2,6 +2,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/utf8.h"
 #include "server/handlers/handlers.h"
+#include "server/handlers/profile_tables.h"
 #include "server/net/loopback.h"
 #include "server/players/new_player.h"
 
@@ -45,6 +46,7 @@ JsonObject session(const Realm& realm, const Player& player) {
   reply.set("resources", player.res).set("buildings", player.buildings).set("slots", slots).set("units", player.units);
   reply.set("items", player.items).set("things", player.things).set("bonus", player.bonus);
   if (!player.avatar.empty()) reply.set("u_ava", player.avatar);
+  reply.set("achievements", tournament_names());
   return reply;
 }
 

@@ -16,11 +16,13 @@ void add_market_handlers(Routes& routes);
 void add_message_handlers(Routes& routes);
 void add_player_handlers(Routes& routes);
 void add_production_handlers(Routes& routes);
+void add_profile_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
 void add_skill_handlers(Routes& routes);
 void add_unit_handlers(Routes& routes);
 void add_scout_handlers(Routes& routes);
+void add_throne_handlers(Routes& routes);
 
 inline void add_handlers(Routes& routes) {
   add_account_handlers(routes);
@@ -34,11 +36,13 @@ inline void add_handlers(Routes& routes) {
   add_message_handlers(routes);
   add_player_handlers(routes);
   add_production_handlers(routes);
+  add_profile_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);
   add_skill_handlers(routes);
   add_unit_handlers(routes);
   add_scout_handlers(routes);
+  add_throne_handlers(routes);
 }
 
 }  // namespace brisolt::server

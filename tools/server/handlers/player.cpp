@@ -8,6 +8,7 @@
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
 #include "server/tables/item_ids.h"
+#include "server/world/throne.h"
 
 namespace brisolt::server {
 namespace {
@@ -19,6 +20,7 @@ constexpr std::size_t most_photos_per_reply = 10;
 std::filesystem::path photo_folder(const Realm& realm) { return realm.options.data_dir / "avatars"; }
 
 JsonObject set_photo(Call& call, Player& player) {
+  // Plain base64, which the form has carried like any other value.
   const auto photo = crypto::from_base64(call.text("avatar"));
   if (!photo || photo->empty() || player.items.items.of(item::potion_avatar) < 1) return refusal();
   if (photo->size() > largest_photo) return refusal(photo_too_large);
@@ -46,6 +48,19 @@ JsonObject get_photos(Call& call, Player&) {
   return success().set("avatars", photos);
 }
 
+/// The running bonuses and what the worn things give, which lasts while they are worn.
+Bonuses bonuses_of(const Realm& realm, const Player& player) {
+  constexpr Millis while_worn = 365 * day;
+  Bonuses all = player.bonus;
+  for (const auto& [slot, thing] : player.things.slots) {
+    const ThingRow* row = thing ? realm.reference.things.get(thing) : nullptr;
+    if (row)
+      all[fmt::format("{}_thing{}", row->bonusStr, slot)] = {.key = realm.now() + while_worn, .value = row->bonus};
+  }
+  for (auto& [name, effect] : title_effects(realm, player)) all[name] = effect;
+  return all;
+}
+
 }  // namespace
 
 void add_player_handlers(Routes& routes) {
@@ -53,7 +68,8 @@ void add_player_handlers(Routes& routes) {
   routes.on(cgi.users.get_rss, [](Call&, Player& player) { return success().set("resources", player.res); });
   routes.on(cgi.users.power_get,
             [](Call& call, Player& player) { return success().set("power", power_of(call.realm, player)); });
-  routes.on(cgi.users.get_bonuses, [](Call&, Player& player) { return success().set("bonus", player.bonus); });
+  routes.on(cgi.users.get_bonuses,
+            [](Call& call, Player& player) { return success().set("bonus", bonuses_of(call.realm, player)); });
   routes.on(cgi.users.skill_normalize2, [](Call&, Player& player) { return success().set("skill", player.skills); });
   routes.on(cgi.vip.get_vip_info, [](Call&, Player& player) { return success().set("vip", player.vip); });
   routes.on(cgi.vip.get_vip_config,

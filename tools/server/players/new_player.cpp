@@ -78,6 +78,16 @@ void equip_veteran(Realm& realm, Player& player) {
     if (id < item::first_event_item) player.items.items[id] = id < item::potion_avatar ? 5 : 1;
   }
   player.things = {.list = {{1, 1}, {2, 1}, {3, 2}, {6, 1}, {7, 1}}, .slots = {{1, 1}, {3, 3}}};
+  player.statistic = {.battles = 148,
+                      .victory = 97,
+                      .damage = 1'284'500,
+                      .siege = 23,
+                      .robGold = 356'000,
+                      .killedNpc = 412,
+                      .produced = 2'750'000,
+                      .sold = 18'400,
+                      .gathered = 940'000,
+                      .medals = {{1, 2}, {2, 0}, {3, 1}}};
   add_vip(player, 1800, realm.now(), 7 * day);
 
   player.profile.alliance = home_alliance;

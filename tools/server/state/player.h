@@ -83,6 +83,33 @@ struct MarketOrder {
   }
 };
 
+/// What the player's card counts.
+struct Statistic {
+  Amount battles = 0;
+  Amount victory = 0;
+  Amount damage = 0;
+  Amount siege = 0;
+  Amount robGold = 0;
+  Amount killedNpc = 0;
+  Amount produced = 0;
+  Amount sold = 0;
+  Amount gathered = 0;
+  Table<int, Amount> medals;  ///< By achievement id.
+
+  void fields(auto& field) {
+    field("battles", battles);
+    field("victory", victory);
+    field("damage", damage);
+    field("siege", siege);
+    field("robGold", robGold);
+    field("killedNpc", killedNpc);
+    field("produced", produced);
+    field("sold", sold);
+    field("gathered", gathered);
+    field("medals", medals);
+  }
+};
+
 struct Player {
   Id id = 0;  ///< Of the user and of the castle.
   Account account;
@@ -107,6 +134,7 @@ struct Player {
   std::optional<MarketOrder> market_order;
   std::vector<Scout> scouts;
   std::vector<ScoutEvent> scout_events;
+  Statistic statistic;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -137,6 +165,7 @@ struct Player {
     field("market_order", market_order);
     field("scouts", scouts);
     field("scout_events", scout_events);
+    field("statistic", statistic);
   }
 };
 

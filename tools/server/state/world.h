@@ -24,6 +24,42 @@ struct Feedback {
   }
 };
 
+/// One taking of the throne, as the hall of fame lists it.
+struct ThroneTaking {
+  Seconds time = 0;
+  Id clan = 0;
+  std::string flag;
+  std::string alias;
+  std::string name;
+  std::string king;
+  Id kingId = 0;
+
+  void fields(auto& field) {
+    field("time", time);
+    field("clan", clan);
+    field("flag", flag);
+    field("alias", alias);
+    field("name", name);
+    field("king", king);
+    field("kingId", kingId);
+  }
+};
+
+/// Who holds the throne of the realm, until when, and whom they named to its five titles.
+struct Throne {
+  Id clan = 0;        ///< 0 while the throne is free.
+  Seconds until = 0;  ///< When the holding ends.
+  Table<int, Id> titles;
+  std::vector<ThroneTaking> history;  ///< Oldest first.
+
+  void fields(auto& field) {
+    field("clan", clan);
+    field("until", until);
+    field("titles", titles);
+    field("history", history);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -34,6 +70,7 @@ struct World {
   Table<Id, Site> sites;
   Table<Id, Alliance> alliances;
   std::vector<Feedback> feedback;
+  Throne throne;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -61,6 +98,7 @@ struct World {
     field("sites", sites);
     field("alliances", alliances);
     field("feedback", feedback);
+    field("throne", throne);
   }
 };
 

@@ -9,8 +9,6 @@
 namespace brisolt::server {
 namespace {
 
-constexpr Id rival_alliance = 2;
-
 UnitCounts troops_of(const Player& bot) { return {{2, 40 * bot.castle_level()}, {9, 25 * bot.castle_level()}}; }
 
 void restock(Player& bot) {

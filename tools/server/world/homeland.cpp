@@ -1,4 +1,5 @@
 #include "server/world/homeland.h"
+#include "server/world/throne.h"
 
 #include <algorithm>
 
@@ -109,6 +110,7 @@ void create_world(Realm& realm) {
   }
   add_forts(realm.world);
   add_big_mines(realm.world, enemy);
+  seat_throne(realm);
 }
 
 bool is_in_homeland(Point point) { return distance(point, centre_of(heart)) < homeland_radius; }

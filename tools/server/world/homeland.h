@@ -6,6 +6,8 @@ namespace brisolt::server {
 
 /// The alliance of the friendly neighbour, which a veteran belongs to.
 inline constexpr Id home_alliance = 1;
+/// The alliance of the hostile neighbour.
+inline constexpr Id rival_alliance = 2;
 
 /// The forts, the big mines, and the homeland: the country where new castles stand, with some of everything in reach.
 void create_world(Realm& realm);

@@ -9,14 +9,9 @@
 #include "ui/kit/countdown.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_flag.h"
-#include "ui/panels/svc_down_panel.h"
-#include "world/view/svc_world.h"
 
 namespace brisolt {
 namespace {
-
-constexpr int throne_column = 240;
-constexpr int throne_row = 960;
 
 /// In widths of the banner; the places are left edges, from its centre.
 struct Wording {
@@ -76,10 +71,6 @@ void ThroneBanner::expire() {
   game.SCENES.show<svcThrone>();
 }
 
-void ThroneBanner::go_to_throne() {
-  game.SCENES.get<svcDownPanel>().check_pannel(svcDownPanel::Mode::map);
-  game.SCENES.get<svcWorld>().go_to_cell(throne_column, throne_row);
-  if (game.SCENES.is_showed(Scene::TOWN)) game.SCENES.hide(Scene::TOWN);
-}
+void ThroneBanner::go_to_throne() { svcThrone::jump_to_fort(game); }
 
 }  // namespace brisolt
