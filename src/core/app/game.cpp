@@ -27,6 +27,7 @@
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/rewards/lib_special_events.h"
+#include "economy/rewards/svc_msg_task.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_info_purch.h"
@@ -161,6 +162,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       armyWORLD(own<svcWorldArmy>(*this)),
       LOG(own<libLogs>(*this)),
       SPECIAL_EVENTS(own<libSpecialEvents>(*this)),
+      MSG_TASK(own<svcMsgTask>(*this)),
       GIFT(own<svcGift>(*this)),
       GIFT_LEVEL(own<svcGiftLevel>(*this)),
       infoPurch(own<svcInfoPurch>(*this)),

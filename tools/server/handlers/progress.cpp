@@ -1,6 +1,6 @@
 #include "engine/base/crypto.h"
 #include "server/handlers/handlers.h"
-#include "server/tables/item_ids.h"
+#include "server/players/holdings.h"
 #include "server/world/homeland.h"
 
 namespace brisolt::server {
@@ -36,17 +36,39 @@ bool store_tasks(const Call& call, std::string& stored) {
   return true;
 }
 
-JsonObject daily_tasks(Call& call, Player& player) {
+/// What the daily chests pay, in the order in which they are taken.
+const std::vector<Resources>& daily_chests() {
+  static const std::vector<Resources> chests = {{{"gold", 1000}}, {{"food", 5000}}, {{"ruby", 25}}};
+  return chests;
+}
+
+/// A new day forgets the day's tasks and its chests.
+Progress& today(Call& call, Player& player) {
   Progress& progress = player.progress;
   const std::int64_t today = call.realm.now() / day;
-  if (std::exchange(progress.daily_tasks_day, today) != today) progress.daily_tasks.clear();
-  if (!store_tasks(call, progress.daily_tasks)) return refusal();
+  if (std::exchange(progress.daily_tasks_day, today) != today) {
+    progress.daily_tasks.clear();
+    progress.daily_chests = 0;
+  }
+  return progress;
+}
 
-  const std::vector<GiftRow> chests = {{.resources = {{"gold", 1000}}, .items = {{item::boost_b5, 2}}},
-                                       {.resources = {{"gold", 2500}}, .items = {{item::potion_heal_s, 2}}},
-                                       {.resources = {{"ruby", 25}}, .items = {{item::chest_1, 1}}}};
-  return success().set("daily",
-                       JsonObject().set("values", chests).set("hashDaily", progress.daily_tasks).set("counter", 0));
+JsonObject daily_tasks(Call& call, Player& player) {
+  Progress& progress = today(call, player);
+  if (!store_tasks(call, progress.daily_tasks)) return refusal();
+  return success().set("daily", JsonObject()
+                                    .set("values", daily_chests())
+                                    .set("hashDaily", progress.daily_tasks)
+                                    .set("counter", progress.daily_chests));
+}
+
+/// The chests are paid in order, whichever the client names, and three a day at most.
+JsonObject daily_chest(Call& call, Player& player) {
+  Progress& progress = today(call, player);
+  const auto& chests = daily_chests();
+  if (progress.daily_chests >= std::ssize(chests)) return refusal();
+  add(player.res, chests[static_cast<std::size_t>(progress.daily_chests++)]);
+  return success().set("resources", player.res);
 }
 
 JsonObject special_tasks(Call& call, Player& player) {
@@ -63,6 +85,7 @@ void add_progress_handlers(Routes& routes) {
   routes.on(cgi.resp_nps, tutorial_opponents);
   routes.on(cgi.tasks.get_hash_daily, daily_tasks);
   routes.on(cgi.tasks.get_hash_special, special_tasks);
+  routes.on(cgi.tasks.get_gift_daily, daily_chest);
   routes.on(cgi.gift.get_gift_list, [](Call&, Player& player) { return success().set("gifts", player.profile.gifts); });
 }
 

@@ -58,12 +58,14 @@ struct Progress {
   std::string special_tasks;
   std::string daily_tasks;
   std::int64_t daily_tasks_day = 0;  ///< Counted from the epoch.
+  int daily_chests = 0;              ///< Taken today.
 
   void fields(auto& field) {
     field("tutorial", tutorial);
     field("special_tasks", special_tasks);
     field("daily_tasks", daily_tasks);
     field("daily_tasks_day", daily_tasks_day);
+    field("daily_chests", daily_chests);
   }
 };
 
