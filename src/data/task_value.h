@@ -21,8 +21,8 @@ class TaskValue {
   TaskValue(const char* text) : value_(std::string(text)) {}
   TaskValue(std::string_view text) : value_(std::string(text)) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  TaskValue(T number) : value_(static_cast<std::int64_t>(number)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) TaskValue(T number)
+      : value_(static_cast<std::int64_t>(number)) {}
   template <std::integral T>
   TaskValue(std::optional<T> number) {
     if (number) value_ = static_cast<std::int64_t>(*number);

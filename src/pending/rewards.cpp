@@ -1,5 +1,4 @@
 #include "economy/rewards/svc_bonus.h"
-#include "economy/rewards/svc_event_center.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_promocode.h"
@@ -14,9 +13,6 @@ void svcGiftLevel::get_gift(int) {}
 void svcGiftLevel::check_old_level() {}
 void svcGiftLevel::cancel_timers() {}
 bool svcGiftLevel::showed() const { return false; }
-
-void svcEventCenter::open_window() { close_unbuilt(game, key); }
-void svcEventCenter::refresh_special() {}
 
 void svcBonus::create() { close_unbuilt(game, key); }
 

@@ -34,8 +34,9 @@ TEST(TaskValues, AbsentEqualsAbsentAndANumberNeverItsDigits) {
 }
 
 TEST(SpecialMatching, AmountsAreCappedAtWhatIsMissingAndFinishedTasksAreLeftAlone) {
-  const auto defs = defs_of({}, {{.id = "mine", .action = "map", .result = "collect_mine", .step = 100, .target = "wood"},
-                                 {.id = "march", .action = "move_units", .step = 250, .unit = "all", .to = "army"}});
+  const auto defs =
+      defs_of({}, {{.id = "mine", .action = "map", .result = "collect_mine", .step = 100, .target = "wood"},
+                   {.id = "march", .action = "move_units", .step = 250, .unit = "all", .to = "army"}});
   const TaskEvent loot{.action = "map", .result = "collect_mine", .target = "wood", .count = 150};
   EXPECT_EQ(match_special(loot, holding({{.id = "mine", .p = 30}}), defs), (std::vector<TaskAdvance>{{"mine", 70}}));
   EXPECT_TRUE(match_special(loot, holding({{.id = "mine", .p = 100}}), defs).empty());
@@ -46,17 +47,18 @@ TEST(SpecialMatching, AmountsAreCappedAtWhatIsMissingAndFinishedTasksAreLeftAlon
   // A move has no result, and the rule does not ask for one.
   const TaskEvent moved{.action = "move_units", .unit = 7, .count = 40, .to = "army"};
   EXPECT_EQ(match_special(moved, holding({{.id = "march"}}), defs), (std::vector<TaskAdvance>{{"march", 40}}));
-  EXPECT_TRUE(match_special({.action = "move_units", .unit = 7, .count = 40, .to = "parade"}, holding({{.id = "march"}}),
-                            defs)
-                  .empty());
+  EXPECT_TRUE(
+      match_special({.action = "move_units", .unit = 7, .count = 40, .to = "parade"}, holding({{.id = "march"}}), defs)
+          .empty());
 }
 
 TEST(SpecialMatching, BuildingStartsCountFromTheLevelOnAndNewBuildingsOnlyWithoutOne) {
-  const auto defs = defs_of({}, {{.id = "up2", .action = "build", .result = "start_upgrade", .target = "foundry", .level = 2},
-                                 {.id = "up3", .action = "build", .result = "start_upgrade", .target = "foundry", .level = 3},
-                                 {.id = "up4", .action = "build", .result = "start_upgrade", .target = "foundry", .level = 4},
-                                 {.id = "any", .action = "build", .result = "start_build", .target = "all"},
-                                 {.id = "lv", .action = "build", .result = "start_build", .target = "all", .level = 2}});
+  const auto defs =
+      defs_of({}, {{.id = "up2", .action = "build", .result = "start_upgrade", .target = "foundry", .level = 2},
+                   {.id = "up3", .action = "build", .result = "start_upgrade", .target = "foundry", .level = 3},
+                   {.id = "up4", .action = "build", .result = "start_upgrade", .target = "foundry", .level = 4},
+                   {.id = "any", .action = "build", .result = "start_build", .target = "all"},
+                   {.id = "lv", .action = "build", .result = "start_build", .target = "all", .level = 2}});
   const auto held = holding({{.id = "up2"}, {.id = "up3"}, {.id = "up4"}, {.id = "any"}, {.id = "lv"}});
   const TaskEvent upgrade{.action = "build", .result = "start_upgrade", .target = "foundry", .level = 3};
   EXPECT_EQ(match_special(upgrade, held, defs), (std::vector<TaskAdvance>{{"up2", 1}, {"up3", 1}}));
@@ -65,9 +67,10 @@ TEST(SpecialMatching, BuildingStartsCountFromTheLevelOnAndNewBuildingsOnlyWithou
 }
 
 TEST(SpecialMatching, BattlesByKindListAndLevelWithHigherOpponents) {
-  const auto defs = defs_of({}, {{.id = "kinds", .action = "battle", .result = "victory", .step = 5, .kinds = {1, 2, 3}, .level = "all"},
-                                 {.id = "any_kind", .action = "battle", .result = "victory", .step = 5, .kind = "all", .level = 1},
-                                 {.id = "kill_3_higher", .action = "battle", .result = "victory", .step = 5, .kind = "all", .level = 3}});
+  const auto defs = defs_of(
+      {}, {{.id = "kinds", .action = "battle", .result = "victory", .step = 5, .kinds = {1, 2, 3}, .level = "all"},
+           {.id = "any_kind", .action = "battle", .result = "victory", .step = 5, .kind = "all", .level = 1},
+           {.id = "kill_3_higher", .action = "battle", .result = "victory", .step = 5, .kind = "all", .level = 3}});
   const auto held = holding({{.id = "kinds"}, {.id = "any_kind"}, {.id = "kill_3_higher"}});
   const struct {
     TaskValue kind, level;
@@ -84,7 +87,8 @@ TEST(SpecialMatching, BattlesByKindListAndLevelWithHigherOpponents) {
     const TaskEvent won{.action = "battle", .result = "victory", .kind = c.kind, .level = c.level};
     EXPECT_EQ(match_special(won, held, defs), c.expected);
   }
-  EXPECT_TRUE(match_special({.action = "battle_at_city", .result = "victory", .kind = 2, .level = 1}, held, defs).empty());
+  EXPECT_TRUE(
+      match_special({.action = "battle_at_city", .result = "victory", .kind = 2, .level = 1}, held, defs).empty());
 }
 
 TEST(SpecialMatching, ALostGameBreaksAStreakButNotAFinishedOne) {
@@ -122,7 +126,8 @@ TEST(DailyMatching, EachRuleCountsItsOwnAmount) {
     TaskEvent event;
     std::vector<TaskAdvance> expected;
   } cases[] = {
-      {{.action = "market", .result = "buy", .resource = "wood", .count = 50, .gold = 900}, {{"buy_market_goods_20", 900}}},
+      {{.action = "market", .result = "buy", .resource = "wood", .count = 50, .gold = 900},
+       {{"buy_market_goods_20", 900}}},
       {{.action = "build", .result = "collect", .target = "guild_of_miners", .resource = "wood", .count = 120},
        {{"collect_guild_tree_1000", 120}}},
       // The town reports losses as negative collections: they count for nothing.

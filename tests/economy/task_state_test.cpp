@@ -25,7 +25,7 @@ TEST(TaskCodec, Base64FollowsTheStandardAndReadsLeniently) {
     EXPECT_EQ(b64(c.bytes), c.text);
     EXPECT_EQ(unb64(c.text), c.bytes);
   }
-  EXPECT_EQ(unb64("Zm9v\r\nYg"), "foob");  // No padding, a line break.
+  EXPECT_EQ(unb64("Zm9v\r\nYg"), "foob");   // No padding, a line break.
   EXPECT_EQ(unb64("a+b/"), unb64("a b/"));  // A form body turns "+" into a space.
 }
 
@@ -115,7 +115,8 @@ TEST(SpecialState, TheNextTaskFollowsTheHighestPriorityHeld) {
   EXPECT_EQ(get_id_next_task({}, defs), "first");
   EXPECT_EQ(get_id_next_task({}, chain({{"x", 2}})), "");
   EXPECT_EQ(get_id_next_task({.task_list = {{.id = "first"}}}, defs), "second");
-  EXPECT_EQ(get_id_next_task({.task_list = {{.id = "third"}}, .task_cmpt = {{.id = "first", .r = true}}}, defs), "late");
+  EXPECT_EQ(get_id_next_task({.task_list = {{.id = "third"}}, .task_cmpt = {{.id = "first", .r = true}}}, defs),
+            "late");
   EXPECT_EQ(get_id_next_task({.task_list = {{.id = "late"}}}, defs), "outside");
   EXPECT_EQ(get_id_next_task({.task_list = {{.id = "late"}}}, chain({{"late", 7}, {"first", 1}})), no_tasks);
 

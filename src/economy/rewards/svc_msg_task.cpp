@@ -34,23 +34,28 @@ void svcMsgTask::show(const Params& params) {
   const double width = _H * card_width;
   const double height = _H * card_height;
 
-  const Handle<Group> card = game.SCENES.layer(Layer::cards)->add_group(
-      {.x = centerX, .y = centerY, .scale = {card_scale, card_scale}, .alpha = 0, .name = "task card"});
+  const Handle<Group> card = game.SCENES.layer(Layer::cards)
+                                 ->add_group({.x = centerX,
+                                              .y = centerY,
+                                              .scale = {card_scale, card_scale},
+                                              .alpha = 0,
+                                              .visible = false,
+                                              .name = "task card"});
   const Handle<Image> bg = card->add_image(fresh ? "interface/tasks/new_box.png" : "interface/tasks/cmpt_box.png",
                                            {.width = width, .height = height});
   bg->swallow_touches();
   on_touch_down(bg, [this] {
     if (order_click) open_tasks();
   });
-  card->add_image(fresh ? "interface/tasks/actv.png" : "interface/tasks/cmpt.png",
-                  {.x = -width / 2 + height * 0.12,
-                   .y = -height / 2 + height * 0.12,
-                   .fit_width = height * 0.62,
-                   .rotation = fresh ? -10.0 : 0.0});
+  card->add_image(fresh ? "interface/tasks/actv.png" : "interface/tasks/cmpt.png", {.x = -width / 2 + height * 0.12,
+                                                                                    .y = -height / 2 + height * 0.12,
+                                                                                    .fit_width = height * 0.62,
+                                                                                    .rotation = fresh ? -10.0 : 0.0});
   const std::string heading = game.TEXTS(fresh ? "event_center.new_task" : "event_center.complete_task");
-  card->add_text(heading,
-                 {.font = font_title, .size = _H * 0.027, .color = colors::gold, .width = width * 0.8, .align = Align::center},
-                 {.y = -height * 0.2});
+  card->add_text(
+      heading,
+      {.font = font_title, .size = _H * 0.027, .color = colors::gold, .width = width * 0.8, .align = Align::center},
+      {.y = -height * 0.2});
   const double name_size = params.text.size() > long_title ? _H * 0.02 : _H * 0.027;
   card->add_text(params.text,
                  {.font = font, .size = name_size, .color = white, .width = width * 0.8, .align = Align::center},
@@ -60,7 +65,11 @@ void svcMsgTask::show(const Params& params) {
   counter = counter % rows + 1;
   const int held = static_cast<int>(MSG.size());
   const Millis delay = held <= rows ? 0 : shown_time * (static_cast<Millis>(std::ceil(held / double(rows))) - 1);
-  card->tween({.time = move_time, .delay = delay, .y = _H * row_y[counter - 1] + SAFE_Y, .alpha = 1});
+  // A card that waits for its turn is hidden, so that it stops no touch in the middle of the screen.
+  card->tween(
+      {.time = move_time, .delay = delay, .y = _H * row_y[counter - 1] + SAFE_Y, .alpha = 1, .on_start = [card] {
+         card->set_visible(true);
+       }});
   card->tween({.time = move_time, .delay = delay + shown_time, .alpha = 0, .on_complete = [this, key] {
                  if (game.SCENES.is_showed(Scene::DOWN_PANEL)) game.SCENES.get<svcDownPanel>().refresh_active_task();
                  hide(key);

@@ -12,6 +12,7 @@
 #include "economy/rewards/rules/task_state.h"
 #include "economy/rewards/svc_event_center.h"
 #include "economy/rewards/svc_msg_task.h"
+#include "economy/rewards/tasks_window_tabs.h"
 #include "engine/base/log.h"
 #include "ui/kit/toast.h"
 #include "ui/panels/svc_down_panel.h"
@@ -86,6 +87,7 @@ void svcEventCenter::take_daily(const Reply& reply, const Sync& sync, const Load
     }
     state->counter = counter;
     game.CONFIG.tasks.daily = std::move(*state);
+    if (showed() && daily_) daily_->refresh_gifts();
   }
   if (sync.show_services) open_window();
   game.DATA.save();

@@ -76,6 +76,20 @@ JsonObject special_tasks(Call& call, Player& player) {
   return success().set("spectasks", JsonObject().set("hash", player.progress.special_tasks));
 }
 
+/// The gifts that a player may claim for himself: the first castle upgrade, the levels, the tasks and the drop event.
+bool is_claimable(int id) { return id == 2 || (id > 100 && id <= 419); }
+
+/// Each gift is paid once.
+JsonObject take_gift(Call& call, Player& player) {
+  const int id = static_cast<int>(call.suffix_number());
+  const GiftRow* gift = call.realm.reference.gifts.get(id);
+  if (!is_claimable(id) || !gift || player.profile.has_claimed(id)) return refusal();
+  add(player.res, gift->resources);
+  add(player.items.items, gift->items);
+  player.profile.gifts.push_back(id);
+  return success().set("gifts", player.profile.gifts).set("resources", player.res).set("items", player.items.items);
+}
+
 }  // namespace
 
 void add_progress_handlers(Routes& routes) {
@@ -86,6 +100,7 @@ void add_progress_handlers(Routes& routes) {
   routes.on(cgi.tasks.get_hash_daily, daily_tasks);
   routes.on(cgi.tasks.get_hash_special, special_tasks);
   routes.on(cgi.tasks.get_gift_daily, daily_chest);
+  routes.on(cgi.gift.get_gift_user, take_gift);
   routes.on(cgi.gift.get_gift_list, [](Call&, Player& player) { return success().set("gifts", player.profile.gifts); });
 }
 

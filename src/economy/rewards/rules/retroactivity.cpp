@@ -17,11 +17,16 @@ struct Upgrade {
 };
 
 constexpr std::array upgrades{
-    Upgrade{"upgrade_castle_", "castle"},           Upgrade{"upgrade_barracks_", "barracks"},
-    Upgrade{"upgrade_butts_", "butts"},             Upgrade{"upgrade_siege_", "machinefactory"},
-    Upgrade{"upgrade_military_", "militarycenter"}, Upgrade{"upgrade_weaving_", "weaving_workshop"},
-    Upgrade{"upgrade_foundry_", "foundry"},         Upgrade{"upgrade_guild_", "guild_of_miners"},
-    Upgrade{"upgrade_cotton_farm_", "cotton_farm"}, Upgrade{"upgrade_food_farm_", "food_farm"},
+    Upgrade{"upgrade_castle_", "castle"},
+    Upgrade{"upgrade_barracks_", "barracks"},
+    Upgrade{"upgrade_butts_", "butts"},
+    Upgrade{"upgrade_siege_", "machinefactory"},
+    Upgrade{"upgrade_military_", "militarycenter"},
+    Upgrade{"upgrade_weaving_", "weaving_workshop"},
+    Upgrade{"upgrade_foundry_", "foundry"},
+    Upgrade{"upgrade_guild_", "guild_of_miners"},
+    Upgrade{"upgrade_cotton_farm_", "cotton_farm"},
+    Upgrade{"upgrade_food_farm_", "food_farm"},
     Upgrade{"upgrade_hospital_", "hospital"},
 };
 
@@ -42,9 +47,8 @@ int count_named(const Config& config, std::string_view name) {
 }
 
 bool has_level(const Config& config, std::string_view name, int level) {
-  return std::ranges::any_of(config.buildings, [&](const auto& entry) {
-    return entry.second.name == name && entry.second.level >= level;
-  });
+  return std::ranges::any_of(
+      config.buildings, [&](const auto& entry) { return entry.second.name == name && entry.second.level >= level; });
 }
 
 bool owns_jewel(const Jewel& jewel, const Config& config, const Reference& reference) {

@@ -125,8 +125,7 @@ std::optional<Amount> special_amount(const TaskDefinition& def, const TaskEvent&
   } else if (action == "vip") {
     if (vip_fits(def, event)) return 1;
   } else if (action == "craft") {
-    if (equal_or_all(def.target, event.target) && equal_or_all(def.type, event.type) &&
-        equal(def.result, event.result))
+    if (equal_or_all(def.target, event.target) && equal_or_all(def.type, event.type) && equal(def.result, event.result))
       return 1;
   } else if (action == "game") {
     if (equal(def.type, event.type) && equal(def.result, event.result)) return counted;

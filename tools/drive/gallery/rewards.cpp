@@ -1,0 +1,67 @@
+#include "core/app/svc_loader.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "data/db_tasks.h"
+#include "data/texts.h"
+#include "drive/gallery.h"
+#include "economy/rewards/lib_special_events.h"
+#include "economy/rewards/svc_event_center.h"
+#include "economy/rewards/svc_msg_task.h"
+
+namespace brisolt::drive {
+namespace {
+
+/// Sends the day with seven tasks done, and opens the window on it.
+void open_daily(Client& player, Game& game) {
+  int done = 0;
+  for (DailyTask& task : game.CONFIG.tasks.daily.task_list) {
+    task.progress.cur = done++ < 7 ? task.progress.total : task.progress.total / 3;
+  }
+  auto& tasks = game.SCENES.get<svcEventCenter>();
+  tasks.select_tab = svcEventCenter::Tab::daily;
+  game.SCENES.get<svcLoader>().mini_load_show();
+  tasks.set_tasks_server({.tasks = svcEventCenter::Tab::daily, .save = true, .show_services = true});
+  player.wait_for(Scene::EVENT_CENTER);
+}
+
+}  // namespace
+
+void gallery_rewards(Gallery& gallery) {
+  constexpr Setup once{.changes_state = true};
+
+  // A task handed out, one done, and one whose long title is set smaller, each in its row.
+  gallery.scene("task_cards", once, [](Client& player, Game& game) {
+    const auto title = [&](const char* id) { return game.TEXTS(TASKS().special.at(id).title_key); };
+    game.MSG_TASK.show({.type = svcMsgTask::Type::fresh, .text = title("build_foundry")});
+    game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("order_rough_metal")});
+    game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("move_parade_to_army")});
+    player.wait(svcMsgTask::move_time + 200);
+  });
+
+  gallery.scene("tasks_daily", once, open_daily);
+  gallery.scene("tasks_daily_chest", once, [](Client& player, Game& game) {
+    open_daily(player, game);
+    player.tap_node("chest_6");
+  });
+  gallery.scene("tasks_daily_chest_shut", once, [](Client& player, Game& game) {
+    open_daily(player, game);
+    player.tap_node("chest_10");
+  });
+
+  // Two tasks in hand, one of them done with its reward waiting, and the completed ones below.
+  gallery.scene("tasks_special", once, [](Client& player, Game& game) {
+    game.SPECIAL_EVENTS.stop_tasks_starter();
+    SpecialTasks& chain = game.CONFIG.tasks.special;
+    chain.task_list = {{.id = "build_foundry", .p = 1}, {.id = "order_rough_metal", .p = 14}, {.id = "ruby_to_gold"}};
+    chain.task_cmpt = {{.id = "build_hospital", .p = 1, .r = true}, {.id = "build_food_farm", .p = 1, .r = true}};
+    game.SCENES.get<svcEventCenter>().minimize.complete = true;
+    game.SCENES.get<svcEventCenter>().set_tasks_server({.tasks = svcEventCenter::Tab::special, .save = true});
+    player.wait(200);
+    auto& tasks = game.SCENES.get<svcEventCenter>();
+    tasks.select_tab = svcEventCenter::Tab::special;
+    tasks.set_tasks_server({.tasks = svcEventCenter::Tab::daily, .show_services = true});
+    player.wait_for(Scene::EVENT_CENTER);
+  });
+}
+
+}  // namespace brisolt::drive
