@@ -42,20 +42,23 @@ const std::vector<Resources>& daily_chests() {
   return chests;
 }
 
-/// A new day forgets the day's tasks and its chests.
-Progress& today(Call& call, Player& player) {
-  Progress& progress = player.progress;
+/// A new day forgets the day's tasks and its chests. True when this call began it.
+bool begin_day(Call& call, Progress& progress) {
   const std::int64_t today = call.realm.now() / day;
-  if (std::exchange(progress.daily_tasks_day, today) != today) {
-    progress.daily_tasks.clear();
-    progress.daily_chests = 0;
-  }
-  return progress;
+  if (std::exchange(progress.daily_tasks_day, today) == today) return false;
+  progress.daily_tasks.clear();
+  progress.daily_chests = 0;
+  return true;
 }
 
+// The first call of a day answers without a state, even one that sends the last day's, so that the client starts a
+// fresh list.
 JsonObject daily_tasks(Call& call, Player& player) {
-  Progress& progress = today(call, player);
-  if (!store_tasks(call, progress.daily_tasks)) return refusal();
+  Progress& progress = player.progress;
+  const bool new_day = begin_day(call, progress);
+  std::string sent;
+  if (!store_tasks(call, sent)) return refusal();
+  if (!new_day && !sent.empty()) progress.daily_tasks = sent;
   return success().set("daily", JsonObject()
                                     .set("values", daily_chests())
                                     .set("hashDaily", progress.daily_tasks)
@@ -64,7 +67,8 @@ JsonObject daily_tasks(Call& call, Player& player) {
 
 /// The chests are paid in order, whichever the client names, and three a day at most.
 JsonObject daily_chest(Call& call, Player& player) {
-  Progress& progress = today(call, player);
+  Progress& progress = player.progress;
+  begin_day(call, progress);
   const auto& chests = daily_chests();
   if (progress.daily_chests >= std::ssize(chests)) return refusal();
   add(player.res, chests[static_cast<std::size_t>(progress.daily_chests++)]);
