@@ -5,7 +5,10 @@
 #include "data/texts.h"
 #include "drive/gallery.h"
 #include "economy/rewards/lib_special_events.h"
+#include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_event_center.h"
+#include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_msg_task.h"
 
 namespace brisolt::drive {
@@ -36,6 +39,16 @@ void gallery_rewards(Gallery& gallery) {
     game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("order_rough_metal")});
     game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("move_parade_to_army")});
     player.wait(svcMsgTask::move_time + 200);
+  });
+
+  gallery.scene("gift_card", once, [](Client& player, Game& game) {
+    game.GIFT.show_msg(game.TEXTS("event_center.received"),
+                       {.resources = {{"gold", 5000}, {"ruby", 20}}, .items = {{2, 3}, {-3, 1}}});
+    player.wait(800);
+  });
+  gallery.scene("level_card", once, [](Client& player, Game& game) {
+    game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
+    player.wait(5000);
   });
 
   gallery.scene("tasks_daily", once, open_daily);

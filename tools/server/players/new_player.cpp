@@ -98,7 +98,7 @@ void equip_veteran(Realm& realm, Player& player) {
   add_vip(player, 1800, realm.now(), 7 * day);
 
   player.profile.alliance = home_alliance;
-  gain_experience(realm, player, realm.reference.levels.at(level).exp);
+  gain_experience(realm, player, realm.reference.levels.at(level - 1).exp);
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
   player.progress.tutorial = std::string(tutorial_length, '9');
   player.progress.special_tasks = veteran_tasks();
