@@ -10,7 +10,7 @@ std::string resource_picture(const std::string& key) { return "raw/" + key + ".p
 
 std::string item_picture(const Game& game, ItemId id) {
   const auto look = search_item(game.TEXTS, id);
-  return look ? look->image : "items/unknown.png";
+  return look ? look->image : "items/gift_1.png";  // A gift box for what the game does not know.
 }
 
 std::string count_text(const Game& game, Amount count) {

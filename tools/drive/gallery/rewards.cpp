@@ -6,6 +6,7 @@
 #include "drive/gallery.h"
 #include "economy/rewards/lib_special_events.h"
 #include "economy/rewards/rules/gift_gains.h"
+#include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_event_center.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
@@ -49,6 +50,22 @@ void gallery_rewards(Gallery& gallery) {
   gallery.scene("level_card", once, [](Client& player, Game& game) {
     game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
     player.wait(5000);
+  });
+
+  // The third day is today's; then the whole week taken but the last day.
+  gallery.scene("daily_reward", once, [](Client& player, Game& game) {
+    game.SCENES.show<svcDailyReward>(
+        {.response = Reply{Json::parse(
+             R"({"success":1,"nmb_gift":2,"taken":false,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
+             R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
+    player.wait(2800);
+  });
+  gallery.scene("daily_reward_taken", once, [](Client& player, Game& game) {
+    game.SCENES.show<svcDailyReward>(
+        {.response = Reply{Json::parse(
+             R"({"success":1,"nmb_gift":6,"taken":true,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
+             R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
+    player.wait(300);
   });
 
   gallery.scene("tasks_daily", once, open_daily);

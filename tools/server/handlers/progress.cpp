@@ -42,13 +42,14 @@ const std::vector<Resources>& daily_chests() {
   return chests;
 }
 
-/// A new day forgets the day's tasks and its chests. True when this call began it.
+/// A new day forgets the day's tasks and its chests. True when this call ended an earlier day.
 bool begin_day(Call& call, Progress& progress) {
   const std::int64_t today = call.realm.now() / day;
-  if (std::exchange(progress.daily_tasks_day, today) == today) return false;
+  const std::int64_t last = std::exchange(progress.daily_tasks_day, today);
+  if (last == today) return false;
   progress.daily_tasks.clear();
   progress.daily_chests = 0;
-  return true;
+  return last != 0;
 }
 
 // The first call of a day answers without a state, even one that sends the last day's, so that the client starts a
@@ -80,6 +81,46 @@ JsonObject special_tasks(Call& call, Player& player) {
   return success().set("spectasks", JsonObject().set("hash", player.progress.special_tasks));
 }
 
+/// The run of seven gifts for signing in, one a day, which begins again after the seventh.
+const std::vector<std::pair<std::string, Amount>>& week_gifts() {
+  static const std::vector<std::pair<std::string, Amount>> gifts = {
+      {"gold", 2000}, {"food", 5000}, {"wood", 5000}, {"2", 2}, {"ruby", 10}, {"70", 1}, {"ruby", 50}};
+  return gifts;
+}
+
+struct WeekDay {
+  int index = 0;  ///< Today's place in the run.
+  bool taken = false;
+};
+
+WeekDay week_day(Call& call, Progress& progress) {
+  const std::int64_t today = call.realm.now() / day;
+  if (progress.week_start < 0) progress.week_start = today;
+  return {.index = static_cast<int>((today - progress.week_start) % std::ssize(week_gifts())),
+          .taken = progress.week_taken == today};
+}
+
+JsonObject week_status(Call& call, Player& player) {
+  const WeekDay today = week_day(call, player.progress);
+  JsonObject gifts;
+  int index = 0;
+  for (const auto& [key, amount] : week_gifts()) gifts.set(std::to_string(index++), JsonObject().set(key, amount));
+  return success().set("nmb_gift", today.index).set("taken", today.taken).set("gifts", gifts);
+}
+
+JsonObject take_week_gift(Call& call, Player& player) {
+  const WeekDay today = week_day(call, player.progress);
+  if (today.taken) return refusal();
+  const auto& [key, amount] = week_gifts()[static_cast<std::size_t>(today.index)];
+  if (const auto item = parse_number(key)) {
+    player.items.items[static_cast<ItemId>(*item)] += amount;
+  } else {
+    player.res[key] += amount;
+  }
+  player.progress.week_taken = call.realm.now() / day;
+  return success().set("rss", player.res).set("items", player.items.items);
+}
+
 /// The gifts that a player may claim for himself: the first castle upgrade, the levels, the tasks and the drop event.
 bool is_claimable(int id) { return id == 2 || (id > 100 && id <= 419); }
 
@@ -105,6 +146,8 @@ void add_progress_handlers(Routes& routes) {
   routes.on(cgi.tasks.get_hash_special, special_tasks);
   routes.on(cgi.tasks.get_gift_daily, daily_chest);
   routes.on(cgi.gift.get_gift_user, take_gift);
+  routes.on(cgi.gift.get_weekgift_status, week_status);
+  routes.on(cgi.gift.get_weekgift_get, take_week_gift);
   routes.on(cgi.gift.get_gift_list, [](Call&, Player& player) { return success().set("gifts", player.profile.gifts); });
 }
 
