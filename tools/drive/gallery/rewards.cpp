@@ -6,6 +6,7 @@
 #include "drive/gallery.h"
 #include "economy/rewards/lib_special_events.h"
 #include "economy/rewards/rules/gift_gains.h"
+#include "economy/rewards/svc_bonus.h"
 #include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_event_center.h"
 #include "economy/rewards/svc_gift.h"
@@ -66,6 +67,21 @@ void gallery_rewards(Gallery& gallery) {
              R"({"success":1,"nmb_gift":6,"taken":true,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
              R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
     player.wait(300);
+  });
+
+  // Timed bonuses of every sort, the VIP ones together; the things worn are left out until they have pictures.
+  gallery.scene("bonus_list", once, [](Client& player, Game& game) {
+    const Millis now = game.now() * 1000;
+    game.CONFIG.bonus = {{"attackArmy_50", {.key = now + 3'600'000, .value = 50}},
+                         {"def_city", {.key = now + 90'000'000, .value = 1}},
+                         {"skin", {.key = now + 600'000, .value = 3}},
+                         {"effect101", {.key = now + 86'400'000, .value = 10}},
+                         {"vipattackArmy", {.key = now + 7'200'000, .value = 5}},
+                         {"viphiringSoldiers", {.key = now + 7'200'000, .value = 10}},
+                         {"vipindustry", {.key = now + 7'200'000, .value = 15}}};
+    game.CONFIG.things.slots.clear();
+    game.SCENES.show(&svcBonus::create);
+    player.wait(600);
   });
 
   gallery.scene("tasks_daily", once, open_daily);
