@@ -2,7 +2,9 @@
 
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "data/texts.h"
 #include "economy/rewards/svc_bonus.h"
+#include "economy/rewards/svc_vip_info.h"
 #include "support/town_journey.h"
 
 namespace brisolt {
@@ -27,6 +29,24 @@ TEST_F(RewardsWindows, TheBonusListShowsWornThingsForGoodAndDropsWhatRunsOut) {
   player.wait(60'000);
   EXPECT_FALSE(game().SCENES.control(Scene::BONUS, "bonus_vip"));
   EXPECT_TRUE(game().SCENES.control(Scene::BONUS, "bonus_attackArmy_25"));
+}
+
+TEST_F(RewardsWindows, TheVipScreenTurnsInactiveWhenThePeriodEndsAndBrowsesTheLevels) {
+  config().vip_info.time = (game().now() + 3) * 1000;
+  player.tap_node("vip badge");
+  player.wait_for(Scene::VIP_INFO);
+  EXPECT_TRUE(player.shows_key("vip_info.active"));
+  player.wait(svcVipInfo::check_period + 100);
+  EXPECT_TRUE(player.shows_key("vip_info.deactive"));
+  EXPECT_FALSE(player.shows_key("vip_info.duration"));
+
+  const int level = config().vip_info.lvl;
+  player.tap_node("vip_next");
+  EXPECT_THAT(player.texts(), testing::Contains(game().TEXTS("vip_info.vip") + " " + std::to_string(level + 1)));
+  EXPECT_TRUE(player.shows_key("vip_info.need"));
+  for (int i = 0; i < level + 2; ++i) player.tap_node("vip_prev");
+  EXPECT_THAT(player.texts(), testing::Contains(game().TEXTS("vip_info.vip") + " 1"));
+  EXPECT_FALSE(player.shows_key("vip_info.need"));
 }
 
 }  // namespace

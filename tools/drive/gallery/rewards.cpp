@@ -1,5 +1,7 @@
 #include "core/app/svc_loader.h"
 #include "core/lib_scenes.h"
+#include "core/net/lib_api.h"
+#include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "data/db_tasks.h"
 #include "data/texts.h"
@@ -12,6 +14,7 @@
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_msg_task.h"
+#include "economy/rewards/svc_vip_info.h"
 
 namespace brisolt::drive {
 namespace {
@@ -82,6 +85,18 @@ void gallery_rewards(Gallery& gallery) {
     game.CONFIG.things.slots.clear();
     game.SCENES.show(&svcBonus::create);
     player.wait(600);
+  });
+
+  gallery.scene("vip_info", [](Client& player, Game& game) {
+    game.api.cgi_perform(game.cgi.vip.get_vip_config,
+                         [&game](const Reply& reply) { game.SCENES.show<svcVipInfo>({.response = reply}); });
+    player.wait_for(Scene::VIP_INFO);
+  });
+  gallery.scene("vip_info_next_level", [](Client& player, Game& game) {
+    game.api.cgi_perform(game.cgi.vip.get_vip_config,
+                         [&game](const Reply& reply) { game.SCENES.show<svcVipInfo>({.response = reply}); });
+    player.wait_for(Scene::VIP_INFO);
+    player.tap_node("vip_next");
   });
 
   gallery.scene("tasks_daily", once, open_daily);
