@@ -4,7 +4,9 @@
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "economy/rewards/svc_bonus.h"
+#include "economy/rewards/svc_promocode.h"
 #include "economy/rewards/svc_vip_info.h"
+#include "engine/input/events.h"
 #include "support/town_journey.h"
 
 namespace brisolt {
@@ -47,6 +49,43 @@ TEST_F(RewardsWindows, TheVipScreenTurnsInactiveWhenThePeriodEndsAndBrowsesTheLe
   for (int i = 0; i < level + 2; ++i) player.tap_node("vip_prev");
   EXPECT_THAT(player.texts(), testing::Contains(game().TEXTS("vip_info.vip") + " 1"));
   EXPECT_FALSE(player.shows_key("vip_info.need"));
+}
+
+class Promocodes : public RewardsWindows {
+ protected:
+  void enter(const std::string& code) {
+    player.tap_node("promocode");
+    player.type(code);
+    player.press(Key::enter);
+    player.tap_node("verify");
+    player.wait(300);
+  }
+};
+
+TEST_F(Promocodes, ACodeGivesItsGiftsOnceAndThenSaysItWasUsed) {
+  game().SCENES.show<svcPromocode>();
+  player.wait(1000);
+  player.tap_node("verify");
+  EXPECT_TRUE(player.sent().empty()) << "the placeholder is no code";
+
+  const Amount gold = config().res.of("gold");
+  const Amount potions = config().items.items.of(2);
+  enter("BRISOLT");
+  EXPECT_EQ(config().res.of("gold"), gold + 5000);
+  EXPECT_EQ(config().items.items.of(2), potions + 3);
+  player.wait(1500);
+  EXPECT_THAT(player.texts(), testing::Contains("x3"));
+  player.tap_node("accept");
+  player.wait(1000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::PROMOCODE));
+
+  game().SCENES.show<svcPromocode>();
+  player.wait(1000);
+  enter("BRISOLT");
+  EXPECT_TRUE(player.shows_key("error_server.error_promocode_multiple"));
+  EXPECT_EQ(config().res.of("gold"), gold + 5000);
+  enter("..");
+  EXPECT_TRUE(player.shows_key("error_server.error_promocode"));
 }
 
 }  // namespace

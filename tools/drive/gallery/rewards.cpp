@@ -14,7 +14,9 @@
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_msg_task.h"
+#include "economy/rewards/svc_promocode.h"
 #include "economy/rewards/svc_vip_info.h"
+#include "engine/input/events.h"
 
 namespace brisolt::drive {
 namespace {
@@ -97,6 +99,20 @@ void gallery_rewards(Gallery& gallery) {
                          [&game](const Reply& reply) { game.SCENES.show<svcVipInfo>({.response = reply}); });
     player.wait_for(Scene::VIP_INFO);
     player.tap_node("vip_next");
+  });
+
+  gallery.scene("promocode", [](Client& player, Game& game) {
+    game.SCENES.show<svcPromocode>();
+    player.wait(1000);
+  });
+  gallery.scene("promocode_gifts", once, [](Client& player, Game& game) {
+    game.SCENES.show<svcPromocode>();
+    player.wait(1000);
+    player.tap_node("promocode");
+    player.type("SPRING");
+    player.press(Key::enter);
+    player.tap_node("verify");
+    player.wait(2000);
   });
 
   gallery.scene("tasks_daily", once, open_daily);

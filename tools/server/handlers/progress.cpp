@@ -121,6 +121,30 @@ JsonObject take_week_gift(Call& call, Player& player) {
   return success().set("rss", player.res).set("items", player.items.items);
 }
 
+/// What each promo code gives, once to each player.
+const std::map<std::string, GiftRow, std::less<>>& promo_codes() {
+  static const std::map<std::string, GiftRow, std::less<>> codes = {
+      {"BRISOLT", {.resources = {{"gold", 5000}, {"ruby", 50}}, .items = {{2, 3}}}},
+      {"SPRING", {.resources = {{"food", 10000}}, .items = {{70, 1}, {12, 2}}}}};
+  return codes;
+}
+
+constexpr int promo_used_before = 40;
+constexpr int promo_unknown = 41;
+
+JsonObject take_promo_code(Call& call, Player& player) {
+  // The token in the body must be the sender's own.
+  if (call.text("did") != player.account.did) return refusal();
+  const auto code = promo_codes().find(call.suffix);
+  if (code == promo_codes().end()) return refusal(promo_unknown);
+  std::vector<std::string>& used = player.progress.promo_codes;
+  if (std::ranges::count(used, call.suffix) > 0) return refusal(promo_used_before);
+  used.push_back(call.suffix);
+  add(player.res, code->second.resources);
+  add(player.items.items, code->second.items);
+  return success().set("resources", player.res).set("items", player.items.items);
+}
+
 /// The gifts that a player may claim for himself: the first castle upgrade, the levels, the tasks and the drop event.
 bool is_claimable(int id) { return id == 2 || (id > 100 && id <= 419); }
 
@@ -148,6 +172,7 @@ void add_progress_handlers(Routes& routes) {
   routes.on(cgi.gift.get_gift_user, take_gift);
   routes.on(cgi.gift.get_weekgift_status, week_status);
   routes.on(cgi.gift.get_weekgift_get, take_week_gift);
+  routes.on(cgi.promocode.set_promocode, take_promo_code);
   routes.on(cgi.gift.get_gift_list, [](Call&, Player& player) { return success().set("gifts", player.profile.gifts); });
 }
 

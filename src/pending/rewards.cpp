@@ -1,8 +1,0 @@
-#include "economy/rewards/svc_promocode.h"
-#include "pending/unbuilt.h"
-
-namespace brisolt {
-
-void svcPromocode::show() { close_unbuilt(game, key); }
-
-}  // namespace brisolt
