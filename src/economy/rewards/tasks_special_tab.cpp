@@ -143,7 +143,8 @@ void svcEventCenter::SpecialTab::draw_row(Section& section, const SpecialTask& t
   const Size button{width * 0.2, height * 0.36};
   if (!active) {
     row->add_text("[" + game.TEXTS("event_center.ended") + "]", {.font = font_title, .size = _H * 0.02, .color = ink},
-                  {.x = at(0.86), .name = prefix + "t_btn"});
+                  {.x = at(0.86), .name = prefix + "t_btn"})
+        ->shrink_to_fit({width * 0.24, height * 0.3});
   } else if (finished) {
     const auto take = row->add<Button>({.picture = "interface/tasks/btn_reward_normal.png",
                                         .pressed_picture = "interface/tasks/btn_reward_hit.png",
@@ -188,14 +189,14 @@ void svcEventCenter::SpecialTab::draw_rewards(const Handle<Group>& row, const Ta
   int number = 0;
   for (const auto& [picture, amount] : rewards) {
     if (number == 3) break;
-    const double x = mirror.offset(width * (0.23 - 0.5) + width * 0.19 * number);
+    const double x = mirror.offset(width * (0.23 - 0.5) + width * 0.2 * number);
     ++number;
     row->add_image(picture, {.x = x,
                              .y = height * 0.27,
                              .fit_width = height * 0.24,
                              .fit_height = height * 0.24,
                              .name = prefix + "rw_" + std::to_string(number)});
-    row->add_text("x" + ci_norm(amount), {.font = font_dig, .size = _H * 0.019, .color = ink},
+    row->add_text("x" + ci_norm(amount), {.font = font_dig, .size = _H * 0.017, .color = ink},
                   {.x = x + mirror.offset(height * 0.15),
                    .y = height * 0.27,
                    .anchor = mirror.anchor(anchor::left),
