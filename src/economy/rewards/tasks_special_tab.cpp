@@ -109,8 +109,8 @@ void svcEventCenter::SpecialTab::draw_row(Section& section, const SpecialTask& t
                  {.x = at(0.1), .fit_width = height * 0.6, .fit_height = height * 0.6, .name = prefix + "icon"});
   const bool finished = task.p >= def.step;
   const std::string state = !active ? "cmpt" : finished ? "rwrd" : "actv";
-  row->add_image("interface/tasks/" + state + ".png", {.x = at(0.1) - mirror.offset(height * 0.27),
-                                                       .y = -height * 0.27,
+  row->add_image("interface/tasks/" + state + ".png", {.x = at(0.1) - mirror.offset(height * 0.1),
+                                                       .y = height * 0.27,
                                                        .fit_width = height * 0.28,
                                                        .name = prefix + "state"});
   row->add_text(game.TEXTS(def.title_key), {.font = font_title, .size = _H * 0.022, .color = ink},
