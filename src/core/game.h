@@ -122,6 +122,7 @@ class Game {
   // Tasks and gifts, the chat, the tutorial.
   class libLogs& LOG;
   class libSpecialEvents& SPECIAL_EVENTS;
+  class svcMsgTask& MSG_TASK;
   class svcGift& GIFT;
   class svcGiftLevel& GIFT_LEVEL;
   class svcInfoPurch& infoPurch;

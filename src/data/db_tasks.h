@@ -5,28 +5,30 @@
 #include <vector>
 
 #include "core/state/table.h"
+#include "data/task_value.h"
 
 namespace brisolt {
 
-/// What a task asks for. Of the fields that are matched against a task event, each has only those its action compares.
+/// What a task asks for. Of the fields that are matched against a task event, each has only those its action compares;
+/// "all" fits any value where the rule allows it.
 struct TaskDefinition {
-  /// In a matched text, this fits any value.
   static constexpr const char* any = "all";
 
   std::string id;
   std::string action;
-  std::string result;
+  TaskValue result;
   Amount step = 1;  ///< The progress that completes it.
 
-  std::string target;
-  std::vector<int> kind;     ///< Empty for any.
-  std::optional<int> level;  ///< Absent for any.
-  std::string resource;
-  std::string unit;
-  std::string type;
-  std::string type_of_action;
-  std::string room;
-  std::string to;
+  TaskValue target;
+  TaskValue kind;
+  std::vector<std::int64_t> kinds;  ///< Of the opponents that count, when it is a list; then `kind` is absent.
+  TaskValue level;
+  TaskValue resource;
+  TaskValue unit;
+  TaskValue type;
+  TaskValue type_of_action;
+  TaskValue room;
+  TaskValue to;
 
   // Special tasks only.
   std::string icon;

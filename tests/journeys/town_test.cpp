@@ -41,7 +41,7 @@ class Town : public TownJourney {
   }
 
   std::vector<TaskEvent> reported(std::string_view result) const {
-    auto events = game().LOG.events;
+    std::vector<TaskEvent> events(game().LOG.events.begin(), game().LOG.events.end());
     std::erase_if(events, [&](const TaskEvent& event) { return event.result != result; });
     return events;
   }

@@ -29,6 +29,7 @@
 #include "economy/rewards/lib_special_events.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
+#include "economy/rewards/svc_msg_task.h"
 #include "economy/svc_info_purch.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
@@ -163,6 +164,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       REPORTS(own<libBattleReports>(*this)),
       LOG(own<libLogs>(*this)),
       SPECIAL_EVENTS(own<libSpecialEvents>(*this)),
+      MSG_TASK(own<svcMsgTask>(*this)),
       GIFT(own<svcGift>(*this)),
       GIFT_LEVEL(own<svcGiftLevel>(*this)),
       infoPurch(own<svcInfoPurch>(*this)),

@@ -64,10 +64,12 @@ struct SpecialTasks {
 struct Tasks {
   DailyTasks daily;
   SpecialTasks special;
+  Id owner = 0;  ///< The user whose tasks these are.
 
   void fields(auto& field) {
     field("daily", daily);
     field("special", special);
+    field("owner", owner);
   }
 };
 

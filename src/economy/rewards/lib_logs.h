@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "core/component.h"
 #include "economy/rewards/rules/task_event.h"
@@ -12,10 +12,18 @@ class libLogs final : public Component {
  public:
   using Component::Component;
 
-  void dispatch(TaskEvent event);
+  /// How many of the latest events are kept for looking back at.
+  static constexpr std::size_t kept_events = 1000;
 
-  /// All that was reported, oldest first.
-  std::vector<TaskEvent> events;
+  /// Matches the event at once, and advances the tasks that it fits.
+  void dispatch(TaskEvent event);
+  void cleaner() { events.clear(); }
+
+  /// What was reported, oldest first, each with its `idx`.
+  std::deque<TaskEvent> events;
+
+ private:
+  int reported_ = 0;
 };
 
 }  // namespace brisolt

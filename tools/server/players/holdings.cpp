@@ -1,5 +1,7 @@
 #include "server/players/holdings.h"
 
+#include "economy/rewards/rules/gift_gains.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,11 +24,12 @@ bool take_item(Player& player, ItemId item, Amount count) {
 void gain_experience(Realm& realm, Player& player, Amount exp) {
   Profile& profile = player.profile;
   profile.exp += exp;
-  for (const auto& [level, row] : realm.reference.levels) {
-    if (level <= profile.level || row.exp > profile.exp) continue;
-    profile.level = level;
+  // A level's row holds the experience at which it is left, as the client reads it.
+  const int reached = level_of_experience(realm.reference.levels, profile.exp);
+  while (reached > profile.level) {
+    ++profile.level;
     ++player.skills.sp_free;
-    realm.push(player.id, "new_user_lvl", JsonObject().set("level", level));
+    realm.push(player.id, "new_user_lvl", JsonObject().set("level", profile.level));
   }
 }
 

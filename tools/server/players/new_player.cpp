@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/db_tasks.h"
+#include "economy/rewards/rules/task_state.h"
 #include "engine/base/crypto.h"
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
@@ -63,6 +65,21 @@ void equip_beginner(Realm& realm, Player& player) {
                         {item::boost_r5, 3}};
 }
 
+/// Far along the chain, with five tasks in hand that nothing in the town has done yet.
+std::string veteran_tasks() {
+  const std::vector<std::string> held = {"win_poker_1", "win_poker_3_in_row", "pvp_attack_army_1",
+                                         "pvp_attack_castle_1", "kill_npc_15_higher"};
+  int last = 0;
+  for (const std::string& id : held) last = std::max(last, TASKS().special.at(id).priory);
+  SpecialTasks state;
+  for (const std::string& id : held) state.task_list.push_back({.id = id});
+  for (const auto& [id, task] : TASKS().special) {
+    if (task.priory < last && std::ranges::count(held, id) == 0)
+      state.task_cmpt.push_back({.id = id, .p = task.step, .r = true});
+  }
+  return encode(state);
+}
+
 void equip_veteran(Realm& realm, Player& player) {
   constexpr int level = 14;
   constexpr int level_gifts = 100;
@@ -91,9 +108,10 @@ void equip_veteran(Realm& realm, Player& player) {
   add_vip(player, 1800, realm.now(), 7 * day);
 
   player.profile.alliance = home_alliance;
-  gain_experience(realm, player, realm.reference.levels.at(level).exp);
+  gain_experience(realm, player, realm.reference.levels.at(level - 1).exp);
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
   player.progress.tutorial = std::string(tutorial_length, '9');
+  player.progress.special_tasks = veteran_tasks();
 }
 
 }  // namespace

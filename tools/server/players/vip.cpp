@@ -23,7 +23,7 @@ Table<std::string, double> grants_of(int level) {
 }  // namespace
 
 Table<int, Amount> vip_thresholds() {
-  Table<int, Amount> thresholds;
+  Table<int, Amount> thresholds{{0, 0}};
   for (int level = 1; level <= top_level; ++level) thresholds[level] = 250 * level * (level - 1);
   return thresholds;
 }

@@ -59,13 +59,21 @@ struct Progress {
   std::string tutorial;
   std::string special_tasks;
   std::string daily_tasks;
-  std::int64_t daily_tasks_day = 0;  ///< Counted from the epoch.
+  std::int64_t daily_tasks_day = 0;      ///< Counted from the epoch.
+  int daily_chests = 0;                  ///< Taken today.
+  std::int64_t week_start = -1;          ///< The day of the first week gift, counted from the epoch.
+  std::int64_t week_taken = -1;          ///< The day whose week gift was taken last.
+  std::vector<std::string> promo_codes;  ///< Those used.
 
   void fields(auto& field) {
     field("tutorial", tutorial);
     field("special_tasks", special_tasks);
     field("daily_tasks", daily_tasks);
     field("daily_tasks_day", daily_tasks_day);
+    field("daily_chests", daily_chests);
+    field("week_start", week_start);
+    field("week_taken", week_taken);
+    field("promo_codes", promo_codes);
   }
 };
 

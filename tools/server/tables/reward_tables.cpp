@@ -6,6 +6,7 @@ namespace brisolt::server {
 namespace {
 
 constexpr int top_level = 60;
+constexpr Amount unreachable_exp = Amount{1} << 60;
 
 // The ids of the gifts.
 constexpr int first_castle_upgrade = 2;
@@ -22,7 +23,8 @@ GiftRow gift_of_size(Amount size, ItemId extra) {
 void add_reward_tables(Reference& reference) {
   reference.gifts[first_castle_upgrade] = gift_of_size(3, item::boost_b5);
   for (int level = 1; level <= top_level; ++level) {
-    reference.levels[level].exp = 50 * level * (level - 1) * (1 + level / 10);
+    // The experience at which a level is left; nobody leaves the last one.
+    reference.levels[level].exp = level == top_level ? unreachable_exp : 50 * level * (level + 1) * (1 + level / 10);
     GiftRow& gift = reference.gifts[before_level_gifts + level] = gift_of_size(level, item::potion_heal_s);
     gift.resources["ruby"] = 10;
   }

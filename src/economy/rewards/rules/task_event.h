@@ -4,27 +4,29 @@
 #include <string>
 
 #include "core/state/record.h"
+#include "data/task_value.h"
 
 namespace brisolt {
 
-/// A deed of the player's that may advance a task. Each action fills the fields that it needs; an id goes into a text
-/// field as its digits.
+/// A deed of the player's that may advance a task. Each action fills the fields that it needs and leaves the others
+/// absent. An id travels as a number, a name or a key as a text: the matching never takes one for the other.
 struct TaskEvent {
   std::string action;  ///< "build", "production", "battle", "items" and so on.
-  std::string result;  ///< "start_upgrade", "victory", "use" and so on.
-  std::string target;  ///< What it was done to; "all" for nothing in particular.
-  std::optional<int> kind;
-  std::optional<int> level;
-  std::string resource;
-  std::string unit;
-  std::string type;
-  std::string type_of_action;
+  TaskValue result;    ///< "start_upgrade", "victory", "use" and so on.
+  TaskValue target;    ///< What it was done to; "all" for nothing in particular.
+  TaskValue kind;
+  TaskValue level;
+  TaskValue resource;
+  TaskValue unit;
+  TaskValue type;
+  TaskValue type_of_action;
   std::optional<Amount> count;
   std::optional<Amount> gold;
-  std::string room;
+  TaskValue room;
   std::string from;
-  std::string to;
+  TaskValue to;
   std::string text;
+  int idx = 0;  ///< Its place among the events reported since the start, from 1.
 };
 
 }  // namespace brisolt
