@@ -62,10 +62,7 @@ void declare_military_skills(Catalogue& catalogue) {
     catalogue.picture(light ? "interface/skills/polosa_light.png" : "interface/skills/polosa_dark.png", 256, 16,
                       [light](Canvas& canvas) { bar_fill(canvas, canvas.box(), light ? 0xf2c450 : 0x3a4254); });
   }
-  for (const bool active : {true, false}) {
-    catalogue.picture(active ? "interface/tasks/tasks_book_active.png" : "interface/tasks/tasks_bookmark_off.png", 450,
-                      116, [active](Canvas& canvas) { tab(canvas, canvas.box(), active, face::slate); });
-  }
+  // The tabs are those of the tasks window.
   catalogue.picture("interface/desc.png", 1016, 384, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.color = 0x1c2230, .rim_width = 8, .radius = 24, .ornate = true});
   });
