@@ -1,10 +1,31 @@
 #include <algorithm>
 
+#include "alliance/rules/alliance_card.h"
+#include "alliance/rules/founding.h"
+#include "alliance/rules/member_list.h"
+#include "core/helpers/plain_texts.h"
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
+#include "ui/kit/rules/flag_code.h"
 
 namespace brisolt::server {
 namespace {
+
+// The refusals, as the client tells them apart.
+constexpr int name_taken = 22;
+constexpr int tag_taken = 21;
+constexpr int short_of_gold = 19;
+constexpr int bad_name = 41;
+constexpr Amount flag_price = 500;  ///< In rubies.
+
+/// The rank stored for a member, a newbie when none is.
+PermissionCode code_of(const Alliance& alliance, Id member) {
+  const int* code = alliance.permission.get(member);
+  if (code) return PermissionCode{*code};
+  return codes::newbie;
+}
+
+std::optional<Rank> rank_in(const Alliance& alliance, Id member) { return c2s_right(code_of(alliance, member)); }
 
 /// With the figures that follow from its members.
 Alliance described(Realm& realm, Alliance alliance) {
@@ -12,6 +33,8 @@ Alliance described(Realm& realm, Alliance alliance) {
     if (player.profile.alliance != alliance.id) continue;
     alliance.members.push_back(Json::parse(to_json(id)));
     alliance.power += power_of(realm, player);
+    alliance.permission[id] = code_of(alliance, id).value;
+    if (player.profile.nickName == alliance.leader) alliance.permission[id] = codes::leader.value;
     ++alliance.quantity;
   }
   return alliance;
@@ -32,6 +55,205 @@ std::vector<Alliance> ranking(Realm& realm, std::string_view part_of_name = "") 
   return found;
 }
 
+Alliance* own_alliance(Realm& realm, const Player& player) {
+  return realm.world.alliances.get(player.profile.alliance);
+}
+
+/// The player's rank in their alliance, if they are in one.
+std::optional<Rank> own_rank(Realm& realm, const Player& player) {
+  const Alliance* alliance = own_alliance(realm, player);
+  if (!alliance) return {};
+  return rank_in(described(realm, *alliance), player.id);
+}
+
+bool may(Realm& realm, const Player& player, Right right) {
+  const auto rank = own_rank(realm, player);
+  return rank && *rank != Rank::free && ROLES(*rank).may(right);
+}
+
+int member_count(Realm& realm, Id alliance) {
+  return static_cast<int>(std::ranges::count_if(
+      realm.world.players, [alliance](const auto& entry) { return entry.second.profile.alliance == alliance; }));
+}
+
+void drop_requests_of(World& world, Id player) {
+  std::erase_if(world.join_requests, [player](const JoinRequest& request) { return request.owner == player; });
+}
+
+JsonObject send_request(Call& call, Player& player) {
+  Alliance* alliance = call.realm.world.alliances.get(call.suffix_number());
+  if (!alliance || player.profile.alliance != 0) return refusal();
+  const int level = player.castle_level();
+  if (level < castle_to_join || alliance->open <= 0 || alliance->open > level) return refusal();
+  if (member_count(call.realm, alliance->id) >= alliance->maxQuantity) return refusal();
+  auto& requests = call.realm.world.join_requests;
+  std::erase_if(requests, [&](const JoinRequest& request) {
+    return request.owner == player.id && request.target == alliance->id;
+  });
+  requests.push_back({.id = call.realm.world.new_id(),
+                      .owner = player.id,
+                      .target = alliance->id,
+                      .nameSender = player.profile.nickName,
+                      .skinSender = player.profile.skin});
+  return success();
+}
+
+JsonObject list_request(Call& call, Player& player) {
+  const Id id = call.suffix_number();
+  const Alliance* alliance = call.realm.world.alliances.get(id);
+  if (!alliance) return refusal();
+  const Alliance shown = described(call.realm, *alliance);
+  std::vector<MemberProfile> profiles;
+  for (const auto& [member, other] : call.realm.world.players) {
+    if (other.profile.alliance == id) profiles.push_back({other.profile.nickName, other.profile.skin, member});
+  }
+  std::vector<JoinRequest> requests;
+  if (player.profile.alliance == id && may(call.realm, player, Right::getRequests)) {
+    std::ranges::copy_if(call.realm.world.join_requests, std::back_inserter(requests),
+                         [id](const JoinRequest& request) { return request.target == id; });
+  }
+  return success().set("profiles", profiles).set("permission", shown.permission).set("requests", requests);
+}
+
+/// The request that the player may answer, by its id, and the alliance that it asks.
+JoinRequest* answerable(Call& call, Player& player, Right right) {
+  if (!may(call.realm, player, right) || call.number("idClan") != player.profile.alliance) return nullptr;
+  auto& requests = call.realm.world.join_requests;
+  const auto found = std::ranges::find_if(requests, [&](const JoinRequest& request) {
+    return request.id == call.suffix_number() && request.target == player.profile.alliance;
+  });
+  return found == requests.end() ? nullptr : &*found;
+}
+
+JsonObject accept_request(Call& call, Player& player) {
+  JoinRequest* request = answerable(call, player, Right::acceptInvitation);
+  if (!request) return refusal();
+  Player* joiner = call.realm.world.players.get(request->owner);
+  Alliance& alliance = *own_alliance(call.realm, player);
+  if (!joiner || joiner->profile.alliance != 0 || member_count(call.realm, alliance.id) >= alliance.maxQuantity) {
+    return refusal();
+  }
+  joiner->profile.alliance = alliance.id;
+  alliance.permission[joiner->id] = codes::newbie.value;
+  drop_requests_of(call.realm.world, joiner->id);
+  call.realm.push(joiner->id, "change_alliance");
+  return success();
+}
+
+JsonObject reject_request(Call& call, Player& player) {
+  JoinRequest* request = answerable(call, player, Right::rejectInvitation);
+  if (!request) return refusal();
+  const Id id = request->id;
+  std::erase_if(call.realm.world.join_requests, [id](const JoinRequest& entry) { return entry.id == id; });
+  return success();
+}
+
+/// The member that the player may re-rank or expel by that list of the player's role, and that member's rank.
+Player* subordinate(Call& call, Player& player, const std::vector<PermissionCode> Role::*list, Rank& rank) {
+  const auto own = own_rank(call.realm, player);
+  Player* member = call.realm.world.players.get(call.suffix_number());
+  if (!own || !member || call.number("idClan") != player.profile.alliance) return nullptr;
+  if (member->profile.alliance != player.profile.alliance || member->id == player.id) return nullptr;
+  const auto found = rank_in(described(call.realm, *own_alliance(call.realm, player)), member->id);
+  if (!found || *found <= *own || !Role::names(ROLES(*own).*list, *found)) return nullptr;
+  rank = *found;
+  return member;
+}
+
+JsonObject set_rights(Call& call, Player& player) {
+  Rank rank{};
+  Player* member = subordinate(call, player, &Role::setRights, rank);
+  const auto wanted = c2s_right(PermissionCode{static_cast<int>(call.number("permission"))});
+  if (!member || !wanted || *wanted == Rank::free || *wanted <= *own_rank(call.realm, player)) return refusal();
+  own_alliance(call.realm, player)->permission[member->id] = s2c_right(*wanted).value;
+  call.realm.push(member->id, "hange_right_in_alliance");
+  return success();
+}
+
+void leave_alliance(Realm& realm, Player& player) {
+  Alliance& alliance = *own_alliance(realm, player);
+  alliance.permission.erase(player.id);
+  player.profile.alliance = 0;
+}
+
+JsonObject exclude(Call& call, Player& player) {
+  Rank rank{};
+  Player* member = subordinate(call, player, &Role::exclude, rank);
+  if (!member) return refusal();
+  leave_alliance(call.realm, *member);
+  call.realm.push(member->id, "change_alliance");
+  return success();
+}
+
+JsonObject leave(Call& call, Player& player) {
+  Alliance* alliance = own_alliance(call.realm, player);
+  if (!alliance) return refusal();
+  const bool led = own_rank(call.realm, player) == Rank::leader;
+  leave_alliance(call.realm, player);
+  if (!led) return success();
+
+  // The next in rank, the first found of them, leads.
+  const Alliance shown = described(call.realm, *alliance);
+  Player* heir = nullptr;
+  Rank best = Rank::free;
+  for (auto& [id, member] : call.realm.world.players) {
+    const auto rank = member.profile.alliance == alliance->id ? rank_in(shown, id) : std::nullopt;
+    if (rank && *rank < best) best = *rank, heir = &member;
+  }
+  if (!heir) {
+    call.realm.world.alliances.erase(alliance->id);
+    return success();
+  }
+  alliance->leader = heir->profile.nickName;
+  alliance->permission[heir->id] = codes::leader.value;
+  return success();
+}
+
+JsonObject create(Call& call, Player& player) {
+  const std::string name = call.suffix;
+  const std::string tag = call.text("alias");
+  const std::string flag = call.text("flag");
+  if (player.profile.alliance != 0 || player.castle_level() < castle_to_found) return refusal();
+  if (founding_fault(flag, name, tag, founding_gold) || !parse_flag_code(flag)) return refusal(bad_name);
+  for (const auto& [id, alliance] : call.realm.world.alliances) {
+    if (alliance.name == name) return refusal(name_taken);
+    if (alliance.alias == tag) return refusal(tag_taken);
+  }
+  if (!pay(player, {{"gold", founding_gold}})) return refusal(short_of_gold);
+
+  const Id id = call.realm.world.new_id();
+  call.realm.world.alliances[id] = {.id = id,
+                                    .name = name,
+                                    .alias = tag,
+                                    .flag = flag,
+                                    .motto = call.text("motto"),
+                                    .leader = player.profile.nickName,
+                                    .maxQuantity = 30,
+                                    .tax = 0,
+                                    .open = castle_to_join,
+                                    .permission = {{player.id, codes::leader.value}}};
+  player.profile.alliance = id;
+  drop_requests_of(call.realm.world, player.id);
+  return info_of(call.realm, id, refusal()).set("resources", player.res);
+}
+
+JsonObject change_motto(Call& call, Player& player) {
+  Alliance* alliance = own_alliance(call.realm, player);
+  const std::string motto = call.text("motto");
+  if (!alliance || !may(call.realm, player, Right::changeMotto) || ulen(motto) > motto_length) return refusal();
+  alliance->motto = motto;
+  return info_of(call.realm, alliance->id, refusal());
+}
+
+JsonObject change_flag(Call& call, Player& player) {
+  Alliance* alliance = own_alliance(call.realm, player);
+  const std::string flag = call.text("flag");
+  if (!alliance || !may(call.realm, player, Right::changeFlag) || !parse_flag_code(flag)) return refusal();
+  if (!pay(player, {{"ruby", flag_price}})) return refusal();
+  alliance->flag = flag;
+  return info_of(call.realm, alliance->id, refusal()).set("resources", player.res);
+}
+
 }  // namespace
 
 void add_alliance_handlers(Routes& routes) {
@@ -42,6 +264,16 @@ void add_alliance_handlers(Routes& routes) {
   routes.on(clan.top, [](Call& call, Player&) { return success().set("top", ranking(call.realm)); });
   routes.on(clan.find,
             [](Call& call, Player&) { return success().set("clans", ranking(call.realm, call.text("name"))); });
+  routes.on(clan.send_request, send_request);
+  routes.on(clan.list_request, list_request);
+  routes.on(clan.accept_request, accept_request);
+  routes.on(clan.reject_request, reject_request);
+  routes.on(clan.set_rights, set_rights);
+  routes.on(clan.exclude, exclude);
+  routes.on(clan.leave, leave);
+  routes.on(clan.create, create);
+  routes.on(clan.change_motto, change_motto);
+  routes.on(clan.change_flag, change_flag);
 }
 
 }  // namespace brisolt::server

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "alliance/rules/roles.h"
 #include "engine/base/crypto.h"
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
@@ -81,6 +82,7 @@ void equip_veteran(Realm& realm, Player& player) {
   add_vip(player, 1800, realm.now(), 7 * day);
 
   player.profile.alliance = home_alliance;
+  if (Alliance* home = realm.world.alliances.get(home_alliance)) home->permission[player.id] = codes::baron.value;
   gain_experience(realm, player, realm.reference.levels.at(level).exp);
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
   player.progress.tutorial = std::string(tutorial_length, '9');

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/rules/member_list.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
 #include "server/state/player.h"
@@ -33,6 +34,7 @@ struct World {
   Table<Id, FieldArmy> armies;
   Table<Id, Site> sites;
   Table<Id, Alliance> alliances;
+  std::vector<JoinRequest> join_requests;  ///< Those that wait for an answer.
   std::vector<Feedback> feedback;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
@@ -60,6 +62,7 @@ struct World {
     field("armies", armies);
     field("sites", sites);
     field("alliances", alliances);
+    field("join_requests", join_requests);
     field("feedback", feedback);
   }
 };

@@ -1,5 +1,6 @@
 #include "server/world/bots.h"
 
+#include "alliance/rules/roles.h"
 #include "server/players/holdings.h"
 #include "server/players/new_player.h"
 #include "server/world/armies.h"
@@ -42,7 +43,37 @@ void found_alliance(World& world, const Player& leader, Alliance alliance) {
   alliance.leader = leader.profile.nickName;
   alliance.maxQuantity = 30;
   alliance.open = 1;
+  alliance.permission[leader.id] = codes::leader.value;
   world.alliances[alliance.id] = alliance;
+}
+
+/// Members of every rank beside the friendly neighbour, a closed and a full alliance, and a request that waits.
+void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsider) {
+  Alliance& oak = realm.world.alliances.at(home_alliance);
+  const struct {
+    const char* name;
+    PermissionCode code;
+  } members[] = {{"Aldric", codes::lord}, {"Brynn", codes::baron}, {"Cade", codes::knight}, {"Dara", codes::newbie}};
+  int level = 10;
+  for (const auto& [name, code] : members) {
+    const Player& member = create_bot(realm, name, places.ally, level--, home_alliance);
+    oak.permission[member.id] = code.value;
+  }
+
+  const Player& hermit_leader = create_bot(realm, "Veyra", places.shielded, 11, realm.world.new_id());
+  found_alliance(realm.world, hermit_leader,
+                 {.name = "Silent Vale", .alias = "SVL", .flag = "0203100105", .motto = "We keep to ourselves"});
+  realm.world.alliances.at(hermit_leader.profile.alliance).open = 0;
+
+  const Player& lone_leader = create_bot(realm, "Torvin", places.enemy, 8, realm.world.new_id());
+  found_alliance(realm.world, lone_leader, {.name = "Full Moon", .alias = "FLM", .flag = "010E160403", .motto = ""});
+  realm.world.alliances.at(lone_leader.profile.alliance).maxQuantity = 1;
+
+  realm.world.join_requests.push_back({.id = realm.world.new_id(),
+                                       .owner = outsider.id,
+                                       .target = home_alliance,
+                                       .nameSender = outsider.profile.nickName,
+                                       .skinSender = outsider.profile.skin});
 }
 
 void return_to_post(Realm& realm, const Player& bot, FieldArmy& army) {
@@ -71,6 +102,7 @@ Id create_bots(Realm& realm, const BotPlaces& places) {
 
   Player& hermit = create_bot(realm, "Osric", places.shielded, 9, 0);
   grant_bonus(hermit, shield_bonus, 1, realm.now(), 36'500 * day);
+  people_alliances(realm, places, hermit);
   return enemy.id;
 }
 

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "alliance/rules/alliance_card.h"
+#include "alliance/rules/founding.h"
+#include "alliance/rules/member_list.h"
+#include "alliance/rules/roles.h"
+#include "core/state/config.h"
+#include "core/state/record.h"
+
+namespace brisolt {
+namespace {
+
+using testing::ElementsAre;
+using enum Rank;
+
+TEST(AllianceRoles, CodesAndRanksConvertBothWays) {
+  const struct {
+    int code;
+    std::optional<Rank> rank;
+  } cases[] = {{31, leader}, {29, lord}, {15, lord}, {7, baron}, {3, knight},
+               {1, newbie},  {0, free},  {6, {}},    {16, {}},   {-1, {}}};
+  for (const auto& [code, rank] : cases) EXPECT_EQ(c2s_right(PermissionCode{code}), rank) << code;
+  EXPECT_EQ(s2c_right(lord), codes::lord);
+  EXPECT_EQ(s2c_right(leader), codes::leader);
+  EXPECT_EQ(s2c_right(free), codes::none);
+}
+
+TEST(AllianceRoles, ThePlayersOwnRankComesFromTheRecordBySavedUserId) {
+  Config config;
+  config.user_info.id = 7;
+  EXPECT_EQ(get_alliance_right(config), free);
+  EXPECT_EQ(get_alliance_right_user(config), std::nullopt);
+
+  const auto received = read_as<Alliance>(Json::parse(R"({"id": 4, "permission": {"7": 3, "8": 31}})"));
+  ASSERT_TRUE(received);
+  config.alliance = read_as<Alliance>(Json::parse(to_json(*received))).value();
+  EXPECT_EQ(get_alliance_right(config), knight);
+  EXPECT_EQ(get_alliance_right_user(config), codes::knight);
+
+  config.alliance.permission[7] = -5;
+  EXPECT_EQ(get_alliance_right(config), free);
+}
+
+TEST(AllianceCardView, FollowsTheViewersStanding) {
+  Config config;
+  AllianceCard card{.id = 4};
+  EXPECT_EQ(card_view(config, card), CardView::neutral);
+  config.alliance.id = 4;
+  const struct {
+    PermissionCode right;
+    CardView view;
+    bool edits;
+  } cases[] = {{codes::leader, CardView::allies_boss, true},    {codes::lord, CardView::allies_boss, true},
+               {codes::old_lord, CardView::allies_boss, false}, {codes::baron, CardView::allies_boss, false},
+               {codes::outsider, CardView::allies_boss, false}, {codes::knight, CardView::allies_member, false},
+               {codes::newbie, CardView::allies_member, false}};
+  for (const auto& [right, view, edits] : cases) {
+    card.right = right;
+    EXPECT_EQ(card_view(config, card), view) << right.value;
+    EXPECT_EQ(may_edit_card(card), edits) << right.value;
+  }
+  card.id = 5;
+  EXPECT_EQ(card_view(config, card), CardView::enemy);
+  EXPECT_THAT(card_buttons(CardView::enemy),
+              ElementsAre(ElementsAre(CardButton::members), ElementsAre(CardButton::science)));
+}
+
+TEST(AllianceCardView, CastleLevelIsOneWithoutACastle) {
+  Config config;
+  EXPECT_EQ(castle_level(config), 1);
+  config.buildings[3] = {.id = 3, .name = "castle", .level = 8};
+  EXPECT_EQ(castle_level(config), 8);
+}
+
+MemberEntry entry(Rank rank, Id id = 100) { return {.name = "m", .right = rank, .id = id}; }
+
+std::vector<MemberAction> actions(const MemberEntry& entry, Rank viewer, bool own = true, Id player = 1) {
+  std::vector<MemberAction> found;
+  for (const MemberButton& button : member_buttons(entry, viewer, own, player)) found.push_back(button.action);
+  return found;
+}
+
+TEST(MemberButtons, FollowTheRoleTable) {
+  using enum MemberAction;
+  EXPECT_THAT(actions(entry(leader), lord), ElementsAre(info));
+  EXPECT_THAT(actions(entry(lord), lord), ElementsAre(info));
+  EXPECT_THAT(actions(entry(lord), leader), ElementsAre(info, down, del));
+  EXPECT_THAT(actions(entry(baron), lord), ElementsAre(info, up, down, del));
+  EXPECT_THAT(actions(entry(newbie), baron), ElementsAre(info, up, del));
+  EXPECT_THAT(actions(entry(knight), baron), ElementsAre(info, up, down, del));
+  EXPECT_THAT(actions(entry(baron), baron), ElementsAre(info));
+  EXPECT_THAT(actions(entry(knight), leader, false), ElementsAre(info));
+  EXPECT_THAT(actions(entry(free), baron), ElementsAre(info, accept, reject));
+  EXPECT_THAT(actions(entry(free), knight), ElementsAre(info));
+  EXPECT_THAT(actions(entry(leader, 1), leader), ElementsAre(info, leave));
+
+  for (const Rank viewer : {leader, lord, baron}) {
+    for (const Rank rank : {leader, lord, baron, knight, newbie, free}) {
+      std::set<Corner> corners;
+      for (const MemberButton& button : member_buttons(entry(rank, rank == viewer ? 1 : 100), viewer, true, 1)) {
+        EXPECT_TRUE(corners.insert(button.corner).second);
+      }
+    }
+  }
+}
+
+TEST(MemberEntries, RequestsFollowTheMembersOnlyForThoseWhoAnswerThem) {
+  const MemberRoll roll{.profiles = {{"Ana", 2, 10}, {"Bo", 3, 11}, {"Cy", 1, 12}},
+                        .permission = {{10, 31}, {11, 29}},
+                        .requests = {{.id = 90, .owner = 20, .target = 4}}};
+  const auto ranks = [](const std::vector<MemberEntry>& entries) {
+    std::vector<Rank> found;
+    for (const MemberEntry& entry : entries) found.push_back(entry.right);
+    return found;
+  };
+  EXPECT_THAT(ranks(member_entries(roll, baron, true)), ElementsAre(leader, lord, newbie, free));
+  EXPECT_THAT(ranks(member_entries(roll, knight, true)), ElementsAre(leader, lord, newbie));
+  EXPECT_THAT(ranks(member_entries(roll, leader, false)), ElementsAre(leader, lord, newbie));
+
+  const auto entries = member_entries(roll, leader, true);
+  EXPECT_EQ(entries.back().name, "Name");
+  EXPECT_EQ(entries.back().request, 90);
+  EXPECT_EQ(member_blocks(entries)[0].front()->name, "Ana");
+}
+
+TEST(Founding, RulesAreTestedInOrder) {
+  const std::string thirty_letters = [] {
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "ж";
+    return name;
+  }();
+  const struct {
+    std::string flag, name, tag;
+    Amount gold;
+    std::optional<std::string_view> fault;
+  } cases[] = {
+      {"010B040802", "Oak", "OAK", 50000, {}},      {"010B040802", thirty_letters, "a1Z", 50000, {}},
+      {"010B04080", "Oak", "OAK", 50000, "err8"},   {"010B040802", thirty_letters + "ж", "OAK", 50000, "err2"},
+      {"010B040802", "Oa", "OA", 50000, "err3"},    {"010B040802", "Oak", "OA", 50000, "err4"},
+      {"010B040802", "Oak", "ж", 50000, "err4"},    {"010B040802", "Oak", "O-K", 50000, "err5"},
+      {"010B040802", "Oak", "OAK", 49999, "err10"},
+  };
+  for (const auto& [flag, name, tag, gold, fault] : cases) EXPECT_EQ(founding_fault(flag, name, tag, gold), fault);
+
+  EXPECT_TRUE(may_type_name(thirty_letters));
+  EXPECT_FALSE(may_type_name(thirty_letters + "a"));
+  EXPECT_TRUE(may_type_tag("aB"));
+  EXPECT_FALSE(may_type_tag("a b"));
+  EXPECT_FALSE(may_type_tag("abcd"));
+  EXPECT_EQ(founding_refusal(41), "wrong_name");
+  EXPECT_EQ(founding_refusal(std::nullopt), "create_alliance4");
+}
+
+}  // namespace
+}  // namespace brisolt

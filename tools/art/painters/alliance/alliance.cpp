@@ -1,0 +1,130 @@
+// The alliance card, its member list and the alliance browser, in the pixels of a screen of 1080 by 1920.
+
+#include "art/kit/icon.h"
+#include "art/kit/interface.h"
+
+namespace brisolt::art {
+namespace {
+
+/// A great hall in the evening, with banners on the walls: behind the card, the browser and the creation form.
+void hall(Canvas& canvas) {
+  backdrop(canvas, Surface::masonry, 0x3c3a48);
+  const Box box = canvas.box();
+  canvas.spot(Box{box.w * 0.1, -box.h * 0.05, box.w * 0.8, box.h * 0.5}, {0xffc070, 0.35}, Blend::add);
+  for (const double u : {0.12, 0.88}) {
+    const Box banner = Box::around(box.at(u, 0.32), box.w * 0.12, box.h * 0.3);
+    ribbon(canvas, banner, face::crimson);
+  }
+  vignette(canvas, box, 0.6);
+}
+
+void icon_picture(Catalogue& catalogue, const std::string& name, int size, const std::string& glyph,
+                  const Material& material) {
+  declare_icon(catalogue, "interface/alliance/" + name, size, {.glyph = glyph, .material = material});
+}
+
+void action_button(Catalogue& catalogue, const std::string& name, Color color, const std::string& glyph) {
+  catalogue.picture("interface/alliance/btn_" + name + ".png", 124, 124, [color, glyph](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = color, .glyph = glyph});
+  });
+}
+
+void declare_card(Catalogue& catalogue) {
+  catalogue.picture("interface/alliance/alliance_main_scene_v2.jpg", 1080, 1920, hall);
+  // Behind the flag, 0.36 of the screen's height square.
+  catalogue.picture("interface/alliance/background.png", 690, 690, [](Canvas& canvas) {
+    const Box box = canvas.box();
+    canvas.fill(circle(box.center(), box.w * 0.48), Color{0x000000, 0.35});
+    canvas.spot(box.inset(box.w * 0.08), {0xffe0a0, 0.45}, Blend::add);
+    ring(canvas, box.inset(box.w * 0.03), material::trim, 0.035);
+  });
+  catalogue.picture("interface/player/name_background.png", 660, 90, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x2a2a3c, .rim_width = 4, .radius = 40});
+  });
+  // The panel of the four figures, 0.92 of the screen's width.
+  catalogue.picture("interface/alliance/form_alliance_fg.png", 1000, 240, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x2c3448, .rim_width = 6, .radius = 18, .ornate = true});
+  });
+  catalogue.picture("interface/alliance/frame_description.jpg", 1000, 560, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::slate, 0x202634);
+    frame(canvas, canvas.box(), 12);
+  });
+  icon_picture(catalogue, "leader.png", 96, "crown", material::gold);
+  icon_picture(catalogue, "cross_swords.png", 96, "crossed-swords", material::silver);
+  icon_picture(catalogue, "taxes.png", 96, "two-coins", material::gold);
+  icon_picture(catalogue, "numbers.png", 96, "three-friends", material::bronze);
+  catalogue.picture("interface/alliance/feather_edit_btn.png", 110, 110, [](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = face::gold, .glyph = "quill"});
+  });
+  // A row of the card's buttons holds two, 0.4 of the screen's width each.
+  // The motto editor's cancel; its apply is the sign-in button.
+  declare_button(catalogue, "interface/login_btn_over.png", "interface/login_btn_over_hit.png", 400, 116,
+                 {.color = face::crimson});
+  declare_button(catalogue, "interface/button_blue.png", "interface/button_blue_hit.png", 430, 116,
+                 {.color = face::blue});
+}
+
+void declare_members(Catalogue& catalogue) {
+  // The top band is 0.28 of the screen's height, the rest below it.
+  catalogue.picture("interface/alliance/alliance_members_background_top.jpg", 1080, 540, [](Canvas& canvas) {
+    backdrop(canvas, Surface::damask, 0x3a2c3c);
+    canvas.spot(canvas.box().inset(120), {0xffd080, 0.35}, Blend::add);
+    vignette(canvas, canvas.box(), 0.5);
+  });
+  catalogue.picture("interface/alliance/alliance_members_background_bottom.jpg", 1080, 1380,
+                    [](Canvas& canvas) { backdrop(canvas, Surface::slate, 0x283040); });
+  catalogue.picture("interface/alliance/alliance_strip.png", 1000, 96, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x3c4a6a, .rim_width = 4, .radius = 14});
+  });
+  catalogue.picture("interface/alliance/open_close_btn.png", 80, 80, [](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = face::gold});
+    emboss(canvas, chevron_sign(canvas.box().scaled(0.5), pi / 2), material::ivory, {.shadow = 2});
+  });
+  // The leader's wings spread behind the name plate, 0.6 of the screen's width.
+  catalogue.picture("interface/alliance/wings_for_leader.png", 660, 160, [](Canvas& canvas) {
+    const Box box = canvas.box();
+    for (const double side : {-1.0, 1.0}) {
+      Path wing;
+      const Point root = box.at(0.5 + side * 0.08, 0.5);
+      wing.line(root);
+      for (int feather = 0; feather <= 5; ++feather) {
+        const double u = 0.5 + side * (0.16 + 0.066 * feather);
+        wing.line(box.at(u, 0.12 + feather * 0.12)).line(box.at(u - side * 0.03, 0.2 + feather * 0.12));
+      }
+      wing.line(box.at(0.5 + side * 0.12, 0.9));
+      emboss(canvas, wing.close(), material::gold, {.depth = 4, .outline = 2});
+    }
+  });
+  action_button(catalogue, "info", face::blue, "info");
+  action_button(catalogue, "del", face::crimson, "trash-can");
+  action_button(catalogue, "accept", face::forest, "check-mark");
+  action_button(catalogue, "reject", face::crimson, "cancel");
+  action_button(catalogue, "leave", face::crimson, "exit-door");
+}
+
+void declare_browser(Catalogue& catalogue) {
+  catalogue.picture("interface/alliance/background_alliance_top.png", 1080, 1920, hall);
+  // The strip under the search, 0.19 of the screen's height.
+  catalogue.picture("interface/alliance/background_alliance_bottom.png", 1080, 370, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::planks, 0x5a3c28);
+    vignette(canvas, canvas.box(), 0.4);
+  });
+  catalogue.picture("interface/bg_edit.png", 860, 80, [](Canvas& canvas) { well(canvas, canvas.box()); });
+  catalogue.picture("interface/btn_thing_find.png", 110, 110, [](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = face::gold, .glyph = "magnifying-glass"});
+  });
+  // Under an entry's name, 0.45 of the screen's width.
+  catalogue.picture("interface/alliance/text_background.png", 480, 72, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x1e2432, .rim_width = 3, .radius = 30});
+  });
+}
+
+}  // namespace
+
+void declare_alliance_alliance(Catalogue& catalogue) {
+  declare_card(catalogue);
+  declare_members(catalogue);
+  declare_browser(catalogue);
+}
+
+}  // namespace brisolt::art

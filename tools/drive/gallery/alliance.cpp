@@ -1,0 +1,114 @@
+#include "alliance/svc_alliance_main.h"
+#include "alliance/svc_alliance_members.h"
+#include "alliance/svc_alliance_select.h"
+#include "core/state/config.h"
+#include "drive/gallery.h"
+#include "ui/panels/bottom/doors.h"
+
+namespace brisolt::drive {
+namespace {
+
+constexpr Setup changes{.changes_state = true};
+
+/// The player's own alliance, as the server gives it, and its card.
+void open_own_card(Client& player, Game& game) {
+  open_alliance(game);
+  player.wait_for(Scene::ALLIANCE_MAIN);
+}
+
+std::vector<Alliance> sample_alliances() {
+  const std::vector<Json> members(12);
+  return {{.id = 31,
+           .name = "Golden Oak",
+           .alias = "OAK",
+           .flag = "010C080F02",
+           .power = 1'250'000,
+           .maxQuantity = 30,
+           .members = members},
+          {.id = 32,
+           .name = "Iron Wolves",
+           .alias = "IRW",
+           .flag = "020B050902",
+           .power = 864'000,
+           .maxQuantity = 30,
+           .members = {Json(), Json()}},
+          {.id = 33, .name = "Silent Vale", .alias = "SVL", .flag = "0203100105", .power = 12'400, .maxQuantity = 20},
+          {.id = 34,
+           .name = "The Brotherhood of the Long Winter Night",
+           .alias = "XXX",
+           .flag = "010E160403",
+           .power = 950,
+           .maxQuantity = 1,
+           .members = {Json()}},
+          {.id = 35, .name = "Ash", .alias = "ASH", .flag = "0201010F04", .power = 0, .maxQuantity = 10}};
+}
+
+void card_scenes(Gallery& gallery) {
+  gallery.scene("card_own", open_own_card);
+  gallery.scene("card_leader", changes, [](Client& player, Game& game) {
+    open_own_card(player, game);
+    game.SCENES.hide(Scene::ALLIANCE_MAIN);
+    AllianceCard card = own_card(game.CONFIG);
+    card.right = codes::leader;
+    game.SCENES.show(&svcAllianceMain::create, card);
+  });
+  gallery.scene("card_motto_editing", changes, [](Client& player, Game& game) {
+    open_own_card(player, game);
+    game.SCENES.hide(Scene::ALLIANCE_MAIN);
+    AllianceCard card = own_card(game.CONFIG);
+    card.right = codes::leader;
+    game.SCENES.show(&svcAllianceMain::create, card);
+    player.tap_node("motto_edit");
+  });
+  gallery.scene("card_of_enemy", [](Client&, Game& game) {
+    game.SCENES.show(&svcAllianceMain::create, card_of(sample_alliances()[1], codes::outsider));
+  });
+  gallery.scene("card_for_outsider", changes, [](Client&, Game& game) {
+    game.CONFIG.alliance = {};
+    AllianceCard card = card_of(sample_alliances()[0], codes::outsider);
+    card.leader = "Elowen";
+    game.SCENES.show(&svcAllianceMain::create, card);
+  });
+  gallery.scene("card_windowed", [](Client&, Game& game) {
+    AllianceCard card = card_of(sample_alliances()[1], codes::outsider);
+    card.type = AllianceCard::Type::windowed;
+    card.leader = "Mordrek";
+    game.SCENES.show(&svcAllianceMain::create, card);
+  });
+}
+
+void member_scenes(Gallery& gallery) {
+  gallery.scene("members", [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("members");
+    player.wait_for(Scene::ALLIANCE_MEMBERS);
+  });
+  gallery.scene("members_open", changes, [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("members");
+    player.wait_for(Scene::ALLIANCE_MEMBERS);
+    for (const char* block : {"block_1", "block_2", "block_3", "block_4", "block_5"}) player.tap_node(block);
+    player.tap_node("member_" + std::to_string(game.CONFIG.user_info.id));
+  });
+}
+
+void browser_scenes(Gallery& gallery) {
+  gallery.scene("browser", [](Client&, Game& game) {
+    game.SCENES.show(&svcAllianceSelect::create, {.list = sample_alliances()});
+  });
+  gallery.scene("browser_join_question", [](Client& player, Game& game) {
+    game.SCENES.show(&svcAllianceSelect::create, {.list = sample_alliances()});
+    player.tap_node("join_32");
+  });
+  gallery.scene("browser_empty", [](Client&, Game& game) { game.SCENES.show(&svcAllianceSelect::create, {}); });
+}
+
+}  // namespace
+
+void gallery_alliance(Gallery& gallery) {
+  card_scenes(gallery);
+  member_scenes(gallery);
+  browser_scenes(gallery);
+}
+
+}  // namespace brisolt::drive
