@@ -1,0 +1,163 @@
+#include "alliance/rules/roles.h"
+#include "core/net/lib_api.h"
+#include "core/protocol/lib_cgi_api.h"
+#include "core/state/config.h"
+#include "economy/rewards/lib_logs.h"
+#include "server/realm.h"
+#include "server/world/homeland.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+using testing::Contains;
+using testing::Field;
+
+/// The veteran, a baron of the friendly neighbour's alliance, and the members that the server plays.
+class Alliances : public Journey {
+ protected:
+  server::Realm& realm() { return driver.server().realm(); }
+  server::Player& on_server(const Client& client) {
+    return realm().world.players.at(client.game().CONFIG.user_info.id);
+  }
+  Alliance& home() { return realm().world.alliances.at(server::home_alliance); }
+
+  Id member_named(std::string_view name) {
+    for (const auto& [id, member] : realm().world.players) {
+      if (member.profile.nickName == name) return id;
+    }
+    return 0;
+  }
+
+  void open_card(Client& client) {
+    client.tap_node("btn_alliance");
+    client.wait_for(Scene::ALLIANCE_MAIN);
+  }
+
+  void open_members(Client& client) {
+    open_card(client);
+    client.tap_node("members");
+    client.wait_for(Scene::ALLIANCE_MEMBERS);
+    for (int block = 1; block <= 5; ++block) client.tap_node("block_" + std::to_string(block));
+  }
+
+  /// A second player, who has left their alliance, with a castle of that level.
+  Client& outsider(int castle_level) {
+    Client& other = driver.add_client();
+    other.sign_in();
+    server::Player& player = on_server(other);
+    player.profile.alliance = 0;
+    home().permission.erase(player.id);
+    for (auto& [id, building] : player.buildings) {
+      if (building.name == "castle") building.level = castle_level;
+    }
+    other.game().CONFIG.buildings = player.buildings;
+    return other;
+  }
+};
+
+TEST_F(Alliances, AnOutsiderAsksToJoinAndABaronTakesThemIn) {
+  Client& other = outsider(4);
+  other.tap_node("btn_alliance");
+  other.wait_for(Scene::ALLIANCE_SELECT);
+  other.tap_node("join_" + std::to_string(server::home_alliance));
+  other.tap_node("yes");
+  EXPECT_TRUE(other.shows_key("obj_alliance.select.cmp1"));
+  other.tap_key("obj_alliance.select.cmp1");
+  EXPECT_THAT(other.game().LOG.events, Contains(Field(&TaskEvent::result, "set_apply")));
+
+  open_members(player);
+  const Id joiner = other.game().CONFIG.user_info.id;
+  player.tap_node("member_" + std::to_string(joiner));
+  player.tap_node("btn_accept");
+  player.tap_key("obj_alliance.members.q1.3");
+  EXPECT_TRUE(player.shows_key("obj_alliance.members.cmp1"));
+  EXPECT_EQ(on_server(other).profile.alliance, server::home_alliance);
+  EXPECT_EQ(home().permission.at(joiner), codes::newbie.value);
+
+  other.wait(1000);
+  EXPECT_FALSE(other.game().SCENES.is_showed(Scene::ALLIANCE_SELECT));
+  EXPECT_EQ(other.game().CONFIG.alliance.id, server::home_alliance);
+  EXPECT_EQ(other.game().CONFIG.user_info.profile.alliance, server::home_alliance);
+  open_card(other);
+  EXPECT_TRUE(other.shows_key("obj_alliance.members_title"));
+}
+
+TEST_F(Alliances, ACastleBelowFourMayNotAskAndAClosedAllianceRefuses) {
+  Client& other = outsider(3);
+  other.tap_node("btn_alliance");
+  other.wait_for(Scene::ALLIANCE_SELECT);
+  other.tap_node("join_" + std::to_string(server::home_alliance));
+  EXPECT_TRUE(other.shows_key("alliance_error.alliance_5"));
+  EXPECT_TRUE(realm().world.join_requests.size() == 1) << "only the one that the world begins with";
+
+  home().open = 0;
+  for (auto& [id, building] : on_server(other).buildings) {
+    if (building.name == "castle") building.level = 4;
+  }
+  other.game().CONFIG.buildings = on_server(other).buildings;
+  other.tap_node("join_" + std::to_string(server::home_alliance));  // Closes the warning.
+  other.tap_node("join_" + std::to_string(server::home_alliance));
+  other.tap_node("yes");
+  EXPECT_TRUE(other.shows_key("error_server.create_alliance13"));
+}
+
+TEST_F(Alliances, ABaronRaisesANewbieAndThenExpelsThem) {
+  const Id dara = member_named("Dara");
+  open_members(player);
+  player.tap_node("member_" + std::to_string(dara));
+  player.tap_node("btn_up");
+  EXPECT_EQ(home().permission.at(dara), codes::knight.value);
+
+  player.tap_node("member_" + std::to_string(dara));
+  player.tap_node("btn_del");
+  player.tap_key("obj_alliance.members.q4.3");
+  EXPECT_EQ(realm().world.players.at(dara).profile.alliance, 0);
+  EXPECT_FALSE(player.shows("Dara"));
+}
+
+TEST_F(Alliances, TheServerRefusesWhatTheRanksDoNotAllow) {
+  const Id aldric = member_named("Aldric");
+  Request raise = game().cgi.clan.set_rights;
+  raise.url = aldric;
+  raise.body["permission"] = codes::leader.value;
+  raise.body["idClan"] = server::home_alliance;
+  std::optional<bool> raised;
+  game().api.cgi_perform(raise, [&](const Reply& reply) { raised = reply.succeeded(); });
+  player.wait(500);
+  EXPECT_EQ(raised, false);
+  EXPECT_EQ(home().permission.at(aldric), codes::lord.value);
+}
+
+TEST_F(Alliances, ABaronLeavesAndTheProfileFollows) {
+  open_members(player);
+  player.tap_node("member_" + std::to_string(game().CONFIG.user_info.id));
+  player.tap_node("btn_leave");
+  player.tap_key("obj_alliance.members.q3.3");
+  EXPECT_EQ(game().CONFIG.alliance.id, 0);
+  EXPECT_EQ(game().CONFIG.user_info.profile.alliance, 0);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MEMBERS));
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+  EXPECT_EQ(on_server(player).profile.alliance, 0);
+}
+
+TEST_F(Alliances, ALordOfTheNewCodeChangesTheMotto) {
+  home().permission[game().CONFIG.user_info.id] = codes::lord.value;
+  open_card(player);
+  player.tap_node("motto_edit");
+  player.type(" and tall crowns");
+  player.tap_node("motto_apply");  // The first touch beside the field closes it.
+  player.tap_node("motto_apply");
+  EXPECT_EQ(home().motto, "Deep roots and tall crowns");
+  EXPECT_EQ(game().CONFIG.alliance.motto, "Deep roots and tall crowns");
+  EXPECT_TRUE(player.shows("Deep roots and tall crowns"));
+
+  home().permission[game().CONFIG.user_info.id] = codes::old_lord.value;
+  player.tap_key("obj_alliance.cmp2");
+  player.back();
+  open_card(player);
+  EXPECT_FALSE(player.shows_picture("interface/alliance/feather_edit_btn.png"));
+}
+
+}  // namespace
+}  // namespace brisolt
