@@ -19,6 +19,7 @@
 #include "data/texts.h"
 #include "ui/boxes/svc_notice.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/pane.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_input_text.h"
@@ -85,7 +86,7 @@ void svcAllianceMain::create(const Params& params) {
   }
 
   pane.image("interface/player/title_background.png", {.y = -400, .width = 860, .height = 100});
-  pane.label("(" + card.alias + ") " + card.name,
+  pane.label(Mirror(game).figure("(" + card.alias + ") " + card.name),
              {.y = -402, .size = 44, .color = colors::gold, .room = 800, .font = font_title});
   draw_figures(pane.part({.y = -230}));
   draw_motto(pane.part({.y = 200}));
@@ -118,7 +119,8 @@ void svcAllianceMain::draw_figures(const Pane& pane) {
   figure("leader.png", leader, -250, -50);
   figure("cross_swords.png", ci_norm(card.total_force), 250, -50);
   GUI.taxes = figure("taxes.png", std::to_string(card.taxes) + "%", -250, 50);
-  figure("numbers.png", std::to_string(card.cur_members) + " / " + std::to_string(card.total_members), 250, 50);
+  figure("numbers.png",
+         Mirror(game).figure(std::to_string(card.cur_members) + " / " + std::to_string(card.total_members)), 250, 50);
 }
 
 void svcAllianceMain::draw_motto(const Pane& pane) {

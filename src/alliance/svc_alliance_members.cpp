@@ -79,7 +79,7 @@ void svcAllianceMembers::draw() {
 }
 
 void svcAllianceMembers::draw_leader(const MemberEntry& leader) {
-  const double scale = _H / Pane::design_height;
+  const double scale = Pane::full_screen_scale(game);
   const Pane pane(game,
                   GUI.leader->add_group({.x = centerX, .y = FULL_H * 0.28 - 230 * scale, .scale = {scale, scale}}));
   pane.image("interface/alliance/wings_for_leader.png", {.y = 110, .width = 660, .height = 160});
@@ -94,7 +94,7 @@ void svcAllianceMembers::draw_leader(const MemberEntry& leader) {
 }
 
 double svcAllianceMembers::draw_block(std::size_t block, const std::vector<const MemberEntry*>& entries, double top) {
-  const double scale = _H / Pane::design_height;
+  const double scale = Pane::full_screen_scale(game);
   const auto content = GUI.list->content();
   const Pane strip(game,
                    content->add_group({.x = _W / 2, .y = top + strip_height * scale / 2, .scale = {scale, scale}}));

@@ -43,9 +43,8 @@ void svcAllianceSelect::create(const Params& params) {
                 {.x = centerX, .y = strip_top, .width = FULL_W, .height = strip_height + SAFE_Y, .anchor = anchor::top})
       ->swallow_touches();
 
-  const Pane strip = Pane(game, GR->add_group({.x = centerX,
-                                               .y = strip_top + strip_height / 2,
-                                               .scale = {_H / Pane::design_height, _H / Pane::design_height}}));
+  const Pane strip = Pane(
+      game, GR->add_group({.x = centerX, .y = strip_top + strip_height / 2, .scale = Pane::full_screen_scale(game)}));
   strip.image("interface/bg_edit.png", {.x = -70, .y = -80, .width = 860, .height = 80});
   GUI.search = game.INPUT_TEXT.create({.id = "alliance_search",
                                        .gr = strip.group,
@@ -89,9 +88,8 @@ void svcAllianceSelect::draw_list() {
   for (std::size_t i = 0; i < list_.size(); ++i) {
     const bool left = i % 2 == 0;
     const double x = Mirror(game).x(left ? _W * 0.25 : _W * 0.75, _W);
-    const auto cell = content->add_group({.x = x,
-                                          .y = cell_height * (static_cast<double>(i / 2) + 0.5),
-                                          .scale = {_H / Pane::design_height, _H / Pane::design_height}});
+    const auto cell = content->add_group(
+        {.x = x, .y = cell_height * (static_cast<double>(i / 2) + 0.5), .scale = Pane::full_screen_scale(game)});
     draw_entry(cell, list_[i]);
   }
   // The rows' own height, so that an odd last entry is not cut off.
@@ -105,11 +103,12 @@ void svcAllianceSelect::draw_entry(const Handle<Group>& cell, const Alliance& al
   on_touch_down(flag, [this, alliance] { open_card(alliance); });
   flag->set_name("flag_" + std::to_string(alliance.id));
   pane.image("interface/alliance/text_background.png", {.y = 20, .width = 480, .height = 72});
-  pane.label("(" + alliance.alias + ") " + alliance.name, {.y = 18, .size = 32, .room = 440});
+  const Mirror mirror(game);
+  pane.label(mirror.figure("(" + alliance.alias + ") " + alliance.name), {.y = 18, .size = 32, .room = 440});
   pane.image("interface/alliance/cross_swords.png", {.x = -200, .y = 90, .fit_height = 54});
   pane.label(ci_norm(alliance.power), {.x = -165, .y = 90, .size = 32, .room = 110, .align = Align::left});
   pane.image("interface/alliance/numbers.png", {.x = 40, .y = 90, .fit_height = 54});
-  pane.label(std::to_string(alliance.members.size()) + "/" + std::to_string(alliance.maxQuantity),
+  pane.label(mirror.figure(std::to_string(alliance.members.size()) + "/" + std::to_string(alliance.maxQuantity)),
              {.x = 75, .y = 90, .size = 32, .room = 140, .align = Align::left});
   const Pane join = pane.part({.y = 180});
   on_touch_down(join.image("interface/button_blue.png",
