@@ -1,20 +1,37 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "alliance/flag_editor.h"
 #include "alliance/rules/alliance_card.h"
-#include "core/screen.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
-/// Composes an alliance's flag, and pays for the change; it opens the card again from its record when it closes.
-class svcFlagConstructor final : public Screen {
+/// Composes a new flag for the player's alliance and pays for it. However it closes, but for a logout, the alliance
+/// card opens again from its record, with the new flag if one was saved.
+class svcFlagConstructor final : public Window {
  public:
   static constexpr Scene key = Scene::FLAG_CONSTRUCTOR;
-  using Screen::Screen;
+  using Window::Window;
 
   using Params = std::shared_ptr<AllianceCard>;
   void create(const Params& card);
+
+ private:
+  void hide() override;
+  void check_save();
+  void save();
+
+  Params card_;
+  FlagCode start_;
+  std::optional<FlagEditor> editor_;
+  bool may_save_ = false;
+
+  struct {
+    Handle<Group> save;
+  } GUI;
 };
 
 }  // namespace brisolt

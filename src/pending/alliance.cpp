@@ -1,9 +1,7 @@
 #include "alliance/svc_alliance_battlelog.h"
-#include "alliance/svc_alliance_create.h"
 #include "alliance/svc_alliance_science.h"
 #include "alliance/svc_alliance_settings.h"
 #include "alliance/svc_alliance_store.h"
-#include "alliance/svc_flag_constructor.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
@@ -15,9 +13,5 @@ void svcAllianceBattleLog::show(const Params&) { close_unbuilt(game, key); }
 void svcAllianceScience::show(const Params&) { close_unbuilt(game, key); }
 
 void svcAllianceStore::show(const Params&) { close_unbuilt(game, key); }
-
-void svcAllianceCreate::create(const Params&) { close_unbuilt(game, key); }
-
-void svcFlagConstructor::create(const Params&) { close_unbuilt(game, key); }
 
 }  // namespace brisolt

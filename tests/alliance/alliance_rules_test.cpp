@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/rules/alliance_card.h"
+#include "alliance/rules/flag_choice.h"
 #include "alliance/rules/founding.h"
 #include "alliance/rules/member_list.h"
 #include "alliance/rules/roles.h"
@@ -150,6 +151,49 @@ TEST(Founding, RulesAreTestedInOrder) {
   EXPECT_FALSE(may_type_tag("abcd"));
   EXPECT_EQ(founding_refusal(41), "wrong_name");
   EXPECT_EQ(founding_refusal(std::nullopt), "create_alliance4");
+}
+
+TEST(FlagChoice, StepsGoRoundAndSkipTheOtherColour) {
+  using enum FlagPart;
+  const struct {
+    FlagPart part;
+    int direction;
+    int canvas_color, emblem_color;
+    int value_before, value_after;
+  } cases[] = {
+      {canvas_color, 1, 15, 1, 15, 2}, {canvas_color, -1, 1, 15, 1, 14}, {canvas_color, -1, 1, 3, 1, 15},
+      {canvas, 1, 1, 2, 2, 1},         {emblem, 1, 1, 2, 30, 1},         {zoom, -1, 1, 2, 1, 4},
+  };
+  for (const auto& [part, direction, canvas_color, emblem_color, before, after] : cases) {
+    FlagChoice choice{{.canvas_color = canvas_color, .emblem_color = emblem_color}};
+    choice[part] = before;
+    choice.step(part, direction);
+    EXPECT_EQ(choice[part], after) << static_cast<int>(part) << " from " << before;
+  }
+
+  const FlagChoice start = FlagChoice::from("0108030E04", {});
+  EXPECT_EQ(start.code, (FlagCode{.canvas = 1, .canvas_color = 8, .emblem = 3, .emblem_color = 14, .zoom = 4}));
+  EXPECT_EQ(FlagChoice::from("0110030E04", {.canvas = 2}).code.canvas, 2) << "a colour outside the list";
+  EXPECT_EQ((FlagCode{.canvas = 2, .canvas_color = 12, .emblem = 30, .emblem_color = 1, .zoom = 3}).hex(),
+            "020C1E0103");
+}
+
+TEST(FlagChoice, ARandomFlagHasTwoColoursAndSavingNeedsAChangeAndRubies) {
+  Random random(7);
+  FlagChoice choice;
+  for (int draw = 0; draw < 200; ++draw) {
+    choice.draw_at_random(random);
+    EXPECT_NE(choice.code.canvas_color, choice.code.emblem_color);
+    EXPECT_TRUE(parse_flag_code(choice.code.hex()));
+  }
+  const FlagCode start;
+  FlagChoice stepped{start};
+  EXPECT_FALSE(may_save_flag(start, stepped.code, 10'000));
+  stepped.step(FlagPart::zoom, 1);
+  EXPECT_TRUE(may_save_flag(start, stepped.code, flag_change_price));
+  EXPECT_FALSE(may_save_flag(start, stepped.code, flag_change_price - 1));
+  stepped.step(FlagPart::zoom, -1);
+  EXPECT_FALSE(may_save_flag(start, stepped.code, 10'000));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "alliance/svc_alliance_create.h"
 #include "alliance/svc_alliance_main.h"
 #include "alliance/svc_alliance_members.h"
 #include "alliance/svc_alliance_select.h"
+#include "alliance/svc_flag_constructor.h"
 #include "core/state/config.h"
 #include "drive/gallery.h"
 #include "ui/panels/bottom/doors.h"
@@ -103,12 +105,37 @@ void browser_scenes(Gallery& gallery) {
   gallery.scene("browser_empty", [](Client&, Game& game) { game.SCENES.show(&svcAllianceSelect::create, {}); });
 }
 
+void founding_scenes(Gallery& gallery) {
+  gallery.scene("flag_editor", changes, [](Client& player, Game& game) {
+    open_own_card(player, game);
+    game.SCENES.hide(Scene::ALLIANCE_MAIN);
+    AllianceCard card = own_card(game.CONFIG);
+    card.right = codes::leader;
+    game.SCENES.show(&svcFlagConstructor::create, std::make_shared<AllianceCard>(card));
+  });
+  gallery.scene("flag_editor_changed", changes, [](Client& player, Game& game) {
+    game.SCENES.show(&svcFlagConstructor::create, std::make_shared<AllianceCard>(own_card(game.CONFIG)));
+    player.tap_node("arrow_2_next");
+    player.tap_node("arrow_3_back");
+  });
+  gallery.scene("creation", changes, [](Client&, Game& game) {
+    game.CONFIG.alliance = {};
+    game.SCENES.show(&svcAllianceCreate::create, {});
+  });
+  gallery.scene("creation_refused", changes, [](Client& player, Game& game) {
+    game.CONFIG.alliance = {};
+    game.SCENES.show(&svcAllianceCreate::create, {});
+    player.tap_node("found");
+  });
+}
+
 }  // namespace
 
 void gallery_alliance(Gallery& gallery) {
   card_scenes(gallery);
   member_scenes(gallery);
   browser_scenes(gallery);
+  founding_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

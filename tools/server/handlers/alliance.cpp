@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "alliance/rules/alliance_card.h"
+#include "alliance/rules/flag_choice.h"
 #include "alliance/rules/founding.h"
 #include "alliance/rules/member_list.h"
 #include "core/helpers/plain_texts.h"
@@ -16,7 +17,6 @@ constexpr int name_taken = 22;
 constexpr int tag_taken = 21;
 constexpr int short_of_gold = 19;
 constexpr int bad_name = 41;
-constexpr Amount flag_price = 500;  ///< In rubies.
 
 /// The rank stored for a member, a newbie when none is.
 PermissionCode code_of(const Alliance& alliance, Id member) {
@@ -247,9 +247,9 @@ JsonObject change_motto(Call& call, Player& player) {
 
 JsonObject change_flag(Call& call, Player& player) {
   Alliance* alliance = own_alliance(call.realm, player);
-  const std::string flag = call.text("flag");
+  const std::string flag = call.suffix;
   if (!alliance || !may(call.realm, player, Right::changeFlag) || !parse_flag_code(flag)) return refusal();
-  if (!pay(player, {{"ruby", flag_price}})) return refusal();
+  if (!pay(player, {{"ruby", flag_change_price}})) return refusal();
   alliance->flag = flag;
   return info_of(call.realm, alliance->id, refusal()).set("resources", player.res);
 }

@@ -119,12 +119,38 @@ void declare_browser(Catalogue& catalogue) {
   });
 }
 
+void declare_flag_editor(Catalogue& catalogue) {
+  // A timbered wall in lamplight: behind the flag editor and the battle log.
+  catalogue.picture("interface/alliance/battlelog_background.jpg", 1080, 1920, [](Canvas& canvas) {
+    backdrop(canvas, Surface::planks, 0x4a3424);
+    const Box box = canvas.box();
+    canvas.spot(Box::around(box.at(0.5, 0.28), box.w * 0.9, box.h * 0.3), {0xffd090, 0.3}, Blend::add);
+    vignette(canvas, box, 0.7);
+  });
+  // The rows' arrows point forward; the back ones are mirrored on the screen. 0.08 of the screen's width.
+  for (const auto& [name, color] :
+       {std::pair{"def_arrow.png", face::gold}, {"over_arrow.png", face::gold.darker(0.3)}}) {
+    catalogue.picture(std::string("interface/") + name, 104, 104, [color = color](Canvas& canvas) {
+      round_button(canvas, canvas.box(), {.color = color});
+      emboss(canvas, chevron_sign(canvas.box().scaled(0.46).moved({4, 0}), 0), material::ivory, {.shadow = 2});
+    });
+  }
+  catalogue.picture("interface/polosa_gor1.png", 1000, 28, [](Canvas& canvas) { separator(canvas, canvas.box()); });
+  catalogue.picture("interface/random.png", 130, 130, [](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = face::purple, .glyph = "perspective-dice-six-faces-random"});
+  });
+  catalogue.picture("interface/btn_thing_exch.png", 120, 120, [](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = face::teal, .glyph = "perspective-dice-six-faces-random"});
+  });
+}
+
 }  // namespace
 
 void declare_alliance_alliance(Catalogue& catalogue) {
   declare_card(catalogue);
   declare_members(catalogue);
   declare_browser(catalogue);
+  declare_flag_editor(catalogue);
 }
 
 }  // namespace brisolt::art
