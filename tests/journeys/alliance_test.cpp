@@ -159,5 +159,56 @@ TEST_F(Alliances, ALordOfTheNewCodeChangesTheMotto) {
   EXPECT_FALSE(player.shows_picture("interface/alliance/feather_edit_btn.png"));
 }
 
+TEST_F(Alliances, AnOutsiderFoundsAnAllianceWithAFlagOfTheirOwn) {
+  Client& other = outsider(8);
+  other.tap_node("btn_alliance");
+  other.wait_for(Scene::ALLIANCE_SELECT);
+  other.tap_node("create");
+  other.wait_for(Scene::ALLIANCE_CREATE);
+  other.tap_node("arrow_0_next");
+  other.tap_node("arrow_4_back");
+
+  other.tap_node("found");
+  EXPECT_TRUE(other.shows_key("obj_alliance.create.err3"));
+  other.tap_key("obj_alliance.create.err3");
+
+  other.tap_node("alliance_name");
+  other.type("Red Hand");
+  other.tap_node("alliance_tag");  // Closes the name's field.
+  other.tap_node("alliance_tag");
+  other.type("RH7");
+  other.tap_node("found");  // The first touch beside the field closes it.
+  other.tap_node("found");
+  other.wait_for(Scene::ALLIANCE_MAIN);
+
+  const Config& config = other.game().CONFIG;
+  EXPECT_EQ(config.alliance.name, "Red Hand");
+  EXPECT_EQ(config.alliance.flag, "020B040801");
+  EXPECT_EQ(config.user_info.profile.alliance, config.alliance.id);
+  EXPECT_EQ(realm().world.alliances.at(config.alliance.id).permission.at(config.user_info.id), codes::leader.value);
+  EXPECT_EQ(config.res.of("gold"), on_server(other).res.of("gold"));
+  EXPECT_TRUE(other.shows("(RH7) Red Hand"));
+  EXPECT_TRUE(other.shows_picture("interface/alliance/feather_edit_btn.png"));
+}
+
+TEST_F(Alliances, ALeaderPaysForANewFlagAndTheCardComesBackWithIt) {
+  home().permission[game().CONFIG.user_info.id] = codes::leader.value;
+  home().leader = game().CONFIG.user_info.profile.nickName;
+  const Amount rubies = on_server(player).res.of("ruby");
+  open_card(player);
+  player.tap_node("flag_edit");
+  player.wait_for(Scene::FLAG_CONSTRUCTOR);
+  player.tap_node("save");
+  EXPECT_EQ(game().CONFIG.res.of("ruby"), rubies) << "nothing has changed yet";
+
+  player.tap_node("arrow_2_next");
+  player.tap_node("save");
+  player.wait_for(Scene::ALLIANCE_MAIN);
+  EXPECT_EQ(home().flag, "010C090F02");
+  EXPECT_EQ(on_server(player).res.of("ruby"), rubies - 500) << "paid once";
+  EXPECT_EQ(game().CONFIG.res.of("ruby"), rubies - 500);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::FLAG_CONSTRUCTOR));
+}
+
 }  // namespace
 }  // namespace brisolt
