@@ -7,6 +7,7 @@
 #include "alliance/svc_alliance_select.h"
 #include "alliance/svc_alliance_settings.h"
 #include "alliance/svc_alliance_store.h"
+#include "alliance/svc_alliance_top.h"
 #include "alliance/svc_flag_constructor.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
@@ -69,11 +70,16 @@ void svcAllianceMain::create(const Params& params) {
   GR->add_image("interface/alliance/alliance_main_scene_v2.jpg",
                 {.x = centerX, .y = centerY, .width = FULL_W, .height = FULL_H})
       ->swallow_touches();
-  Pane pane = Pane::window(game, GR, {1080, 1920});
-  if (!full_screen) {
+  Pane pane;
+  if (full_screen) {
+    pane = Pane::window(game, GR, {1080, 1920});
+  } else {
     add_backdrop();
-    pane = open_dialog({.size = {1080 * 0.9, 1920 * 0.9}, .veil = 0});
-    pane.image("interface/frame_var2.jpg", {.width = 1080 * 0.9, .height = 1920 * 0.9})->swallow_touches();
+    constexpr Size panel{1080 * 0.9, 1920 * 0.9};
+    const Pane dialog = open_dialog({.size = panel, .veil = 0});
+    dialog.image("interface/frame_var2.jpg", {.width = panel.width, .height = panel.height})->swallow_touches();
+    add_close_button(dialog, {panel.width / 2 - 70, -panel.height / 2 + 70}, "interface/army/close.png");
+    pane = dialog.part({.scale = 0.86});
   }
 
   pane.image("interface/alliance/background.png", {.y = -610, .width = 380, .height = 380});
@@ -92,11 +98,11 @@ void svcAllianceMain::create(const Params& params) {
   draw_motto(pane.part({.y = 200}));
   draw_buttons(pane.part({.y = 640}), card_view(game.CONFIG, card));
 
-  if (full_screen) {
-    add_frame({.title = game.TEXTS("obj_alliance.alliance_title")});
-  } else {
-    add_close_button(pane, {1080 * 0.45 - 70, -1920 * 0.45 + 70}, "interface/army/close.png");
-  }
+  // The way to the top list is there but hidden, and takes no taps.
+  press(pane.image("interface/alliance/top.png", {.x = 440, .y = -760, .visible = false, .name = "top"}),
+        [this] { open_top_alliances(game); });
+
+  if (full_screen) add_frame({.title = game.TEXTS("obj_alliance.alliance_title")});
 }
 
 void svcAllianceMain::hide() {

@@ -4,6 +4,7 @@
 #include "alliance/rules/alliance_card.h"
 #include "alliance/svc_alliance_create.h"
 #include "alliance/svc_alliance_main.h"
+#include "alliance/svc_alliance_top.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
@@ -59,6 +60,13 @@ void svcAllianceSelect::create(const Params& params) {
                                        .inputType = Keyboard::email});
   on_touch_down(strip.image("interface/btn_thing_find.png", {.x = 430, .y = -80, .name = "search"}),
                 [this] { search(); });
+  // The way to the top list is there but hidden, and takes no taps.
+  const Pane top_spot = strip.part({.x = -240, .y = 70});
+  const auto top_button =
+      top_spot.image("interface/btn_player_info.png", {.width = 420, .height = 110, .visible = false, .name = "top"});
+  on_touch_down(top_button, [this] { open_top_alliances(game, [this] { close(); }); });
+  top_spot.label(game.TEXTS("obj_alliance.select.btn1"), {.size = 36, .room = 380, .font = font_title})
+      ->set_visible(false);
   const Pane create_spot = strip.part({.x = 240, .y = 70});
   on_touch_down(create_spot.image("interface/btn_player_info2.png", {.width = 420, .height = 110, .name = "create"}),
                 [this] { found(); });

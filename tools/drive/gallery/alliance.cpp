@@ -2,6 +2,7 @@
 #include "alliance/svc_alliance_main.h"
 #include "alliance/svc_alliance_members.h"
 #include "alliance/svc_alliance_select.h"
+#include "alliance/svc_alliance_top.h"
 #include "alliance/svc_flag_constructor.h"
 #include "core/state/config.h"
 #include "drive/gallery.h"
@@ -129,6 +130,22 @@ void founding_scenes(Gallery& gallery) {
   });
 }
 
+void top_scenes(Gallery& gallery) {
+  gallery.scene("top", [](Client& player, Game& game) {
+    open_top_alliances(game);
+    player.wait_for(Scene::ALLIANCE_RAITING);
+  });
+  gallery.scene("top_info", [](Client& player, Game& game) {
+    game.SCENES.show(&svcAllianceTop::create, {.list = sample_alliances()});
+    player.tap_node("row_4");
+  });
+  gallery.scene("top_card", [](Client& player, Game& game) {
+    game.SCENES.show(&svcAllianceTop::create, {.list = sample_alliances()});
+    player.tap_node("row_2");
+    player.tap_node("info");
+  });
+}
+
 }  // namespace
 
 void gallery_alliance(Gallery& gallery) {
@@ -136,6 +153,7 @@ void gallery_alliance(Gallery& gallery) {
   member_scenes(gallery);
   browser_scenes(gallery);
   founding_scenes(gallery);
+  top_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -119,6 +119,14 @@ void declare_browser(Catalogue& catalogue) {
   });
 }
 
+void declare_top_list(Catalogue& catalogue) {
+  // A row of the top list, as wide as the screen less the frame.
+  catalogue.picture("interface/alliance/ratings.png", 1000, 120, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x34405a, .rim_width = 4, .radius = 16});
+  });
+  icon_picture(catalogue, "top.png", 110, "laurel-crown", material::gold);
+}
+
 void declare_flag_editor(Catalogue& catalogue) {
   // A timbered wall in lamplight: behind the flag editor and the battle log.
   catalogue.picture("interface/alliance/battlelog_background.jpg", 1080, 1920, [](Canvas& canvas) {
@@ -151,6 +159,7 @@ void declare_alliance_alliance(Catalogue& catalogue) {
   declare_members(catalogue);
   declare_browser(catalogue);
   declare_flag_editor(catalogue);
+  declare_top_list(catalogue);
 }
 
 }  // namespace brisolt::art
