@@ -1,20 +1,23 @@
 #pragma once
 
-#include "core/screen.h"
-#include "core/state/table.h"
+#include "alliance/rules/battle_log.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
-/// The alliance's battles of late, from the reply's `blog`.
-class svcAllianceBattleLog final : public Screen {
+/// The alliance's battles of late, newest at the bottom: who won, who fought whom, how long ago, and a way to the place
+/// on the map.
+class svcAllianceBattleLog final : public Window {
  public:
   static constexpr Scene key = Scene::ALLIANCE_BATTLELOG;
-  using Screen::Screen;
+  using Params = BattleLog;
+  using Window::Window;
 
-  struct Params {
-    Json reply;
-  };
   void show(const Params& params);
+
+ private:
+  void draw_row(const Handle<Group>& row, const AllianceBattle& battle);
+  void go_to(const AllianceBattle& battle);
 };
 
 }  // namespace brisolt

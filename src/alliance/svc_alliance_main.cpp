@@ -203,7 +203,7 @@ void svcAllianceMain::open_battle_log() {
       if (reply.error() == no_battles) return toast_error(game, "error_clan");
       return game.MINI_TIPS.show(game.TEXTS("reg.msg", 5));
     }
-    game.SCENES.show<svcAllianceBattleLog>({.reply = reply.json["blog"]});
+    game.SCENES.show<svcAllianceBattleLog>(reply.value<BattleLog>("blog"));
   });
 }
 

@@ -1,4 +1,3 @@
-#include "alliance/svc_alliance_battlelog.h"
 #include "alliance/svc_alliance_science.h"
 #include "alliance/svc_alliance_settings.h"
 #include "alliance/svc_alliance_store.h"
@@ -7,8 +6,6 @@
 namespace brisolt {
 
 void svcAllianceSettings::create(const Params&) { close_unbuilt(game, key); }
-
-void svcAllianceBattleLog::show(const Params&) { close_unbuilt(game, key); }
 
 void svcAllianceScience::show(const Params&) { close_unbuilt(game, key); }
 

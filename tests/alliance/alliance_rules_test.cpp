@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/rules/alliance_card.h"
+#include "alliance/rules/battle_log.h"
 #include "alliance/rules/flag_choice.h"
 #include "alliance/rules/founding.h"
 #include "alliance/rules/member_list.h"
@@ -194,6 +195,28 @@ TEST(FlagChoice, ARandomFlagHasTwoColoursAndSavingNeedsAChangeAndRubies) {
   EXPECT_FALSE(may_save_flag(start, stepped.code, flag_change_price - 1));
   stepped.step(FlagPart::zoom, -1);
   EXPECT_FALSE(may_save_flag(start, stepped.code, 10'000));
+}
+
+TEST(BattleLog, OldestFirstAndAgesInFixedWords) {
+  const auto sorted =
+      oldest_first({{.date = 100, .att = "a"}, {.date = 300}, {.date = 200}, {.date = 100, .att = "b"}});
+  std::vector<std::pair<Seconds, std::string>> order;
+  for (const AllianceBattle& battle : sorted) order.emplace_back(battle.date, battle.att);
+  EXPECT_THAT(order, ElementsAre(std::pair<Seconds, std::string>{100, "a"}, std::pair<Seconds, std::string>{100, "b"},
+                                 std::pair<Seconds, std::string>{200, ""}, std::pair<Seconds, std::string>{300, ""}));
+
+  const struct {
+    Seconds age;
+    const char* english;
+  } cases[] = {{-5, "< min ago"},    {59, "< min ago"},      {60, "1 min ago"},    {3599, "59 min ago"},
+               {3600, "1 hour ago"}, {86399, "23 hour ago"}, {86400, "1 day ago"}, {172800, "2 day ago"}};
+  for (const auto& [age, english] : cases) EXPECT_EQ(battle_age(age, false), english) << age;
+  EXPECT_EQ(battle_age(7200, true), "2 ساعت قبل");
+
+  const AllianceBattle defended{.ally = "def", .win = "def"};
+  EXPECT_TRUE(defended.won());
+  EXPECT_FALSE(defended.attacked());
+  EXPECT_FALSE((AllianceBattle{.ally = "att", .win = "def"}).won());
 }
 
 }  // namespace

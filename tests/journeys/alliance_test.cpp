@@ -10,6 +10,7 @@
 namespace brisolt {
 namespace {
 
+using server::LoggedBattle;
 using testing::Contains;
 using testing::Field;
 
@@ -208,6 +209,18 @@ TEST_F(Alliances, ALeaderPaysForANewFlagAndTheCardComesBackWithIt) {
   EXPECT_EQ(on_server(player).res.of("ruby"), rubies - 500) << "paid once";
   EXPECT_EQ(game().CONFIG.res.of("ruby"), rubies - 500);
   EXPECT_FALSE(game().SCENES.is_showed(Scene::FLAG_CONSTRUCTOR));
+}
+
+TEST_F(Alliances, TheBattleLogLeadsToTheBattleOnTheMap) {
+  const LoggedBattle& last = realm().world.alliance_battles.back();
+  open_card(player);
+  player.tap_node("battle_log");
+  player.wait_for(Scene::ALLIANCE_BATTLELOG);
+  player.tap_node(fmt::format("eye_{}_{}", last.battle.x, last.battle.y));
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_BATTLELOG));
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::TOWN));
+  EXPECT_TRUE(game().SCENES.is_showed(Scene::WORLD));
 }
 
 }  // namespace

@@ -106,6 +106,14 @@ void browser_scenes(Gallery& gallery) {
   gallery.scene("browser_empty", [](Client&, Game& game) { game.SCENES.show(&svcAllianceSelect::create, {}); });
 }
 
+void battle_log_scenes(Gallery& gallery) {
+  gallery.scene("battle_log", [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("battle_log");
+    player.wait_for(Scene::ALLIANCE_BATTLELOG);
+  });
+}
+
 void founding_scenes(Gallery& gallery) {
   gallery.scene("flag_editor", changes, [](Client& player, Game& game) {
     open_own_card(player, game);
@@ -154,6 +162,7 @@ void gallery_alliance(Gallery& gallery) {
   browser_scenes(gallery);
   founding_scenes(gallery);
   top_scenes(gallery);
+  battle_log_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -254,6 +254,16 @@ JsonObject change_flag(Call& call, Player& player) {
   return info_of(call.realm, alliance->id, refusal()).set("resources", player.res);
 }
 
+JsonObject battle_log(Call& call, Player& player) {
+  constexpr int no_alliance = 17;
+  if (!own_alliance(call.realm, player)) return refusal(no_alliance);
+  BattleLog log;
+  for (const LoggedBattle& entry : call.realm.world.alliance_battles) {
+    if (entry.alliance == player.profile.alliance) log.events.push_back(entry.battle);
+  }
+  return success().set("blog", log);
+}
+
 }  // namespace
 
 void add_alliance_handlers(Routes& routes) {
@@ -274,6 +284,7 @@ void add_alliance_handlers(Routes& routes) {
   routes.on(clan.create, create);
   routes.on(clan.change_motto, change_motto);
   routes.on(clan.change_flag, change_flag);
+  routes.on(clan.get_battle_log, battle_log);
 }
 
 }  // namespace brisolt::server

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/rules/battle_log.h"
 #include "alliance/rules/member_list.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
@@ -25,6 +26,17 @@ struct Feedback {
   }
 };
 
+/// A battle in an alliance's log.
+struct LoggedBattle {
+  Id alliance = 0;
+  AllianceBattle battle;
+
+  void fields(auto& field) {
+    field("alliance", alliance);
+    field("battle", battle);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -35,6 +47,7 @@ struct World {
   Table<Id, Site> sites;
   Table<Id, Alliance> alliances;
   std::vector<JoinRequest> join_requests;  ///< Those that wait for an answer.
+  std::vector<LoggedBattle> alliance_battles;
   std::vector<Feedback> feedback;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
@@ -63,6 +76,7 @@ struct World {
     field("sites", sites);
     field("alliances", alliances);
     field("join_requests", join_requests);
+    field("alliance_battles", alliance_battles);
     field("feedback", feedback);
   }
 };

@@ -69,6 +69,21 @@ void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsi
   found_alliance(realm.world, lone_leader, {.name = "Full Moon", .alias = "FLM", .flag = "010E160403", .motto = ""});
   realm.world.alliances.at(lone_leader.profile.alliance).maxQuantity = 1;
 
+  // The friendly neighbour's battles of the last days, the newest last.
+  const char* foes[] = {"Mordrek", "Iron Wolves", "Rebels", "Torvin"};
+  for (int i = 0; i < 14; ++i) {
+    const bool attacked = i % 3 != 0;
+    realm.world.alliance_battles.push_back({.alliance = home_alliance,
+                                            .battle = {.date = realm.now_seconds() - (14 - i) * 5400 - 40,
+                                                       .ally = attacked ? "att" : "def",
+                                                       .win = i % 4 == 0 ? "def" : "att",
+                                                       .att = attacked ? std::string(members[i % 4].name) : foes[i % 4],
+                                                       .def = attacked ? foes[(i + 1) % 4] : "Elowen",
+                                                       .type = i % 2 == 0 ? 1 : 2,
+                                                       .x = 200 + i * 3,
+                                                       .y = 900 + i * 5}});
+  }
+
   realm.world.join_requests.push_back({.id = realm.world.new_id(),
                                        .owner = outsider.id,
                                        .target = home_alliance,

@@ -1,5 +1,7 @@
 // The alliance card, its member list and the alliance browser, in the pixels of a screen of 1080 by 1920.
 
+#include <fmt/format.h>
+
 #include "art/kit/icon.h"
 #include "art/kit/interface.h"
 
@@ -127,6 +129,21 @@ void declare_top_list(Catalogue& catalogue) {
   icon_picture(catalogue, "top.png", 110, "laurel-crown", material::gold);
 }
 
+void declare_battle_log(Catalogue& catalogue) {
+  // The four cells of a row: 0.18, 0.48, 0.16 and 0.08 of the screen's width, 0.05 of its height.
+  const int widths[] = {194, 518, 173, 86};
+  for (const auto& [outcome, color] : {std::pair{"vic", Color{0x2c4a34}}, {"def", Color{0x4e2a2a}}}) {
+    for (int cell = 0; cell < 4; ++cell) {
+      catalogue.picture(fmt::format("interface/alliance/bar_{}{}.jpg", outcome, cell + 1), widths[cell], 96,
+                        [color = color](Canvas& canvas) {
+                          cover(canvas, rect(canvas.box()), Surface::slate, color);
+                          rim(canvas, canvas.box().inset(2), 6, 3);
+                        });
+    }
+  }
+  icon_picture(catalogue, "eye.png", 64, "spyglass", material::gold);
+}
+
 void declare_flag_editor(Catalogue& catalogue) {
   // A timbered wall in lamplight: behind the flag editor and the battle log.
   catalogue.picture("interface/alliance/battlelog_background.jpg", 1080, 1920, [](Canvas& canvas) {
@@ -160,6 +177,7 @@ void declare_alliance_alliance(Catalogue& catalogue) {
   declare_browser(catalogue);
   declare_flag_editor(catalogue);
   declare_top_list(catalogue);
+  declare_battle_log(catalogue);
 }
 
 }  // namespace brisolt::art
