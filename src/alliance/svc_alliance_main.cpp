@@ -1,6 +1,7 @@
 #include "alliance/svc_alliance_main.h"
 
 #include "alliance/join_request.h"
+#include "alliance/rules/alliance_settings.h"
 #include "alliance/svc_alliance_battlelog.h"
 #include "alliance/svc_alliance_members.h"
 #include "alliance/svc_alliance_science.h"
@@ -59,6 +60,11 @@ const char* name_of(CardButton button) {
   return "join";
 }
 
+std::string tax_text(const Game& game, double taxes) {
+  const std::string number = short_decimal(taxes);
+  return game.TEXTS.language() == Language::far ? "%" + number : number + "%";
+}
+
 }  // namespace
 
 void svcAllianceMain::create(const Params& params) {
@@ -109,9 +115,9 @@ void svcAllianceMain::hide() {
   if (auto& browser = game.SCENES.get<svcAllianceSelect>(); browser.showed()) browser.hide_edit(false);
 }
 
-void svcAllianceMain::show_tax(int taxes) {
+void svcAllianceMain::show_tax(double taxes) {
   card_->taxes = taxes;
-  if (GUI.taxes) GUI.taxes->set_text(std::to_string(taxes) + "%");
+  if (GUI.taxes) GUI.taxes->set_text(tax_text(game, taxes));
 }
 
 void svcAllianceMain::draw_figures(const Pane& pane) {
@@ -124,7 +130,7 @@ void svcAllianceMain::draw_figures(const Pane& pane) {
   const std::string leader = card.leader.value_or(game.CONFIG.alliance.leader);
   figure("leader.png", leader, -250, -50);
   figure("cross_swords.png", ci_norm(card.total_force), 250, -50);
-  GUI.taxes = figure("taxes.png", std::to_string(card.taxes) + "%", -250, 50);
+  GUI.taxes = figure("taxes.png", tax_text(game, card.taxes), -250, 50);
   figure("numbers.png",
          Mirror(game).figure(std::to_string(card.cur_members) + " / " + std::to_string(card.total_members)), 250, 50);
 }

@@ -24,7 +24,7 @@ class svcAllianceMain final : public Window {
   /// The record that the card was opened with, as its settings have changed it since.
   const std::shared_ptr<AllianceCard>& card() const { return card_; }
   /// After the settings have changed the tax.
-  void show_tax(int taxes);
+  void show_tax(double taxes);
 
  private:
   void hide() override;

@@ -1,11 +1,8 @@
 #include "alliance/svc_alliance_science.h"
-#include "alliance/svc_alliance_settings.h"
 #include "alliance/svc_alliance_store.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
-
-void svcAllianceSettings::create(const Params&) { close_unbuilt(game, key); }
 
 void svcAllianceScience::show(const Params&) { close_unbuilt(game, key); }
 

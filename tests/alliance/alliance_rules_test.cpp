@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/rules/alliance_card.h"
+#include "alliance/rules/alliance_settings.h"
 #include "alliance/rules/battle_log.h"
 #include "alliance/rules/flag_choice.h"
 #include "alliance/rules/founding.h"
@@ -217,6 +218,63 @@ TEST(BattleLog, OldestFirstAndAgesInFixedWords) {
   EXPECT_TRUE(defended.won());
   EXPECT_FALSE(defended.attacked());
   EXPECT_FALSE((AllianceBattle{.ally = "att", .win = "def"}).won());
+}
+
+TEST(AllianceSettings, TaxesAndLevelsStepWithinTheirBounds) {
+  EXPECT_EQ(tax_label(2, false), "2.0%");
+  EXPECT_EQ(tax_label(2.5, false), "2.5%");
+  EXPECT_EQ(tax_label(10, false), "10.0%");
+  EXPECT_EQ(tax_label(2, true), "%2.0");
+  EXPECT_EQ(short_decimal(3), "3");
+
+  Stepper tax{.low = tax_low, .high = tax_high, .step = tax_step, .committed = 0, .value = 0};
+  EXPECT_FALSE(tax.may_lower());
+  tax.move(1);
+  EXPECT_TRUE(tax.changed());
+  EXPECT_EQ(tax.value, 0.5);
+  tax.move(-1);
+  EXPECT_FALSE(tax.changed());
+  tax.value = 10;
+  EXPECT_FALSE(tax.may_raise());
+}
+
+TEST(AllianceSettings, TransfersAreCheckedInOrder) {
+  const struct {
+    const char* amount;
+    std::optional<Id> receiver;
+    std::optional<std::string_view> fault;
+  } cases[] = {{"", 4, "err1"},     {"12.5", 4, "err1"},  {"1a", 4, "err1"}, {"1000", 4, {}},
+               {"1001", 4, "err2"}, {"1000", {}, "err3"}, {"0", 4, {}},      {"99999999999999999999", 4, "err2"}};
+  for (const auto& [amount, receiver, fault] : cases)
+    EXPECT_EQ(transfer_fault(amount, 1000, receiver), fault) << amount;
+
+  const auto sorted = by_name({{"bob", 1, 1}, {"Alice", 1, 2}, {"Zed", 1, 3}});
+  EXPECT_EQ(sorted[0].nickName + sorted[1].nickName + sorted[2].nickName, "AliceZedbob");
+}
+
+TEST(AllianceSettings, TheLogIsNewestFirstAndSkipsUnknownTypes) {
+  const LogWords words{.trn = " gave ",
+                       .gold2 = " gold",
+                       .log4_before = " made ",
+                       .log4_after = " a ",
+                       .set_taxes = " set the tax to ",
+                       .log9 = "Treasury ",
+                       .ranks = {"Leader", "Lord", "Baron"}};
+  const std::string text = log_text({{.type = 1, .sender = "A", .accept = "B", .param = 12345},
+                                     {.type = 10, .sender = "X"},
+                                     {.type = 4, .sender = "C", .accept = "D", .param = 29},
+                                     {.type = 6, .sender = "E", .param = 2.5},
+                                     {.type = 9, .param = 300}},
+                                    words);
+  const std::vector<std::string> expected{"Treasury +300 gold", "E set the tax to 2.5%", "C made D a Lord",
+                                          "A gave B 12.3k gold"};
+  std::size_t line = 0;
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1, ++line) {
+    ASSERT_LT(line, expected.size());
+    EXPECT_TRUE(text.substr(start, end - start).ends_with("] " + expected[line])) << text.substr(start, end - start);
+  }
+  EXPECT_EQ(line, expected.size());
+  EXPECT_TRUE(log_text({}, words).empty());
 }
 
 }  // namespace

@@ -223,5 +223,54 @@ TEST_F(Alliances, TheBattleLogLeadsToTheBattleOnTheMap) {
   EXPECT_TRUE(game().SCENES.is_showed(Scene::WORLD));
 }
 
+TEST_F(Alliances, ALordSetsTheTaxAndRecruitingAndGivesGold) {
+  home().permission[game().CONFIG.user_info.id] = codes::lord.value;
+  open_card(player);
+  player.tap_node("settings");
+  player.wait_for(Scene::ALLIANCE_SETTINGS);
+
+  player.tap_node("tax_plus");
+  player.tap_node("tax_ok");
+  EXPECT_EQ(home().tax, 3.0);
+  EXPECT_EQ(game().CONFIG.alliance.tax, 3.0);
+  EXPECT_TRUE(player.shows("3%")) << "on the card beneath";
+
+  player.tap_node("recruiting");
+  EXPECT_EQ(home().open, 0);
+  player.tap_node("recruiting");
+  player.tap_node("level_plus");
+  player.tap_node("level_ok");
+  EXPECT_EQ(home().open, 2);
+
+  const Id cade = member_named("Cade");
+  const Amount before = realm().world.players.at(cade).res.of("gold");
+  player.tap_node("transfer");
+  player.wait(1000);
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("transfer_amount");
+  player.type("5000");
+  player.tap_node("transfer_send");  // The first touch beside the field closes it.
+  player.tap_node("transfer_send");
+  player.wait(500);
+  EXPECT_EQ(home().gold, 245'000);
+  EXPECT_EQ(realm().world.players.at(cade).res.of("gold"), before + 5000);
+  EXPECT_EQ(game().CONFIG.alliance.gold, 245'000);
+  EXPECT_TRUE(player.shows("245k"));
+  EXPECT_EQ(realm().world.alliance_logs.back().entry.type, 1) << "the log has the transfer";
+}
+
+TEST_F(Alliances, ABaronSeesTheTreasuryButChangesNothing) {
+  open_card(player);
+  player.tap_node("settings");
+  player.wait_for(Scene::ALLIANCE_SETTINGS);
+  player.tap_node("tax_plus");
+  EXPECT_TRUE(player.shows_key("obj_alliance.err7"));
+  player.tap_key("obj_alliance.err7");
+  player.tap_node("recruiting");
+  EXPECT_TRUE(player.shows_key("error_server.create_alliance18"));
+  EXPECT_EQ(home().open, 1);
+  EXPECT_EQ(home().tax, 2.5);
+}
+
 }  // namespace
 }  // namespace brisolt

@@ -27,7 +27,7 @@ struct AllianceCard {
   Amount total_force = 262000;
   int total_members = 40;
   int cur_members = 35;
-  int taxes = 2;
+  double taxes = 2;  ///< Percent.
   std::optional<Amount> gold;
   std::optional<int> clvl;  ///< `open` of the record.
   std::optional<bool> recruting;

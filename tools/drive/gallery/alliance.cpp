@@ -2,6 +2,7 @@
 #include "alliance/svc_alliance_main.h"
 #include "alliance/svc_alliance_members.h"
 #include "alliance/svc_alliance_select.h"
+#include "alliance/svc_alliance_settings.h"
 #include "alliance/svc_alliance_top.h"
 #include "alliance/svc_flag_constructor.h"
 #include "core/state/config.h"
@@ -114,6 +115,29 @@ void battle_log_scenes(Gallery& gallery) {
   });
 }
 
+void settings_scenes(Gallery& gallery) {
+  const auto open_settings = [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("settings");
+    player.wait_for(Scene::ALLIANCE_SETTINGS);
+    player.wait(500);
+  };
+  gallery.scene("settings", open_settings);
+  gallery.scene("settings_transfer", changes, [open_settings](Client& player, Game& game) {
+    open_settings(player, game);
+    game.CONFIG.alliance.permission[game.CONFIG.user_info.id] = codes::leader.value;
+    player.tap_node("tax_plus");
+    player.tap_node("transfer");
+    player.wait(1000);
+    for (const auto& [id, code] : game.CONFIG.alliance.permission) {
+      if (id != game.CONFIG.user_info.id) {
+        player.tap_node("receiver_" + std::to_string(id));
+        break;
+      }
+    }
+  });
+}
+
 void founding_scenes(Gallery& gallery) {
   gallery.scene("flag_editor", changes, [](Client& player, Game& game) {
     open_own_card(player, game);
@@ -163,6 +187,7 @@ void gallery_alliance(Gallery& gallery) {
   founding_scenes(gallery);
   top_scenes(gallery);
   battle_log_scenes(gallery);
+  settings_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "alliance/rules/alliance_card.h"
 #include "alliance/rules/flag_choice.h"
@@ -71,6 +73,11 @@ bool may(Realm& realm, const Player& player, Right right) {
   return rank && *rank != Rank::free && ROLES(*rank).may(right);
 }
 
+void note(Realm& realm, Id alliance, AllianceLogEntry entry) {
+  entry.date = realm.now_seconds();
+  realm.world.alliance_logs.push_back({alliance, std::move(entry)});
+}
+
 int member_count(Realm& realm, Id alliance) {
   return static_cast<int>(std::ranges::count_if(
       realm.world.players, [alliance](const auto& entry) { return entry.second.profile.alliance == alliance; }));
@@ -136,6 +143,7 @@ JsonObject accept_request(Call& call, Player& player) {
   joiner->profile.alliance = alliance.id;
   alliance.permission[joiner->id] = codes::newbie.value;
   drop_requests_of(call.realm.world, joiner->id);
+  note(call.realm, alliance.id, {.type = 2, .sender = player.profile.nickName, .accept = joiner->profile.nickName});
   call.realm.push(joiner->id, "change_alliance");
   return success();
 }
@@ -166,6 +174,11 @@ JsonObject set_rights(Call& call, Player& player) {
   const auto wanted = c2s_right(PermissionCode{static_cast<int>(call.number("permission"))});
   if (!member || !wanted || *wanted == Rank::free || *wanted <= *own_rank(call.realm, player)) return refusal();
   own_alliance(call.realm, player)->permission[member->id] = s2c_right(*wanted).value;
+  note(call.realm, player.profile.alliance,
+       {.type = 4,
+        .sender = player.profile.nickName,
+        .accept = member->profile.nickName,
+        .param = static_cast<double>(s2c_right(*wanted).value)});
   call.realm.push(member->id, "hange_right_in_alliance");
   return success();
 }
@@ -180,6 +193,8 @@ JsonObject exclude(Call& call, Player& player) {
   Rank rank{};
   Player* member = subordinate(call, player, &Role::exclude, rank);
   if (!member) return refusal();
+  note(call.realm, player.profile.alliance,
+       {.type = 3, .sender = player.profile.nickName, .accept = member->profile.nickName});
   leave_alliance(call.realm, *member);
   call.realm.push(member->id, "change_alliance");
   return success();
@@ -189,6 +204,7 @@ JsonObject leave(Call& call, Player& player) {
   Alliance* alliance = own_alliance(call.realm, player);
   if (!alliance) return refusal();
   const bool led = own_rank(call.realm, player) == Rank::leader;
+  note(call.realm, alliance->id, {.type = 5, .sender = player.profile.nickName});
   leave_alliance(call.realm, player);
   if (!led) return success();
 
@@ -264,6 +280,62 @@ JsonObject battle_log(Call& call, Player& player) {
   return success().set("blog", log);
 }
 
+JsonObject logs(Call& call, Player& player) {
+  const Alliance* alliance = own_alliance(call.realm, player);
+  if (!alliance || alliance->id != call.suffix_number() || !may(call.realm, player, Right::log)) return refusal();
+  AllianceLog log;
+  for (const LoggedEvent& event : call.realm.world.alliance_logs) {
+    if (event.alliance == alliance->id) log.events.push_back(event.entry);
+  }
+  return success().set("logs", log);
+}
+
+JsonObject members(Call& call, Player&) {
+  const Id id = call.suffix_number();
+  if (!call.realm.world.alliances.get(id)) return refusal();
+  std::vector<MemberProfile> profiles;
+  for (const auto& [member, other] : call.realm.world.players) {
+    if (other.profile.alliance == id) profiles.push_back({other.profile.nickName, other.profile.skin, member});
+  }
+  return success().set("profiles", profiles);
+}
+
+JsonObject move_gold(Call& call, Player& player) {
+  Alliance* alliance = own_alliance(call.realm, player);
+  Player* receiver = call.realm.world.players.get(call.suffix_number());
+  const Amount gold = call.number("gold");
+  if (!alliance || !may(call.realm, player, Right::moveGold) || !receiver) return refusal();
+  if (receiver->profile.alliance != alliance->id || gold < 0 || gold > alliance->gold) return refusal();
+  alliance->gold -= gold;
+  receiver->res["gold"] += gold;
+  note(call.realm, alliance->id,
+       {.type = 1,
+        .sender = player.profile.nickName,
+        .accept = receiver->profile.nickName,
+        .param = static_cast<double>(gold)});
+  if (receiver->id != player.id) call.realm.push(receiver->id, "update_rss");
+  return info_of(call.realm, alliance->id, refusal());
+}
+
+JsonObject change_tax(Call& call, Player& player) {
+  Alliance* alliance = own_alliance(call.realm, player);
+  const double tax = std::atof(call.text("tax").c_str());
+  const bool in_steps = tax >= tax_low && tax <= tax_high && std::fmod(tax, tax_step) == 0;
+  if (!alliance || !may(call.realm, player, Right::tax) || !in_steps) return refusal();
+  alliance->tax = tax;
+  note(call.realm, alliance->id, {.type = 6, .sender = player.profile.nickName, .param = tax});
+  return success();
+}
+
+JsonObject open_recruiting(Call& call, Player& player) {
+  Alliance* alliance = own_alliance(call.realm, player);
+  const std::int64_t level = call.suffix_number();
+  if (!alliance || !may(call.realm, player, Right::open) || level < 0 || level > level_high) return refusal();
+  alliance->open = static_cast<int>(level);
+  note(call.realm, alliance->id, {.type = 7, .sender = player.profile.nickName, .param = static_cast<double>(level)});
+  return success();
+}
+
 }  // namespace
 
 void add_alliance_handlers(Routes& routes) {
@@ -285,6 +357,11 @@ void add_alliance_handlers(Routes& routes) {
   routes.on(clan.change_motto, change_motto);
   routes.on(clan.change_flag, change_flag);
   routes.on(clan.get_battle_log, battle_log);
+  routes.on(clan.logs, logs);
+  routes.on(clan.list, members);
+  routes.on(clan.move_gold, move_gold);
+  routes.on(clan.change_tax, change_tax);
+  routes.on(clan.open, open_recruiting);
 }
 
 }  // namespace brisolt::server

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/rules/alliance_settings.h"
 #include "alliance/rules/battle_log.h"
 #include "alliance/rules/member_list.h"
 #include "core/state/alliance.h"
@@ -37,6 +38,17 @@ struct LoggedBattle {
   }
 };
 
+/// A line of an alliance's log.
+struct LoggedEvent {
+  Id alliance = 0;
+  AllianceLogEntry entry;
+
+  void fields(auto& field) {
+    field("alliance", alliance);
+    field("entry", entry);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -48,6 +60,7 @@ struct World {
   Table<Id, Alliance> alliances;
   std::vector<JoinRequest> join_requests;  ///< Those that wait for an answer.
   std::vector<LoggedBattle> alliance_battles;
+  std::vector<LoggedEvent> alliance_logs;  ///< Oldest first.
   std::vector<Feedback> feedback;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
@@ -77,6 +90,7 @@ struct World {
     field("alliances", alliances);
     field("join_requests", join_requests);
     field("alliance_battles", alliance_battles);
+    field("alliance_logs", alliance_logs);
     field("feedback", feedback);
   }
 };

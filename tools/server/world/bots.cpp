@@ -69,6 +69,18 @@ void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsi
   found_alliance(realm.world, lone_leader, {.name = "Full Moon", .alias = "FLM", .flag = "010E160403", .motto = ""});
   realm.world.alliances.at(lone_leader.profile.alliance).maxQuantity = 1;
 
+  oak.gold = 250'000;
+  oak.tax = 2.5;
+  const Seconds now = realm.now_seconds();
+  for (const AllianceLogEntry& entry : {AllianceLogEntry{.type = 9, .param = 250'000},
+                                        {.type = 2, .sender = "Elowen", .accept = "Dara"},
+                                        {.type = 4, .sender = "Elowen", .accept = "Aldric", .param = 29},
+                                        {.type = 6, .sender = "Elowen", .param = 2.5},
+                                        {.type = 1, .sender = "Aldric", .accept = "Cade", .param = 12'000}}) {
+    realm.world.alliance_logs.push_back({home_alliance, entry});
+    realm.world.alliance_logs.back().entry.date = now - 7200;
+  }
+
   // The friendly neighbour's battles of the last days, the newest last.
   const char* foes[] = {"Mordrek", "Iron Wolves", "Rebels", "Torvin"};
   for (int i = 0; i < 14; ++i) {

@@ -144,6 +144,39 @@ void declare_battle_log(Catalogue& catalogue) {
   icon_picture(catalogue, "eye.png", 64, "spyglass", material::gold);
 }
 
+void sign_round(Canvas& canvas, Color color, const Path& sign) {
+  round_button(canvas, canvas.box(), {.color = color});
+  emboss(canvas, sign.fitted(canvas.box().scaled(0.46)), material::ivory, {.shadow = 2});
+}
+
+void declare_settings(Catalogue& catalogue) {
+  catalogue.picture("interface/alliance/bg_alliance2.jpg", 1080, 1920, [](Canvas& canvas) {
+    backdrop(canvas, Surface::damask, 0x2e3446);
+    canvas.spot(Box::around(canvas.box().at(0.5, 0.2), 900, 700), {0xffd080, 0.3}, Blend::add);
+    vignette(canvas, canvas.box(), 0.6);
+  });
+  catalogue.picture("interface/alliance/frame_support_logs.png", 1000, 380,
+                    [](Canvas& canvas) { frame(canvas, canvas.box(), 10); });
+  // The stepper's value, 0.24 of the width.
+  catalogue.picture("interface/frame_taxes.png", 260, 96, [](Canvas& canvas) { well(canvas, canvas.box()); });
+  catalogue.picture("interface/btn_rnd_minus.png", 110, 110, [](Canvas& canvas) {
+    sign_round(canvas, face::crimson, rect(Box{0, 0, 100, 22}));
+  });
+  catalogue.picture("interface/btn_rnd_plus.png", 110, 110, [](Canvas& canvas) {
+    sign_round(canvas, face::forest, plus_sign(Box{0, 0, 100, 100}));
+  });
+  catalogue.picture("interface/btn_thing_select.png", 110, 110, [](Canvas& canvas) {
+    sign_round(canvas, face::gold, tick_sign(Box{0, 0, 100, 100}));
+  });
+  catalogue.picture("interface/frame_var4.jpg", 864, 1180, [](Canvas& canvas) {
+    backdrop(canvas, Surface::slate, 0x2a3042);
+    frame(canvas, canvas.box(), 14);
+  });
+  catalogue.picture("interface/alliance/panel1.png", 760, 120, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x3a4660, .rim_width = 3, .radius = 14});
+  });
+}
+
 void declare_flag_editor(Catalogue& catalogue) {
   // A timbered wall in lamplight: behind the flag editor and the battle log.
   catalogue.picture("interface/alliance/battlelog_background.jpg", 1080, 1920, [](Canvas& canvas) {
@@ -165,7 +198,7 @@ void declare_flag_editor(Catalogue& catalogue) {
     round_button(canvas, canvas.box(), {.color = face::purple, .glyph = "perspective-dice-six-faces-random"});
   });
   catalogue.picture("interface/btn_thing_exch.png", 120, 120, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::teal, .glyph = "perspective-dice-six-faces-random"});
+    round_button(canvas, canvas.box(), {.color = face::teal, .glyph = "clockwise-rotation"});
   });
 }
 
@@ -178,6 +211,7 @@ void declare_alliance_alliance(Catalogue& catalogue) {
   declare_flag_editor(catalogue);
   declare_top_list(catalogue);
   declare_battle_log(catalogue);
+  declare_settings(catalogue);
 }
 
 }  // namespace brisolt::art
