@@ -231,7 +231,7 @@ void svcAllianceMain::open_science() {
 void svcAllianceMain::open_store() {
   game.api.cgi_perform(game.cgi.clan.get_science_store, [this, busy = order_click.hold()](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply, "cannot_be_performed");
-    game.SCENES.show<svcAllianceStore>({.reply = reply.json});
+    game.SCENES.show<svcAllianceStore>(read_as<AllianceStore>(reply.json).value_or(AllianceStore{}));
   });
 }
 

@@ -272,5 +272,26 @@ TEST_F(Alliances, ABaronSeesTheTreasuryButChangesNothing) {
   EXPECT_EQ(home().tax, 2.5);
 }
 
+TEST_F(Alliances, DonationPointsBuyInTheStoreUntilTheyRunShort) {
+  constexpr ItemId healing = 1;  // Priced 55.
+  realm().world.donation_points[game().CONFIG.user_info.id] = 110;
+  const Amount held = game().CONFIG.items.items.of(healing);
+  open_card(player);
+  player.tap_node("store");
+  player.wait_for(Scene::ALLIANCE_STORE);
+  player.tap_node("buy_1");
+  player.wait(300);
+  EXPECT_EQ(game().CONFIG.items.items.of(healing), held + 1);
+  EXPECT_EQ(on_server(player).items.items.of(healing), held + 1);
+  EXPECT_TRUE(player.shows("55"));
+
+  player.tap_node("buy_1");
+  player.wait(300);
+  EXPECT_EQ(realm().world.donation_points[game().CONFIG.user_info.id], 0);
+  player.tap_node("buy_1");  // Disabled now: the touch only scrolls.
+  player.wait(300);
+  EXPECT_EQ(game().CONFIG.items.items.of(healing), held + 2);
+}
+
 }  // namespace
 }  // namespace brisolt

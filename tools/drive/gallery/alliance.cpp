@@ -138,6 +138,21 @@ void settings_scenes(Gallery& gallery) {
   });
 }
 
+void store_scenes(Gallery& gallery) {
+  gallery.scene("store", [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("store");
+    player.wait_for(Scene::ALLIANCE_STORE);
+  });
+  gallery.scene("store_bought", changes, [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("store");
+    player.wait_for(Scene::ALLIANCE_STORE);
+    player.tap_node("buy_1");
+    player.wait(150);
+  });
+}
+
 void founding_scenes(Gallery& gallery) {
   gallery.scene("flag_editor", changes, [](Client& player, Game& game) {
     open_own_card(player, game);
@@ -188,6 +203,7 @@ void gallery_alliance(Gallery& gallery) {
   top_scenes(gallery);
   battle_log_scenes(gallery);
   settings_scenes(gallery);
+  store_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -336,6 +336,32 @@ JsonObject open_recruiting(Call& call, Player& player) {
   return success();
 }
 
+/// The potions, boosts and chests, dearer the further down the table.
+Table<ItemId, Amount> store_prices(const Realm& realm) {
+  constexpr ItemId first_artefact = 1000;
+  Table<ItemId, Amount> prices;
+  for (const auto& [id, row] : realm.reference.items) {
+    if (id < first_artefact) prices[id] = 40 + (id % 20) * 15;
+  }
+  return prices;
+}
+
+JsonObject science_store(Call& call, Player& player) {
+  if (!own_alliance(call.realm, player)) return refusal();
+  return success().set("upoints", call.realm.world.donation_points[player.id]).set("store", store_prices(call.realm));
+}
+
+JsonObject store_buy(Call& call, Player& player) {
+  const auto prices = store_prices(call.realm);
+  const ItemId item = static_cast<ItemId>(call.suffix_number());
+  const Amount* price = prices.get(item);
+  Amount& points = call.realm.world.donation_points[player.id];
+  if (!own_alliance(call.realm, player) || !price || *price > points) return refusal();
+  points -= *price;
+  ++player.items.items[item];
+  return success().set("items", player.items.items).set("upoints", points);
+}
+
 }  // namespace
 
 void add_alliance_handlers(Routes& routes) {
@@ -362,6 +388,8 @@ void add_alliance_handlers(Routes& routes) {
   routes.on(clan.move_gold, move_gold);
   routes.on(clan.change_tax, change_tax);
   routes.on(clan.open, open_recruiting);
+  routes.on(clan.get_science_store, science_store);
+  routes.on(clan.store_buy, store_buy);
 }
 
 }  // namespace brisolt::server

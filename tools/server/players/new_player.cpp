@@ -83,6 +83,7 @@ void equip_veteran(Realm& realm, Player& player) {
 
   player.profile.alliance = home_alliance;
   if (Alliance* home = realm.world.alliances.get(home_alliance)) home->permission[player.id] = codes::baron.value;
+  realm.world.donation_points[player.id] = 600;
   gain_experience(realm, player, realm.reference.levels.at(level).exp);
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
   player.progress.tutorial = std::string(tutorial_length, '9');

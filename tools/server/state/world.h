@@ -61,6 +61,7 @@ struct World {
   std::vector<JoinRequest> join_requests;  ///< Those that wait for an answer.
   std::vector<LoggedBattle> alliance_battles;
   std::vector<LoggedEvent> alliance_logs;  ///< Oldest first.
+  Table<Id, Amount> donation_points;       ///< By player, earned by giving to the alliance science.
   std::vector<Feedback> feedback;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
@@ -91,6 +92,7 @@ struct World {
     field("join_requests", join_requests);
     field("alliance_battles", alliance_battles);
     field("alliance_logs", alliance_logs);
+    field("donation_points", donation_points);
     field("feedback", feedback);
   }
 };

@@ -177,6 +177,16 @@ void declare_settings(Catalogue& catalogue) {
   });
 }
 
+void declare_store(Catalogue& catalogue) {
+  // A good's row, nine tenths of the width and a tenth of the height.
+  catalogue.picture("interface/alliance/store_bar.jpg", 972, 190, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::leather, 0x4a3424);
+    frame(canvas, canvas.box(), 8);
+  });
+  icon_picture(catalogue, "upoints.png", 80, "laurel-crown", material::silver);
+  declare_button(catalogue, "offers/green_btn.png", "offers/green_btn_down.png", 230, 96, {.color = face::forest});
+}
+
 void declare_flag_editor(Catalogue& catalogue) {
   // A timbered wall in lamplight: behind the flag editor and the battle log.
   catalogue.picture("interface/alliance/battlelog_background.jpg", 1080, 1920, [](Canvas& canvas) {
@@ -212,6 +222,7 @@ void declare_alliance_alliance(Catalogue& catalogue) {
   declare_top_list(catalogue);
   declare_battle_log(catalogue);
   declare_settings(catalogue);
+  declare_store(catalogue);
 }
 
 }  // namespace brisolt::art
