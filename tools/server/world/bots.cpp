@@ -56,16 +56,16 @@ void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsi
   } members[] = {{"Aldric", codes::lord}, {"Brynn", codes::baron}, {"Cade", codes::knight}, {"Dara", codes::newbie}};
   int level = 10;
   for (const auto& [name, code] : members) {
-    const Player& member = create_bot(realm, name, places.ally, level--, home_alliance);
+    const Player& member = create_bot(realm, name, places.members, level--, home_alliance);
     oak.permission[member.id] = code.value;
   }
 
-  const Player& hermit_leader = create_bot(realm, "Veyra", places.shielded, 11, realm.world.new_id());
+  const Player& hermit_leader = create_bot(realm, "Veyra", places.members, 11, realm.world.new_id());
   found_alliance(realm.world, hermit_leader,
                  {.name = "Silent Vale", .alias = "SVL", .flag = "0203100105", .motto = "We keep to ourselves"});
   realm.world.alliances.at(hermit_leader.profile.alliance).open = 0;
 
-  const Player& lone_leader = create_bot(realm, "Torvin", places.enemy, 8, realm.world.new_id());
+  const Player& lone_leader = create_bot(realm, "Torvin", places.members, 8, realm.world.new_id());
   found_alliance(realm.world, lone_leader, {.name = "Full Moon", .alias = "FLM", .flag = "010E160403", .motto = ""});
   realm.world.alliances.at(lone_leader.profile.alliance).maxQuantity = 1;
 

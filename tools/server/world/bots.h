@@ -10,6 +10,7 @@ struct BotPlaces {
   Point ally;
   Point ally_post;
   Point shielded;
+  Point members;  ///< Further off, where the friendly alliance's other members and two more alliances live.
 };
 
 /// Three neighbours and their two alliances. Gives the enemy's id.

@@ -103,7 +103,8 @@ void create_world(Realm& realm) {
                                        .enemy_post = from_heart({1.5, -1.5}),
                                        .ally = from_heart({-1, 3}),
                                        .ally_post = from_heart({0, 2.5}),
-                                       .shielded = from_heart({1, 3})});
+                                       .shielded = from_heart({1, 3}),
+                                       .members = from_heart({-8, 12})});
   for (const Resident& each : residents) {
     settle(realm, {.type = each.type, .kind = each.kind, .level = each.level, .position = from_heart(each.offset)});
   }
