@@ -83,6 +83,8 @@ void svcAllianceSelect::refresh(const Params& params, bool is_flag) {
   draw_list();
 }
 
+void svcAllianceSelect::hide() { rows_.reset(); }
+
 void svcAllianceSelect::hide_edit(bool status) {
   if (!GUI.search) return;
   if (status) game.INPUT_TEXT.hide_input();
@@ -90,19 +92,22 @@ void svcAllianceSelect::hide_edit(bool status) {
 }
 
 void svcAllianceSelect::draw_list() {
-  const auto content = GUI.list->content();
-  content->clear();
-  const double cell_height = _H * entry_share * 2;
-  for (std::size_t i = 0; i < list_.size(); ++i) {
-    const bool left = i % 2 == 0;
-    const double x = Mirror(game).x(left ? _W * 0.25 : _W * 0.75, _W);
-    const auto cell = content->add_group(
-        {.x = x, .y = cell_height * (static_cast<double>(i / 2) + 0.5), .scale = Pane::full_screen_scale(game)});
-    draw_entry(cell, list_[i]);
-  }
+  rows_.reset();
+  GUI.list->content()->clear();
+  const double row_height = _H * entry_share * 2;
+  const std::size_t rows = (list_.size() + 1) / 2;
+  rows_.emplace(GUI.list, row_height, rows, [this](const Handle<Group>& row, std::size_t index) {
+    const Mirror mirror(game);
+    for (std::size_t i = index * 2; i < std::min(list_.size(), index * 2 + 2); ++i) {
+      const bool left = i % 2 == 0;
+      const auto cell = row->add_group(
+          {.x = mirror.x(left ? _W * 0.25 : _W * 0.75, _W) - _W / 2, .scale = Pane::full_screen_scale(game)});
+      draw_entry(cell, list_[i]);
+    }
+  });
   // The rows' own height, so that an odd last entry is not cut off.
-  const double rows_height = cell_height * static_cast<double>((list_.size() + 1) / 2);
-  GUI.list->set_scroll_size({_W, std::max(_H * entry_share * static_cast<double>(list_.size()), rows_height)});
+  GUI.list->set_scroll_size(
+      {_W, std::max(_H * entry_share * static_cast<double>(list_.size()), row_height * static_cast<double>(rows))});
 }
 
 void svcAllianceSelect::draw_entry(const Handle<Group>& cell, const Alliance& alliance) {

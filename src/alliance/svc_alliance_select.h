@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/state/alliance.h"
+#include "ui/kit/lazy_rows.h"
 #include "ui/kit/window.h"
 
 namespace brisolt {
@@ -33,7 +35,10 @@ class svcAllianceSelect final : public Window {
   void search();
   void found();
 
+  void hide() override;
+
   std::vector<Alliance> list_;
+  std::optional<LazyRows> rows_;  ///< Only those in view are drawn.
 
   struct {
     Handle<ScrollView> list;

@@ -12,8 +12,10 @@ LazyRows::LazyRows(Handle<ScrollView> view, double pitch, std::size_t count, Dra
     : view_(std::move(view)), pitch_(pitch), count_(count), draw_(std::move(draw)) {
   view_->set_scroll_size({view_->size().width, pitch_ * static_cast<double>(count_)});
   follow();
-  view_->scope().each_frame([this] { follow(); });
+  watch_ = view_->scope().each_frame([this] { follow(); });
 }
+
+LazyRows::~LazyRows() { watch_.cancel(); }
 
 void LazyRows::redraw() {
   for (auto& [index, row] : drawn_) row->remove();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/nodes_fwd.h"
+#include "engine/time/timer.h"
 
 namespace brisolt {
 
@@ -19,6 +20,7 @@ class LazyRows {
   // Its view calls back into it every frame.
   LazyRows(const LazyRows&) = delete;
   LazyRows& operator=(const LazyRows&) = delete;
+  ~LazyRows();
 
   /// Draws every row in view anew, as after a change of what they show.
   void redraw();
@@ -31,6 +33,7 @@ class LazyRows {
   std::size_t count_ = 0;
   Draw draw_;
   std::map<std::size_t, Handle<Group>> drawn_;
+  Timer watch_;
 };
 
 }  // namespace brisolt

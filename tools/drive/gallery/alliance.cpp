@@ -123,6 +123,16 @@ void settings_scenes(Gallery& gallery) {
     player.wait(500);
   };
   gallery.scene("settings", open_settings);
+  // Only a card opened from the top list is a window, and only the player's own has the settings.
+  gallery.scene("settings_popup", [](Client& player, Game&) {
+    open_top_alliances(player.game());
+    player.wait_for(Scene::ALLIANCE_RAITING);
+    player.tap_node("row_1");
+    player.tap_node("info");
+    player.tap_node("settings");
+    player.wait_for(Scene::ALLIANCE_SETTINGS);
+    player.wait(500);
+  });
   gallery.scene("settings_transfer", changes, [open_settings](Client& player, Game& game) {
     open_settings(player, game);
     game.CONFIG.alliance.permission[game.CONFIG.user_info.id] = codes::leader.value;

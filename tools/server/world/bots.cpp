@@ -47,8 +47,40 @@ void found_alliance(World& world, const Player& leader, Alliance alliance) {
   world.alliances[alliance.id] = alliance;
 }
 
-/// Members of every rank beside the friendly neighbour, a closed and a full alliance, and a request that waits.
-void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsider) {
+void return_to_post(Realm& realm, const Player& bot, FieldArmy& army) {
+  if (army.state != ArmyState::DEFENSE && army.state != ArmyState::IDLE) return;
+  army.chunk = troops_of(bot);
+  army.wounded.clear();
+  if (army.to != *army.post) {
+    march(realm, army, ArmyState::WALK, *army.post);
+  } else {
+    stay(realm, army, state_at_post(bot));
+  }
+}
+
+}  // namespace
+
+Id create_bots(Realm& realm, const BotPlaces& places) {
+  const Player& enemy = create_bot(realm, "Mordrek", places.enemy, 6, rival_alliance);
+  found_alliance(realm.world, enemy,
+                 {.name = "Iron Wolves", .alias = "IRW", .flag = "020B050902", .motto = "We take what we need"});
+  post_army(realm, enemy, places.enemy_post);
+
+  const Player& ally = create_bot(realm, "Elowen", places.ally, 16, home_alliance);
+  found_alliance(realm.world, ally,
+                 {.name = "Golden Oak", .alias = "OAK", .flag = "010C080F02", .motto = "Deep roots"});
+  post_army(realm, ally, places.ally_post);
+
+  Player& hermit = create_bot(realm, "Osric", places.shielded, 9, 0);
+  grant_bonus(hermit, shield_bonus, 1, realm.now(), 36'500 * day);
+  return enemy.id;
+}
+
+void people_alliances(Realm& realm, Point far_away) {
+  const Player* outsider = nullptr;
+  for (const auto& [id, player] : realm.world.players) {
+    if (player.is_bot() && player.profile.alliance == 0) outsider = &player;
+  }
   Alliance& oak = realm.world.alliances.at(home_alliance);
   const struct {
     const char* name;
@@ -56,16 +88,16 @@ void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsi
   } members[] = {{"Aldric", codes::lord}, {"Brynn", codes::baron}, {"Cade", codes::knight}, {"Dara", codes::newbie}};
   int level = 10;
   for (const auto& [name, code] : members) {
-    const Player& member = create_bot(realm, name, places.members, level--, home_alliance);
+    const Player& member = create_bot(realm, name, far_away, level--, home_alliance);
     oak.permission[member.id] = code.value;
   }
 
-  const Player& hermit_leader = create_bot(realm, "Veyra", places.members, 11, realm.world.new_id());
+  const Player& hermit_leader = create_bot(realm, "Veyra", far_away, 11, realm.world.new_id());
   found_alliance(realm.world, hermit_leader,
                  {.name = "Silent Vale", .alias = "SVL", .flag = "0203100105", .motto = "We keep to ourselves"});
   realm.world.alliances.at(hermit_leader.profile.alliance).open = 0;
 
-  const Player& lone_leader = create_bot(realm, "Torvin", places.members, 8, realm.world.new_id());
+  const Player& lone_leader = create_bot(realm, "Torvin", far_away, 8, realm.world.new_id());
   found_alliance(realm.world, lone_leader, {.name = "Full Moon", .alias = "FLM", .flag = "010E160403", .motto = ""});
   realm.world.alliances.at(lone_leader.profile.alliance).maxQuantity = 1;
 
@@ -96,41 +128,12 @@ void people_alliances(Realm& realm, const BotPlaces& places, const Player& outsi
                                                        .y = 900 + i * 5}});
   }
 
+  if (!outsider) return;
   realm.world.join_requests.push_back({.id = realm.world.new_id(),
-                                       .owner = outsider.id,
+                                       .owner = outsider->id,
                                        .target = home_alliance,
-                                       .nameSender = outsider.profile.nickName,
-                                       .skinSender = outsider.profile.skin});
-}
-
-void return_to_post(Realm& realm, const Player& bot, FieldArmy& army) {
-  if (army.state != ArmyState::DEFENSE && army.state != ArmyState::IDLE) return;
-  army.chunk = troops_of(bot);
-  army.wounded.clear();
-  if (army.to != *army.post) {
-    march(realm, army, ArmyState::WALK, *army.post);
-  } else {
-    stay(realm, army, state_at_post(bot));
-  }
-}
-
-}  // namespace
-
-Id create_bots(Realm& realm, const BotPlaces& places) {
-  const Player& enemy = create_bot(realm, "Mordrek", places.enemy, 6, rival_alliance);
-  found_alliance(realm.world, enemy,
-                 {.name = "Iron Wolves", .alias = "IRW", .flag = "020B050902", .motto = "We take what we need"});
-  post_army(realm, enemy, places.enemy_post);
-
-  const Player& ally = create_bot(realm, "Elowen", places.ally, 16, home_alliance);
-  found_alliance(realm.world, ally,
-                 {.name = "Golden Oak", .alias = "OAK", .flag = "010C080F02", .motto = "Deep roots"});
-  post_army(realm, ally, places.ally_post);
-
-  Player& hermit = create_bot(realm, "Osric", places.shielded, 9, 0);
-  grant_bonus(hermit, shield_bonus, 1, realm.now(), 36'500 * day);
-  people_alliances(realm, places, hermit);
-  return enemy.id;
+                                       .nameSender = outsider->profile.nickName,
+                                       .skinSender = outsider->profile.skin});
 }
 
 void tend_bots(Realm& realm) {

@@ -103,13 +103,13 @@ void create_world(Realm& realm) {
                                        .enemy_post = from_heart({1.5, -1.5}),
                                        .ally = from_heart({-1, 3}),
                                        .ally_post = from_heart({0, 2.5}),
-                                       .shielded = from_heart({1, 3}),
-                                       .members = from_heart({-8, 12})});
+                                       .shielded = from_heart({1, 3})});
   for (const Resident& each : residents) {
     settle(realm, {.type = each.type, .kind = each.kind, .level = each.level, .position = from_heart(each.offset)});
   }
   add_forts(realm.world);
   add_big_mines(realm.world, enemy);
+  people_alliances(realm, from_heart({-8, 12}));
 }
 
 bool is_in_homeland(Point point) { return distance(point, centre_of(heart)) < homeland_radius; }
