@@ -8,6 +8,7 @@
 #include "alliance/rules/founding.h"
 #include "alliance/rules/member_list.h"
 #include "alliance/rules/roles.h"
+#include "alliance/rules/science.h"
 #include "core/state/config.h"
 #include "core/state/record.h"
 
@@ -275,6 +276,47 @@ TEST(AllianceSettings, TheLogIsNewestFirstAndSkipsUnknownTypes) {
   }
   EXPECT_EQ(line, expected.size());
   EXPECT_TRUE(log_text({}, words).empty());
+}
+
+TEST(Science, RowsTakeTheirStateFromTheMergedRecord) {
+  ScienceRecord record;
+  merge(Json::parse(R"({"science": {"1": 2, "51": 5, "81": 0}, "queue": 0, "points": 40})"), record);
+  EXPECT_EQ(science_state(record, 1), ScienceState::enable);
+  EXPECT_EQ(science_state(record, 2), ScienceState::none);
+  EXPECT_EQ(science_state(record, 51), ScienceState::full);
+
+  merge(Json::parse(R"({"queue": 81, "time": 500})"), record);
+  EXPECT_EQ(record.points, 40) << "a field that the reply lacks keeps its value";
+  EXPECT_EQ(science_state(record, 81), ScienceState::in_process);
+  EXPECT_EQ(science_state(record, 1), ScienceState::disable);
+  record.queue = 51;
+  EXPECT_EQ(science_state(record, 51), ScienceState::full);
+  merge(Json::parse(R"({"queue": 0})"), record);
+  EXPECT_EQ(science_state(record, 81), ScienceState::enable);
+}
+
+TEST(Science, DurationsDonorsAndSounds) {
+  const DurationWords words{"s", "m", "h", "d"};
+  const struct {
+    Seconds time;
+    const char* text;
+  } cases[] = {{59, "59s"},        {60, "1m 0s"},    {3599, "59m 59s"}, {3600, "1h 0m"},
+               {86399, "23h 59m"}, {86400, "1d 0h"}, {90000, "1d 1h"},  {1000, "16m 40s"}};
+  for (const auto& [time, text] : cases) EXPECT_EQ(study_duration(time, words), text) << time;
+
+  const auto week = read_as<Table<std::string, Amount>>(Json::parse(R"({"007": 5, "b": 9, "c": 5, "d": 12})"));
+  const auto prev = read_as<Table<std::string, Amount>>(Json::parse(R"({"b": 3, "z": 40})"));
+  ASSERT_TRUE(week && prev);
+  const auto rows = donor_rows(*week, *prev);
+  std::vector<std::pair<std::string, Amount>> shown;
+  for (const DonorRow& row : rows) shown.emplace_back(row.name, row.prev);
+  EXPECT_THAT(shown, ElementsAre(std::pair<std::string, Amount>{"d", 0}, std::pair<std::string, Amount>{"b", 3},
+                                 std::pair<std::string, Amount>{"007", 0}, std::pair<std::string, Amount>{"c", 0}));
+
+  EXPECT_EQ(donation_sound(2), "ui/donate2.mp3");
+  EXPECT_EQ(donation_sound(std::nullopt), "ui/donate3.mp3");
+  EXPECT_EQ((DonationOption{.upoints = 5}).price(), 0);
+  EXPECT_STREQ((DonationOption{.upoints = 5}).currency(), "ruby");
 }
 
 }  // namespace

@@ -293,5 +293,41 @@ TEST_F(Alliances, DonationPointsBuyInTheStoreUntilTheyRunShort) {
   EXPECT_EQ(game().CONFIG.items.items.of(healing), held + 2);
 }
 
+TEST_F(Alliances, TheServersScienceTakesDonationsAndOneStudyAtATime) {
+  const auto ask = [this](Request request) {
+    std::optional<Reply> answer;
+    game().api.cgi_perform(request, [&answer](const Reply& reply) { answer = reply; });
+    player.wait(300);
+    return answer.value_or(Reply{});
+  };
+  Request info = game().cgi.clan.get_science_info;
+  info.body["clan_id"] = server::home_alliance;
+  const auto listed = ask(info).value<Table<int, int>>("science");
+  EXPECT_EQ(listed.size(), 23U);
+
+  Request donate = game().cgi.clan.set_donate;
+  donate.uri += "1";
+  const Reply donated = ask(donate);
+  ASSERT_TRUE(donated.succeeded());
+  EXPECT_GE(donated.value<int>("coef"), 1);
+  EXPECT_EQ(donated.value<Resources>("resources").of("gold"), on_server(player).res.of("gold"));
+
+  Request learn = game().cgi.clan.set_learn;
+  learn.uri += "2";
+  const Reply started = ask(learn);
+  ASSERT_TRUE(started.succeeded());
+  EXPECT_EQ(started.value<int>("queue"), 2);
+  Request second = game().cgi.clan.set_learn;
+  second.uri += "3";
+  EXPECT_FALSE(ask(second).succeeded()) << "one study at a time";
+
+  player.wait(1300 * 1000);
+  const Reply finished = ask(info);
+  EXPECT_EQ(finished.get<int>("queue"), 0) << "sent, as 0";
+  const auto levels = finished.value<Table<int, int>>("science");
+  ASSERT_TRUE(levels.get(2));
+  EXPECT_EQ(*levels.get(2), 2);
+}
+
 }  // namespace
 }  // namespace brisolt

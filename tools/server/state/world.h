@@ -6,6 +6,7 @@
 #include "alliance/rules/alliance_settings.h"
 #include "alliance/rules/battle_log.h"
 #include "alliance/rules/member_list.h"
+#include "alliance/rules/science.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
 #include "server/state/player.h"
@@ -49,6 +50,26 @@ struct LoggedEvent {
   }
 };
 
+/// What an alliance has studied and gathered for its science.
+struct AllianceScience {
+  Table<int, int> levels;  ///< By science id.
+  int queue = 0;
+  Seconds ends = 0;
+  Amount points = 0;
+  Amount exp = 0;
+  Table<std::string, Amount> week, prev;  ///< By the donor's nickname.
+
+  void fields(auto& field) {
+    field("levels", levels);
+    field("queue", queue);
+    field("ends", ends);
+    field("points", points);
+    field("exp", exp);
+    field("week", week);
+    field("prev", prev);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -62,6 +83,8 @@ struct World {
   std::vector<LoggedBattle> alliance_battles;
   std::vector<LoggedEvent> alliance_logs;  ///< Oldest first.
   Table<Id, Amount> donation_points;       ///< By player, earned by giving to the alliance science.
+  Table<Id, int> donations_made;           ///< By player, since the day began.
+  Table<Id, AllianceScience> sciences;     ///< By alliance.
   std::vector<Feedback> feedback;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
@@ -93,6 +116,8 @@ struct World {
     field("alliance_battles", alliance_battles);
     field("alliance_logs", alliance_logs);
     field("donation_points", donation_points);
+    field("donations_made", donations_made);
+    field("sciences", sciences);
     field("feedback", feedback);
   }
 };

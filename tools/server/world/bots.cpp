@@ -113,6 +113,13 @@ void people_alliances(Realm& realm, Point far_away) {
     realm.world.alliance_logs.back().entry.date = now - 7200;
   }
 
+  AllianceScience& science = realm.world.sciences[home_alliance];
+  science.levels = {{1, 2}, {2, 1}, {51, 5}, {52, 3}, {81, 1}};
+  science.points = 180;
+  science.exp = 2600;
+  science.week = {{"Aldric", 60'000}, {"Elowen", 120'000}, {"007", 10'000}};
+  science.prev = {{"Aldric", 30'000}, {"Brynn", 50'000}};
+
   // The friendly neighbour's battles of the last days, the newest last.
   const char* foes[] = {"Mordrek", "Iron Wolves", "Rebels", "Torvin"};
   for (int i = 0; i < 14; ++i) {
