@@ -221,10 +221,11 @@ void svcAllianceMain::open_science() {
       if (card_->id == game.CONFIG.user_info.profile.alliance) return toast_error(game, "connect");
       return toast(game, game.TEXTS("obj_alliance.error_science"));
     }
-    game.SCENES.show<svcAllianceScience>({.reply = reply.json,
-                                          .guild_id = card_->id,
-                                          .guild_name = "(" + card_->alias + ") " + card_->name,
-                                          .guild_gold = card_->gold.value_or(0)});
+    ScienceRecord science = read_as<ScienceRecord>(reply.json).value_or(ScienceRecord{});
+    science.guild_id = card_->id;
+    science.guild_name = "(" + card_->alias + ") " + card_->name;
+    science.guild_gold = card_->gold.value_or(0);
+    game.SCENES.show<svcAllianceScience>(science);
   });
 }
 

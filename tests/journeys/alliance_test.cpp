@@ -10,6 +10,7 @@
 namespace brisolt {
 namespace {
 
+using server::AllianceScience;
 using server::LoggedBattle;
 using testing::Contains;
 using testing::Field;
@@ -327,6 +328,34 @@ TEST_F(Alliances, TheServersScienceTakesDonationsAndOneStudyAtATime) {
   const auto levels = finished.value<Table<int, int>>("science");
   ASSERT_TRUE(levels.get(2));
   EXPECT_EQ(*levels.get(2), 2);
+}
+
+TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
+  open_card(player);
+  player.tap_node("science");
+  player.wait_for(Scene::ALLIANCE_SCIENCE);
+  player.tap_node("contribute");
+  player.tap_node("donate_1");
+  player.wait(100);
+  const AllianceScience& science = realm().world.sciences.at(server::home_alliance);
+  const Amount coef = (science.points - 180) / 10;  // The first option gives 10 points, times the multiplier.
+  ASSERT_GE(coef, 1);
+  if (coef > 1) {
+    EXPECT_TRUE(player.shows(fmt::format("x{}", coef))) << "the multiplier flies out";
+  }
+  EXPECT_TRUE(player.shows(fmt::format("+{}", 10 * coef)));
+  EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::result, "donate")));
+  EXPECT_EQ(game().CONFIG.res.of("gold"), on_server(player).res.of("gold"));
+
+  player.tap_node("window_close");
+  player.tap_node("study_3");
+  player.tap_node("study_go");
+  EXPECT_EQ(science.queue, 3);
+  EXPECT_TRUE(player.shows_key("obj_alliance_science.left"));
+  player.wait(700 * 1000);
+  EXPECT_EQ(science.levels.of(3), 1);
+  EXPECT_TRUE(player.shows_picture("interface/alliance/star_on.png"));
+  EXPECT_FALSE(player.shows_key("obj_alliance_science.left"));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ struct ScienceRecord {
   int aviable = 0;              ///< The donations the player has left.
   int level = 0;
   Amount exp = 0, exp0 = 0, exp1 = 0;
-  UnknownFields unknown;
 
   void fields(auto& field) {
     field("guild_id", guild_id);

@@ -163,6 +163,47 @@ void store_scenes(Gallery& gallery) {
   });
 }
 
+void science_scenes(Gallery& gallery) {
+  const auto open_science = [](Client& player, Game& game) {
+    open_own_card(player, game);
+    player.tap_node("science");
+    player.wait_for(Scene::ALLIANCE_SCIENCE);
+  };
+  gallery.scene("science", [open_science](Client& player, Game& game) {
+    open_science(player, game);
+    player.tap_node("science_2");
+  });
+  gallery.scene("science_study", [open_science](Client& player, Game& game) {
+    open_science(player, game);
+    player.tap_node("study_2");
+    player.wait(300);
+  });
+  gallery.scene("science_donation", changes, [open_science](Client& player, Game& game) {
+    open_science(player, game);
+    player.tap_node("contribute");
+    player.wait(300);
+    player.tap_node("donate_1");
+    player.wait(150);
+  });
+  gallery.scene("science_donors", [open_science](Client& player, Game& game) {
+    open_science(player, game);
+    player.tap_node("donors");
+    player.wait(300);
+  });
+  gallery.scene("science_of_enemy", [](Client& player, Game& game) {
+    open_top_alliances(game);
+    player.wait_for(Scene::ALLIANCE_RAITING);
+    for (const char* row : {"row_1", "row_2", "row_3", "row_4"}) {
+      player.tap_node(row);
+      player.tap_node("info");
+      if (game.SCENES.get<svcAllianceMain>().card()->id != game.CONFIG.alliance.id) break;
+      game.SCENES.hide(Scene::ALLIANCE_MAIN);
+    }
+    player.tap_node("science");
+    player.wait_for(Scene::ALLIANCE_SCIENCE);
+  });
+}
+
 void founding_scenes(Gallery& gallery) {
   gallery.scene("flag_editor", changes, [](Client& player, Game& game) {
     open_own_card(player, game);
@@ -214,6 +255,7 @@ void gallery_alliance(Gallery& gallery) {
   battle_log_scenes(gallery);
   settings_scenes(gallery);
   store_scenes(gallery);
+  science_scenes(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -187,6 +187,56 @@ void declare_store(Catalogue& catalogue) {
   declare_button(catalogue, "offers/green_btn.png", "offers/green_btn_down.png", 230, 96, {.color = face::forest});
 }
 
+void declare_science(Catalogue& catalogue) {
+  // A science's row, 0.93 of the width; the header over the list; the description at the foot.
+  catalogue.picture("interface/alliance/science_bar.jpg", 1000, 150, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::slate, 0x2c3650);
+    rim(canvas, canvas.box().inset(3), 10, 4);
+  });
+  catalogue.picture("interface/alliance/upper_bar.jpg", 1080, 260, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::damask, 0x5a2430);
+    frame(canvas, canvas.box(), 8);
+  });
+  catalogue.picture("interface/alliance/red_background2.jpg", 1080, 220, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::damask, 0x4a1e28);
+    separator(canvas, canvas.box().part(0, 0, 1, 0.1));
+  });
+  catalogue.picture("interface/alliance/learn_pnl.jpg", 980, 1200, [](Canvas& canvas) {
+    backdrop(canvas, Surface::slate, 0x283046);
+    frame(canvas, canvas.box(), 14);
+  });
+  icon_picture(catalogue, "sc_peace.png", 128, "wheat", material::gold);
+  icon_picture(catalogue, "sc_war.png", 128, "crossed-swords", material::silver);
+  icon_picture(catalogue, "sc_scout.png", 128, "spyglass", material::bronze);
+  icon_picture(catalogue, "cpoints.png", 80, "open-book", material::gold);
+  catalogue.picture("interface/alliance/select.png", 150, 150,
+                    [](Canvas& canvas) { ring(canvas, canvas.box().inset(6), material::gold, 0.1); });
+  for (const auto& [name, lit] : {std::pair{"star_on.png", true}, {"star_off.png", false}}) {
+    catalogue.picture(std::string("interface/alliance/") + name, 64, 64, [lit = lit](Canvas& canvas) {
+      emboss(canvas, star(canvas.box().center(), 5, 28, 12), lit ? material::gold : material::iron, {.depth = 3});
+    });
+  }
+  catalogue.picture("interface/alliance/progress_bar.jpg", 300, 30,
+                    [](Canvas& canvas) { bar_track(canvas, canvas.box()); });
+  catalogue.picture("interface/alliance/progress_bar_act.jpg", 300, 26,
+                    [](Canvas& canvas) { bar_fill(canvas, canvas.box(), face::gold); });
+  catalogue.picture("interface/alliance/level_bkg.png", 150, 60, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x1e2432, .rim_width = 3, .radius = 28});
+  });
+  catalogue.picture("interface/vip/progress_bar_dark.png", 500, 34,
+                    [](Canvas& canvas) { bar_track(canvas, canvas.box()); });
+  catalogue.picture("interface/alliance/info_strip.jpg", 900, 66,
+                    [](Canvas& canvas) { cover(canvas, rect(canvas.box()), Surface::slate, 0x3a4660); });
+  catalogue.picture("interface/alliance/line_yellow.jpg", 900, 4,
+                    [](Canvas& canvas) { canvas.fill(rect(canvas.box()), Color{0xead292}); });
+  declare_button(catalogue, "interface/alliance/btn_bir.png", "interface/alliance/btn_bir_hit.png", 300, 100,
+                 {.color = face::teal});
+  declare_button(catalogue, "interface/alliance/btn_orange.png", "interface/alliance/btn_orange_hit.png", 200, 90,
+                 {.color = face::gold});
+  declare_button(catalogue, "interface/gift/btn_normal.png", "interface/gift/btn_hit.png", 300, 100,
+                 {.color = face::crimson});
+}
+
 void declare_flag_editor(Catalogue& catalogue) {
   // A timbered wall in lamplight: behind the flag editor and the battle log.
   catalogue.picture("interface/alliance/battlelog_background.jpg", 1080, 1920, [](Canvas& canvas) {
@@ -223,6 +273,7 @@ void declare_alliance_alliance(Catalogue& catalogue) {
   declare_battle_log(catalogue);
   declare_settings(catalogue);
   declare_store(catalogue);
+  declare_science(catalogue);
 }
 
 }  // namespace brisolt::art
