@@ -241,9 +241,12 @@ Pane svcAllianceScience::open_window(Size size, const std::string& caption) {
 }
 
 void svcAllianceScience::close_window() {
-  if (GUI.window) GUI.window->remove();
+  if (!GUI.window) return;
+  GUI.window->remove();
   GUI.window = {};
   GUI.prices.clear();
+  GUI.window_aviable = {};
+  update();
 }
 
 void svcAllianceScience::ask_study(int id) {
