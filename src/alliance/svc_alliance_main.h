@@ -1,21 +1,57 @@
 #pragma once
 
-#include "core/screen.h"
-#include "core/state/alliance.h"
+#include <memory>
+
+#include "alliance/rules/alliance_card.h"
+#include "ui/kit/shadowed_text.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
-/// An alliance's card.
-class svcAllianceMain final : public Screen {
+class Pane;
+class TextInput;
+
+/// An alliance's card: its flag, figures and motto, and the way to its members and, as the viewer's rank allows, to
+/// its affairs; or, for one without an alliance, the way to ask to join it.
+class svcAllianceMain final : public Window {
  public:
   static constexpr Scene key = Scene::ALLIANCE_MAIN;
-  using Screen::Screen;
+  using Params = AllianceCard;
+  using Window::Window;
 
-  struct Params {
-    Alliance alliance;
-    int right = 0;  ///< The viewer's permission code in it.
-  };
   void create(const Params& params);
+
+  /// The record that the card was opened with, as its settings have changed it since.
+  const std::shared_ptr<AllianceCard>& card() const { return card_; }
+  /// After the settings have changed the tax.
+  void show_tax(double taxes);
+
+ private:
+  void hide() override;
+  void draw_figures(const Pane& pane);
+  void draw_motto(const Pane& pane);
+  void draw_buttons(const Pane& pane, CardView view);
+  void act(CardButton button);
+
+  void open_members();
+  void open_battle_log();
+  void open_science();
+  void open_store();
+
+  void edit_motto();
+  void end_motto_editing();
+  void send_motto();
+
+  std::shared_ptr<AllianceCard> card_ = std::make_shared<AllianceCard>();
+
+  struct {
+    Handle<Text> motto;
+    Handle<ShadowedText> taxes;
+    Handle<Group> editor;
+    Handle<Image> motto_edit;
+    Handle<TextInput> motto_box;
+  } GUI;
+  std::string remembered_motto_;
 };
 
 }  // namespace brisolt

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "alliance/rules/alliance_card.h"
 #include "alliance/svc_alliance_main.h"
 #include "chat/rules/message_age.h"
 #include "core/game.h"
@@ -30,7 +31,6 @@ constexpr double list_top = -560;
 constexpr double list_bottom = 900;
 constexpr Size row_size{1000, 250};
 constexpr Color label_color = rgb(0x82663f);
-constexpr int stranger_right = 6;
 
 }  // namespace
 
@@ -101,7 +101,9 @@ void svcHallOfFame::open_alliance(Id clan) {
     }
     alliance.id = clan;
     const int* right = alliance.permission.get(game.CONFIG.user_info.id);
-    game.SCENES.show(&svcAllianceMain::create, {.alliance = alliance, .right = right ? *right : stranger_right});
+    AllianceCard card = card_of(alliance, right ? PermissionCode{*right} : codes::outsider);
+    card.leader = alliance.leader;  // The record's own, not the viewer's alliance's.
+    game.SCENES.show(&svcAllianceMain::create, card);
   });
 }
 

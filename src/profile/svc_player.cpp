@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/settings/svc_settings.h"
+#include "alliance/rules/alliance_card.h"
 #include "alliance/svc_alliance_main.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
@@ -311,7 +312,10 @@ void svcPlayer::open_alliance() {
       return toast_failure(game, reply, "error_clan_info");
     }
     alliance.id = id;
-    game.SCENES.show(&svcAllianceMain::create, {.alliance = alliance, .right = 0});
+    const int* right = alliance.permission.get(game.CONFIG.user_info.id);
+    AllianceCard card = card_of(alliance, right ? PermissionCode{*right} : codes::outsider);
+    card.leader = alliance.leader;
+    game.SCENES.show(&svcAllianceMain::create, card);
   });
 }
 

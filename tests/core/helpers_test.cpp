@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/helpers/alliance_rights.h"
 #include "core/helpers/collections.h"
 #include "core/helpers/color_codes.h"
 #include "core/helpers/lines.h"
@@ -109,19 +108,6 @@ TEST(Lines, AnAngleCountsClockwiseFromUp) {
   EXPECT_NEAR(get_angle({0, 0}, {0, -1}), 0, 1e-9);
   EXPECT_NEAR(get_angle({0, 0}, {1, 0}), 90, 1e-9);
   EXPECT_NEAR(get_angle({0, 0}, {-1, 0}), 270, 1e-9);
-}
-
-TEST(AllianceRights, ALordIsReadFromTwoCodesAndSentAsOne) {
-  EXPECT_EQ(c2s_right(15), Rank::lord);
-  EXPECT_EQ(c2s_right(29), Rank::lord);
-  EXPECT_EQ(s2c_right(Rank::lord), 29);
-  EXPECT_EQ(c2s_right(6), std::nullopt);
-
-  Config config;
-  config.user_info.id = 7;
-  EXPECT_EQ(get_alliance_right(config), Rank::free);
-  config.alliance.permission = {{7, 3}, {8, 31}};
-  EXPECT_EQ(get_alliance_right(config), Rank::knight);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "support/journey.h"
 #include "ui/boxes/svc_notice.h"
+#include "ui/kit/lazy_rows.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_decor_fr.h"
@@ -66,6 +67,20 @@ TEST_F(Kit, ARowThatIsDraggedScrollsItsListWithoutActingOrStayingDim) {
   EXPECT_EQ(acted, 0);
   player.tap({400, 50});
   EXPECT_EQ(acted, 1);
+}
+
+TEST_F(Kit, ALongListDrawsOnlyTheRowsInViewAndFollowsTheScrolling) {
+  const auto view = game().scrollView.create({.gr = window, .height = 400});
+  std::vector<std::size_t> drawn;
+  const LazyRows rows(view, 100, 71, [&](const Handle<Group>&, std::size_t index) { drawn.push_back(index); });
+  EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(view->scroll_size().height, 7100);
+
+  drawn.clear();
+  view->scroll_to({0, -3000});
+  player.wait(50);
+  EXPECT_THAT(drawn, ElementsAre(29, 30, 31, 32, 33, 34, 35));
+  EXPECT_EQ(view->content()->children().size(), 7U) << "those that left the view are gone";
 }
 
 TEST_F(Kit, AValueSliderFollowsTheFingerWithinItsRange) {

@@ -127,7 +127,7 @@ void define_clan(libCgiApi& cgi, Registrar& table) {
   table.get(clan.get_config_don, "get_config_don", "clan/science/donation_cost");
   table.get(clan.get_config_learn, "get_config_learn", "clan/science/cost/");
   table.get(clan.get_info, "get_info", "clan/science/donations");
-  table.get(clan.get_science_info, "get_science_info", "clan/science/info");
+  table.post(clan.get_science_info, "get_science_info", "clan/science/info", {{"clan_id", 0}});
   table.get(clan.get_science_store, "get_science_store", "clan/store/list");
   table.get(clan.info, "info", "clan/info");
   table.post(clan.leave, "leave", "clan/leave");

@@ -19,7 +19,7 @@ struct Alliance {
   int maxQuantity = 0;
   std::vector<Json> members;  ///< Only their number is of use.
   int quantity = 0;
-  int tax = 0;  ///< Percent.
+  double tax = 0;  ///< Percent, in steps of a half.
   Amount gold = 0;
   int open = 0;               ///< The castle level needed to join; 0 when it takes no requests.
   Table<Id, int> permission;  ///< The permission code of each member, by user id.

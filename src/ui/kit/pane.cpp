@@ -25,6 +25,11 @@ Pane Pane::window(const Game& game, const Handle<Group>& parent, Size size, std:
   return {game, parent->add_group({.x = screen.centerX, .y = screen.centerY, .scale = scale})};
 }
 
+double Pane::full_screen_scale(const Game& game) {
+  constexpr double design_width = 1080;
+  return std::min(game.metrics._H / design_height, game.metrics._W / design_width);
+}
+
 Pane Pane::part(const Placement& placement) const { return {*game_, group->add_group(mirrored(placement))}; }
 
 Handle<Image> Pane::image(const std::string& picture, const Placement& placement) const {

@@ -33,6 +33,9 @@ class Pane {
   /// never larger than the screen.
   static Pane window(const Game& game, const Handle<Group>& parent, Size size, std::optional<double> shown_width = {});
 
+  /// The scale of a full-screen layout: the screen's height over the design's, unless the screen is narrower.
+  static double full_screen_scale(const Game& game);
+
   /// A pane inside this one.
   Pane part(const Placement& placement = {}) const;
   Handle<Image> image(const std::string& picture, const Placement& placement = {}) const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "alliance/rules/roles.h"
 #include "data/db_tasks.h"
 #include "economy/rewards/rules/task_state.h"
 #include "engine/base/crypto.h"
@@ -108,6 +109,8 @@ void equip_veteran(Realm& realm, Player& player) {
   add_vip(player, 1800, realm.now(), 7 * day);
 
   player.profile.alliance = home_alliance;
+  if (Alliance* home = realm.world.alliances.get(home_alliance)) home->permission[player.id] = codes::baron.value;
+  realm.world.donation_points[player.id] = 600;
   gain_experience(realm, player, realm.reference.levels.at(level - 1).exp);
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
   player.progress.tutorial = std::string(tutorial_length, '9');

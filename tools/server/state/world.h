@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "alliance/rules/alliance_settings.h"
+#include "alliance/rules/battle_log.h"
+#include "alliance/rules/member_list.h"
+#include "alliance/rules/science.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
 #include "server/state/player.h"
@@ -60,6 +64,48 @@ struct Throne {
   }
 };
 
+/// A battle in an alliance's log.
+struct LoggedBattle {
+  Id alliance = 0;
+  AllianceBattle battle;
+
+  void fields(auto& field) {
+    field("alliance", alliance);
+    field("battle", battle);
+  }
+};
+
+/// A line of an alliance's log.
+struct LoggedEvent {
+  Id alliance = 0;
+  AllianceLogEntry entry;
+
+  void fields(auto& field) {
+    field("alliance", alliance);
+    field("entry", entry);
+  }
+};
+
+/// What an alliance has studied and gathered for its science.
+struct AllianceScience {
+  Table<int, int> levels;  ///< By science id.
+  int queue = 0;
+  Seconds ends = 0;
+  Amount points = 0;
+  Amount exp = 0;
+  Table<std::string, Amount> week, prev;  ///< By the donor's nickname.
+
+  void fields(auto& field) {
+    field("levels", levels);
+    field("queue", queue);
+    field("ends", ends);
+    field("points", points);
+    field("exp", exp);
+    field("week", week);
+    field("prev", prev);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -69,6 +115,12 @@ struct World {
   Table<Id, FieldArmy> armies;
   Table<Id, Site> sites;
   Table<Id, Alliance> alliances;
+  std::vector<JoinRequest> join_requests;  ///< Those that wait for an answer.
+  std::vector<LoggedBattle> alliance_battles;
+  std::vector<LoggedEvent> alliance_logs;  ///< Oldest first.
+  Table<Id, Amount> donation_points;       ///< By player, earned by giving to the alliance science.
+  Table<Id, int> donations_made;           ///< By player, since the day began.
+  Table<Id, AllianceScience> sciences;     ///< By alliance.
   std::vector<Feedback> feedback;
   Throne throne;
 
@@ -97,6 +149,12 @@ struct World {
     field("armies", armies);
     field("sites", sites);
     field("alliances", alliances);
+    field("join_requests", join_requests);
+    field("alliance_battles", alliance_battles);
+    field("alliance_logs", alliance_logs);
+    field("donation_points", donation_points);
+    field("donations_made", donations_made);
+    field("sciences", sciences);
     field("feedback", feedback);
     field("throne", throne);
   }

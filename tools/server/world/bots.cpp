@@ -1,5 +1,6 @@
 #include "server/world/bots.h"
 
+#include "alliance/rules/roles.h"
 #include "server/players/holdings.h"
 #include "server/players/new_player.h"
 #include "server/world/armies.h"
@@ -40,6 +41,7 @@ void found_alliance(World& world, const Player& leader, Alliance alliance) {
   alliance.leader = leader.profile.nickName;
   alliance.maxQuantity = 30;
   alliance.open = 1;
+  alliance.permission[leader.id] = codes::leader.value;
   world.alliances[alliance.id] = alliance;
 }
 
@@ -70,6 +72,73 @@ Id create_bots(Realm& realm, const BotPlaces& places) {
   Player& hermit = create_bot(realm, "Osric", places.shielded, 9, 0);
   grant_bonus(hermit, shield_bonus, 1, realm.now(), 36'500 * day);
   return enemy.id;
+}
+
+void people_alliances(Realm& realm, Point far_away) {
+  const Player* outsider = nullptr;
+  for (const auto& [id, player] : realm.world.players) {
+    if (player.is_bot() && player.profile.alliance == 0) outsider = &player;
+  }
+  Alliance& oak = realm.world.alliances.at(home_alliance);
+  const struct {
+    const char* name;
+    PermissionCode code;
+  } members[] = {{"Aldric", codes::lord}, {"Brynn", codes::baron}, {"Cade", codes::knight}, {"Dara", codes::newbie}};
+  int level = 10;
+  for (const auto& [name, code] : members) {
+    const Player& member = create_bot(realm, name, far_away, level--, home_alliance);
+    oak.permission[member.id] = code.value;
+  }
+
+  const Player& hermit_leader = create_bot(realm, "Veyra", far_away, 11, realm.world.new_id());
+  found_alliance(realm.world, hermit_leader,
+                 {.name = "Silent Vale", .alias = "SVL", .flag = "0203100105", .motto = "We keep to ourselves"});
+  realm.world.alliances.at(hermit_leader.profile.alliance).open = 0;
+
+  const Player& lone_leader = create_bot(realm, "Torvin", far_away, 8, realm.world.new_id());
+  found_alliance(realm.world, lone_leader, {.name = "Full Moon", .alias = "FLM", .flag = "010E160403", .motto = ""});
+  realm.world.alliances.at(lone_leader.profile.alliance).maxQuantity = 1;
+
+  oak.gold = 250'000;
+  oak.tax = 2.5;
+  const Seconds now = realm.now_seconds();
+  for (const AllianceLogEntry& entry : {AllianceLogEntry{.type = 9, .param = 250'000},
+                                        {.type = 2, .sender = "Elowen", .accept = "Dara"},
+                                        {.type = 4, .sender = "Elowen", .accept = "Aldric", .param = 29},
+                                        {.type = 6, .sender = "Elowen", .param = 2.5},
+                                        {.type = 1, .sender = "Aldric", .accept = "Cade", .param = 12'000}}) {
+    realm.world.alliance_logs.push_back({home_alliance, entry});
+    realm.world.alliance_logs.back().entry.date = now - 7200;
+  }
+
+  AllianceScience& science = realm.world.sciences[home_alliance];
+  science.levels = {{1, 2}, {2, 1}, {51, 5}, {52, 3}, {81, 1}};
+  science.points = 180;
+  science.exp = 2600;
+  science.week = {{"Aldric", 60'000}, {"Elowen", 120'000}, {"007", 10'000}};
+  science.prev = {{"Aldric", 30'000}, {"Brynn", 50'000}};
+
+  // The friendly neighbour's battles of the last days, the newest last.
+  const char* foes[] = {"Mordrek", "Iron Wolves", "Rebels", "Torvin"};
+  for (int i = 0; i < 14; ++i) {
+    const bool attacked = i % 3 != 0;
+    realm.world.alliance_battles.push_back({.alliance = home_alliance,
+                                            .battle = {.date = realm.now_seconds() - (14 - i) * 5400 - 40,
+                                                       .ally = attacked ? "att" : "def",
+                                                       .win = i % 4 == 0 ? "def" : "att",
+                                                       .att = attacked ? std::string(members[i % 4].name) : foes[i % 4],
+                                                       .def = attacked ? foes[(i + 1) % 4] : "Elowen",
+                                                       .type = i % 2 == 0 ? 1 : 2,
+                                                       .x = 200 + i * 3,
+                                                       .y = 900 + i * 5}});
+  }
+
+  if (!outsider) return;
+  realm.world.join_requests.push_back({.id = realm.world.new_id(),
+                                       .owner = outsider->id,
+                                       .target = home_alliance,
+                                       .nameSender = outsider->profile.nickName,
+                                       .skinSender = outsider->profile.skin});
 }
 
 void tend_bots(Realm& realm) {

@@ -111,6 +111,7 @@ void create_world(Realm& realm) {
   add_forts(realm.world);
   add_big_mines(realm.world, enemy);
   seat_throne(realm);
+  people_alliances(realm, from_heart({-8, 12}));
 }
 
 bool is_in_homeland(Point point) { return distance(point, centre_of(heart)) < homeland_radius; }

@@ -1,11 +1,11 @@
 #include "ui/panels/bottom/doors.h"
 
+#include "alliance/rules/alliance_card.h"
 #include "alliance/svc_alliance_main.h"
 #include "alliance/svc_alliance_select.h"
 #include "chat/svc_mails.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
-#include "core/helpers/alliance_rights.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -77,8 +77,7 @@ void open_alliance(Game& game) {
     config.alliance = reply.value<Alliance>("clan");
     config.user_info.profile.alliance = config.alliance.id;
     if (config.alliance.id <= 0) return list_alliances(game);
-    game.SCENES.show(&svcAllianceMain::create,
-                     {.alliance = config.alliance, .right = get_alliance_right_user(config).value_or(0)});
+    game.SCENES.show(&svcAllianceMain::create, own_card(config));
   });
 }
 

@@ -24,8 +24,6 @@ void declare_profile_profile_settings(Catalogue& catalogue) {
                 radial(box.at(0.5, 0.9), box.w * 0.4, Color{0x1c2c38, 0.7}, Color{0x1c2c38, 0}));
   });
   catalogue.picture("interface/bg_edit.png", 480, 92, [](Canvas& canvas) { well(canvas, canvas.box().inset(3)); });
-  declare_icon(catalogue, "interface/alliance/feather_edit_btn.png", 110,
-               {.glyph = "quill-ink", .material = material::ivory, .backing = Backing::disc, .color = face::teal});
 }
 
 }  // namespace brisolt::art

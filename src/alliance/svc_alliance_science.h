@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alliance/rules/science.h"
+#include "ui/kit/lazy_rows.h"
+#include "ui/kit/shadowed_text.h"
+#include "ui/kit/window.h"
+
+namespace brisolt {
+
+class Pane;
+
+/// An alliance's sciences in three branches, its level and points; for its members the donations that earn the
+/// points, the studies that spend them, and who gave what.
+class svcAllianceScience final : public Window {
+ public:
+  static constexpr Scene key = Scene::ALLIANCE_SCIENCE;
+  using Params = ScienceRecord;
+  using Window::Window;
+
+  void show(const Params& params);
+
+ private:
+  /// A line of the list: a branch's caption, or one of its sciences.
+  struct Line {
+    const ScienceBranch* branch = nullptr;
+    int id = 0;  ///< 0 for the caption.
+    std::string_view name;
+  };
+
+  void hide() override;
+  void draw_header(const Pane& pane);
+  void update(const Json* reply = nullptr);
+  void draw_line(const Handle<Group>& row, const Line& line);
+  void select(const Line& line);
+  void tick();
+  bool foreign() const;
+  DurationWords words() const;
+  Handle<Image> add_button(const Pane& pane, const std::string& name, Point at, Size size, bool enabled, Action action);
+
+  Pane open_window(Size size, const std::string& caption);
+  void close_window();
+  void ask_study(int id);
+  void show_study(int id, const StudyCost& cost);
+  void ask_donation();
+  void show_donation(const std::vector<DonationOption>& options);
+  void check_donation();
+  void donate(std::size_t number, const DonationOption& option);
+  void fly_out(std::size_t number, const DonationOption& option, int coef);
+  void ask_donors();
+
+  ScienceRecord record_;
+  std::vector<Line> lines_;
+  std::optional<LazyRows> rows_;
+  int selected_ = 0;
+  bool rereading_ = false;
+  std::vector<DonationOption> options_;
+  std::vector<bool> donating_;
+
+  struct {
+    Handle<ShadowedText> level, points, exp, aviable, upoints;
+    Handle<Rect> bar;
+    Handle<ShadowedText> about_name;
+    Handle<Text> about;
+    Handle<Group> window;
+    std::vector<Handle<Group>> prices;
+    Handle<ShadowedText> window_aviable;
+  } GUI;
+};
+
+}  // namespace brisolt
