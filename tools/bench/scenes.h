@@ -16,10 +16,13 @@ Report start();
 Report map();
 Report map_memory();
 Report slow_peers();
+Report idle(std::string_view screen);
 
 struct NamedScene {
   std::string_view name;
-  Report (*run)();
+  Report (*run)() = nullptr;
+  /// For a scene that is run on one of several screens.
+  Report (*run_on)(std::string_view screen) = nullptr;
 };
 
 inline constexpr NamedScene scenes[] = {
@@ -32,6 +35,7 @@ inline constexpr NamedScene scenes[] = {
     {"map", map},
     {"map_memory", map_memory},
     {"slow_peers", slow_peers},
+    {"idle", nullptr, idle},
 };
 
 }  // namespace brisolt::bench

@@ -34,6 +34,8 @@ bool Renderer::prepare(Size surface) {
 void Renderer::draw() {
   context_->make_current();
   rasteriser_.draw(frame_, surface_, black);
+  ++frames_drawn_;
+  drawn_share_ = 1;
 }
 
 std::optional<Bitmap> Renderer::snapshot(Size pixels) { return draw_to_bitmap(layers(), screen(), pixels, black); }

@@ -35,6 +35,9 @@ class Renderer {
   const GlContext& context() const { return *context_; }
   const DrawList& frame() const { return frame_; }
   std::size_t texture_bytes() const { return textures_.bytes(); }
+  /// How many times `draw` has drawn, and what share of the surface it drew the last time.
+  std::uint64_t frames_drawn() const { return frames_drawn_; }
+  double drawn_share() const { return drawn_share_; }
 
  private:
   std::array<const Node*, 2> layers() const;
@@ -54,6 +57,8 @@ class Renderer {
   Size surface_;
   /// The stage's revision for which `frame_` holds, unless it changes with the clock.
   std::optional<std::uint64_t> settled_revision_;
+  std::uint64_t frames_drawn_ = 0;
+  double drawn_share_ = 0;
 };
 
 }  // namespace brisolt
