@@ -65,6 +65,8 @@ Report idle(std::string_view screen) {
     drive::Driver driver;
     drive::Client& player = driver.add_client({.size = idle_surface});
     driver.wait_until("the title screen", [&] { return player.game().SCENES.is_showed(Scene::START); });
+    // As a player sees it from the second launch on.
+    player.tap_key("obj_exchange_units.accept");
     return run_idle(driver, player.game().engine);
   }
   if (screen == "town") {
