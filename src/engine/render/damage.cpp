@@ -57,12 +57,28 @@ double Damage::area() const {
   return sum;
 }
 
-Damage Damage::between(std::span<const Footprint> before, std::span<const Footprint> after) {
+Damage Damage::between(std::span<const Footprint> before, std::span<const Footprint> after, double most_area) {
   Damage damage;
+  const auto too_much = [&] {
+    if (damage.area() <= most_area) return false;
+    damage.add_whole();
+    return true;
+  };
+  // Mostly the same nodes come in the same order, and only some of them look different.
+  std::size_t same = 0;
+  for (; same < std::min(before.size(), after.size()) && before[same].node == after[same].node; ++same) {
+    if (before[same] == after[same]) continue;
+    damage.add(before[same].area);
+    damage.add(after[same].area);
+    if (too_much()) return damage;
+  }
+  before = before.subspan(same);
+  after = after.subspan(same);
+  if (before.empty() && after.empty()) return damage;
+
   std::unordered_map<const Node*, std::size_t> earlier;
   earlier.reserve(before.size());
   for (std::size_t at = 0; at < before.size(); ++at) earlier.emplace(before[at].node, at);
-
   // The nodes that look the same in both, in the order of each.
   std::vector<bool> kept(before.size());
   std::vector<const Node*> kept_after;
@@ -77,13 +93,10 @@ Damage Damage::between(std::span<const Footprint> before, std::span<const Footpr
   }
   std::size_t order = 0;
   for (std::size_t at = 0; at < before.size(); ++at) {
-    if (!kept[at]) {
-      damage.add(before[at].area);
-    } else if (kept_after[order++] != before[at].node) {
-      // Those that keep their place among the unchanged keep their order with each other; the rest are drawn again.
-      damage.add(before[at].area);
-    }
+    // Those that keep their place among the unchanged keep their order with each other; the rest are drawn again.
+    if (!kept[at] || kept_after[order++] != before[at].node) damage.add(before[at].area);
   }
+  too_much();
   return damage;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -37,8 +38,9 @@ class Damage {
   double area() const;
 
   /// What differs between two frames, given each node's footprint in drawing order. Outside it, the same quads touch
-  /// each pixel in the same order, so the pixels are the same.
-  static Damage between(std::span<const Footprint> before, std::span<const Footprint> after);
+  /// each pixel in the same order, so the pixels are the same. Past `most_area` it is the whole screen.
+  static Damage between(std::span<const Footprint> before, std::span<const Footprint> after,
+                        double most_area = std::numeric_limits<double>::infinity());
 
  private:
   std::vector<Bounds> rectangles_;

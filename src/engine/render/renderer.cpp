@@ -32,7 +32,8 @@ bool Renderer::prepare(Size surface) {
     pending_.add_whole();
     return true;
   }
-  const Damage change = Damage::between(draft_.footprints, frame_.footprints);
+  const Damage change =
+      Damage::between(draft_.footprints, frame_.footprints, most_partial_share * surface.width * surface.height);
   pending_.add(change);
   return !change.empty();
 }
