@@ -92,10 +92,14 @@ struct GlContext::AgeQuery {
     const auto glx_strings = loaded_function<GlxQueryExtensions>("libGLX.so.0", "glXQueryExtensionsString");
     query->glx_drawable = loaded_function<GlxCurrentDrawable>("libGLX.so.0", "glXGetCurrentDrawable");
     query->glx_query = loaded_function<GlxQueryDrawable>("libGLX.so.0", "glXQueryDrawable");
-    if (glx_context && glx_display && glx_strings && query->glx_drawable && query->glx_query && glx_context()) {
+    // SDL opens its windows on the display's default screen.
+    const auto default_screen = loaded_function<int(void*)>("libX11.so.6", "XDefaultScreen");
+    if (glx_context && glx_display && glx_strings && query->glx_drawable && query->glx_query && default_screen &&
+        glx_context()) {
       query->display = glx_display();
-      // The default screen is the one that SDL opens its windows on.
-      return lists(glx_strings(query->display, 0), "GLX_EXT_buffer_age") ? std::move(query) : nullptr;
+      // Asked for unheard of, the age would be an error of the display, which ends the program.
+      const char* extensions = glx_strings(query->display, default_screen(query->display));
+      return lists(extensions, "GLX_EXT_buffer_age") ? std::move(query) : nullptr;
     }
     return nullptr;
   }

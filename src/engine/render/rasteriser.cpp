@@ -36,22 +36,13 @@ void set_scissor(const Bounds& rows) {
 
 bool has_area(const Bounds& box) { return box.left < box.right && box.top < box.bottom; }
 
-/// The box around the quads of each batch.
-void find_reaches(const DrawList& list, std::vector<Bounds>& reaches) {
-  reaches.clear();
-  auto quad = list.quads.begin();
-  for (const Batch& batch : list.batches) {
-    float left = std::numeric_limits<float>::infinity(), top = left, right = -left, bottom = -left;
-    for (const auto end = quad + batch.quads; quad != end; ++quad) {
-      for (const Vertex& corner : *quad) {
-        left = std::min(left, corner.x);
-        top = std::min(top, corner.y);
-        right = std::max(right, corner.x);
-        bottom = std::max(bottom, corner.y);
-      }
-    }
-    reaches.push_back({left, top, right, bottom});
-  }
+/// Whether any of the quads can touch the area.
+bool reach(std::span<const Quad> quads, const Bounds& area) {
+  return std::ranges::any_of(quads, [&](const Quad& quad) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return left < area.right && area.left < right && top < area.bottom && area.top < bottom;
+  });
 }
 
 }  // namespace
@@ -161,23 +152,28 @@ void Rasteriser::submit(const DrawList& list, Size size, Color background, bool 
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
-  find_reaches(list, reaches_);
   in_use_ = nullptr;
-  // Each batch is drawn whole under a narrower scissor: a driver may take another way through a call of fewer quads,
-  // with other roundings.
   for (const Bounds& area : areas) {
     set_scissor(to_rows(area));
     clear(background);
-    std::size_t first = 0;
-    for (std::size_t at = 0; at < list.batches.size(); first += list.batches[at++].quads) {
-      const Batch& batch = list.batches[at];
+  }
+  // Each batch is drawn whole under a narrower scissor: a driver may take another way through a call of fewer quads,
+  // with other roundings. The areas never overlap, so the order in which they are drawn is the pixels' own.
+  std::size_t first = 0;
+  for (const Batch& batch : list.batches) {
+    const std::span<const Quad> quads(list.quads.data() + first, static_cast<std::size_t>(batch.quads));
+    bool applied = false;
+    for (const Bounds& area : areas) {
       const Bounds scissor = intersection(batch.state.scissor, area);
-      if (!has_area(scissor) || !has_area(intersection(reaches_[at], scissor))) continue;
+      if (!has_area(scissor) || (!encloses(area, batch.state.scissor) && !reach(quads, scissor))) continue;
+      if (!std::exchange(applied, true)) {
+        apply(list, batch.state, to_device);
+        point_at_quad(first);
+      }
       set_scissor(to_rows(scissor));
-      apply(list, batch.state, to_device);
-      point_at_quad(first);
       glDrawElements(GL_TRIANGLES, batch.quads * std::ssize(corners_of_triangles), GL_UNSIGNED_SHORT, nullptr);
     }
+    first += batch.quads;
   }
 }
 

@@ -53,7 +53,6 @@ class Rasteriser {
   void copy_out(Size size);
 
   std::unique_ptr<KeptFrame> kept_;
-  std::vector<Bounds> reaches_;
 
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
