@@ -155,8 +155,23 @@ std::unique_ptr<GlContext> GlContext::in_window(const std::string& title, Size c
   }
   const double scale =
       std::min({1.0, share_of_desktop * desktop.w / content.width, share_of_desktop * desktop.h / content.height});
-  if (!context->open(title, round_to_int(content.width * scale), round_to_int(content.height * scale),
-                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+  const auto open = [&] {
+    return context->open(title, round_to_int(content.width * scale), round_to_int(content.height * scale),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  };
+  // On X, EGL can keep the last frame through a swap where GLX cannot say what it keeps, so that a frame may draw only
+  // what changed. Without EGL, GLX it is.
+  const bool on_x = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  if (on_x) SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+  bool opened = open();
+  if (!opened && on_x) {
+    context->close();
+    SDL_GL_UnloadLibrary();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+    opened = open();
+  }
+  SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+  if (!opened) {
     logging::error("Cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
@@ -183,9 +198,13 @@ std::optional<int> GlContext::buffer_age() const {
   return std::nullopt;
 }
 
+void GlContext::close() {
+  if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+  if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+}
+
 GlContext::~GlContext() {
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
+  close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -40,6 +40,7 @@ class GlContext {
   GlContext() = default;
   static std::unique_ptr<GlContext> start_video();
   bool open(const std::string& title, int width, int height, unsigned flags);
+  void close();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
