@@ -154,9 +154,13 @@ void Rasteriser::submit(const DrawList& list, Size size, Color background, bool 
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
   in_use_ = nullptr;
   for (const Bounds& area : areas) {
+    // A clear of the whole target may take a quicker way.
+    const bool whole = encloses(area, target);
+    (whole ? glDisable : glEnable)(GL_SCISSOR_TEST);
     set_scissor(to_rows(area));
     clear(background);
   }
+  glEnable(GL_SCISSOR_TEST);
   // Each batch is drawn whole under a narrower scissor: a driver may take another way through a call of fewer quads,
   // with other roundings. The areas never overlap, so the order in which they are drawn is the pixels' own.
   std::size_t first = 0;
