@@ -5,9 +5,14 @@
 #include "engine/base/missing_assets.h"
 #include "engine/picture_fixture.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/boxes.h"
+#include "engine/scene/group.h"
 
 namespace brisolt {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Color red = rgb(0xff0000), green = rgb(0x00ff00), blue = rgb(0x0000ff);
 
@@ -187,6 +192,92 @@ TEST_F(RenderTest, OnlyAVisibleChangeMakesAFrame) {
   cover->set_alpha(0.9);
   EXPECT_TRUE(renderer.prepare(window));
   EXPECT_EQ(renderer.frame().quads.size(), 4);
+}
+
+TEST(Damage, MergesWhatOverlapsAndStaysWithinItsRectangles) {
+  Damage damage;
+  damage.add({0, 0, 10, 10});
+  damage.add({10, 0, 20, 10});  // Touches, and stays apart.
+  damage.add({5, 5, 15, 15});   // Overlaps both, and takes them in.
+  ASSERT_EQ(damage.rectangles().size(), 1);
+  EXPECT_EQ(damage.rectangles()[0], (Bounds{0, 0, 20, 15}));
+  damage.add({0, 0, 0, 10});
+  EXPECT_EQ(damage.area(), 300);
+
+  for (int i = 1; i <= 20; ++i) damage.add({i * 100.0, 0, i * 100.0 + 10, 10});
+  EXPECT_EQ(damage.rectangles().size(), Damage::most_rectangles);
+  for (std::size_t a = 0; a < damage.rectangles().size(); ++a) {
+    for (std::size_t b = a + 1; b < damage.rectangles().size(); ++b) {
+      const Bounds shared = intersection(damage.rectangles()[a], damage.rectangles()[b]);
+      EXPECT_FALSE(shared.width() > 0 && shared.height() > 0) << a << " " << b;
+    }
+  }
+  EXPECT_TRUE(std::ranges::any_of(damage.rectangles(), [](const Bounds& box) {
+    return encloses(box, {0, 0, 20, 15});
+  }));
+}
+
+TEST(Damage, ComesFromNodesThatChangedAppearedWentOrChangedPlaces) {
+  const std::array<Node*, 4> nodes{reinterpret_cast<Node*>(8), reinterpret_cast<Node*>(16), reinterpret_cast<Node*>(24),
+                                   reinterpret_cast<Node*>(32)};
+  const auto at = [&](int node, int look, double x) {
+    return Footprint{nodes[node], std::uint64_t(look), {x, 0, x + 1, 1}};
+  };
+  const std::vector<Footprint> before{at(0, 1, 0), at(1, 1, 10), at(2, 1, 20)};
+  const auto between = [&](std::vector<Footprint> after) {
+    std::vector<double> lefts;
+    const Damage damage = Damage::between(before, after);
+    for (const Bounds& box : damage.rectangles()) lefts.push_back(box.left);
+    std::ranges::sort(lefts);
+    return lefts;
+  };
+  EXPECT_THAT(between(before), IsEmpty());
+  EXPECT_THAT(between({at(0, 1, 0), at(1, 2, 10), at(2, 1, 20)}), ElementsAre(10));
+  EXPECT_THAT(between({at(0, 1, 0), at(1, 1, 15), at(2, 1, 20)}), ElementsAre(10, 15));
+  EXPECT_THAT(between({at(0, 1, 0), at(2, 1, 20)}), ElementsAre(10));
+  EXPECT_THAT(between({at(3, 1, 5), at(0, 1, 0), at(1, 1, 10), at(2, 1, 20)}), ElementsAre(5));
+  EXPECT_THAT(between({at(1, 1, 10), at(0, 1, 0), at(2, 1, 20)}), ElementsAre(0, 10));
+  EXPECT_THAT(between({at(2, 1, 20), at(0, 1, 0), at(1, 1, 10)}), ElementsAre(0, 10, 20));
+  EXPECT_TRUE(Damage::between(before, std::vector{at(0, 2, 0), at(1, 2, 10)}, 1.5).whole());
+}
+
+TEST_F(RenderTest, DrawsOnlyWhatChangedOverTheLastFrameAndTheWholeOfItWhenItMust) {
+  const Size surface{216, 384};
+  Renderer partial(GlContext::offscreen(216, 384), engine.stage);
+  root->add_image(halves(green_pixel, blue_pixel), {.width = 1080, .height = 1920, .anchor = anchor::top_left});
+  const auto mover = root->add_circle(30, {.fill = red.with_alpha(0.5)}, {.x = 200, .y = 200});
+  const auto fader = root->add_group({.x = 800, .y = 1500});
+  fader->add_text("label", {.size = 60});
+  const auto expect_whole_frame = [&](const std::string& step) {
+    const Bitmap drawn = partial.surface_pixels();
+    partial.draw(true);
+    const Bitmap whole = partial.surface_pixels();
+    EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + drawn.width() * drawn.height(), whole.data())) << step;
+  };
+  ASSERT_TRUE(partial.prepare(surface));
+  partial.draw();
+  EXPECT_EQ(partial.drawn_share(), 1);
+
+  mover->move_by(40, 10);
+  ASSERT_TRUE(partial.prepare(surface));
+  partial.draw();
+  EXPECT_LT(partial.drawn_share(), 0.05);
+  expect_whole_frame("moved");
+  fader->set_alpha(0.3);
+  mover->to_back();
+  ASSERT_TRUE(partial.prepare(surface));
+  partial.draw();
+  EXPECT_LT(partial.drawn_share(), 0.1);
+  expect_whole_frame("faded, and sent behind the background");
+  fader->remove();
+  ASSERT_TRUE(partial.prepare(surface));
+  partial.draw();
+  expect_whole_frame("removed");
+  EXPECT_FALSE(partial.prepare(surface));
+
+  ASSERT_TRUE(partial.prepare({200, 300}));
+  partial.draw();
+  EXPECT_EQ(partial.drawn_share(), 1) << "resized";
 }
 
 TEST_F(RenderTest, ALargePictureIsDecodedOnAWorkerAndComesInOnALaterFrame) {

@@ -7,6 +7,8 @@
 #include "engine/device/child_process.h"
 #include "engine/engine_fixture.h"
 #include "engine/input/wheel_pinch.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/group.h"
 #include "engine/widgets/text_field.h"
 
 namespace brisolt {
@@ -78,6 +80,34 @@ TEST_F(WindowTest, AnswersRealClicksAndTyping) {
   ASSERT_EQ(taps.size(), 1);
   EXPECT_LT(distance(taps[0], {200, 200}), 1);
   EXPECT_THAT(events, ElementsAre(SystemEvent::start, SystemEvent::exit));
+}
+
+TEST_F(WindowTest, AWindowDrawsOnlyWhatChangedAndShowsTheWholeFrame) {
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.ready());
+  auto context = GlContext::in_window("", engine.settings.content);
+  ASSERT_TRUE(context);
+  const std::optional<int> age = context->buffer_age();
+  RecordProperty("buffer_age", age ? std::to_string(*age) : "none");
+  const Size size = context->surface_size();
+  Renderer renderer(std::move(context), engine.stage);
+
+  root->add_rect({1080, 1920}, {.fill = rgb(0x495669)}, {.anchor = anchor::top_left});
+  const auto mover = root->add_circle(40, {.fill = rgb(0xead292)}, {.x = 200, .y = 200});
+  int partial = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    mover->set_position({200.0 + frame * 20, 200.0 + frame * 30});
+    ASSERT_TRUE(renderer.prepare(size));
+    renderer.draw();
+    partial += renderer.drawn_share() < 1;
+    const Bitmap drawn = renderer.surface_pixels();
+    renderer.draw(true);
+    const Bitmap whole = renderer.surface_pixels();
+    const Pixel* end = drawn.data() + drawn.width() * drawn.height();
+    ASSERT_EQ(std::mismatch(drawn.data(), end, whole.data()).first, end) << "on frame " << frame;
+    renderer.show();
+  }
+  EXPECT_GT(partial, 20);
 }
 
 TEST_F(WindowTest, DoesNotRunWithoutADisplay) {

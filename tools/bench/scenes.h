@@ -18,10 +18,13 @@ Report map_memory();
 Report slow_peers();
 Report transfer();
 Report group();
+Report idle(std::string_view screen);
 
 struct NamedScene {
   std::string_view name;
-  Report (*run)();
+  Report (*run)() = nullptr;
+  /// For a scene that is run on one of several screens.
+  Report (*run_on)(std::string_view screen) = nullptr;
 };
 
 inline constexpr NamedScene scenes[] = {
@@ -36,6 +39,7 @@ inline constexpr NamedScene scenes[] = {
     {"slow_peers", slow_peers},
     {"transfer", transfer},
     {"group", group},
+    {"idle", nullptr, idle},
 };
 
 }  // namespace brisolt::bench

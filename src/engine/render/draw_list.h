@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/pictures/bitmap.h"
+#include "engine/render/damage.h"
 #include "engine/scene/affine.h"
 
 namespace brisolt {
@@ -71,6 +72,8 @@ struct DrawList {
   std::vector<Shading> shadings;
   std::vector<Batch> batches;
   std::vector<Quad> quads;
+  /// Each drawn node's, in drawing order, to find what changed from one frame to the next.
+  std::vector<Footprint> footprints;
 
   void add(const DrawState& state, const Quad& quad) {
     if (batches.empty() || batches.back().state != state || batches.back().quads == longest_batch) {
@@ -86,6 +89,7 @@ struct DrawList {
     shadings.clear();
     batches.clear();
     quads.clear();
+    footprints.clear();
   }
 
   friend bool operator==(const DrawList&, const DrawList&) = default;

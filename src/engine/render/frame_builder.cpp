@@ -1,5 +1,9 @@
 #include "engine/render/frame_builder.h"
 
+#include <bit>
+#include <limits>
+#include <string_view>
+
 #include "engine/render/shading.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/text_painter.h"
@@ -27,6 +31,36 @@ Bounds whole_pixels(const Bounds& box, double margin = 0) {
 
 bool has_area(const Bounds& box) { return box.left < box.right && box.top < box.bottom; }
 
+void mix(std::uint64_t& digest, std::uint64_t value) {
+  digest ^= value + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2);
+}
+
+void mix(std::uint64_t& digest, double value) { mix(digest, std::bit_cast<std::uint64_t>(value)); }
+
+void mix(std::uint64_t& digest, const Affine& map) {
+  for (const Point point : {map.x_axis, map.y_axis, map.origin}) {
+    mix(digest, point.x);
+    mix(digest, point.y);
+  }
+}
+
+/// Everything in the list that decides how a batch's quads come out.
+void mix(std::uint64_t& digest, const DrawList& list, const DrawState& state) {
+  mix(digest, std::uint64_t{state.texture} << 1 | std::uint64_t{state.blend});
+  for (const double edge : {state.scissor.left, state.scissor.top, state.scissor.right, state.scissor.bottom}) {
+    mix(digest, edge);
+  }
+  for (int at = state.mask; at != no_index; at = list.masks[at].outer) {
+    mix(digest, std::uint64_t{list.masks[at].texture});
+    mix(digest, list.masks[at].from_pixels);
+  }
+  if (state.shading != no_index) {
+    const Shading& shading = list.shadings[state.shading];
+    mix(digest, static_cast<std::uint64_t>(shading.kind));
+    for (const float value : shading.values) mix(digest, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
+  }
+}
+
 Color color_of(const Node& node) {
   return node.effects() ? filtered(node.color(), node.effects()->filter) : node.color();
 }
@@ -49,7 +83,12 @@ void FrameBuilder::build(std::span<const Node* const> roots, const Bounds& area,
   }
   drop_covered();
   for (const Item& item : items_) {
-    if (item.node) paint(item);
+    if (!item.node) continue;
+    const std::size_t first_quad = list.quads.size();
+    // Its first quads may join the last batch.
+    const std::size_t first_batch = list.batches.empty() ? 0 : list.batches.size() - 1;
+    paint(item);
+    if (list.quads.size() != first_quad) add_footprint(item, first_quad, first_batch);
   }
   list.texture_uploads = textures_.uploads();
 }
@@ -119,6 +158,28 @@ Bounds FrameBuilder::opaque_pixels(const Item& item) {
   const bool opaque = picture ? region_of(item, *picture).opaque
                               : shape && shape->form == ShapeDrawing::Form::rectangle && shape->corner_radius == 0;
   return opaque ? intersection(whole_pixels(map(item.node->local_bounds()), rounding_margin), scissor) : nowhere;
+}
+
+void FrameBuilder::add_footprint(const Item& item, std::size_t first_quad, std::size_t first_batch) {
+  const std::span<const Quad> quads(list_->quads.begin() + static_cast<std::ptrdiff_t>(first_quad), list_->quads.end());
+  static_assert(sizeof(Quad) == 4 * (4 * sizeof(float) + sizeof(Pixel)), "A vertex has no padding to digest.");
+  std::uint64_t look = std::hash<std::string_view>{}({reinterpret_cast<const char*>(quads.data()), quads.size_bytes()});
+  for (std::size_t batch = first_batch; batch < list_->batches.size(); ++batch) {
+    mix(look, *list_, list_->batches[batch].state);
+  }
+  float left = std::numeric_limits<float>::infinity(), top = left, right = -left, bottom = -left;
+  for (const Quad& quad : quads) {
+    for (const Vertex& corner : quad) {
+      left = std::min(left, corner.x);
+      top = std::min(top, corner.y);
+      right = std::max(right, corner.x);
+      bottom = std::max(bottom, corner.y);
+    }
+  }
+  // A pixel is drawn when its centre is inside, so these are all that can be.
+  const Bounds area =
+      intersection({std::floor(left), std::floor(top), std::ceil(right), std::ceil(bottom)}, item.setting.scissor);
+  if (has_area(area)) list_->footprints.push_back({item.node, look, area});
 }
 
 void FrameBuilder::paint(const Item& item) {

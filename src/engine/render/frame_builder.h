@@ -43,6 +43,8 @@ class FrameBuilder {
   Bounds opaque_pixels(const Item& item);
 
   void paint(const Item& item);
+  /// What the item's painting added to the list, from this quad and batch on.
+  void add_footprint(const Item& item, std::size_t first_quad, std::size_t first_batch);
   void paint_picture(const Item& item, const PictureDrawing& drawing, Pen pen);
   Region region_of(const Item& item, const PictureDrawing& drawing);
   int add_shading(const Shading& shading);

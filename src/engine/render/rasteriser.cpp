@@ -2,7 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <limits>
+
 #include "engine/render/texture.h"
+#include "engine/scene/boxes.h"
 #include "engine/scene/numbers.h"
 
 namespace brisolt {
@@ -23,9 +26,23 @@ void point_at_quad(std::size_t first) {
 }
 
 void clear(Color color) {
-  glDisable(GL_SCISSOR_TEST);
   glClearColor(static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b), 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void set_scissor(const Bounds& rows) {
+  glScissor(round_to_int(rows.left), round_to_int(rows.top), round_to_int(rows.width()), round_to_int(rows.height()));
+}
+
+bool has_area(const Bounds& box) { return box.left < box.right && box.top < box.bottom; }
+
+/// Whether any of the quads can touch the area.
+bool reach(std::span<const Quad> quads, const Bounds& area) {
+  return std::ranges::any_of(quads, [&](const Quad& quad) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return left < area.right && area.left < right && top < area.bottom && area.top < bottom;
+  });
 }
 
 }  // namespace
@@ -47,7 +64,64 @@ Rasteriser::~Rasteriser() {
   glDeleteBuffers(1, &index_buffer_);
 }
 
-void Rasteriser::draw(const DrawList& list, Size size, Color background) { submit(list, size, background, false); }
+Rasteriser::KeptFrame::KeptFrame(int width, int height) : texture(width, height), width(width), height(height) {
+  // Copied out pixel for pixel, with no smoothing to round.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Rasteriser::KeptFrame::~KeptFrame() { glDeleteFramebuffers(1, &framebuffer); }
+
+void Rasteriser::draw(const DrawList& list, Size size, Color background, const Damage& damage, bool kept) {
+  const int width = round_to_int(size.width), height = round_to_int(size.height);
+  bool whole = damage.whole();
+  if (!kept) {
+    kept_.reset();
+  } else if (!keeps(size)) {
+    kept_ = std::make_unique<KeptFrame>(width, height);
+    whole = true;
+  }
+  if (kept_) glBindFramebuffer(GL_FRAMEBUFFER, kept_->framebuffer);
+  const Bounds target{0, 0, size.width, size.height};
+  if (whole || !damage.rectangles().empty()) {
+    submit(list, size, background, false, whole ? std::span(&target, 1) : damage.rectangles());
+  }
+  if (kept_) copy_out(size);
+}
+
+bool Rasteriser::keeps(Size size) const {
+  return kept_ && kept_->width == round_to_int(size.width) && kept_->height == round_to_int(size.height);
+}
+
+void Rasteriser::copy_out(Size size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The rows are stored bottom first.
+  const auto corner = [](double x, double y, float u, float v) {
+    return Vertex{static_cast<float>(x), static_cast<float>(y), u, v, {255, 255, 255, 255}};
+  };
+  DrawList copy;
+  copy.add({.texture = kept_->texture.id(), .scissor = {0, 0, size.width, size.height}, .blend = false},
+           {corner(0, 0, 0, 1), corner(size.width, 0, 1, 1), corner(size.width, size.height, 1, 0),
+            corner(0, size.height, 0, 0)});
+  const Bounds target{0, 0, size.width, size.height};
+  submit(copy, size, black, false, std::span(&target, 1));
+}
+
+Bitmap Rasteriser::read_surface(Size size) const {
+  const int width = round_to_int(size.width), height = round_to_int(size.height);
+  Bitmap rows(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  Bitmap pixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.at(x, y) = rows.at(x, height - 1 - y);
+  }
+  return pixels;
+}
 
 std::optional<Bitmap> Rasteriser::draw_to_bitmap(const DrawList& list, Size size, Color background) {
   const int width = round_to_int(size.width), height = round_to_int(size.height);
@@ -58,7 +132,8 @@ std::optional<Bitmap> Rasteriser::draw_to_bitmap(const DrawList& list, Size size
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
   std::optional<Bitmap> bitmap;
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    submit(list, size, background, true);
+    const Bounds whole{0, 0, size.width, size.height};
+    submit(list, size, background, true, std::span(&whole, 1));
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.emplace(width, height).data());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -66,27 +141,42 @@ std::optional<Bitmap> Rasteriser::draw_to_bitmap(const DrawList& list, Size size
   return bitmap;
 }
 
-void Rasteriser::submit(const DrawList& list, Size size, Color background, bool top_row_first) {
+void Rasteriser::submit(const DrawList& list, Size size, Color background, bool top_row_first,
+                        std::span<const Bounds> areas) {
   const Bounds target{0, 0, size.width, size.height};
   const Affine to_rows = top_row_first ? Affine{} : Affine::between(target, {0, size.height, size.width, 0});
   const Affine to_device = Affine::between(target, {-1, -1, 1, 1}) * to_rows;
   glViewport(0, 0, round_to_int(size.width), round_to_int(size.height));
-  clear(background);
-
   glEnable(GL_SCISSOR_TEST);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
   in_use_ = nullptr;
+  for (const Bounds& area : areas) {
+    // A clear of the whole target may take a quicker way.
+    const bool whole = encloses(area, target);
+    (whole ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    set_scissor(to_rows(area));
+    clear(background);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  // Each batch is drawn whole under a narrower scissor: a driver may take another way through a call of fewer quads,
+  // with other roundings. The areas never overlap, so the order in which they are drawn is the pixels' own.
   std::size_t first = 0;
   for (const Batch& batch : list.batches) {
-    const Bounds scissor = to_rows(batch.state.scissor);
-    glScissor(round_to_int(scissor.left), round_to_int(scissor.top), round_to_int(scissor.width()),
-              round_to_int(scissor.height()));
-    apply(list, batch.state, to_device);
-    point_at_quad(first);
-    glDrawElements(GL_TRIANGLES, batch.quads * std::ssize(corners_of_triangles), GL_UNSIGNED_SHORT, nullptr);
+    const std::span<const Quad> quads(list.quads.data() + first, static_cast<std::size_t>(batch.quads));
+    bool applied = false;
+    for (const Bounds& area : areas) {
+      const Bounds scissor = intersection(batch.state.scissor, area);
+      if (!has_area(scissor) || (!encloses(area, batch.state.scissor) && !reach(quads, scissor))) continue;
+      if (!std::exchange(applied, true)) {
+        apply(list, batch.state, to_device);
+        point_at_quad(first);
+      }
+      set_scissor(to_rows(scissor));
+      glDrawElements(GL_TRIANGLES, batch.quads * std::ssize(corners_of_triangles), GL_UNSIGNED_SHORT, nullptr);
+    }
     first += batch.quads;
   }
 }

@@ -28,12 +28,46 @@ bool Renderer::prepare(Size surface) {
   const bool settled = !builder_.animated() && !textures_.waited();
   settled_revision_ = settled ? std::optional(stage_.revision()) : std::nullopt;
   std::swap(frame_, draft_);
-  return resized || frame_ != draft_;
+  if (resized) {
+    pending_.add_whole();
+    return true;
+  }
+  const Damage change =
+      Damage::between(draft_.footprints, frame_.footprints, most_partial_share * surface.width * surface.height);
+  pending_.add(change);
+  return !change.empty();
 }
 
-void Renderer::draw() {
+void Renderer::draw(bool whole) {
   context_->make_current();
-  rasteriser_.draw(frame_, surface_, black);
+  const std::optional<int> age = context_->buffer_age();
+  const bool kept = !age;
+  Damage area = pending_;
+  unshown_.add(std::exchange(pending_, {}));
+  if (kept && !rasteriser_.keeps(surface_)) area.add_whole();
+  if (age) {
+    // The surface holds the frame that was shown `age` frames ago, and has had none of the changes since.
+    if (*age < 1 || static_cast<std::size_t>(*age - 1) > history_.size()) area.add_whole();
+    for (int back = 0; back < *age - 1 && back < std::ssize(history_); ++back) area.add(history_[back]);
+  }
+  if (whole || area.area() > most_partial_share * surface_.width * surface_.height) area.add_whole();
+
+  rasteriser_.draw(frame_, surface_, black, area, kept);
+  ++frames_drawn_;
+  drawn_share_ = area.whole() ? 1 : area.area() / (surface_.width * surface_.height);
+}
+
+void Renderer::show() {
+  // As many frames back as a surface of three buffers goes.
+  constexpr std::size_t frames_remembered = 2;
+  context_->swap();
+  history_.push_front(std::exchange(unshown_, {}));
+  if (history_.size() > frames_remembered) history_.pop_back();
+}
+
+Bitmap Renderer::surface_pixels() const {
+  context_->make_current();
+  return rasteriser_.read_surface(surface_);
 }
 
 std::optional<Bitmap> Renderer::snapshot(Size pixels) { return draw_to_bitmap(layers(), screen(), pixels, black); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -22,10 +23,18 @@ class Renderer {
   Renderer(std::unique_ptr<GlContext> context, Stage& stage, std::size_t texture_budget = TextureCache::default_budget);
   ~Renderer();
 
+  /// Past this share of the screen, all of it is drawn.
+  static constexpr double most_partial_share = 0.5;
+
   /// Works out the next frame for a surface of this many pixels. False when it would look just like the last.
   bool prepare(Size surface);
-  /// Draws the prepared frame on the context's surface.
-  void draw();
+  /// Draws the prepared frame on the context's surface: what changed since the frame that the surface holds, or
+  /// `whole`, as after the desktop has lost it.
+  void draw(bool whole = false);
+  /// Shows what has been drawn in a window.
+  void show();
+  /// The context's surface, top row first, as the last `draw` left it.
+  Bitmap surface_pixels() const;
 
   /// The whole stage over black.
   std::optional<Bitmap> snapshot(Size pixels);
@@ -35,6 +44,9 @@ class Renderer {
   const GlContext& context() const { return *context_; }
   const DrawList& frame() const { return frame_; }
   std::size_t texture_bytes() const { return textures_.bytes(); }
+  /// How many times `draw` has drawn, and what share of the surface it drew the last time.
+  std::uint64_t frames_drawn() const { return frames_drawn_; }
+  double drawn_share() const { return drawn_share_; }
 
  private:
   std::array<const Node*, 2> layers() const;
@@ -54,6 +66,14 @@ class Renderer {
   Size surface_;
   /// The stage's revision for which `frame_` holds, unless it changes with the clock.
   std::optional<std::uint64_t> settled_revision_;
+  /// What has changed since the last `draw`.
+  Damage pending_;
+  /// What has changed since the last frame that was shown, and what each of the last few shown frames changed, the
+  /// latest first.
+  Damage unshown_;
+  std::deque<Damage> history_;
+  std::uint64_t frames_drawn_ = 0;
+  double drawn_share_ = 0;
 };
 
 }  // namespace brisolt

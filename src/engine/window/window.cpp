@@ -66,9 +66,10 @@ void Window::run() {
 
 void Window::show_frame() {
   const bool changed = renderer_.prepare(surface_size());
-  if (!std::exchange(exposed_, false) && !changed) return;
-  renderer_.draw();
-  SDL_GL_SwapWindow(window_);
+  const bool exposed = std::exchange(exposed_, false);
+  if (!exposed && !changed) return;
+  renderer_.draw(exposed);
+  renderer_.show();
 }
 
 void Window::handle_events() {
@@ -170,11 +171,7 @@ Size Window::window_size() const {
   return {std::max<double>(width, 1), std::max<double>(height, 1)};
 }
 
-Size Window::surface_size() const {
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
-  return {std::max<double>(width, 1), std::max<double>(height, 1)};
-}
+Size Window::surface_size() const { return renderer_.context().surface_size(); }
 
 Point Window::to_content(Point fractions) const {
   const Size content = engine_.settings.content, surface = surface_size();
