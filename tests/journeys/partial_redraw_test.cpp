@@ -1,3 +1,4 @@
+#include "account/settings/svc_settings.h"
 #include "core/lib_scenes.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -114,7 +115,8 @@ TEST_F(PartialRedraw, OfAScrollingListGivesTheWholeFrame) {
 }
 
 TEST_F(PartialRedraw, OfAClosingWindowGivesTheWholeFrame) {
-  player.tap_node("avatar");
+  game().SCENES.show(&svcSettings::create);
+  player.wait(600);
   ASSERT_EQ(game().SCENES.top(), Scene::SETTINGS);
   redraws.compare(60, [&](int frame) {
     if (frame == 0) {
