@@ -5,6 +5,7 @@
 #include "core/lib_scenes.h"
 #include "drive/failure.h"
 #include "drive/footprint.h"
+#include "drive/overlaps.h"
 #include "engine/base/missing_assets.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
@@ -33,15 +34,19 @@ class Studio {
 
   From from() const { return from_; }
 
-  /// Returns what was missing.
+  /// Returns what was missing, and the texts that something covers.
   std::vector<std::string> shoot(const GalleryScene& scene, const std::filesystem::path& file,
                                  std::optional<int> width) {
     scene.open(player_, game());
     player_.wait(player_.pause);
     player_.shot(file, width);
-    auto missing = player_.missing();
+    auto faults = player_.missing();
+    for (std::string& fault : faults) fault.insert(0, "missing ");
     game().engine.missing.clear();
-    return missing;
+    for (const Overlap& overlap : find_overlaps(game().engine.stage)) {
+      if (!is_meant(overlap, scene.setup.overlaps)) faults.push_back("overlap: " + overlap.line());
+    }
+    return faults;
   }
 
   /// Closes what a scene has opened. False when something of it stays.
@@ -92,7 +97,6 @@ std::vector<std::string> run_scene(const GalleryScene& scene, const std::string&
   try {
     if (!studio || studio->from() != scene.setup.from) studio.emplace(scene.setup.from, options);
     auto faults = studio->shoot(scene, options.folder / (name + ".png"), options.shot_width);
-    for (std::string& fault : faults) fault.insert(0, "missing ");
     if (scene.setup.changes_state || !studio->put_back()) studio.reset();
     if (studio && options.rounds > 0) {
       const Footprint gain = studio->repeat(scene, options.rounds);
