@@ -1,6 +1,7 @@
 #include "drive/overlaps.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <limits>
@@ -130,11 +131,18 @@ class Walk {
       if (text->text().find_first_not_of(" \n\t") == std::string::npos) return;
       item.kind = Item::Kind::text;
       const Bounds box = node.local_bounds();
+      // The lines below a box of fixed height are cut off.
+      Bounds open = window;
+      if (const auto clip = text->clip()) {
+        const auto inside = intersection(window, to_screen(node, *clip));
+        if (!inside) return;
+        open = *inside;
+      }
       for (const Bounds& line : text->selection(0, std::numeric_limits<std::size_t>::max())) {
         const double margin = line.height() * line_margin;
         const Bounds local{box.left + line.left, box.top + line.top + margin, box.left + line.right,
                            box.top + line.bottom - margin};
-        if (const auto seen = intersection(to_screen(node, local), window)) item.boxes.push_back(*seen);
+        if (const auto seen = intersection(to_screen(node, local), open)) item.boxes.push_back(*seen);
       }
       if (item.boxes.empty()) return;
     } else {
@@ -261,6 +269,10 @@ bool side_has(const std::string& label, const std::vector<std::string>& names, s
 std::string Overlap::line() const {
   return fmt::format("\"{}\" ({}) under {} \"{}\" ({})", flat(text), box(text_bounds), cover_kind, flat(cover),
                      box(cover_bounds));
+}
+
+std::string Overlap::names() const {
+  return fmt::format("[{}] under [{}]", fmt::join(text_names, " "), fmt::join(cover_names, " "));
 }
 
 std::vector<Overlap> find_overlaps(const Stage& stage) { return Walk(stage).overlaps(); }

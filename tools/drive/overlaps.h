@@ -20,6 +20,8 @@ struct Overlap {
   std::vector<std::string> cover_names;
 
   std::string line() const;
+  /// The names on either side, for writing a mark.
+  std::string names() const;
 };
 
 /// The overlaps among what can be seen now. What lies behind a veil or a dimmer counts as background and is left out,

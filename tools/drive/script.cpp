@@ -109,7 +109,8 @@ class Interpreter {
     commands_["sent"] = [this](Arguments&) { print(player_.sent()); };
     commands_["missing"] = [this](Arguments&) { print(player_.missing()); };
     commands_["overlaps"] = [this](Arguments&) {
-      for (const Overlap& overlap : find_overlaps(player_.game().engine.stage)) output_ << overlap.line() << '\n';
+      for (const Overlap& overlap : find_overlaps(player_.game().engine.stage))
+        output_ << overlap.line() << "\n  " << overlap.names() << '\n';
     };
     commands_["shot"] = [this](Arguments& line) { player_.shot(line.text(), shot_width_); };
   }

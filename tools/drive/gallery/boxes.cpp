@@ -87,7 +87,8 @@ void add_notices(Gallery& gallery) {
   gallery.scene("notice_question", [](Client& player, Game&) {
     player.push(R"({"action":"gathering","success":1,"id":5,"name":"Добрыня"})");
   });
-  gallery.scene("notice_question_small", [](Client&, Game& game) {
+  // Without a veil the notice lies over the town, which stays in sight and to hand.
+  gallery.scene("notice_question_small", {.overlaps = {"town_map>NOTICE"}}, [](Client&, Game& game) {
     game.SCENES.show(&svcNotice::question,
                      {.txt_c = game.TEXTS("warning_google.1"), .txt_q = game.TEXTS("warning_google.2")});
   });
