@@ -62,12 +62,11 @@ void svcWorldMenu::show(const MenuParams& params) {
 
 void svcWorldMenu::lower_titles(const MenuParams& params) {
   const auto kind = kind_of(params.type);
-  const auto face = GUI.find("face");
-  if (!kind || face == GUI.end() || !face->second) return;
+  if (!kind || !face_) return;
   const auto object = game.drawWORLD.group_of(*kind, params.object.id);
   if (!object) return;
-  const double ring_bottom = face->second->screen_bounds().bottom + title_gap;
-  const Bounds ring = face->second->screen_bounds();
+  const Bounds ring = face_->screen_bounds();
+  const double ring_bottom = ring.bottom + title_gap;
   std::vector<Handle<>> titles;
   collect_titles(*object.get(), titles);
   for (const Handle<>& title : titles) {
@@ -144,7 +143,7 @@ void svcWorldMenu::draw(const Ring& ring, const Handle<Group>& layer, double zoo
 
   // Undoes the map's zoom: inside, the units are the screen's.
   const auto face = GR->add_group({.x = ring.offset.x, .y = ring.offset.y, .scale = 1 / zoom});
-  GUI["face"] = face;
+  face_ = face;
   GUI["ring"] = face->add_image("interface/marker/ring.png", {.width = side, .height = side});
   for (const RingButton& button : ring.buttons) {
     if (button.shown) add_button(face, button, side);

@@ -36,7 +36,7 @@ class svcWorldMenu final : public Component {
 
   /// The open ring, around its origin. A moving object takes it into its own group, so it may go with that.
   Handle<Group> GR;
-  /// Its parts: "face", which holds the ring and its buttons, "ring", the cell's highlight "select", the tutorial's
+  /// Its parts: "ring", the cell's highlight "select", the tutorial's
   /// pointer "fire", and each button under its name.
   std::map<std::string, Handle<>, std::less<>> GUI;
 
@@ -54,6 +54,7 @@ class svcWorldMenu final : public Component {
   void add_badge(const Handle<Group>& face, const std::string& resource, Amount amount, double ring_side);
 
   bool has_opened_ = false;
+  Handle<Group> face_;                               ///< The ring and its buttons, in the screen's units.
   std::vector<std::pair<Handle<>, Point>> lowered_;  ///< Titles and where they stood.
 };
 
