@@ -126,7 +126,7 @@ void svcTown::select_slot(int slot) {
   for (auto& [number, building] : BUILDS) building.show_buttons(number == slot);
   const TownBuilding* chosen = BUILDS.get(slot);
   const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt;
-  for (auto& [number, building] : BUILDS) building.make_way(number == slot ? std::nullopt : fan);
+  for (auto& [number, building] : BUILDS) building.make_way(fan);
   play_sound(slot, BuildingSound::select);
   check_layer();
 }

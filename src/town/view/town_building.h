@@ -34,7 +34,7 @@ class TownBuilding final : public Component {
   void show_buttons(bool shown);
   /// Where its shown buttons lie on the screen, if they are shown.
   std::optional<Bounds> buttons_bounds() const;
-  /// Its name steps out of sight while another building's buttons lie on it, and comes back after.
+  /// Its name steps out of sight while the buttons of a building, its own among them, lie on it, and comes back after.
   void make_way(const std::optional<Bounds>& buttons);
   void set_enlarged(bool enlarged);
   /// Only a building that is being built or upgraded takes the tint.
