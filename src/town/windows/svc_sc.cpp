@@ -79,7 +79,7 @@ Handle<Rect> svcSC::draw_row(const Pane& row, int level, int current_level, cons
   const std::pair<const char*, std::string> figures[] = {{"SC.town", std::to_string(own.t_town)},
                                                          {"SC.army", std::to_string(own.t_army)},
                                                          {"SC.failure", std::to_string(own.fail_chance) + "%"},
-                                                         {"SC.bonus", std::to_string(own.add)}};
+                                                         {"SC.bonus", fmt::format("{:g}", own.add)}};
   const double column = (view_size.width - 80) / std::size(figures);
   for (std::size_t i = 0; i < std::size(figures); ++i) {
     const double x = -column * (std::size(figures) - 1) / 2 + column * static_cast<double>(i);
