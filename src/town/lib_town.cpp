@@ -192,7 +192,10 @@ void libTown::delete_build(Slot slot) {
   game.SCENES.show(&svcMessage::img, {.title = game.TEXTS("gui.build_delete.1"),
                                       .text = game.TEXTS("gui.build_delete.2"),
                                       .img = {{.file = building_picture(building->name), .build_name = building->name}},
-                                      .btn = {{"yes", game.TEXTS("gui.build_delete.3"), demolish},
+                                      .btn = {{.key = "yes",
+                                               .title = game.TEXTS("gui.build_delete.3"),
+                                               .event = demolish,
+                                               .meaning = ButtonMeaning::destructive},
                                               {"no", game.TEXTS("gui.build_delete.4")}}});
 }
 

@@ -22,6 +22,8 @@ struct Setup {
   From from = From::town;
   /// Scenes share a game as long as the screen can be put back. This says that the next one must not have it.
   bool changes_state = false;
+  /// Overlaps that are meant, such as a ring around a name that is drawn on top on purpose (see `is_meant`).
+  std::vector<std::string> overlaps;
 };
 
 struct GalleryScene {

@@ -5,6 +5,8 @@
 #include "core/lib_scenes.h"
 #include "drive/failure.h"
 #include "drive/footprint.h"
+#include "drive/known_overlaps.h"
+#include "drive/overlaps.h"
 #include "engine/base/missing_assets.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
@@ -33,15 +35,24 @@ class Studio {
 
   From from() const { return from_; }
 
-  /// Returns what was missing.
-  std::vector<std::string> shoot(const GalleryScene& scene, const std::filesystem::path& file,
-                                 std::optional<int> width) {
+  /// Returns what was missing, and the texts that something covers. The known faults go to `known`.
+  std::vector<std::string> shoot(const GalleryScene& scene, const std::string& name, const std::filesystem::path& file,
+                                 std::optional<int> width, std::vector<std::string>& known) {
     scene.open(player_, game());
     player_.wait(player_.pause);
     player_.shot(file, width);
-    auto missing = player_.missing();
+    auto faults = player_.missing();
+    for (std::string& fault : faults) fault.insert(0, "missing ");
     game().engine.missing.clear();
-    return missing;
+    for (const Overlap& overlap : find_overlaps(game().engine.stage)) {
+      if (is_meant(overlap, scene.setup.overlaps)) continue;
+      if (const KnownOverlap* fault = known_overlap(name, overlap)) {
+        known.push_back(fmt::format("{} ({})", overlap.line(), fault->why));
+      } else {
+        faults.push_back("overlap: " + overlap.line() + "\n           " + overlap.names());
+      }
+    }
+    return faults;
   }
 
   /// Closes what a scene has opened. False when something of it stays.
@@ -91,8 +102,9 @@ std::vector<std::string> run_scene(const GalleryScene& scene, const std::string&
                                    std::optional<Studio>& studio, std::ostream& report) {
   try {
     if (!studio || studio->from() != scene.setup.from) studio.emplace(scene.setup.from, options);
-    auto faults = studio->shoot(scene, options.folder / (name + ".png"), options.shot_width);
-    for (std::string& fault : faults) fault.insert(0, "missing ");
+    std::vector<std::string> known;
+    auto faults = studio->shoot(scene, name, options.folder / (name + ".png"), options.shot_width, known);
+    for (const std::string& line : known) report << "       known overlap: " << line << '\n';
     if (scene.setup.changes_state || !studio->put_back()) studio.reset();
     if (studio && options.rounds > 0) {
       const Footprint gain = studio->repeat(scene, options.rounds);

@@ -9,6 +9,7 @@
 #include "drive/arguments.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "drive/overlaps.h"
 #include "drive/recovery.h"
 #include "engine/engine.h"
 
@@ -107,6 +108,10 @@ class Interpreter {
     commands_["nodes"] = [this](Arguments&) { print_seen(Label::name); };
     commands_["sent"] = [this](Arguments&) { print(player_.sent()); };
     commands_["missing"] = [this](Arguments&) { print(player_.missing()); };
+    commands_["overlaps"] = [this](Arguments&) {
+      for (const Overlap& overlap : find_overlaps(player_.game().engine.stage))
+        output_ << overlap.line() << "\n  " << overlap.names() << '\n';
+    };
     commands_["shot"] = [this](Arguments& line) { player_.shot(line.text(), shot_width_); };
   }
 

@@ -3,7 +3,6 @@
 #include "account/links.h"
 #include "account/settings/sections.h"
 #include "account/settings/svc_feedback.h"
-#include "account/text_button.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
@@ -11,6 +10,7 @@
 #include "tutorial/svc_tutorial.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
+#include "ui/kit/text_button.h"
 
 namespace brisolt {
 namespace {
@@ -51,7 +51,7 @@ void draw_help_section(Game& game, const Handle<Group>& section) {
 
   add_text_button(
       game, section,
-      {button_look::blue, game.TEXTS("settings.promocode"), size, [&game] { game.SCENES.show<svcPromocode>(); }},
+      {button_look::neutral, game.TEXTS("settings.promocode"), size, [&game] { game.SCENES.show<svcPromocode>(); }},
       {.y = _H * 0.136});
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/rules/feedback_note.h"
-#include "account/text_button.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -12,6 +11,7 @@
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
+#include "ui/kit/text_button.h"
 #include "ui/kit/veil.h"
 #include "ui/svc_sound.h"
 
@@ -33,7 +33,7 @@ void svcFeedback::show() {
   const Size button{inner * 0.48, _H * 0.06};
   add_text_button(game, form, {button_look::confirm, game.TEXTS("svc_feedback.send"), button, [this] { send(); }},
                   {.x = inner * -0.26, .y = _H * 0.35});
-  add_text_button(game, form, {button_look::decline, game.TEXTS("svc_feedback.cancel"), button, [this] { back(); }},
+  add_text_button(game, form, {button_look::cancel, game.TEXTS("svc_feedback.cancel"), button, [this] { back(); }},
                   {.x = inner * 0.26, .y = _H * 0.35});
 }
 

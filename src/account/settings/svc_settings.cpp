@@ -1,7 +1,6 @@
 #include "account/settings/svc_settings.h"
 
 #include "account/settings/sections.h"
-#include "account/text_button.h"
 #include "core/app/lib_exit_game.h"
 #include "core/game.h"
 #include "core/lib_player.h"
@@ -15,6 +14,7 @@
 #include "ui/kit/svc_decor_fr.h"
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/svc_scroll.h"
+#include "ui/kit/text_button.h"
 
 namespace brisolt {
 
@@ -65,12 +65,13 @@ Handle<Group> svcSettings::add_section(const std::string& caption, double height
 void svcSettings::draw_account_section(const Handle<Group>& section) {
   const Size size{_H * 0.32, _H * 0.06};
   add_text_button(game, section,
-                  {button_look::blue, game.TEXTS("settings.bind_google"), size, [this] { binding_.check_bind(); }},
+                  {button_look::neutral, game.TEXTS("settings.bind_google"), size, [this] { binding_.check_bind(); }},
                   {.y = _H * 0.07});
-  add_text_button(game, section, {button_look::decline, game.TEXTS("settings.log_out"), size, [this] { log_out(); }},
+  add_text_button(game, section,
+                  {button_look::destructive, game.TEXTS("settings.log_out"), size, [this] { log_out(); }},
                   {.y = _H * 0.15, .name = "log_out"});
   add_text_button(game, section,
-                  {.look = button_look::blue,
+                  {.look = button_look::neutral,
                    .label = game.TEXTS("settings.copy_info"),
                    .size = size,
                    .action = [this] { copy_login(); },

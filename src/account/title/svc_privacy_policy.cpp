@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "account/links.h"
-#include "account/text_button.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/state/options.h"
@@ -14,6 +13,7 @@
 #include "ui/kit/row_list.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_scroll.h"
+#include "ui/kit/text_button.h"
 #include "ui/kit/veil.h"
 
 namespace brisolt {

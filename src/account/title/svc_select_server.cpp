@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/text_button.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/state/options.h"
@@ -11,6 +10,7 @@
 #include "ui/kit/press.h"
 #include "ui/kit/row_list.h"
 #include "ui/kit/svc_scroll.h"
+#include "ui/kit/text_button.h"
 #include "ui/kit/veil.h"
 
 namespace brisolt {

@@ -6,7 +6,6 @@
 #include "account/lib_gpgs.h"
 #include "account/lib_login.h"
 #include "account/reg_message.h"
-#include "account/text_button.h"
 #include "account/title/svc_auth.h"
 #include "account/title/svc_privacy_policy.h"
 #include "account/title/title_scenery.h"
@@ -20,6 +19,7 @@
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
+#include "ui/kit/text_button.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

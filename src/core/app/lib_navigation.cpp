@@ -52,10 +52,13 @@ void libNavigation::go_back() {
 }
 
 void libNavigation::ask_to_quit() {
-  game.SCENES.show<svcMessage>(
-      {.title = game.TEXTS("gui.exit.1"),
-       .text = game.TEXTS("gui.exit.2"),
-       .btn = {{"yes", game.TEXTS("gui.exit.3"), [this] { game.engine.quit(); }}, {"no", game.TEXTS("gui.exit.4")}}});
+  game.SCENES.show<svcMessage>({.title = game.TEXTS("gui.exit.1"),
+                                .text = game.TEXTS("gui.exit.2"),
+                                .btn = {{.key = "yes",
+                                         .title = game.TEXTS("gui.exit.3"),
+                                         .event = [this] { game.engine.quit(); },
+                                         .meaning = ButtonMeaning::destructive},
+                                        {"no", game.TEXTS("gui.exit.4")}}});
 }
 
 void libNavigation::systemEvent(SystemEvent event) {

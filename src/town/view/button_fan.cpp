@@ -69,6 +69,17 @@ Handle<Button> ButtonFan::button(ButtonPlace place) const {
 
 void ButtonFan::set_shown(bool shown) { on_selection_->set_visible(shown); }
 
+std::optional<Bounds> ButtonFan::shown_bounds() const {
+  if (!on_selection_->visible()) return std::nullopt;
+  std::optional<Bounds> all;
+  for (const auto& [place, made] : buttons_) {
+    if (place == ButtonPlace::collect || !made) continue;
+    const Bounds seen = made->screen_bounds();
+    all = all ? all->united(seen) : seen;
+  }
+  return all;
+}
+
 void ButtonFan::add_hint(double scale) {
   add_task_ring(game, on_selection_, {.x = base_->x(), .y = base_->y(), .scale = scale});
 }

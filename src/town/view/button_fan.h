@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/component.h"
 #include "engine/scene/nodes_fwd.h"
@@ -26,6 +27,8 @@ class ButtonFan final : public Component {
   void create_button(ButtonPlace place, const BuildingButton& record);
   Handle<Button> button(ButtonPlace place) const;
   void set_shown(bool shown);
+  /// Where the shown buttons lie on the screen: none while they are hidden.
+  std::optional<Bounds> shown_bounds() const;
   /// Points at the base for a task.
   void add_hint(double scale);
 

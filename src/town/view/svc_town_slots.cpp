@@ -124,6 +124,9 @@ void svcTown::select_slot(int slot) {
   if (!showed() || (slot == 0 && active_slot == 0)) return;
   active_slot = slot;
   for (auto& [number, building] : BUILDS) building.show_buttons(number == slot);
+  const TownBuilding* chosen = BUILDS.get(slot);
+  const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt;
+  for (auto& [number, building] : BUILDS) building.make_way(fan);
   play_sound(slot, BuildingSound::select);
   check_layer();
 }

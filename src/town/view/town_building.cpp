@@ -50,6 +50,15 @@ Handle<Button> TownBuilding::button(ButtonPlace place) const { return buttons_->
 
 void TownBuilding::show_buttons(bool shown) { buttons_->set_shown(shown); }
 
+std::optional<Bounds> TownBuilding::buttons_bounds() const { return buttons_->shown_bounds(); }
+
+void TownBuilding::make_way(const std::optional<Bounds>& buttons) {
+  if (!name_plate_) return;
+  const bool covered = buttons && buttons->overlaps(name_plate_->screen_bounds());
+  name_plate_->set_visible(!covered);
+  name_->set_visible(!covered);
+}
+
 void TownBuilding::set_enlarged(bool enlarged) { gr->set_scale(enlarged ? 1.05 : 1); }
 
 void TownBuilding::set_sepia(double intensity) {
@@ -107,8 +116,8 @@ void TownBuilding::draw_level(const StateView& view, int level, double slot_widt
 void TownBuilding::draw_name(const StateView& view, const std::string& kind, double slot_width) {
   const double height = 30 * scale_main_;
   const Placement center{.x = view.p_title.x * slot_width, .y = view.p_title.y * slot_width + height / 2};
-  const auto plate = gr_btn->add_image("town/interface/name_plate.png", center);
-  const auto name =
+  const auto plate = name_plate_ = gr_btn->add_image("town/interface/name_plate.png", center);
+  const auto name = name_ =
       gr_btn->add<ShadowedText>({.text = game.TEXTS("town_obj.capt", kind),
                                  .style = {.font = font_title, .size = height * 0.64, .color = rgb(0xfff3d0)}},
                                 center);

@@ -12,6 +12,7 @@
 namespace brisolt {
 
 class ButtonFan;
+class ShadowedText;
 
 /// One building as the town shows it. It is drawn once, from the record of that moment, and takes its nodes with it.
 class TownBuilding final : public Component {
@@ -31,6 +32,10 @@ class TownBuilding final : public Component {
   Handle<Button> button(ButtonPlace place) const;
   /// The collect button shows in any case.
   void show_buttons(bool shown);
+  /// Where its shown buttons lie on the screen, if they are shown.
+  std::optional<Bounds> buttons_bounds() const;
+  /// Its name steps out of sight while the buttons of a building, its own among them, lie on it, and comes back after.
+  void make_way(const std::optional<Bounds>& buttons);
   void set_enlarged(bool enlarged);
   /// Only a building that is being built or upgraded takes the tint.
   void set_sepia(double intensity);
@@ -53,6 +58,8 @@ class TownBuilding final : public Component {
   const bool is_running_;
   const double scale_main_;
   Handle<Image> growth_;
+  Handle<Image> name_plate_;
+  Handle<ShadowedText> name_;
   std::unique_ptr<ButtonFan> buttons_;
 };
 

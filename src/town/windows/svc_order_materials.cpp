@@ -48,7 +48,7 @@ void svcOrderMaterials::show(const Params& building) {
   draw_steps(window.part({.x = 245, .y = -115}));
   draw_totals(window.part({.y = 155}));
   GUI.order = add_button(window, "order", "green", [this] { order(); });
-  GUI.cancel = add_button(window, "cancel", "red", [this] { back(); });
+  GUI.cancel = add_button(window, "cancel", "parchment", [this] { back(); });
 
   const auto open_tiers = std::ranges::count_if(tiers_, [&](const auto& one) { return bld.level >= one.min_level; });
   select_tab = std::max(static_cast<int>(open_tiers) - 1, 0);

@@ -13,6 +13,7 @@
 #include "town/rules/building_kinds.h"
 #include "town/windows/level_row.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/row_list.h"
 #include "ui/kit/svc_scroll.h"
@@ -36,6 +37,8 @@ void svcSC::show(const Building& building) {
 
   const Pane window = Pane::window(game, GR, frame_size, _W);
   window.image("interface/wnd2.png", {.width = frame_size.width, .height = frame_size.height})->swallow_touches();
+  on_touch_up(window.close_button({frame_size.width / 2 - 80, -frame_size.height / 2 + 80}),
+              [group = GR] { group->remove(); });
   window.group->add<ShadowedText>({.text = game.TEXTS("town_obj.capt", kinds::militarycenter),
                                    .style = {.font = font_title, .size = 56},
                                    .offset = {5, 5},
@@ -71,10 +74,21 @@ Handle<Rect> svcSC::draw_row(const Pane& row, int level, int current_level, cons
   draw_level(game, row.part({.y = -own_line_height / 2}), level, lines,
              {.height = row_height - own_line_height, .color = color, .caption_color = white});
 
+  // The chancery's own figures, as a strip of four captioned values under the lines of the level.
   const ChanceryLevel own = old_chancery_level(level);
-  row.label(
-      fmt::format(fmt::runtime(game.TEXTS("town_obj.SC.figures")), own.t_town, own.t_army, own.fail_chance, own.add),
-      {.y = 88, .size = 28, .color = colors::gold, .room = view_size.width - 80});
+  const std::pair<const char*, std::string> figures[] = {{"SC.town", std::to_string(own.t_town)},
+                                                         {"SC.army", std::to_string(own.t_army)},
+                                                         {"SC.failure", std::to_string(own.fail_chance) + "%"},
+                                                         {"SC.bonus", fmt::format("{:g}", own.add)}};
+  const double column = (view_size.width - 80) / std::size(figures);
+  for (std::size_t i = 0; i < std::size(figures); ++i) {
+    const double x = -column * (std::size(figures) - 1) / 2 + column * static_cast<double>(i);
+    row.label(
+        game.TEXTS("town_obj", figures[i].first) + ":",
+        {.x = x - column * 0.04, .y = 88, .size = 26, .color = white, .room = column * 0.62, .align = Align::right});
+    row.label(Mirror(game).figure(figures[i].second),
+              {.x = x, .y = 88, .size = 28, .color = colors::gold, .room = column * 0.34, .align = Align::left});
+  }
   return box;
 }
 

@@ -132,7 +132,10 @@ void svcMessage::draw_buttons(const Choices& choices) {
   const Size size{w_ * 0.28, w_ * 0.09};
   for (std::size_t i = 0; i < std::min(choices.size(), places.size()); ++i) {
     const Choice& choice = choices[i];
-    const std::string face = choice.key == "yes" ? "interface/msg_btn_green.png" : "interface/msg_btn_red.png";
+    const ButtonMeaning meaning = choice.meaning.value_or(choice.key != "yes"  ? ButtonMeaning::cancel
+                                                          : choices.size() > 1 ? ButtonMeaning::confirm
+                                                                               : ButtonMeaning::neutral);
+    const std::string face = box_button_face(meaning);
     const Point at{w_ * places[i], h_ * button_line};
     const auto picture =
         box_->add_image(face, {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .name = choice.key});

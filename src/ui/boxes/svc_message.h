@@ -9,6 +9,7 @@
 #include "core/state/table.h"
 #include "engine/scene/text.h"
 #include "town/rules/proposal.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/window.h"
 
 namespace brisolt {
@@ -20,7 +21,7 @@ class svcMessage final : public Window {
   static constexpr Scene key = Scene::MSG;
 
   struct Choice {
-    std::string key;  ///< Names the button. "yes" is green, every other red.
+    std::string key;  ///< Names the button, and gives its meaning unless `meaning` does.
     std::string title;
     Action event;
     // For `new_show` only.
@@ -29,6 +30,8 @@ class svcMessage final : public Window {
     double title_x = 0;
     double button_y = 0;
     std::optional<double> title_size;
+    /// By default "yes" confirms, or is neutral when it is the only button, and every other button cancels.
+    std::optional<ButtonMeaning> meaning;
   };
   using Choices = std::vector<Choice>;  ///< Up to three, from left to right.
 

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/widgets/button.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
@@ -103,7 +104,10 @@ Handle<Group> svcNotice::add_box(bool block, const Handle<Group>& parent, std::o
 void svcNotice::add_choices(const Handle<Group>& box, const std::vector<Choice>& choices, Size size) {
   const auto places = button_places(choices.size());
   for (std::size_t i = 0; i < std::min(choices.size(), places.size()); ++i) {
-    box->add<Button>({.picture = i == 1 ? "interface/msg_btn_green.png" : "interface/msg_btn_red.png",
+    const ButtonMeaning meaning = choices.size() == 1 ? ButtonMeaning::neutral
+                                  : i == 1            ? ButtonMeaning::confirm
+                                                      : ButtonMeaning::cancel;
+    box->add<Button>({.picture = box_button_face(meaning),
                       .pressed_picture = "interface/msg_btn_over.png",
                       .size = Size{size.width / static_cast<double>(choices.size() + 1), _H * 0.045},
                       .label = choices[i].capt,

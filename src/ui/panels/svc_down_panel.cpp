@@ -116,6 +116,11 @@ void svcDownPanel::alarm_city_func() {
                     {.x = gui_btn.town->x(), .y = gui_btn.town->y(), .fit_height = gui_btn.town->height()});
   alarm->tween({.time = 500, .alpha = 0.2, .passes = 12, .reflect = true, .on_complete = [alarm] { alarm->remove(); }});
   pieces_->alarm = alarm;
+  raise_labels();
+}
+
+void svcDownPanel::raise_labels() {
+  if (pieces_) pieces_->buttons.raise_labels();
 }
 
 void svcDownPanel::check_read_reward() {

@@ -44,6 +44,8 @@ class svcDownPanel final : public Screen {
   void inTown();
   /// Flashes the town button.
   void alarm_city_func();
+  /// Puts the buttons' labels over what has been added to the panel since, such as a ring around a button.
+  void raise_labels();
 
   /// Asks how many reward mails wait.
   void check_read_reward();

@@ -12,6 +12,7 @@
 #include "ui/kit/countdown.h"
 #include "ui/panels/rules/system_notice.h"
 #include "ui/panels/svc_down_panel.h"
+#include "world/armies/svc_world_army.h"
 
 namespace brisolt {
 namespace {
@@ -52,9 +53,22 @@ void svcSystemMessages::open_bar() {
     GR->add_image("interface/bg_system_message.png", {.x = _W / 2, .width = _W, .height = _H * 0.0365});
     STORY = GR->add_group();
   }
+  keep_clear_of_armies();
   // It may have been fading out.
   GR->cancel_tweens();
   GR->tween({.time = fade_time, .alpha = 1});
+}
+
+// The lines run out of sight before the column of armies at the right, which would cover their middle.
+void svcSystemMessages::keep_clear_of_armies() {
+  const auto& armies = game.armyWORLD.GR;
+  double right = _W;
+  if (armies && armies->visible() && armies->child_count() > 0) {
+    const Bounds column = armies->screen_bounds();
+    const double top = GR->to_screen({0, -_H * 0.0365 / 2}).y, bottom = GR->to_screen({0, _H * 0.0365 / 2}).y;
+    if (column.top < bottom && column.bottom > top) right = GR->to_local({column.left, 0}).x - _W * 0.01;
+  }
+  STORY->set_clip(Bounds{-_W, -_H, right, _H});
 }
 
 void svcSystemMessages::check_remove() {

@@ -22,6 +22,7 @@ class svcSystemMessages final : public Component {
 
  private:
   void open_bar();
+  void keep_clear_of_armies();
   /// Fades the bar out if no line is left.
   void check_remove();
 

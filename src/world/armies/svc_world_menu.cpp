@@ -12,6 +12,7 @@
 #include "military/reports/svc_info_castle.h"
 #include "ui/kit/svc_animation.h"
 #include "world/armies/rings/rings.h"
+#include "world/objects/marks.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/view/svc_world.h"
 
@@ -22,10 +23,69 @@ constexpr Millis blink_period = 800;
 constexpr double highlight_bright = 0.3;
 constexpr double highlight_dim = 0.2;
 constexpr double pointer_scale = 0.008;  ///< For each unit of the button's width.
+/// Between the ring's lowest button and a title moved below it, in screen pixels.
+constexpr double title_gap = 6;
+
+std::optional<ObjectKind> kind_of(MenuType type) {
+  switch (type) {
+    case MenuType::segment: return std::nullopt;
+    case MenuType::castle: return ObjectKind::city;
+    case MenuType::army: return ObjectKind::army;
+    case MenuType::mob: return ObjectKind::mob;
+    case MenuType::npc_army: return ObjectKind::npc_army;
+    case MenuType::mini_mine: return ObjectKind::mini_mine;
+    case MenuType::tower_big_mine: return ObjectKind::tower_big_mine;
+    case MenuType::fort: return ObjectKind::fort;
+    case MenuType::ancient_ruin: return ObjectKind::ancient_ruin;
+    case MenuType::lair: return ObjectKind::lair;
+    case MenuType::caravan: return ObjectKind::caravan;
+  }
+  return std::nullopt;
+}
+
+void collect_titles(const Group& group, std::vector<Handle<>>& titles) {
+  for (const auto& child : group.nodes()) {
+    if (child->name() == title_name) {
+      titles.emplace_back(*child);
+    } else if (const Group* inner = child->as_group()) {
+      collect_titles(*inner, titles);
+    }
+  }
+}
 
 }  // namespace
 
 void svcWorldMenu::show(const MenuParams& params) {
+  open_for(params);
+  lower_titles(params);
+}
+
+void svcWorldMenu::lower_titles(const MenuParams& params) {
+  const auto kind = kind_of(params.type);
+  if (!kind || !face_) return;
+  const auto object = game.drawWORLD.group_of(*kind, params.object.id);
+  if (!object) return;
+  const Bounds ring = face_->screen_bounds();
+  const double ring_bottom = ring.bottom + title_gap;
+  std::vector<Handle<>> titles;
+  collect_titles(*object.get(), titles);
+  for (const Handle<>& title : titles) {
+    const Bounds seen = title->screen_bounds();
+    if (!title->visible() || !seen.overlaps(ring) || seen.top >= ring_bottom) continue;
+    const auto parent = title->parent();
+    const Point from = parent->to_local({seen.center().x, seen.top}),
+                to = parent->to_local({seen.center().x, ring_bottom});
+    lowered_.emplace_back(title, title->position());
+    title->move_by(0, to.y - from.y);
+  }
+}
+
+void svcWorldMenu::restore_titles() {
+  for (const auto& [title, place] : lowered_) title->set_position(place);
+  lowered_.clear();
+}
+
+void svcWorldMenu::open_for(const MenuParams& params) {
   const TapData& object = params.object;
   switch (params.type) {
     case MenuType::segment: return open(rings::cell(game, params.pos));
@@ -61,6 +121,7 @@ void svcWorldMenu::open(const Ring& ring) {
 }
 
 void svcWorldMenu::hide() {
+  restore_titles();
   GR->remove();
   GUI.clear();
 }
@@ -82,6 +143,7 @@ void svcWorldMenu::draw(const Ring& ring, const Handle<Group>& layer, double zoo
 
   // Undoes the map's zoom: inside, the units are the screen's.
   const auto face = GR->add_group({.x = ring.offset.x, .y = ring.offset.y, .scale = 1 / zoom});
+  face_ = face;
   GUI["ring"] = face->add_image("interface/marker/ring.png", {.width = side, .height = side});
   for (const RingButton& button : ring.buttons) {
     if (button.shown) add_button(face, button, side);

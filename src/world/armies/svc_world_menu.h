@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/component.h"
 #include "engine/scene/nodes_fwd.h"
@@ -34,10 +36,15 @@ class svcWorldMenu final : public Component {
 
   /// The open ring, around its origin. A moving object takes it into its own group, so it may go with that.
   Handle<Group> GR;
-  /// Its parts: "ring", the cell's highlight "select", the tutorial's pointer "fire", and each button under its name.
+  /// Its parts: "ring", the cell's highlight "select", the tutorial's
+  /// pointer "fire", and each button under its name.
   std::map<std::string, Handle<>, std::less<>> GUI;
 
  private:
+  void open_for(const MenuParams& params);
+  /// Moves the titles of what the ring is around below it, where its buttons leave them readable.
+  void lower_titles(const MenuParams& params);
+  void restore_titles();
   void show_my_army_menu(const TapData& army);
   void open(const Ring& ring);
   void draw(const Ring& ring, const Handle<Group>& layer, double zoom);
@@ -47,6 +54,8 @@ class svcWorldMenu final : public Component {
   void add_badge(const Handle<Group>& face, const std::string& resource, Amount amount, double ring_side);
 
   bool has_opened_ = false;
+  Handle<Group> face_;                               ///< The ring and its buttons, in the screen's units.
+  std::vector<std::pair<Handle<>, Point>> lowered_;  ///< Titles and where they stood.
 };
 
 }  // namespace brisolt

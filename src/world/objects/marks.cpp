@@ -30,7 +30,7 @@ Handle<> add_dot(const Handle<Group>& parent, double radius, Color color, Point 
 }  // namespace
 
 Title::Title(const Handle<Group>& parent, Point place, const std::string& text)
-    : gr_(parent->add_group({.x = place.x, .y = place.y, .visible = false})),
+    : gr_(parent->add_group({.x = place.x, .y = place.y, .visible = false, .name = std::string(title_name)})),
       plate_(gr_->add_image("markers/title_plate.png")),
       text_(gr_->add_text("", title_style())) {
   show(text);

@@ -12,6 +12,9 @@ namespace brisolt {
 
 class Game;
 
+/// The name of a title's group, by which a ring finds the titles of what it rings.
+inline constexpr std::string_view title_name = "title";
+
 /// A line in the map's title font, on a faint plate that keeps it readable on snow and sand.
 class Title {
  public:

@@ -77,7 +77,9 @@ void settings_scenes(Gallery& gallery) {
       player.tap_key("settings.bind_google");
     });
   }
-  gallery.scene("settings_words", bare, [](Client& player, Game& game) {
+  Setup words = bare;
+  words.overlaps = {"matrix"};  // The words fly over everything, and over one another.
+  gallery.scene("settings_words", words, [](Client& player, Game& game) {
     show_settings(game, 0.65);
     for (const char* member : {"steward", "smith", "painter", "bard", "scout"}) {
       player.tap_picture(std::string("about/") + member + ".jpg");

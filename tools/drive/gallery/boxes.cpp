@@ -87,18 +87,22 @@ void add_notices(Gallery& gallery) {
   gallery.scene("notice_question", [](Client& player, Game&) {
     player.push(R"({"action":"gathering","success":1,"id":5,"name":"Добрыня"})");
   });
-  gallery.scene("notice_question_small", [](Client&, Game& game) {
+  // Without a veil the notice lies over the town, which stays in sight and to hand.
+  gallery.scene("notice_question_small", {.overlaps = {"town_map>NOTICE"}}, [](Client&, Game& game) {
     game.SCENES.show(&svcNotice::question,
                      {.txt_c = game.TEXTS("warning_google.1"), .txt_q = game.TEXTS("warning_google.2")});
   });
 
-  gallery.scene("toast_unwidened", [](Client&, Game& game) { game.MINI_TIPS.show(game.TEXTS("load.tips.5")); });
-  gallery.scene("toast", [](Client&, Game& game) { toast_error(game, "error_power_get"); });
-  gallery.scene("toast_tall",
+  // A toast passes over the town for a moment, on a plate of its own.
+  const Setup over_town{.overlaps = {"toast"}};
+  gallery.scene("toast_unwidened", over_town,
+                [](Client&, Game& game) { game.MINI_TIPS.show(game.TEXTS("load.tips.5")); });
+  gallery.scene("toast", over_town, [](Client&, Game& game) { toast_error(game, "error_power_get"); });
+  gallery.scene("toast_tall", over_town,
                 [](Client& player, Game&) { player.push(R"({"action":"castle_teleport","success":0})"); });
-  gallery.scene("toast_low",
+  gallery.scene("toast_low", over_town,
                 [](Client&, Game& game) { game.MINI_TIPS.show(game.TEXTS("craft.received"), {.down = true}); });
-  gallery.scene("toast_two_lines", [](Client&, Game& game) {
+  gallery.scene("toast_two_lines", over_town, [](Client&, Game& game) {
     game.MINI_TIPS.show2line(game.TEXTS("heal.msg1.1"), game.TEXTS("heal.cmp1"));
   });
 }

@@ -1,6 +1,8 @@
 #include "ui/panels/bottom/mail_marks.h"
 
+#include "core/game.h"
 #include "engine/scene/group.h"
+#include "ui/kit/mirror.h"
 
 namespace brisolt {
 
@@ -21,7 +23,8 @@ void MailMarks::show_unread(Amount count) {
 void MailMarks::show_rewards(Amount count) {
   const bool many = count > 99;
   rewards_.group->set_visible(count > 0);
-  rewards_.number->set_text(many ? "99+" : std::to_string(count));
+  // "99+" keeps its sign after the figure in a line that reads from right to left too.
+  rewards_.number->set_text(many ? Mirror(game).figure("99+") : std::to_string(count));
   rewards_.number->set_font_size(_H * (many ? 0.018 : 0.024));
 }
 

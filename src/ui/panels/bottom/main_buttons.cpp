@@ -62,6 +62,10 @@ void MainButtons::swap_in(MainButton shown, MainButton hidden) {
   set_visible(hidden, false);
 }
 
+void MainButtons::raise_labels() {
+  for (Entry& each : entries_) each.label->to_front();
+}
+
 void MainButtons::refresh_language() {
   for (const Layout& layout : layouts) entry(layout.button).label->set_text(game.TEXTS("btn_main", layout.key));
 }

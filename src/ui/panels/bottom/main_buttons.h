@@ -25,6 +25,8 @@ class MainButtons final : public Component {
   /// Two buttons share a place: this shows one of them.
   void swap_in(MainButton shown, MainButton hidden);
   void refresh_language();
+  /// Labels stay readable over a ring or a flash that is added to the panel later.
+  void raise_labels();
 
  private:
   struct Entry {

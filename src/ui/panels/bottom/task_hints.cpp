@@ -52,6 +52,7 @@ bool TaskHints::town_is_near() const { return game.SCENES.is_showed(Scene::TOWN)
 void TaskHints::point_at_items(bool wanted) {
   if (!wanted) return fire_->remove();
   if (!fire_) fire_ = add_ring(panel_.gr, panel_.gui_btn.items->position());
+  panel_.raise_labels();
 }
 
 void TaskHints::point_at_parade(bool wanted) {
@@ -70,6 +71,7 @@ void TaskHints::point_at_map(bool wanted) {
     if (touch.phase == TouchPhase::began) first_hunt_->remove();
     return false;
   });
+  panel_.raise_labels();
 }
 
 void TaskHints::add_banner() {

@@ -31,6 +31,7 @@ constexpr double list_height = panel_height - list_top - 15;
 constexpr Size row_size{220, 76};
 constexpr double drag_slop = 5;  ///< In screen units.
 constexpr Millis delete_pause = 1000;
+constexpr double delete_target = 44;  ///< 68 pixels at 1080 wide, where the badge of 36 shows as 56.
 
 CellPos cell_of(const Marker& marker) {
   const auto row = static_cast<int>(std::lround(marker.y / (AREA.height / 2.0)));
@@ -89,9 +90,12 @@ void svcMapMark::add_row(const Handle<Group>& rows, const std::string& name, con
                                     {.width = row_size.width, .height = row_size.height, .name = "mark_" + name});
   Pane(game, row).ink(name, {.y = -row_size.height * 0.17, .size = 22, .color = black, .room = row_size.width * 0.72});
   add_coordinates(row, cell_of(marker));
-  const auto cross = row->add_image(
-      "interface/mail/btn_del.png",
-      {.x = row_size.width / 2 - 14, .y = 12 - row_size.height / 2, .fit_width = 36, .name = "delete_" + name});
+  const Point corner{row_size.width / 2 - 14, 12 - row_size.height / 2};
+  row->add_image("interface/mail/btn_del.png", {.x = corner.x, .y = corner.y, .fit_width = 36});
+  // The badge is small; the finger gets a target of at least 64 pixels at 1080 wide around it.
+  const auto cross = row->add_rect({delete_target, delete_target}, {.fill = transparent},
+                                   {.x = corner.x, .y = corner.y, .name = "delete_" + name});
+  cross->set_hit_testable(true);
 
   const auto silent = [&](Action action) {
     return Press{.action = std::move(action), .sound = "", .slop = drag_slop / _H};

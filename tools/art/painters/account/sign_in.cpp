@@ -44,6 +44,8 @@ void declare_account_sign_in(Catalogue& catalogue) {
   declare_plain_button(catalogue, "interface/btn_player_info2.png", {.color = face::crimson});
   declare_plain_button(catalogue, "interface/btn_player_info_dark.png", {.color = face::slate, .pressed = true});
   declare_plain_button(catalogue, "interface/btn_blue.png", {.color = face::blue});
+  // A button that closes without doing anything, beside the green one that confirms.
+  declare_plain_button(catalogue, "interface/btn_cancel.png", {.color = face::slate.lighter(0.15)});
   declare_plain_button(catalogue, "interface/login_btn.png", {.color = face::teal});
 
   // Its text takes 0.85 of the width and 0.88 of the height.

@@ -67,12 +67,21 @@ void declare_interface_boxes(Catalogue& catalogue) {
   // 0.97 of the screen wide; high enough for two lines of text above the cost panel.
   catalogue.picture("interface/msg_box.png", 1048, 680, message_box);
   // Stretched to 0.28 by 0.09 of the box's width, under black labels.
+  // By meaning: green confirms, parchment closes without doing anything, red destroys or leaves, gold tells.
   for (const auto& [name, style] : {std::pair{"green", Button{.color = face::green}},
                                     {"red", {.color = face::red}},
+                                    {"parchment", {.color = face::parchment}},
+                                    {"gold", {.color = face::gold}},
                                     {"over", {.color = face::gold.lighter(0.2), .pressed = true}}}) {
     catalogue.picture(std::string("interface/msg_btn_") + name + ".png", 294, 94,
                       [style = style](Canvas& canvas) { button(canvas, canvas.box(), style); });
   }
+
+  // Below a list or a text that goes on out of sight, 0.06 of the screen's width wide.
+  catalogue.picture("interface/scroll_more.png", 80, 50, [](Canvas& canvas) {
+    const Box box = canvas.box().inset(8, 8);
+    emboss(canvas, svg("M0 0L50 38L100 0L100 24L50 62L0 24Z").fitted(box), material::trim, {.outline = 3, .shadow = 3});
+  });
 
   // The reminder box and its strip are shown 1.27 times as large, its buttons 1.6 times. It just fits a 20:9 phone.
   catalogue.picture("interface/new_message/textbox_yellow.png", 680, 640, framed_parchment);

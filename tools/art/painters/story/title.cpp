@@ -59,7 +59,9 @@ void village(Canvas& canvas) {
   }
 }
 
-/// Dark and quiet, because the logo, the buttons and the loading bar lie over it.
+/// Dark and quiet, because the logo, the buttons and the loading bar lie over it. A phone shows 180 to 1260 of its
+/// width and a tall phone 288 to 1152: the nearer fir on the right keeps its trunk inside both, so that a cut one never
+/// shows as loose boughs.
 void foreground(Canvas& canvas) {
   const Color dusk = 0x16282c;
   const Color rim_light = 0x8c8850;
@@ -69,7 +71,7 @@ void foreground(Canvas& canvas) {
   woods(canvas, {1080, 1490}, {1440, 1410}, {.trees = 12, .height = 220, .color = 0x203c38, .sun = rim_light});
   hill(canvas, {{0, 1660}, {360, 1700}, {800, 1760}, {1440, 1670}}, 1920, 0x22382e, dusk.darker(0.4));
   for (const auto& [foot, height] :
-       {std::pair{Point{30, 1760}, 960.0}, {{190, 1800}, 660.0}, {{1410, 1770}, 1000.0}, {{1262, 1810}, 700.0}}) {
+       {std::pair{Point{30, 1760}, 960.0}, {{190, 1800}, 660.0}, {{1330, 1770}, 900.0}, {{1150, 1830}, 600.0}}) {
     pine(canvas, foot, height, dusk, 0x5c7048);
   }
   for (const double y : {1690, 1770, 1850}) grass(canvas, {0, y}, {1440, y}, 64, 0x243e30);

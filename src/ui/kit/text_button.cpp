@@ -1,4 +1,4 @@
-#include "account/text_button.h"
+#include "ui/kit/text_button.h"
 
 #include "core/game.h"
 #include "ui/kit/look.h"

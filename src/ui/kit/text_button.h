@@ -15,11 +15,14 @@ struct ButtonLook {
   Color label_color = white;
 };
 
+/// The looks of a push button by what it does, the same in every window: a confirming button is green, one that
+/// closes without doing anything slate, one that destroys or leaves red, and any other blue.
 namespace button_look {
 inline constexpr ButtonLook title{"interface/new_btn_normal.png", "interface/new_btn_hit.png", rgb(0xfff2c4)};
 inline constexpr ButtonLook confirm{"interface/btn_player_info.png", "interface/btn_player_info_dark.png"};
-inline constexpr ButtonLook decline{"interface/btn_player_info2.png", "interface/btn_player_info_dark.png"};
-inline constexpr ButtonLook blue{"interface/btn_blue.png", ""};
+inline constexpr ButtonLook cancel{"interface/btn_cancel.png", "interface/btn_player_info_dark.png"};
+inline constexpr ButtonLook destructive{"interface/btn_player_info2.png", "interface/btn_player_info_dark.png"};
+inline constexpr ButtonLook neutral{"interface/btn_blue.png", "interface/btn_player_info_dark.png"};
 }  // namespace button_look
 
 struct TextButton {

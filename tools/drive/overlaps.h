@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt::drive {
+
+/// A text that something drawn after it hides in part: another text, a button or a small picture such as a badge.
+struct Overlap {
+  std::string text;
+  Bounds text_bounds;
+  std::string cover;       ///< The other text, or the picture's name, or "shape".
+  std::string cover_kind;  ///< "text", "button" or "picture".
+  Bounds cover_bounds;
+  /// The names of the text's groups and of the cover's, from the node outwards, which a mark can point at.
+  std::vector<std::string> text_names;
+  std::vector<std::string> cover_names;
+
+  std::string line() const;
+  /// The names on either side, for writing a mark.
+  std::string names() const;
+};
+
+/// The overlaps among what can be seen now. What lies behind a veil or a dimmer counts as background and is left out,
+/// and so is what is all but transparent.
+std::vector<Overlap> find_overlaps(const Stage& stage);
+
+/// Whether a mark says that the overlap is meant: a mark is a part of a text, a picture's name or a node's name, on
+/// either side, and a mark "A>B" is met only when A is on the covered side and B on the covering one.
+bool is_meant(const Overlap& overlap, const std::vector<std::string>& marks);
+
+}  // namespace brisolt::drive
