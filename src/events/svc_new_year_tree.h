@@ -12,6 +12,8 @@ class svcNewYearTree final : public Screen {
   static constexpr Scene key = Scene::NEW_YEAR_TREE;
   using Screen::Screen;
 
+  void show();
+
   /// Gives a new tree its empty slots.
   void set_slots_server(const LoadStep& step = {});
   /// Hangs an event good that the player holds on the tree. True when it was hung.

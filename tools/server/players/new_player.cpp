@@ -113,6 +113,7 @@ Player& create_account(Realm& realm) {
   player.account.did = crypto::to_hex(crypto::random_bytes(token_bytes));
   build(realm, player, common_plots);
   (is_veteran ? equip_veteran : equip_beginner)(realm, player);
+  player.events.calendar = realm.now_seconds();
   return player;
 }
 

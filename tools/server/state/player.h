@@ -68,6 +68,13 @@ struct Progress {
   }
 };
 
+/// Where the player stands in the game's events.
+struct EventProgress {
+  Seconds calendar = 0;  ///< The moment that this player's tournaments and seasons are laid out around.
+
+  void fields(auto& field) { field("calendar", calendar); }
+};
+
 /// Goods bought at the market, on their way.
 struct MarketOrder {
   Purchase purchase;
@@ -104,6 +111,7 @@ struct Player {
   Progress progress;
   std::vector<StoredReport> reports;
   std::optional<MarketOrder> market_order;
+  EventProgress events;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -132,6 +140,7 @@ struct Player {
     field("progress", progress);
     field("reports", reports);
     field("market_order", market_order);
+    field("events", events);
   }
 };
 
