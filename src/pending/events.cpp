@@ -2,7 +2,6 @@
 #include "events/svc_event_halloween.h"
 #include "events/svc_new_year_tree.h"
 #include "events/svc_spring_info.h"
-#include "events/svc_tavern.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
@@ -15,7 +14,5 @@ void svcNewYearTree::show() { close_unbuilt(game, key); }
 
 void svcNewYearTree::set_slots_server(const LoadStep& step) { call(step.success); }
 bool svcNewYearTree::attach_item(ItemId) { return false; }
-
-void svcTavern::show() { close_unbuilt(game, key); }
 
 }  // namespace brisolt

@@ -3,6 +3,8 @@
 #include "drive/gallery.h"
 #include "events/svc_game_event_info.h"
 #include "events/svc_game_events.h"
+#include "events/svc_poker.h"
+#include "events/svc_tavern.h"
 #include "town/lib_town.h"
 
 namespace brisolt::drive {
@@ -36,8 +38,53 @@ void add_event_list(Gallery& gallery) {
   });
 }
 
+void open_poker(Client& player, Game& game) {
+  game.SCENES.show<svcTavern>();
+  player.tap_node("game_1");
+  player.wait_for(Scene::GAME_POKER);
+  player.wait(400);
+}
+
+/// Throws the first round and waits for the choice of dice.
+void first_round(Client& player, Game& game) {
+  open_poker(player, game);
+  player.tap_node("poker_start");
+  player.wait(8600);
+}
+
+void add_tavern(Gallery& gallery) {
+  gallery.scene("tavern", [](Client& player, Game& game) {
+    game.SCENES.show<svcTavern>();
+    player.wait(300);
+  });
+  gallery.scene("poker", open_poker);
+  gallery.scene("poker_thrown", {.changes_state = true}, [](Client& player, Game& game) {
+    first_round(player, game);
+    player.tap_node("die_2");
+    player.tap_node("die_4");
+  });
+  gallery.scene("poker_result", {.changes_state = true}, [](Client& player, Game& game) {
+    first_round(player, game);
+    player.tap_node("poker_skip");
+    player.wait(4300);
+  });
+  gallery.scene("poker_bet", [](Client& player, Game& game) {
+    open_poker(player, game);
+    player.tap_node("poker_bet");
+    player.wait(600);
+  });
+  gallery.scene("poker_rules", [](Client& player, Game& game) {
+    open_poker(player, game);
+    player.tap_node("poker_rules");
+    player.wait(600);
+  });
+}
+
 }  // namespace
 
-void gallery_events(Gallery& gallery) { add_event_list(gallery); }
+void gallery_events(Gallery& gallery) {
+  add_event_list(gallery);
+  add_tavern(gallery);
+}
 
 }  // namespace brisolt::drive

@@ -15,6 +15,7 @@ void add_map_handlers(Routes& routes);
 void add_market_handlers(Routes& routes);
 void add_message_handlers(Routes& routes);
 void add_player_handlers(Routes& routes);
+void add_poker_handlers(Routes& routes);
 void add_production_handlers(Routes& routes);
 void add_progress_handlers(Routes& routes);
 void add_reference_handlers(Routes& routes);
@@ -30,6 +31,7 @@ inline void add_handlers(Routes& routes) {
   add_market_handlers(routes);
   add_message_handlers(routes);
   add_player_handlers(routes);
+  add_poker_handlers(routes);
   add_production_handlers(routes);
   add_progress_handlers(routes);
   add_reference_handlers(routes);

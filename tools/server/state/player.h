@@ -10,6 +10,7 @@
 #include "core/state/user_info.h"
 #include "core/state/world_state.h"
 #include "economy/rules/market_rules.h"
+#include "events/rules/dice_poker.h"
 
 namespace brisolt::server {
 
@@ -68,11 +69,38 @@ struct Progress {
   }
 };
 
+/// The player's table of dice poker: the game under way, if any, and the bet and attempts of the next.
+struct PokerTable {
+  std::int64_t bet = poker::least_bet;  ///< Chosen for the next game.
+  std::int64_t stake = 0;               ///< In the pot of the game under way: the bet, or twice it once doubled.
+  int turns = 5;
+  std::vector<int> user = std::vector<int>(poker::dice);
+  std::vector<int> npc = std::vector<int>(poker::dice);
+  std::vector<int> npc_change = std::vector<int>(poker::dice);
+  int stage = 0;
+  bool doubled = false;
+
+  void fields(auto& field) {
+    field("bet", bet);
+    field("stake", stake);
+    field("turns", turns);
+    field("user", user);
+    field("npc", npc);
+    field("npc_change", npc_change);
+    field("stage", stage);
+    field("doubled", doubled);
+  }
+};
+
 /// Where the player stands in the game's events.
 struct EventProgress {
   Seconds calendar = 0;  ///< The moment that this player's tournaments and seasons are laid out around.
+  PokerTable poker;
 
-  void fields(auto& field) { field("calendar", calendar); }
+  void fields(auto& field) {
+    field("calendar", calendar);
+    field("poker", poker);
+  }
 };
 
 /// Goods bought at the market, on their way.
