@@ -1,8 +1,10 @@
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/state/config.h"
 #include "drive/gallery.h"
 #include "events/svc_game_event_info.h"
 #include "events/svc_game_events.h"
+#include "events/svc_new_year_tree.h"
 #include "events/svc_poker.h"
 #include "events/svc_tavern.h"
 #include "town/lib_town.h"
@@ -80,11 +82,48 @@ void add_tavern(Gallery& gallery) {
   });
 }
 
+void open_tree(Client& player, Game& game) {
+  game.SCENES.show<svcNewYearTree>();
+  player.wait(600);
+}
+
+void decorate(Game& game, int slots) {
+  auto& tree = game.SCENES.get<svcNewYearTree>();
+  for (int slot = 1; slot <= slots; ++slot) {
+    tree.attach_item(new_year::item_of(new_year::kind_of_slot(slot)), slot);
+  }
+}
+
+void add_new_year(Gallery& gallery) {
+  gallery.scene("new_year_tree", {.changes_state = true}, [](Client& player, Game& game) {
+    decorate(game, 3);
+    open_tree(player, game);
+  });
+  gallery.scene("new_year_complete", {.changes_state = true}, [](Client& player, Game& game) {
+    decorate(game, new_year::slot_count);
+    open_tree(player, game);
+    player.tap_node("slot_5");
+    player.wait(1600);
+  });
+  gallery.scene("new_year_choice", {.changes_state = true}, [](Client& player, Game& game) {
+    decorate(game, 0);
+    game.CONFIG.new_year_tree.slots = new_year::generate_slots();
+    open_tree(player, game);
+    player.tap_node("slot_4");
+    player.wait(400);
+  });
+  gallery.scene("new_year_rules", [](Client& player, Game& game) {
+    game.SCENES.show<svcNewYearTreeInfo>();
+    player.wait(300);
+  });
+}
+
 }  // namespace
 
 void gallery_events(Gallery& gallery) {
   add_event_list(gallery);
   add_tavern(gallery);
+  add_new_year(gallery);
 }
 
 }  // namespace brisolt::drive

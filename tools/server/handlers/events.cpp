@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "events/rules/new_year_tree.h"
 #include "server/handlers/handlers.h"
 
 namespace brisolt::server {
@@ -122,6 +123,30 @@ std::vector<Json> winners(const World& world, const Fixture& fixture) {
   return rows;
 }
 
+/// The box under a decorated tree: one of the jewels now and then, else a purse of resources.
+JsonObject new_year_gift(Call& call, Player& player) {
+  constexpr int thing_chance = 30;  // Percent.
+  for (const auto& [decoration, count] : new_year::gift_price) {
+    if (player.items.items.of(decoration) < count) return refusal();
+  }
+  for (const auto& [decoration, count] : new_year::gift_price) player.items.items[decoration] -= count;
+  JsonObject reply = success();
+  const auto& things = call.realm.reference.things;
+  if (!things.empty() && call.realm.random.between(1, 100) <= thing_chance) {
+    auto chosen = things.begin();
+    std::advance(chosen, call.realm.random.between(0, static_cast<int>(things.size()) - 1));
+    ++player.things.list[chosen->first];
+    reply.set("thing", chosen->first).set("things", player.things);
+  } else {
+    player.res["gold"] += 50'000;
+    player.res["wood"] += 20'000;
+    player.res["food"] += 20'000;
+    reply.set("resources", player.res);
+  }
+  call.realm.push(player.id, "update_rss");
+  return reply.set("items", player.items.items);
+}
+
 JsonObject game_events(Call& call, Player& player) {
   const Seconds from = calendar_of(call.realm, player);
   std::vector<Json> events;
@@ -157,6 +182,7 @@ void add_event_handlers(Routes& routes) {
   const libCgiApi& cgi = routes.cgi;
   routes.on(cgi.game_events, game_events);
   routes.on(cgi.game_event_info, game_event_info);
+  routes.on(cgi.gift.get_new_year_gift_user, new_year_gift);
 }
 
 }  // namespace brisolt::server

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/crypto.h"
+#include "events/rules/new_year_tree.h"
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
 #include "server/tables/item_ids.h"
@@ -77,6 +78,8 @@ void equip_veteran(Realm& realm, Player& player) {
   for (const auto& [id, row] : realm.reference.items) {
     if (id < item::first_event_item) player.items.items[id] = id < item::potion_avatar ? 5 : 1;
   }
+  // Enough decorations for one New Year box, and some to spare.
+  for (const auto& [decoration, count] : new_year::gift_price) player.items.items[decoration] = count + 2;
   player.things = {.list = {{1, 1}, {2, 1}, {3, 2}, {6, 1}, {7, 1}}, .slots = {{1, 1}, {3, 3}}};
   add_vip(player, 1800, realm.now(), 7 * day);
 
