@@ -6,6 +6,7 @@
 #include "events/svc_game_events.h"
 #include "events/svc_new_year_tree.h"
 #include "events/svc_poker.h"
+#include "events/svc_spring_info.h"
 #include "events/svc_tavern.h"
 #include "town/lib_town.h"
 
@@ -118,12 +119,30 @@ void add_new_year(Gallery& gallery) {
   });
 }
 
+void add_spring(Gallery& gallery) {
+  gallery.scene("spring", [](Client& player, Game& game) {
+    game.SCENES.show<svcSpringInfo>();
+    player.wait(300);
+  });
+  gallery.scene("spring_few", {.changes_state = true}, [](Client& player, Game& game) {
+    game.CONFIG.items.items[svcSpringInfo::flower] = 49;
+    game.SCENES.show<svcSpringInfo>();
+    player.wait(300);
+  });
+  gallery.scene("spring_goods", {.changes_state = true}, [](Client& player, Game& game) {
+    game.SCENES.show<svcSpringInfo>();
+    player.tap_node("spring_claim");
+    player.wait(900);
+  });
+}
+
 }  // namespace
 
 void gallery_events(Gallery& gallery) {
   add_event_list(gallery);
   add_tavern(gallery);
   add_new_year(gallery);
+  add_spring(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -147,6 +147,23 @@ JsonObject new_year_gift(Call& call, Player& player) {
   return reply.set("items", player.items.items);
 }
 
+/// Fifty flowers for a few potions and one of the jewels, which are the player's at once.
+JsonObject spring_reward(Call& call, Player& player) {
+  constexpr ItemId flower = 2010;
+  constexpr Amount price = 50;
+  if (player.items.items.of(flower) < price) return refusal();
+  player.items.items[flower] -= price;
+  ItemCounts items;
+  for (const auto& [id, row] : call.realm.reference.items) {
+    if (id >= 30 && id < 40 && items.size() < 2) items[id] = 2;
+  }
+  for (const auto& [id, count] : items) player.items.items[id] += count;
+  Table<ThingId, Amount> things;
+  if (!call.realm.reference.things.empty()) things[call.realm.reference.things.begin()->first] = 1;
+  for (const auto& [id, count] : things) player.things.list[id] += count;
+  return success().set("item_add", items).set("thing_add", things);
+}
+
 JsonObject game_events(Call& call, Player& player) {
   const Seconds from = calendar_of(call.realm, player);
   std::vector<Json> events;
@@ -183,6 +200,7 @@ void add_event_handlers(Routes& routes) {
   routes.on(cgi.game_events, game_events);
   routes.on(cgi.game_event_info, game_event_info);
   routes.on(cgi.gift.get_new_year_gift_user, new_year_gift);
+  routes.on(cgi.users.get_reward_spring, spring_reward);
 }
 
 }  // namespace brisolt::server

@@ -80,6 +80,7 @@ void equip_veteran(Realm& realm, Player& player) {
   }
   // Enough decorations for one New Year box, and some to spare.
   for (const auto& [decoration, count] : new_year::gift_price) player.items.items[decoration] = count + 2;
+  player.items.items[2010] = 60;  // Spring flowers, enough for one trade.
   player.things = {.list = {{1, 1}, {2, 1}, {3, 2}, {6, 1}, {7, 1}}, .slots = {{1, 1}, {3, 3}}};
   add_vip(player, 1800, realm.now(), 7 * day);
 
