@@ -91,14 +91,14 @@ void svcPoker::show() {
   rate_layer_ = GR->add_group({.alpha = 0, .visible = false});
   draw_labels();
 
-  const double width = _W * 0.45;
+  const double width = board_.width * 0.464;
   btn_start_ = control(start_menu_, game.TEXTS("tavern.start_game"), width, -board_.height * 0.05, "poker_start");
   btn_rate_ = control(start_menu_, game.TEXTS("tavern.rate"), width, board_.height * 0.05, "poker_bet");
-  btn_buy_ = control(start_menu_, game.TEXTS("tavern.update"), _W * 0.5, 0, "poker_buy");
+  const double buy_width = board_.width * 0.515;
+  btn_buy_ = control(start_menu_, game.TEXTS("tavern.update"), buy_width, 0, "poker_buy");
   btn_buy_->set_visible(false);
   btn_buy_->set_alpha(0);
-  const double buy_width = _W * 0.5;
-  btn_buy_->add_image("raw/ruby.png", {.x = buy_width * 0.3, .fit_width = _W * 0.05});
+  btn_buy_->add_image("raw/ruby.png", {.x = buy_width * 0.3, .fit_width = buy_width * 0.1});
   btn_buy_->add_text(std::to_string(poker::attempts_price),
                      {.font = font_dig, .size = buy_width * 0.08, .color = gold_ink, .align = Align::center},
                      {.x = buy_width * 0.38, .anchor = anchor::left, .name = "price"});
@@ -116,9 +116,11 @@ void svcPoker::hide() {
 }
 
 void svcPoker::draw_board() {
-  board_ = {_W * 0.97, _W * 0.97 * board_aspect};
+  // On a phone the table spans the screen; on a wider screen it keeps room above and below for the labels.
+  const double width = std::min(_W * 0.97, _H * 0.62 / board_aspect);
+  board_ = {width, width * board_aspect};
   board_center_ = {centerX, SAFE_Y + _H * 0.5};
-  die_width_ = _W * 0.08;
+  die_width_ = width * 0.0825;
   GR->add_image(folder + "central.jpg",
                 {.x = board_center_.x, .y = board_center_.y, .width = board_.width, .height = board_.height});
 }
@@ -132,10 +134,11 @@ void svcPoker::draw_labels() {
     const auto text = group->add<ShadowedText>(
         {.text = caption, .style = {.font = font_title, .size = caption_size, .align = mirror.align(Align::left)}},
         {.anchor = mirror.anchor(anchor::left)});
-    double x = mirror.offset(text->size().width + _W * 0.015);
+    double x = mirror.offset(text->size().width + board_.width * 0.015);
     if (gold) {
-      bet_gold_ = group->add_image("raw/gold.png", {.x = x + mirror.offset(_W * 0.05), .fit_width = _W * 0.09});
-      x += mirror.offset(_W * 0.11);
+      bet_gold_ = group->add_image("raw/gold.png",
+                                   {.x = x + mirror.offset(board_.width * 0.052), .fit_width = board_.width * 0.093});
+      x += mirror.offset(board_.width * 0.113);
     }
     return group->add_text(
         "0", {.font = font_dig, .size = value_size, .color = gold_ink, .align = mirror.align(Align::left)},
@@ -155,7 +158,7 @@ void svcPoker::draw_labels() {
 }
 
 void svcPoker::draw_rules_control() {
-  const double width = _W * 0.12;
+  const double width = std::min(_W * 0.12, _H * 0.068);
   const Point at{centerX + Mirror(game).offset(_W * 0.5 - width * 0.75), SAFE_Y + _H * 0.93};
   const auto group = GR->add_group({.x = at.x, .y = at.y, .name = "poker_rules"});
   group->add_image("interface/tavern/poker/poker_rule.png", {.width = width, .height = width});
@@ -303,7 +306,7 @@ void svcPoker::restore() {
 void svcPoker::second_round_menu() {
   if (menu_ready_) return;
   menu_ready_ = true;
-  const double width = _W * 0.45;
+  const double width = board_.width * 0.464;
   const double height = width * 120 / 486;
   btn_reroll_ = control(round_menu_, game.TEXTS("tavern.reroll"), width, -1.1 * height, "poker_reroll");
   btn_double_ = control(round_menu_, game.TEXTS("tavern.double"), width, 0, "poker_double");
@@ -330,8 +333,9 @@ void svcPoker::toggle(int position) {
   }
   chosen_.insert(position);
   const Point at = row_place(Row::user, position);
-  rings_[index] = cubes_->add_image("interface/tavern/poker/circle.png",
-                                    {.x = at.x, .y = at.y, .width = _W * 0.13, .height = _W * 0.13});
+  rings_[index] =
+      cubes_->add_image("interface/tavern/poker/circle.png",
+                        {.x = at.x, .y = at.y, .width = board_.width * 0.134, .height = board_.width * 0.134});
   rings_[index]->set_hit_testable(false);
 }
 
@@ -507,11 +511,11 @@ void svcPoker::show_result() {
       {.font = font_dig, .size = board_.width * 0.06, .color = lost ? rgb(0xff2400) : gold_ink, .align = Align::center},
       {.name = "poker_amount"});
   const double half = figure->size().width / 2;
-  const double gold_width = _W * 0.09;
+  const double gold_width = board_.width * 0.093;
   const auto gold =
       panel->add_image("raw/gold.png", {.x = mirror.offset(half + gold_width * 0.6), .fit_width = gold_width});
   if (lost) set_hue(gold, 15);
-  const double wing_width = _W * 0.16;
+  const double wing_width = board_.width * 0.165;
   const double reach = half + gold_width * 1.2 + wing_width * 0.5;
   for (const double side : {-1.0, 1.0}) {
     const double x = side < 0 ? mirror.offset(-half - wing_width * 0.55) : mirror.offset(reach);

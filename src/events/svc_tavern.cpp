@@ -1,5 +1,7 @@
 #include "events/svc_tavern.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
@@ -24,12 +26,15 @@ constexpr double tile_aspect = 300.0 / 432;
 void svcTavern::show() {
   pause_town_sound(game);
   GR->add_rect({FULL_W, FULL_H}, {.fill = Color(0, 0, 0, 0.2)}, {.x = centerX, .y = centerY})->swallow_touches();
+  // Scaled with the screen's height, and wider where the screen is, so that the town never shows at its sides.
+  const double scale = std::max(_H / 1920, FULL_W / 1080);
   GR->add_image("interface/tavern/tavern_background.png",
-                {.x = centerX, .y = SAFE_Y + _H / 2, .width = _H * 1080 / 1920, .height = _H});
+                {.x = centerX, .y = SAFE_Y + _H / 2, .width = 1080 * scale, .height = 1920 * scale});
   const double separator = SAFE_Y + FULL_H * 0.275;
   add_frame({.title = game.TEXTS("tavern.name"), .sep = separator});
 
-  const double width = FULL_W * 0.4;
+  // Narrower on a tablet, so that three rows still fit.
+  const double width = FULL_W * (FULL_W / FULL_H > 0.6 ? 0.28 : 0.4);
   const double height = width * tile_aspect;
   for (int tile = 1; tile <= tiles; ++tile) {
     const int row = (tile - 1) / 2;
