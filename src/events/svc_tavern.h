@@ -1,16 +1,19 @@
 #pragma once
 
-#include "core/screen.h"
+#include "ui/kit/window.h"
 
 namespace brisolt {
 
-/// The tavern's choice of games.
-class svcTavern final : public Screen {
+/// The tavern's choice of games: dice poker, and five tables still empty. The town is silent while it is open.
+class svcTavern final : public Window {
  public:
   static constexpr Scene key = Scene::TAVERN;
-  using Screen::Screen;
+  using Window::Window;
 
   void show();
+
+ private:
+  void hide() override;
 };
 
 }  // namespace brisolt

@@ -38,10 +38,9 @@ void add_message_handlers(Routes& routes) {
   const libCgiApi& cgi = routes.cgi;
   routes.on(cgi.users.feedback, feedback);
   routes.on(cgi.chat.send, send_to_chat);
-  // Nobody can write a mail or hold a tournament yet.
+  // Nobody can write a mail yet.
   routes.on(cgi.mails.get_premail, [](Call&, Player&) { return success().set_all(Json::parse(to_json(Dialogs{}))); });
   routes.on(cgi.mails.get_number, [](Call&, Player&) { return success().set("nmb", 0); });
-  routes.on(cgi.game_events, [](Call&, Player&) { return success().set("events", std::vector<Json>{}); });
 }
 
 }  // namespace brisolt::server

@@ -6,6 +6,7 @@
 #include "data/db_tasks.h"
 #include "economy/rewards/rules/task_state.h"
 #include "engine/base/crypto.h"
+#include "events/rules/new_year_tree.h"
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
 #include "server/tables/item_ids.h"
@@ -95,6 +96,9 @@ void equip_veteran(Realm& realm, Player& player) {
   for (const auto& [id, row] : realm.reference.items) {
     if (id < item::first_event_item) player.items.items[id] = id < item::potion_avatar ? 5 : 1;
   }
+  // Enough decorations for one New Year box, and some to spare.
+  for (const auto& [decoration, count] : new_year::gift_price) player.items.items[decoration] = count + 2;
+  player.items.items[2010] = 60;  // Spring flowers, enough for one trade.
   player.things = {.list = {{1, 1}, {2, 1}, {3, 2}, {6, 1}, {7, 1}}, .slots = {{1, 1}, {3, 3}}};
   player.statistic = {.battles = 148,
                       .victory = 97,
@@ -144,6 +148,7 @@ Player& create_account(Realm& realm) {
   player.account.did = crypto::to_hex(crypto::random_bytes(token_bytes));
   build(realm, player, common_plots);
   (is_veteran ? equip_veteran : equip_beginner)(realm, player);
+  player.events.calendar = realm.now_seconds();
   return player;
 }
 

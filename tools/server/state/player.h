@@ -11,6 +11,7 @@
 #include "core/state/world_state.h"
 #include "economy/rules/market_rules.h"
 #include "server/state/scout.h"
+#include "events/rules/dice_poker.h"
 
 namespace brisolt::server {
 
@@ -74,6 +75,40 @@ struct Progress {
     field("week_start", week_start);
     field("week_taken", week_taken);
     field("promo_codes", promo_codes);
+  }
+};
+
+/// The player's table of dice poker: the game under way, if any, and the bet and attempts of the next.
+struct PokerTable {
+  std::int64_t bet = poker::least_bet;  ///< Chosen for the next game.
+  std::int64_t stake = 0;               ///< In the pot of the game under way: the bet, or twice it once doubled.
+  int turns = 5;
+  std::vector<int> user = std::vector<int>(poker::dice);
+  std::vector<int> npc = std::vector<int>(poker::dice);
+  std::vector<int> npc_change = std::vector<int>(poker::dice);
+  int stage = 0;
+  bool doubled = false;
+
+  void fields(auto& field) {
+    field("bet", bet);
+    field("stake", stake);
+    field("turns", turns);
+    field("user", user);
+    field("npc", npc);
+    field("npc_change", npc_change);
+    field("stage", stage);
+    field("doubled", doubled);
+  }
+};
+
+/// Where the player stands in the game's events.
+struct EventProgress {
+  Seconds calendar = 0;  ///< The moment that this player's tournaments and seasons are laid out around.
+  PokerTable poker;
+
+  void fields(auto& field) {
+    field("calendar", calendar);
+    field("poker", poker);
   }
 };
 
@@ -143,6 +178,7 @@ struct Player {
   std::vector<Scout> scouts;
   std::vector<ScoutEvent> scout_events;
   Statistic statistic;
+  EventProgress events;
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -174,6 +210,7 @@ struct Player {
     field("scouts", scouts);
     field("scout_events", scout_events);
     field("statistic", statistic);
+    field("events", events);
   }
 };
 

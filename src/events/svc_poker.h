@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/scene/nodes_fwd.h"
+#include "events/rules/dice_poker.h"
+#include "ui/kit/window.h"
+
+namespace brisolt {
+
+class ValueSlider;
+struct Reply;
+
+/// Dice poker against the tavern's keeper. The server throws and scores; this screen shows its dice and points,
+/// sends the player's choices and compares the totals at the end. Each game is played on a fresh opening.
+class svcPoker final : public Window {
+ public:
+  static constexpr Scene key = Scene::GAME_POKER;
+  using Window::Window;
+
+  void show();
+
+  // What the game has reached, for tests and the gallery.
+  const poker::Session& session() const { return session_; }
+  std::int64_t bet() const { return bet_; }
+  int attempts() const { return attempts_; }
+  const std::set<int>& chosen() const { return chosen_; }
+  bool choosing() const { return menu_ready_ && !second_throw_; }
+
+ private:
+  enum class Leaving { elsewhere, to_tavern, again };
+  /// Where the dice of a side lie, counted from the board's centre in board widths and heights.
+  enum class Row { user, npc };
+
+  void hide() override;
+
+  // The board and its labels.
+  void draw_board();
+  void draw_labels();
+  void draw_rules_control();
+  void set_label(const Handle<Text>& label, std::int64_t value);
+
+  // The game.
+  void read_game();
+  void start();
+  void first_throw();
+  void restore();
+  void second_round_menu();
+  void toggle(int position);
+  void reroll();
+  void double_bet();
+  void skip();
+  void second_throw();
+  void keeper_throw();
+  void show_result();
+  void count_up(std::int64_t target);
+  void buy();
+  void reopen();
+  void to_tavern();
+
+  // Dice.
+  Handle<Image> place_die(Row row, int position, int face, int scatter);
+  void land(Row row, int position);
+  Point row_place(Row row, int position) const;
+  Point scatter_place(int scatter, int position) const;
+  void throw_sound();
+
+  // Controls.
+  Handle<Group> control(const Handle<Group>& layer, const std::string& caption, double width, double y,
+                        const std::string& name);
+  void flash(const Handle<Group>& control);
+  void toast(const std::string& key);
+  void refused(const Reply& reply, const std::string& key);
+  void redraw_top_panel();
+
+  // The overlays.
+  void rate();
+  void open_rate();
+  void accept_bet(std::int64_t reading);
+  void rules();
+  void fade_in(const Handle<Group>& layer);
+
+  poker::Session session_;
+  bool have_session_ = false;
+  std::int64_t bet_ = 0;
+  int attempts_ = 0;
+  bool double_resp_ = false;
+  std::set<int> chosen_;
+  Leaving leaving_ = Leaving::elsewhere;
+
+  // Each step of a game happens once, however many dice finish their motion.
+  bool menu_ready_ = false;
+  bool keeper_thrown_ = false;
+  bool result_shown_ = false;
+  bool second_throw_ = false;
+  bool counting_ = false;
+  bool starting_ = false;
+
+  Point board_center_;
+  Size board_;
+  double die_width_ = 0;
+
+  Handle<Group> start_menu_, round_menu_, info_, cubes_, wings_, rule_layer_, rate_layer_;
+  Handle<Group> btn_start_, btn_rate_, btn_buy_, btn_reroll_, btn_double_, btn_skip_;
+  Handle<Text> bet_label_, my_points_, ai_points_, attempts_label_, counter_;
+  Handle<Image> bet_gold_;
+  std::array<Handle<Image>, poker::dice> user_dice_, npc_dice_, rings_;
+  Handle<ValueSlider> slider_;
+};
+
+}  // namespace brisolt

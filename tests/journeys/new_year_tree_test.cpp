@@ -1,0 +1,81 @@
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "economy/svc_info_purch.h"
+#include "events/svc_new_year_tree.h"
+#include "server/realm.h"
+#include "support/journey.h"
+
+namespace brisolt {
+namespace {
+
+class NewYearTree : public Journey {
+ protected:
+  svcNewYearTree& tree() const { return game().SCENES.get<svcNewYearTree>(); }
+  const std::vector<ItemId>& slots() const { return game().CONFIG.new_year_tree.slots; }
+  void open() {
+    game().SCENES.show<svcNewYearTree>();
+    player.wait(300);
+  }
+  void hang(int slot) {
+    player.tap_node("slot_" + std::to_string(slot));
+    player.wait(400);
+    player.tap_node("select_item");
+    player.wait(100);
+  }
+};
+
+TEST_F(NewYearTree, SevenDecorationsHungByTapsOpenTheBoxOnce) {
+  ASSERT_EQ(slots(), new_year::generate_slots());
+  open();
+  player.tap_node("btn_gift");
+  player.wait(300);
+  EXPECT_TRUE(player.shows_key("new_year.no_decorate"));
+  player.sent();
+
+  for (int slot = 1; slot <= new_year::slot_count; ++slot) hang(slot);
+  ASSERT_TRUE(tree().go_to_gift());
+  EXPECT_TRUE(player.sent().empty());
+  const Amount toys = game().CONFIG.items.items.of(new_year::toys);
+
+  player.tap_node("btn_gift");
+  player.tap_node("btn_gift");
+  player.wait(600);
+  std::size_t claims = 0;
+  for (const auto& sent : player.sent()) claims += sent.name == "gift.get_new_year_gift_user";
+  EXPECT_EQ(claims, 1u);
+  EXPECT_EQ(slots(), new_year::generate_slots());
+  EXPECT_EQ(game().CONFIG.items.items.of(new_year::toys), toys - 4);
+  EXPECT_TRUE(game().infoPurch.showed());
+}
+
+TEST_F(NewYearTree, AHungToyIsNotFreeAndTheLastOneCannotBeSwapped) {
+  game().CONFIG.items.items[new_year::toys] = 1;
+  open();
+  hang(4);
+  EXPECT_EQ(slots()[3], new_year::toys);
+  player.tap_node("slot_5");
+  player.wait(300);
+  EXPECT_TRUE(player.shows_key("playerInfo.err3"));
+  player.tap_node("slot_4");
+  player.wait(200);
+  player.tap_node("change_4");
+  player.wait(200);
+  EXPECT_TRUE(player.shows_key("playerInfo.err2"));
+  player.tap_node("slot_4");
+  player.tap_node("clear_4");
+  EXPECT_EQ(slots()[3], 0);
+}
+
+TEST_F(NewYearTree, ARefusedClaimKeepsTheTree) {
+  open();
+  for (int slot = 1; slot <= new_year::slot_count; ++slot) hang(slot);
+  driver.server().realm().world.players.at(game().CONFIG.user_info.id).items.items[new_year::star] = 0;
+  player.tap_node("btn_gift");
+  player.wait(400);
+  EXPECT_TRUE(player.shows_key("error_server.error_gift_level"));
+  EXPECT_TRUE(tree().go_to_gift());
+}
+
+}  // namespace
+}  // namespace brisolt
