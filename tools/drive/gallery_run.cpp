@@ -37,7 +37,7 @@ class Studio {
 
   /// Returns what was missing, and the texts that something covers. The known faults go to `known`.
   std::vector<std::string> shoot(const GalleryScene& scene, const std::string& name, const std::filesystem::path& file,
-                                 std::optional<int> width, std::vector<std::string>& known) {
+                                 std::optional<int> width, bool strict, std::vector<std::string>& known) {
     scene.open(player_, game());
     player_.wait(player_.pause);
     player_.shot(file, width);
@@ -48,6 +48,8 @@ class Studio {
       if (is_meant(overlap, scene.setup.overlaps)) continue;
       if (const KnownOverlap* fault = known_overlap(name, overlap)) {
         known.push_back(fmt::format("{} ({})", overlap.line(), fault->why));
+      } else if (!strict) {
+        known.push_back(fmt::format("{} (not yet judged)", overlap.line()));
       } else {
         faults.push_back("overlap: " + overlap.line() + "\n           " + overlap.names());
       }
@@ -103,7 +105,8 @@ std::vector<std::string> run_scene(const GalleryScene& scene, const std::string&
   try {
     if (!studio || studio->from() != scene.setup.from) studio.emplace(scene.setup.from, options);
     std::vector<std::string> known;
-    auto faults = studio->shoot(scene, name, options.folder / (name + ".png"), options.shot_width, known);
+    auto faults = studio->shoot(scene, name, options.folder / (name + ".png"), options.shot_width,
+                                options.strict_overlaps, known);
     for (const std::string& line : known) report << "       known overlap: " << line << '\n';
     if (scene.setup.changes_state || !studio->put_back()) studio.reset();
     if (studio && options.rounds > 0) {

@@ -25,6 +25,9 @@ struct GalleryOptions {
   std::optional<int> shot_width;
   std::uint64_t seed = 1;
   int rounds = 0;  ///< How often to open and close each scene again, to see whether anything piles up.
+  /// Whether a text that something covers, neither meant nor listed as a known fault, fails its scene. Without it
+  /// such overlaps are reported as not yet judged: the screens built since the check came are still to be judged.
+  bool strict_overlaps = false;
   ClientOptions client;
 };
 

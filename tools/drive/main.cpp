@@ -56,6 +56,9 @@ void add_options(CLI::App& app, CommandLine& line) {
   app.add_option("--area", line.gallery.area, "Only the scenes of this area, a file of gallery/")->needs(gallery);
   app.add_option("--only", line.gallery.filter, "Only the scenes whose name contains this")->needs(gallery);
   app.add_option("--rounds", line.gallery.rounds, "Repeat each scene, and fail when anything piles up")->needs(gallery);
+  app.add_flag("--strict-overlaps", line.gallery.strict_overlaps,
+               "Fail on every covered text that is neither meant nor known")
+      ->needs(gallery);
   auto* monkey = app.add_option("--monkey", line.monkey.actions, "Play this many random actions")->excludes(gallery);
   app.add_flag("--hostile", line.monkey.hostile, "Spoil what the server sends meanwhile")->needs(monkey);
 }
