@@ -3,12 +3,8 @@
 #include "tutorial/map_tutorial.h"
 #include "tutorial/svc_tutorial.h"
 #include "tutorial/town_tutorial.h"
-#include "tutorial/tutorial_core.h"
 
 namespace brisolt {
-
-int TutorialCore::get_bit(int) const { return done; }
-void TutorialCore::set_bit(int, int, bool) {}
 
 void TownTutorial::check_events() {}
 
