@@ -4,6 +4,7 @@
 #include "drive/gallery.h"
 #include "engine/scene/image.h"
 #include "town/view/svc_town.h"
+#include "tutorial/svc_tutorial.h"
 #include "tutorial/tutorial_core.h"
 
 namespace brisolt::drive {
@@ -35,6 +36,13 @@ void gallery_tutorial(Gallery& gallery) {
     player.wait(1'500);
     player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
   });
+
+  gallery.scene("guide", [](Client&, Game& game) { game.SCENES.show(&svcTutorial::create); });
+  for (const char* article : {"t_town", "t_slots", "t_ruby_to_gold", "t_food_consumption", "t_alliance"}) {
+    gallery.scene(std::string("guide_") + article, [article](Client&, Game& game) {
+      game.SCENES.show(&svcTutorial::create_page, std::string(article));
+    });
+  }
 }
 
 }  // namespace brisolt::drive
