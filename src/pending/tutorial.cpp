@@ -1,13 +1,10 @@
 #include "pending/unbuilt.h"
-#include "tutorial/chest_tutorial.h"
 #include "tutorial/map_tutorial.h"
 #include "tutorial/town_tutorial.h"
 
 namespace brisolt {
 
 void TownTutorial::check_events() {}
-
-void ChestTutorial::check_events() {}
 
 void MapTutorial::check_events() {}
 

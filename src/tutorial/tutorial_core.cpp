@@ -30,7 +30,7 @@ namespace brisolt {
 namespace {
 
 /// The chapters whose steps this client draws. The digits of the others read as done.
-constexpr int taught_chapters[] = {0};
+constexpr int taught_chapters[] = {10};
 
 bool taught(int position) {
   for (const int chapter : taught_chapters)

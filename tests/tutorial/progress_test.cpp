@@ -54,8 +54,9 @@ class NewPlayerProgress : public Journey {
 
 TEST_F(NewPlayerProgress, ANewAccountStartsAtZeroAndTheServerLearnsIt) {
   EXPECT_TRUE(tutorial().new_user);
-  EXPECT_EQ(local(), progress::new_player());
   EXPECT_EQ(on_server(), progress::new_player());
+  // The chest's chapter has begun to wait for a chest, which it keeps to itself.
+  EXPECT_EQ(local(), progress::with_digit(progress::new_player(), 10, 1));
 }
 
 TEST_F(NewPlayerProgress, PushesGoInOrderAndAReplyNeverUndoesALaterDigit) {
@@ -88,14 +89,14 @@ TEST_F(NewPlayerProgress, ALostPushDoesNotHoldBackTheNextAndTheSameDigitSendsNot
 
 TEST_F(NewPlayerProgress, AGarbledEchoIsIgnoredAndARefusalKeepsTheLocalString) {
   player.wire.reply("users.set_tutorial", R"({"success":1,"tutorial":{"hash":"99x9"}})");
-  tutorial().set_bit(10, 1, true);
+  tutorial().set_bit(12, 1, true);
   player.wait(500);
-  EXPECT_EQ(local().substr(9, 2), "10");
+  EXPECT_EQ(local().substr(11, 2), "10");
 
   player.wire.reply("users.set_tutorial", R"({"success":0,"error":3})");
-  tutorial().set_bit(10, 2, true);
+  tutorial().set_bit(12, 2, true);
   player.wait(500);
-  EXPECT_EQ(local().substr(9, 2), "20");
+  EXPECT_EQ(local().substr(11, 2), "20");
   EXPECT_TRUE(player.shows_key("error_server.error_data_tutorial"));
 }
 
