@@ -332,8 +332,8 @@ void TutorialCore::check_layer() {
     // Words and the place to tap them lie above the darkness and what blocks the screen.
     for (const Handle<>& node : {Handle<>(GUI.bg), Handle<>(GUI.scroll), Handle<>(GUI.skip)}) node->to_front();
     GR->to_front();
-    // A plain box that opens during a step is above the step, as its question comes first.
-    GR->set_visible(!game.SCENES.get<svcMessage>().tutorial_msg);
+    // The skip button's question comes before the step, which waits out of sight until the box has closed.
+    GR->set_visible(!asking_);
   }
   GR_BTN->to_front();
 }
@@ -421,25 +421,24 @@ void TutorialCore::skip_tutorial() {
 
 void TutorialCore::confirm_skip() {
   const auto answer = [this](int line) { return game.TEXTS("army_msg.teleport", line); };
+  const auto skip = [this] {
+    game.CONFIG.itutorial = progress::skipped();
+    set_string_to_server();
+    game.DATA.save();
+    overlay_scope_.after(0, [this] { game.townTUTORIAL.check_events(); });
+  };
   game.SCENES.show<svcMessage>({.title = game.TEXTS("itutorial.skip_tutorial.title"),
                                 .text = game.TEXTS("itutorial.skip_tutorial.msg"),
-                                .btn = {{.key = "yes",
-                                         .title = answer(2),
-                                         .event =
-                                             [this] {
-                                               game.CONFIG.itutorial = progress::skipped();
-                                               set_string_to_server();
-                                               game.DATA.save();
-                                               overlay_scope_.after(0, [this] {
-                                                 check_layer();
-                                                 game.townTUTORIAL.check_events();
-                                               });
-                                             }},
-                                        {.key = "no",
-                                         .title = answer(3),
-                                         .event = [this] { overlay_scope_.after(0, [this] { check_layer(); }); }}},
+                                .btn = {{"yes", answer(2), skip}, {"no", answer(3)}},
                                 .y = true});
+  asking_ = game.SCENES.is_showed(Scene::MSG);
   check_layer();
+  // However the box closes, by a button or by the back key, the step comes back.
+  button_scope_.every(100, [this] {
+    if (!asking_ || game.SCENES.is_showed(Scene::MSG)) return;
+    asking_ = false;
+    check_layer();
+  });
 }
 
 void TutorialCore::hide_skip_tutorial() {
@@ -465,7 +464,7 @@ void TutorialCore::clear() {
   GR_BTN = {};
   GUI = {};
   GUI_BTN = {};
-  showed = faded_ = fading_out_ = box_armed_ = ring_armed_ = false;
+  showed = faded_ = fading_out_ = box_armed_ = ring_armed_ = asking_ = false;
   global_event = {};
   queued_.clear();
   on_hidden_.clear();

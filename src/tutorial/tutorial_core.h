@@ -163,6 +163,7 @@ class TutorialCore final : public Component {
   std::vector<Action> on_hidden_;
   std::deque<Action> queued_;
   bool ring_armed_ = false;
+  bool asking_ = false;  ///< While the skip button's question is open.
 
   /// The overlay's timers and tweens; the skip button's; the pushes'.
   Scope overlay_scope_;
