@@ -2,6 +2,7 @@
 #include "military/reports/svc_info_castle.h"
 #include "military/reports/svc_my_info_castle.h"
 #include "military/reports/svc_scout.h"
+#include "military/reports/svc_total_report.h"
 #include "pending/unbuilt.h"
 
 namespace brisolt {
@@ -18,6 +19,8 @@ void svcInfo_castle::refresh_data() {}
 void svcMy_info_castle::show(const Params&) { close_unbuilt(game, key); }
 
 void svcScout::show(const Params&) { close_unbuilt(game, key); }
+
+void svcTotalReport::show(const Params&) { close_unbuilt(game, key); }
 void svcScout::sync_server_data() {}
 
 }  // namespace brisolt

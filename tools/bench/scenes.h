@@ -18,6 +18,7 @@ Report map_memory();
 Report slow_peers();
 Report transfer();
 Report group();
+Report chat();
 
 struct NamedScene {
   std::string_view name;
@@ -36,6 +37,7 @@ inline constexpr NamedScene scenes[] = {
     {"slow_peers", slow_peers},
     {"transfer", transfer},
     {"group", group},
+    {"chat", chat},
 };
 
 }  // namespace brisolt::bench

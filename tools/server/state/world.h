@@ -24,6 +24,21 @@ struct Feedback {
   }
 };
 
+/// One line of a chat room.
+struct ChatEntry {
+  std::string room;  ///< "main", or "alliance" and the alliance's id.
+  Millis date = 0;   ///< Unique across the rooms.
+  Id uid = 0;
+  std::string msg;  ///< Base64, as it was sent.
+
+  void fields(auto& field) {
+    field("room", room);
+    field("date", date);
+    field("uid", uid);
+    field("msg", msg);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -34,6 +49,7 @@ struct World {
   Table<Id, Site> sites;
   Table<Id, Alliance> alliances;
   std::vector<Feedback> feedback;
+  std::vector<ChatEntry> chat;  ///< Oldest first.
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -61,6 +77,7 @@ struct World {
     field("sites", sites);
     field("alliances", alliances);
     field("feedback", feedback);
+    field("chat", chat);
   }
 };
 
