@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace brisolt {
@@ -110,6 +111,19 @@ TEST(ChatRules, TheStripSplitsARightToLeftLineAfterWhatFitsBesideTheName) {
   EXPECT_EQ(strip_line("ab", 2, 3, false, true), "ab  ");
   EXPECT_EQ(strip_line("abcde", 2, 3, false, true), "abc  \nde");
   EXPECT_EQ(strip_line("abcde", 2, 3, true, true), "  abc\nde");
+}
+
+TEST(ChatRules, TheAgeOfAMessageTakesItsLargestUnit) {
+  const std::vector<std::tuple<std::int64_t, std::optional<std::int64_t>, std::string>> cases = {
+      {-5, {}, "s"},      {60, {}, "s"},     {61, 1, "m"},         {3600, 60, "m"},
+      {3601, 1, "h"},     {86'401, 1, "d1"}, {172'800, 2, "d1"},   {3 * 86'400, 3, "d2"},
+      {604'800, 7, "d2"}, {604'801, 1, "w"}, {2'419'201, 1, "mn"}, {15'778'463, {}, "o"},
+  };
+  for (const auto& [ago, number, key] : cases) {
+    const Age age = age_of(ago);
+    EXPECT_EQ(age.number, number) << ago;
+    EXPECT_EQ(age.key, key) << ago;
+  }
 }
 
 }  // namespace

@@ -174,6 +174,19 @@ bool is_plain_file_name(std::string_view name) {
   });
 }
 
+Age age_of(std::int64_t ago) {
+  constexpr std::int64_t minute = 60, hour = 3600, day = 86'400, week = 7 * day, month = 28 * day;
+  constexpr std::int64_t half_year = 15'778'462;
+  if (ago <= minute) return {};
+  if (ago <= hour) return {ago / minute, "m"};
+  if (ago <= day) return {ago / hour, "h"};
+  if (ago <= 2 * day) return {ago / day, "d1"};
+  if (ago <= week) return {ago / day, "d2"};
+  if (ago <= month) return {ago / week, "w"};
+  if (ago <= half_year) return {ago / month, "mn"};
+  return {.key = "o"};
+}
+
 std::string clock_time(std::int64_t millis, std::int64_t offset) {
   constexpr std::int64_t day = 86'400;
   const std::int64_t seconds = ((millis / 1000 + offset) % day + day) % day;

@@ -72,6 +72,14 @@ int nickname_band(int level);
 /// Whether a server's avatar name can stand for a file in the player's documents: one plain name, no folders.
 bool is_plain_file_name(std::string_view name);
 
+/// How long ago a message was written, as the dialog list says it: a number, when the text takes one, and the key of
+/// the text in the `msg_time` group. `ago` is in seconds; a time to come counts as just now.
+struct Age {
+  std::optional<std::int64_t> number;
+  const char* key = "s";
+};
+Age age_of(std::int64_t ago);
+
 /// "%H:%M" of a moment in milliseconds, with the time zone's offset in seconds.
 std::string clock_time(std::int64_t millis, std::int64_t offset);
 

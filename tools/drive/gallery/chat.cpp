@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
 #include "chat/rules/chat_rules.h"
+#include "chat/svc_list_chats.h"
+#include "chat/svc_mails.h"
 #include "chat/svc_new_chat.h"
+#include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "core/state/options.h"
 #include "drive/gallery.h"
 
 namespace brisolt::drive {
@@ -85,6 +89,32 @@ void gallery_chat(Gallery& gallery) {
     game.CONFIG.chat_room = ChatRoom::main;
     fill(player, game);
     game.chat.visible(false);
+  });
+  gallery.scene("mail_hub", once, [](Client& player, Game& game) {
+    game.CONFIG.prm_dialogs.unread = {{7, 2}, {9, 3}};
+    game.CONFIG.indicator.mail_reward = 4;
+    player.wire.reply(
+        "scout.get_event_scout",
+        R"({"success":1,"battles":[{"date":1750000000,"content":"{\"action\":\"burglary\",\"result\":\"success\"}"}]})");
+    game.SCENES.show<svcMails>();
+    player.wait(500);
+  });
+  gallery.scene("dialog_list", once, [](Client&, Game& game) {
+    const Seconds now = game.now();
+    game.CONFIG.prm_dialogs = {.unread = {{7, 3}, {9, 0}, {11, 0}},
+                               .time = {{7, now - 120}, {9, now - 3 * 86'400}, {11, now - 30}},
+                               .nickname = {{7, "Ярослава"}, {9, "Darius"}, {11, "Mira"}},
+                               .skin = {{7, 2}, {9, 3}, {11, 4}},
+                               .mails = {{7, "Жду подкрепление у 120:480"},
+                                         {9, "سلام! فردا می‌بینمت"},
+                                         {11, "See you at the fort"}},
+                               .who = {{7, 7}, {9, 9}, {11, 1}},
+                               .alias = {{7, "ЖУК"}, {9, "0"}, {11, "OAK"}}};
+    game.SCENES.show<svcListChats>();
+  });
+  gallery.scene("dialog_list_empty", once, [](Client&, Game& game) {
+    game.CONFIG.prm_dialogs = {};
+    game.SCENES.show<svcListChats>();
   });
   gallery.scene("chat_strip_persian", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;

@@ -103,6 +103,7 @@ struct Player {
   Markers markers;
   Progress progress;
   std::vector<StoredReport> reports;
+  std::vector<StoredReport> scout_reports;  ///< Each is fetched once.
   std::optional<MarketOrder> market_order;
 
   /// The neighbours that the server plays have no account.
@@ -131,6 +132,7 @@ struct Player {
     field("markers", markers);
     field("progress", progress);
     field("reports", reports);
+    field("scout_reports", scout_reports);
     field("market_order", market_order);
   }
 };
