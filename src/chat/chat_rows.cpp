@@ -27,10 +27,8 @@ constexpr Color time_color = rgb(0x6CFF5A);
 constexpr Color vip_off = rgb(0x838383);
 constexpr Color report_color = rgb(0xFFE240);
 
-/// Paragraphs run the interface's way; a line in left-to-right letters keeps its stops at its end all the same.
 std::string in_own_direction(const Game& game, std::string text) {
-  if (game.TEXTS.language() != Language::far || holds_right_to_left(text)) return text;
-  return "\u200E" + text + "\u200E";
+  return brisolt::in_own_direction(std::move(text), game.TEXTS.language() == Language::far);
 }
 
 }  // namespace

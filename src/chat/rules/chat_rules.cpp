@@ -159,6 +159,11 @@ bool holds_right_to_left(std::string_view text) {
                      [](char32_t c) { return std::find(letters.begin(), letters.end(), c) != letters.end(); });
 }
 
+std::string in_own_direction(std::string text, bool right_to_left_interface) {
+  if (!right_to_left_interface || holds_right_to_left(text)) return text;
+  return "\u200E" + text + "\u200E";
+}
+
 int nickname_band(int level) {
   if (level < 4) return 1;
   if (level < 8) return 2;

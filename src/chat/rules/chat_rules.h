@@ -66,6 +66,10 @@ std::int64_t report_link_id(std::string_view text);
 /// Whether the text holds one of the Persian letters, which make a line run from the right.
 bool holds_right_to_left(std::string_view text);
 
+/// Paragraphs run the interface's way. Under a right-to-left interface, a text in left-to-right letters gets marks that
+/// keep its stops at its end.
+std::string in_own_direction(std::string text, bool right_to_left_interface);
+
 /// The entry of the colour table for a sender of that level, from 1.
 int nickname_band(int level);
 

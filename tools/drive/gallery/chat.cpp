@@ -1,9 +1,13 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <tuple>
 
 #include "chat/rules/chat_rules.h"
 #include "chat/svc_list_chats.h"
 #include "chat/svc_mails.h"
 #include "chat/svc_new_chat.h"
+#include "chat/svc_private_chat.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
@@ -115,6 +119,27 @@ void gallery_chat(Gallery& gallery) {
   gallery.scene("dialog_list_empty", once, [](Client&, Game& game) {
     game.CONFIG.prm_dialogs = {};
     game.SCENES.show<svcListChats>();
+  });
+  gallery.scene("private_chat", once, [](Client& player, Game& game) {
+    const Seconds now = game.now();
+    const Id me = game.CONFIG.user_info.id;
+    constexpr Id partner = 424242;
+    const std::vector<std::tuple<Seconds, Id, std::string>> lines = {
+        {now - 3 * 86'400, partner, "Привет! Поможешь с обороной?"},
+        {now - 3 * 86'400 + 40, me, "Конечно, пришлю два отряда."},
+        {now - 600, partner, "سلام! فردا ساعت ۹ حمله می‌کنیم، آماده باش."},
+        {now - 120, me, "Ready. I will bring the catapults and all the cavalry we have left after the last siege."},
+    };
+    std::vector<std::string> texts, who;
+    for (const auto& [time, sender, text] : lines) {
+      texts.push_back(fmt::format(R"("{}":{})", time, json_string(text)));
+      who.push_back(fmt::format(R"("{}":{})", time, sender));
+    }
+    const std::string dialog =
+        fmt::format(R"({{"success":1,"mails":{{{}}},"who":{{{}}}}})", fmt::join(texts, ","), fmt::join(who, ","));
+    player.wire.reply("mails.get_dialog", dialog);
+    game.SCENES.show<svcPrivateChat>({.skin = 3, .alias = "ЖУК", .nickname = "Ярослава", .ido = partner});
+    player.wait(500);
   });
   gallery.scene("chat_strip_persian", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;

@@ -39,6 +39,23 @@ struct ChatEntry {
   }
 };
 
+/// A private message.
+struct Mail {
+  Id from = 0;
+  Id to = 0;
+  Seconds time = 0;  ///< Unique within its dialog.
+  std::string text;
+  bool read = false;
+
+  void fields(auto& field) {
+    field("from", from);
+    field("to", to);
+    field("time", time);
+    field("text", text);
+    field("read", read);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -50,6 +67,7 @@ struct World {
   Table<Id, Alliance> alliances;
   std::vector<Feedback> feedback;
   std::vector<ChatEntry> chat;  ///< Oldest first.
+  std::vector<Mail> mails;      ///< Oldest first.
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -78,6 +96,7 @@ struct World {
     field("alliances", alliances);
     field("feedback", feedback);
     field("chat", chat);
+    field("mails", mails);
   }
 };
 

@@ -17,6 +17,9 @@ struct HubButton {
 void declare_interface_mail_hub(Catalogue& catalogue) {
   catalogue.picture("interface/mail/background.jpg", 1080, 1920,
                     [](Canvas& canvas) { backdrop(canvas, Surface::leather, 0x3a2a20); });
+  // Under a private dialog's bubbles and their grey time labels.
+  catalogue.picture("interface/mail/dialog_background.jpg", 1080, 1920,
+                    [](Canvas& canvas) { backdrop(canvas, Surface::parchment); });
   // The hub's buttons are 0.88 of the screen wide and 0.085 of it high, with their icon at the left end.
   const HubButton buttons[] = {{"dialogs", "envelope", material::ivory, face::blue},
                                {"reward", "open-treasure-chest", material::gold, face::forest},
