@@ -10,8 +10,8 @@
 #include "core/state/user_info.h"
 #include "core/state/world_state.h"
 #include "economy/rules/market_rules.h"
-#include "server/state/scout.h"
 #include "events/rules/dice_poker.h"
+#include "server/state/scout.h"
 
 namespace brisolt::server {
 
