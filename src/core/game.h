@@ -86,9 +86,11 @@ class Game {
   class svcSystemMessages& SM;
   class svcTipsNewMsg& TIPS_NEW_MSG;
   class svcSalute& SALUTE;
+  class svcMsgStub& MSG_STUB;
 
   // The account.
   class libPushNotification& PUSH_NOTIFICATION;
+  class libAnalytics& ANALYTICS;
   class libAttributionAnalytics& ATTRIBUTION;
   class libLogin& libLOGIN;
   class libGPGS& libGPGS;

@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "account/lib_analytics.h"
 #include "account/lib_attribution_analytics.h"
 #include "account/lib_avatar_manager.h"
 #include "account/lib_avatars.h"
@@ -47,6 +48,7 @@
 #include "tutorial/map_tutorial.h"
 #include "tutorial/town_tutorial.h"
 #include "tutorial/tutorial_core.h"
+#include "ui/boxes/svc_msg_stub.h"
 #include "ui/boxes/svc_salute.h"
 #include "ui/boxes/svc_tips_new_msg.h"
 #include "ui/boxes/svc_win_lose.h"
@@ -138,7 +140,9 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       SM(own<svcSystemMessages>(*this)),
       TIPS_NEW_MSG(own<svcTipsNewMsg>(*this)),
       SALUTE(own<svcSalute>(*this)),
+      MSG_STUB(own<svcMsgStub>(*this)),
       PUSH_NOTIFICATION(own<libPushNotification>(*this)),
+      ANALYTICS(own<libAnalytics>(*this)),
       ATTRIBUTION(own<libAttributionAnalytics>(*this)),
       libLOGIN(own<libLogin>(*this)),
       libGPGS(own<class libGPGS>(*this)),

@@ -60,6 +60,11 @@ struct Settings {
   bool IS_LAZY_LOAD = false;
   bool PERSIAN_SIMULATION = false;
 
+  // For developers. A player's build leaves them off.
+  bool is_debug = false;           ///< The registration form shows the developers' list of screens.
+  bool show_numeric_slot = false;  ///< The town writes each slot's number on it.
+  bool show_click_area = false;    ///< The town shows its buildings' tap zones.
+
   void fields(auto& field) {
     field("server_list_host", server_list_host);
     field("port", port);
@@ -91,6 +96,9 @@ struct Settings {
     field("IS_PRINT_REQUEST", IS_PRINT_REQUEST);
     field("IS_LAZY_LOAD", IS_LAZY_LOAD);
     field("PERSIAN_SIMULATION", PERSIAN_SIMULATION);
+    field("is_debug", is_debug);
+    field("show_numeric_slot", show_numeric_slot);
+    field("show_click_area", show_click_area);
   }
 };
 
