@@ -69,6 +69,7 @@ class Game {
   class libAddLoad& libADDLOAD;
   class libExitGame& libEXIT;
   class libSkills& skills;
+  class svcDebug& debug_log;  ///< Shown only in a developer build.
 
   // The interface.
   class svcAnimation& libANIMATION;

@@ -12,6 +12,7 @@
 #include "core/app/lib_connect.h"
 #include "core/app/lib_exit_game.h"
 #include "core/app/lib_navigation.h"
+#include "core/developer/svc_debug.h"
 #include "core/lib_files.h"
 #include "core/lib_platform_info.h"
 #include "core/lib_player.h"
@@ -125,6 +126,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       libADDLOAD(own<libAddLoad>(*this)),
       libEXIT(own<libExitGame>(*this)),
       skills(own<libSkills>(*this)),
+      debug_log(own<svcDebug>(*this)),
       libANIMATION(own<svcAnimation>(*this)),
       ui(own<svcUI>(*this)),
       sound(own<svcSound>(*this)),

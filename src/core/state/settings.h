@@ -62,6 +62,7 @@ struct Settings {
 
   // For developers. A player's build leaves them off.
   bool is_debug = false;           ///< The registration form shows the developers' list of screens.
+  bool debug_log = false;          ///< The developers' console is on the screen from the start.
   bool show_numeric_slot = false;  ///< The town writes each slot's number on it.
   bool show_click_area = false;    ///< The town shows its buildings' tap zones.
 
@@ -97,6 +98,7 @@ struct Settings {
     field("IS_LAZY_LOAD", IS_LAZY_LOAD);
     field("PERSIAN_SIMULATION", PERSIAN_SIMULATION);
     field("is_debug", is_debug);
+    field("debug_log", debug_log);
     field("show_numeric_slot", show_numeric_slot);
     field("show_click_area", show_click_area);
   }

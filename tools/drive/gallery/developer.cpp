@@ -1,3 +1,4 @@
+#include "core/developer/svc_debug.h"
 #include "core/developer/svc_debug_list.h"
 #include "drive/gallery.h"
 
@@ -5,6 +6,10 @@ namespace brisolt::drive {
 
 void gallery_developer(Gallery& gallery) {
   gallery.scene("launcher", {.from = From::empty_stage}, [](Client&, Game& game) { game.SCENES.show<svcDebugList>(); });
+  gallery.scene("console", {.from = From::empty_stage, .changes_state = true}, [](Client&, Game& game) {
+    game.debug_log.new_();
+    game.debug_log.visible_log(true);
+  });
 }
 
 }  // namespace brisolt::drive
