@@ -15,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 
 class DebugLog : public Offline {
  protected:
@@ -59,11 +60,11 @@ TEST_F(DebugLog, KeepsTheLast25WithTheirTimeNewestOnTop) {
   EXPECT_EQ(log.button()->alpha(), 1);
 }
 
-TEST_F(DebugLog, ARecordIsWrittenAsATree) {
-  log.print(Json::parse(R"({"army":{"id":7,"units":[3,4]},"name":"Anna"})"));
-  EXPECT_THAT(log.entries(), ElementsAre(testing::EndsWith(
-                                 "{\n  [army] => {\n    [id] => 7\n    [units] => {\n      [1] => 3\n      [2] => 4\n"
-                                 "    }\n  }\n  [name] => Anna\n}")));
+TEST_F(DebugLog, ARecordIsWrittenAsATreeWithoutItsSecrets) {
+  log.print(Json::parse(R"({"army":{"id":7,"units":[3,4]},"did":"token-1234"})"));
+  ASSERT_EQ(log.entries().size(), 1U);
+  EXPECT_THAT(log.entries().front(), testing::HasSubstr("army = {\n  id = 7,\n  units = {\n    1 = 3,\n"));
+  EXPECT_THAT(log.entries().front(), Not(testing::HasSubstr("token-1234")));
 }
 
 TEST_F(DebugLog, DraggingTheButtonTakesTheLogAlongWithoutOpeningIt) {

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/game.h"
+#include "core/helpers/record_printer.h"
 #include "core/lib_scenes.h"
 #include "core/state/json.h"
 #include "core/state/settings.h"
@@ -31,22 +32,6 @@ std::string now_label(Millis wall) {
 }
 
 }  // namespace
-
-std::string describe_tree(const Json& value, int depth) {
-  if (!value.is_object() && !value.is_list()) return value.is_text() ? *value.text() : value.dump();
-  const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' ');
-  std::string tree = "{\n";
-  const auto line = [&](const std::string& key, const Json& field) {
-    tree += fmt::format("{}[{}] => {}\n", indent, key, describe_tree(field, depth + 1));
-  };
-  if (value.is_object()) {
-    for (const auto& [key, field] : value.members()) line(key, field);
-  } else {
-    int index = 0;
-    for (const Json& element : value.elements()) line(std::to_string(++index), element);
-  }
-  return tree + std::string(static_cast<std::size_t>(depth) * 2, ' ') + "}";
-}
 
 void svcDebug::new_() {
   if (gr_) return;
@@ -114,7 +99,7 @@ void svcDebug::print(const std::string& text) {
 }
 
 void svcDebug::print(const Json& value) {
-  if (game.settings.is_debug) print(describe_tree(value));
+  if (game.settings.is_debug) print(pt(value));
 }
 
 void svcDebug::redraw() {

@@ -24,7 +24,7 @@ class svcDebug final : public Component {
   /// Builds the button and the hidden log, which stay above everything else.
   void new_();
   void print(const std::string& text);
-  /// A record is written out as a tree, one field a line.
+  /// A record is written out as a tree, one field a line, with its tokens and credentials masked.
   void print(const Json& value);
   void visible_log(bool shown);
 
@@ -45,8 +45,5 @@ class svcDebug final : public Component {
   Point grabbed_at_;
   bool dragged_ = false;
 };
-
-/// The tree that `print` writes for a record: "{", then "[key] => value" for each field, nested records indented.
-std::string describe_tree(const Json& value, int depth = 0);
 
 }  // namespace brisolt
