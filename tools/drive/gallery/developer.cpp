@@ -1,5 +1,6 @@
 #include "core/developer/svc_debug.h"
 #include "core/developer/svc_debug_list.h"
+#include "core/developer/test_sound.h"
 #include "drive/gallery.h"
 
 namespace brisolt::drive {
@@ -10,6 +11,7 @@ void gallery_developer(Gallery& gallery) {
     game.debug_log.new_();
     game.debug_log.visible_log(true);
   });
+  gallery.scene("sound_test", {.from = From::empty_stage}, [](Client&, Game& game) { testSound(game).show(); });
 }
 
 }  // namespace brisolt::drive
