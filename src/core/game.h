@@ -95,6 +95,7 @@ class Game {
   class libAttributionAnalytics& ATTRIBUTION;
   class libLogin& libLOGIN;
   class libGPGS& libGPGS;
+  class libGoogle& GOOGLE;
   class libAvatarManager& avatarMANAGER;
   class libAvatars& AVATARS;
 

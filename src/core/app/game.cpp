@@ -7,6 +7,7 @@
 #include "account/lib_gpgs.h"
 #include "account/lib_login.h"
 #include "account/lib_push_notification.h"
+#include "account/social/lib_google.h"
 #include "chat/svc_new_chat.h"
 #include "core/app/lib_add_load.h"
 #include "core/app/lib_connect.h"
@@ -148,6 +149,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       ATTRIBUTION(own<libAttributionAnalytics>(*this)),
       libLOGIN(own<libLogin>(*this)),
       libGPGS(own<class libGPGS>(*this)),
+      GOOGLE(own<libGoogle>(*this)),
       avatarMANAGER(own<libAvatarManager>(*this)),
       AVATARS(own<libAvatars>(*this)),
       libTOWN(own<libTown>(*this)),

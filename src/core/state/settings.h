@@ -23,6 +23,7 @@ struct Settings {
   std::string derivation_key;
   std::string derivation_vector;
   std::string google_client_id;
+  std::string vk_app_id;  ///< The game at the second social network.
   std::string analytics_app_token;
   std::map<std::string, std::string> analytics_events;  ///< Event name to token.
 
@@ -77,6 +78,7 @@ struct Settings {
     field("derivation_key", derivation_key);
     field("derivation_vector", derivation_vector);
     field("google_client_id", google_client_id);
+    field("vk_app_id", vk_app_id);
     field("analytics_app_token", analytics_app_token);
     field("analytics_events", analytics_events);
     field("links", links);

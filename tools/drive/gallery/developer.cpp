@@ -1,3 +1,4 @@
+#include "account/social/email_form.h"
 #include "core/developer/svc_debug.h"
 #include "core/developer/svc_debug_list.h"
 #include "core/developer/test_sound.h"
@@ -11,6 +12,7 @@ void gallery_developer(Gallery& gallery) {
     game.debug_log.new_();
     game.debug_log.visible_log(true);
   });
+  gallery.scene("social_email_form", {.from = From::title}, [](Client&, Game& game) { show_email_form(game, {}); });
   gallery.scene("sound_test", {.from = From::empty_stage}, [](Client&, Game& game) { testSound(game).show(); });
 }
 
