@@ -1,3 +1,4 @@
+#include "account/lib_crash_mail.h"
 #include "account/social/email_form.h"
 #include "core/developer/svc_debug.h"
 #include "core/developer/svc_debug_list.h"
@@ -13,6 +14,14 @@ void gallery_developer(Gallery& gallery) {
     game.debug_log.visible_log(true);
   });
   gallery.scene("social_email_form", {.from = From::title}, [](Client&, Game& game) { show_email_form(game, {}); });
+  for (const bool sent : {true, false}) {
+    gallery.scene(sent ? "crash_mailed" : "crash_not_mailed", {.changes_state = true},
+                  [sent](Client& player, Game& game) {
+                    player.device.answers.mail_is_sent = sent;
+                    libCrashMail(game).error_handler("error", "trace");
+                    player.wait(1000);
+                  });
+  }
   gallery.scene("sound_test", {.from = From::empty_stage}, [](Client&, Game& game) { testSound(game).show(); });
 }
 
