@@ -5,6 +5,8 @@
 #include "data/texts.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
+#include "engine/widgets/nine_patch.h"
+#include "ui/kit/materials.h"
 #include "ui/kit/parent_or_stage.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
@@ -21,8 +23,8 @@ void svcCaptcha::show(const Params& params) {
   if (GR) return;
   GR = parent_or_stage(game, params.group)
            ->add_group({.x = params.x.value_or(centerX), .y = params.y.value_or(centerY), .name = "captcha"});
-  GR->add_rect({_H * 0.19, _H * 0.12}, {.fill = white});
-  GR->add_rect({_H * 0.18, _H * 0.11}, {.fill = black});
+  // A board of slate in a gold frame, as large as the white border around the black field of old.
+  add_nine_patch(GR, materials::slate(_H), {_H * 0.19, _H * 0.12});
   puzzle_ = GR->add_group();
   draw_input(_H * 0.032);
   refresh();

@@ -10,24 +10,35 @@ namespace brisolt {
 namespace {
 
 constexpr Color paper = rgb(0xf6f3ec);
-constexpr Color ink = rgb(0x23282f);
 constexpr Color key_color = rgb(0x495669);
 constexpr Color pressed_key_color = rgb(0x2b3545);
 
 class AlertButton : public Pressable {
  public:
   AlertButton() = default;
-  AlertButton(Stage& stage, const std::string& label, Size size, Action action)
+  AlertButton(Stage& stage, const Alert::Look& look, const std::string& label, Size size, Action action)
       : Pressable(stage), action_(std::move(action)) {
-    plate_ = add_rect(size, {.fill = key_color, .corner_radius = size.height / 5});
-    add_text(label, {.size = size.height * 0.42})->shrink_to_fit({size.width * 0.9, size.height});
+    if (look.key && look.key_pressed) {
+      face_ = add_nine_patch(Handle<Group>(*this), look.key, size);
+      pressed_face_ = add_nine_patch(Handle<Group>(*this), look.key_pressed, size, {.visible = false});
+    } else {
+      plate_ = add_rect(size, {.fill = key_color, .corner_radius = size.height / 5});
+    }
+    add_text(label, {.size = size.height * 0.42, .color = look.key_ink})
+        ->shrink_to_fit({size.width * 0.9, size.height});
   }
 
  private:
-  void update_look() override { plate_->set_color(looks_pressed() ? pressed_key_color : key_color); }
+  void update_look() override {
+    plate_->set_color(looks_pressed() ? pressed_key_color : key_color);
+    face_->set_visible(!looks_pressed());
+    pressed_face_->set_visible(looks_pressed());
+  }
   void released() override { call(action_); }
 
   Handle<Rect> plate_;
+  Handle<Group> face_;
+  Handle<Group> pressed_face_;
   Action action_;
 };
 
@@ -53,7 +64,8 @@ void Alert::draw_card(const Handle<Group>& card, Size screen) {
   };
   const auto paragraph = [&](const std::string& text, double size) {
     if (text.empty()) return;
-    const auto node = card->add_text(text, {.size = size, .color = ink, .width = width, .align = Align::center});
+    const auto node =
+        card->add_text(text, {.size = size, .color = options_.look.ink, .width = width, .align = Align::center});
     node->shrink_to_fit({0, screen.height / 2});
     stack(node, unit);
   };
@@ -62,10 +74,16 @@ void Alert::draw_card(const Handle<Group>& card, Size screen) {
   paragraph(options_.message, unit);
   for (int i = 0; const std::string& label : options_.buttons) {
     const Size size{width, 2.6 * unit};
-    stack(card->emplace<AlertButton>({.name = label}, label, size, [this, button = i++] { choose(button); }), unit / 2);
+    stack(card->emplace<AlertButton>({.name = label}, options_.look, label, size,
+                                     [this, button = i++] { choose(button); }),
+          unit / 2);
   }
   const Size outline{width + 2.4 * unit, y + 0.7 * unit};
-  card->add_rect(outline, {.fill = paper, .corner_radius = unit}, {.anchor = anchor::top})->to_back();
+  if (options_.look.card) {
+    add_nine_patch(card, options_.look.card, outline, {.y = outline.height / 2})->to_back();
+  } else {
+    card->add_rect(outline, {.fill = paper, .corner_radius = unit}, {.anchor = anchor::top})->to_back();
+  }
 }
 
 // A key can only stand for a button when there is no choice to make.

@@ -38,10 +38,12 @@ void SystemDialogs::alert(std::string title, std::string message, std::vector<st
     if (!alerts_.empty()) alerts_.front()();
     call(on_choice, button);
   };
-  const Alert::Options options{std::move(title), std::move(message), std::move(buttons), closed};
+  const Alert::Options options{look_, std::move(title), std::move(message), std::move(buttons), closed};
   alerts_.emplace_back([this, options] { stage_.overlay()->add<Alert>(options, {.name = "alert"}); });
   if (alerts_.size() == 1) alerts_.front()();
 }
+
+void SystemDialogs::set_look(Alert::Look look) { look_ = std::move(look); }
 
 bool SystemDialogs::busy() const { return static_cast<bool>(busy_indicator_); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/scene/nodes_fwd.h"
+#include "engine/widgets/alert.h"
 
 namespace brisolt {
 
@@ -21,11 +22,15 @@ class SystemDialogs {
   void alert(std::string title, std::string message, std::vector<std::string> buttons,
              std::function<void(int button)> on_choice = {});
 
+  /// How the alerts to come look.
+  void set_look(Alert::Look look);
+
   bool busy() const;
   void set_busy(bool busy);
 
  private:
   Stage& stage_;
+  Alert::Look look_;
   std::deque<Action> alerts_;  ///< Each shows one; the first is on the screen.
   Handle<Group> busy_indicator_;
 };

@@ -10,6 +10,7 @@
 #include "engine/base/utf8.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/parent_or_stage.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_mini_tips.h"
@@ -41,6 +42,8 @@ Handle<TextInput> svcInputText::create(Params params) {
   }
   if (params.id.empty()) params.id = free_id();
   if (!params.size) params.size = _H * 0.03;
+  // A line of text begins where the reading direction begins.
+  params.align = Mirror(game).align(params.align);
 
   const auto parent = parent_or_stage(game, params.gr);
   const auto input = parent->emplace<TextInput>(
@@ -96,7 +99,8 @@ Handle<TextField> svcInputText::add_field(const Params& params) {
   // The Windows build writes in black, which needs the white of a desktop's field under it.
   const bool desktop_look = game.pInfo.is_win;
   const TextStyle style{.size = params.is_multiline ? *params.size : _H * 0.024,
-                        .color = desktop_look ? black : params.color};
+                        .color = desktop_look ? black : params.color,
+                        .align = Mirror(game).align(Align::left)};
   return gr->add<TextField>({.size = {FULL_W, height - border},
                              .style = style,
                              .background = desktop_look ? white : transparent,

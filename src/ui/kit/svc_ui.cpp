@@ -1,8 +1,14 @@
 #include "ui/kit/svc_ui.h"
 
+#include "core/game.h"
+#include "engine/engine.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/system_dialogs.h"
+#include "ui/kit/materials.h"
 
 namespace brisolt {
+
+svcUI::svcUI(Game& game) : Component(game) { game.engine.dialogs.set_look(materials::alert(_H)); }
 
 ImageSlider svcUI::createSlider(const SliderParams& params) const {
   const auto gr = params.group->add_group({.x = params.x, .y = params.y});
@@ -18,13 +24,17 @@ ImageSlider svcUI::createSlider(const SliderParams& params) const {
 
 TextBox svcUI::createTextBox(const TextBoxParams& params) const {
   const auto gr = params.group->add_group({.x = params.x, .y = params.y});
-  if (params.bg) gr->add_image(params.bg->img, {.scale = params.bg->scale});
+  if (params.bg) {
+    gr->add_image(params.bg->img, {.scale = params.bg->scale});
+  } else {
+    add_nine_patch(gr, materials::paper_field(_H), {params.width, params.height});
+  }
   const TextStyle style{
       .size = params.size.value_or(params.height * 0.6), .color = params.color, .align = params.align};
   return {gr, gr->add<TextField>({.size = {params.width, params.height},
                                   .text = params.text,
                                   .style = style,
-                                  .background = params.bg ? transparent : white,
+                                  .background = transparent,
                                   .keyboard = params.type,
                                   .on_input = params.event})};
 }

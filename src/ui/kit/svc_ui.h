@@ -48,7 +48,7 @@ class svcUI final : public Component {
     double width = 0;
     double height = 0;
     Keyboard type = Keyboard::number;
-    std::optional<Background> bg;  ///< Without one the field is white.
+    std::optional<Background> bg;  ///< Without one the field lies in a parchment well.
     std::optional<double> size;
     std::string text;
     Align align = Align::left;
@@ -56,7 +56,8 @@ class svcUI final : public Component {
     std::function<void(const TextField::Event&)> event;
   };
 
-  using Component::Component;
+  /// Also dresses the system alerts.
+  explicit svcUI(Game& game);
 
   ImageSlider createSlider(const SliderParams& params) const;
   TextBox createTextBox(const TextBoxParams& params) const;

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/nine_patch.h"
+
 namespace brisolt {
+namespace {
+
+constexpr auto groove = "interface/nine/groove";
+constexpr auto liquid = "interface/nine/liquid";
+
+}  // namespace
 
 ValueSlider::ValueSlider(Stage& stage, Options options, double default_width)
     : Group(stage), options_(std::move(options)), track_width_(options_.width.value_or(default_width)) {
@@ -13,9 +21,12 @@ ValueSlider::ValueSlider(Stage& stage, Options options, double default_width)
   const double radius = track.height * 1.5;
 
   gr = add_group();
-  gr->add_rect(track, {.fill = options_.colors.background, .corner_radius = round});
-  gui.fill = gr->add_rect(track, {.fill = options_.colors.fill, .corner_radius = round},
-                          {.x = -track.width / 2, .anchor = anchor::left});
+  // A groove with liquid in it, painted pale and tinted with the slider's colours; corners as round as asked.
+  corner_ = round;
+  track_height_ = track.height;
+  tint_nine_patch(add_nine_patch(gr, {groove, round}, track), options_.colors.background);
+  gui.fill = add_nine_patch(gr, {liquid, round}, track);
+  tint_nine_patch(gui.fill, options_.colors.fill);
   add_knob(radius);
 
   const TextStyle label{.font = options_.font, .size = track.height * 2.5, .color = options_.colors.text};
@@ -31,7 +42,9 @@ ValueSlider::ValueSlider(Stage& stage, Options options, double default_width)
 void ValueSlider::add_knob(double radius) {
   gui.knob = gr->add_group();
   gui.knob->add_circle(radius, {.fill = options_.colors.shadow}, {.y = radius * 0.2, .alpha = 0.3});
-  const auto plate = gui.knob->add_circle(radius, {.fill = options_.colors.plate}, {.name = "plate"});
+  const auto plate =
+      gui.knob->add_image("interface/slider_knob.png", {.width = 2 * radius, .height = 2 * radius, .name = "plate"});
+  plate->set_color(options_.colors.plate);
   plate->swallow_touches();
   plate->set_keeps_drag(true);
   plate->on_touch([this](const Touch& touch) {
@@ -43,7 +56,9 @@ void ValueSlider::add_knob(double radius) {
 void ValueSlider::set(std::int64_t value) {
   options_.value = std::clamp(value, options_.minimum, options_.total);
   const double share = span() > 0 ? static_cast<double>(options_.value - options_.minimum) / span() : 1;
-  gui.fill->set_width(track_width_ * share);
+  const double filled = track_width_ * share;
+  resize_nine_patch(gui.fill, corner_, {filled, track_height_});
+  gui.fill->set_x((filled - track_width_) / 2);
   gui.knob->set_x(track_width_ * (share - 0.5));
   gui.cur->set_text(with_units(options_.value));
 }

@@ -48,9 +48,11 @@ class ValueSlider final : public Group {
   Options options_;
   double track_width_ = 0;
   double knob_x_at_touch_ = 0;
+  double corner_ = 0;
+  double track_height_ = 0;
   Handle<Group> gr;
   struct {
-    Handle<Rect> fill;
+    Handle<Group> fill;  ///< Nine pieces, as wide as the value.
     Handle<Group> knob;  ///< The plate, its shadow and the value's label.
     Handle<Text> cur;
   } gui;

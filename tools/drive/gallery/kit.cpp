@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "ui/kit/look.h"
+#include "ui/kit/materials.h"
 #include "ui/kit/row_list.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_decor_fr.h"
@@ -91,7 +92,8 @@ void inputs(Game& game, bool multiline) {
     params.width = game.metrics._W * 0.8;
     params.height = game.metrics._H * (params.is_multiline ? 0.16 : 0.05);
     params.color = white;
-    window->add_rect({params.width, params.height}, {.fill = colors::bgw}, {.x = game.metrics._W / 2, .y = y});
+    add_nine_patch(window, materials::field(game.metrics._H), {params.width, params.height},
+                   {.x = game.metrics._W / 2, .y = y});
     game.INPUT_TEXT.create(params);
   }
   game.INPUT_TEXT.show_input("open");
