@@ -1,4 +1,7 @@
 #include "art/kit/catalogue.h"
+#include "art/kit/glyph.h"
+#include "art/kit/interface.h"
+#include "art/kit/material.h"
 #include "art/kit/treasures.h"
 
 namespace brisolt::art {
@@ -84,6 +87,29 @@ void ore(Canvas& canvas) {
 
 }  // namespace
 
+/// The finer grades of metal and cloth are told apart by more than their colour: steel bears a sword stamped into
+/// its ingots, the finest metal a crown; fine cloth is tied with a cord, the finest with a gold tassel as well.
+void stamp(Canvas& canvas, Box box, std::string_view mark, const Material& metal) {
+  still_life(canvas, box, [&] {
+    for (const Point at : {Point{3, 82}, {41, 82}, {22, 62}}) {
+      emboss(canvas, glyph(mark, {at.x + 9, at.y - 17, 18, 15}), metal, {.depth = 1.5, .outline = 0.8});
+    }
+  });
+}
+
+void cord(Canvas& canvas, Box box, Color color, bool tassel) {
+  still_life(canvas, box, [&] {
+    const Path band = svg("M36 27L44 22L60 58L52 62Z");
+    canvas.shape(band, vertical(band.bounds(), color.lighter(0.3), color.darker(0.3)), line);
+    canvas.shape(circle({57, 61}, 5), color.lighter(0.2), line);
+    if (!tassel) return;
+    wire(canvas, svg("M57 64Q60 74 55 82"), material::gold, 2.2);
+    const Path tuft = svg("M49 80L61 80L64 96L46 96Z");
+    canvas.shape(tuft, vertical(tuft.bounds(), palette::gold, 0x8a5a10), line);
+    for (const double x : {50.0, 54.0, 58.0}) canvas.stroke(segment({x, 84}, {x - 1, 95}), Color{0x6a4008, 0.7}, 1);
+  });
+}
+
 void declare_goods_resources(Catalogue& catalogue) {
   // Shown from 0.46 to 1.15 times as large, and always 0.89 times as high as wide.
   const auto declare = [&](const std::string& key, std::function<void(Canvas&, Box)> paint) {
@@ -96,11 +122,23 @@ void declare_goods_resources(Catalogue& catalogue) {
   declare("ruby", [](Canvas& canvas, Box box) { gem(canvas, box, 0xe81c48); });
 
   declare("metal_1", [](Canvas& canvas, Box box) { ingots(canvas, box, {0xc4c4c4, 0x8a8a90, 0x484850, 0.3}); });
-  declare("metal_2", [](Canvas& canvas, Box box) { ingots(canvas, box, {0xf0faff, 0x9cc4e8, 0x486c9c, 1}); });
-  declare("metal_3", [](Canvas& canvas, Box box) { ingots(canvas, box, {0xecd4ff, 0x9c6cdc, 0x48288c, 1}); });
+  declare("metal_2", [](Canvas& canvas, Box box) {
+    ingots(canvas, box, {0xf0faff, 0x9cc4e8, 0x486c9c, 1});
+    stamp(canvas, box, "broadsword", material::iron);
+  });
+  declare("metal_3", [](Canvas& canvas, Box box) {
+    ingots(canvas, box, {0xecd4ff, 0x9c6cdc, 0x48288c, 1});
+    stamp(canvas, box, "crown", material::gold);
+  });
   declare("clouth_1", [](Canvas& canvas, Box box) { cloth_bolt(canvas, box, 0xd4bc8c, 0x8c6a3c); });
-  declare("clouth_2", [](Canvas& canvas, Box box) { cloth_bolt(canvas, box, 0x3c7cd0, palette::snow); });
-  declare("clouth_3", [](Canvas& canvas, Box box) { cloth_bolt(canvas, box, 0xa8389c, palette::gold); });
+  declare("clouth_2", [](Canvas& canvas, Box box) {
+    cloth_bolt(canvas, box, 0x3c7cd0, palette::snow);
+    cord(canvas, box, 0xe8e0c8, false);
+  });
+  declare("clouth_3", [](Canvas& canvas, Box box) {
+    cloth_bolt(canvas, box, 0xa8389c, palette::gold);
+    cord(canvas, box, palette::gold, true);
+  });
 
   struct Stone {
     std::string key;
