@@ -23,7 +23,6 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"", "title>zoom_slider", "the zoom bar lies over names at the top of the map"},
       {"", "title>frame_pos", "the plate of the tapped cell lies over the name of what stands below it"},
       {"", "title>home_arrow", "the distance pointer keeps the frame that gives its place, over names"},
-      {"", "home_arrow>UP_PANEL", "the distance pointer keeps the frame that gives its place, under the top panel"},
       {"map-overview", "interface/here.png", "the overview's cross-hair lies on a region's name"},
       {"rings-npc_army", "title>ring_menu",
        "walking rebels are drawn anew each step, so the ring cannot lower their title"},

@@ -160,6 +160,8 @@ void svcDownPanel::create_chat() {
   place_task_line(std::min(strip_top, gui_btn.town->bounds().top));
 }
 
+Handle<Group> svcDownPanel::task_line() const { return pieces_ ? pieces_->task_line.group() : Handle<Group>(); }
+
 void svcDownPanel::place_task_line(double floor) {
   TaskLine& line = pieces_->task_line;
   const double above_snow = b_panel->bounds().center().y - FULL_H * 0.115;

@@ -61,6 +61,8 @@ class svcDownPanel final : public Screen {
 
   /// Reads the special-task line anew from `CONFIG`, and starts the hints of its task.
   void refresh_active_task();
+  /// The special-task line, while the panel is open; hidden while no special task is open.
+  Handle<Group> task_line() const;
   /// The exclamation mark moves while a reward waits.
   void check_event_anim();
 

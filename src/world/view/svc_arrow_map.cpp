@@ -2,12 +2,15 @@
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/scene.h"
 #include "core/state/config.h"
 #include "engine/scene/group.h"
+#include "engine/scene/seen.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/panels/svc_down_panel.h"
+#include "ui/panels/svc_res.h"
 #include "world/armies/svc_world_army.h"
 #include "world/rules/home_arrow.h"
 #include "world/rules/lib_world.h"
@@ -41,12 +44,24 @@ void svcArrowMap::refresh() {
   step_aside();
 }
 
-// The buttons and the armies at the right edge would hide the arrow and take its touches.
+// The buttons and the armies at the right edge would hide the arrow and take its touches, and the panels along the
+// top and the special-task line along the bottom would lie over its distance: it steps left of the first, below the
+// second and above the third.
 void svcArrowMap::step_aside() {
   const auto& panel = game.SCENES.get<svcDownPanel>();
-  const Handle<> obstacles[]{panel.scout, panel.gmap, game.SCENES.get<svcWorld>().GUI.bonus, game.armyWORLD.GR};
-  for (const Handle<>& obstacle : obstacles) {
+  const Handle<> beside[]{panel.scout, panel.gmap, game.SCENES.get<svcWorld>().GUI.bonus, game.armyWORLD.GR};
+  for (const Handle<>& obstacle : beside) {
     if (hasCollidedRect(GR, obstacle)) GR->move_by(obstacle->screen_bounds().left - GR->screen_bounds().right, 0);
+  }
+  const auto& top = game.SCENES.get<svcRes>().GUI;
+  for (const Handle<>& obstacle : {Handle<>(top.rect), Handle<>(top.frame), Handle<>(top.body_power),
+                                   game.SCENES.control(Scene::UP_PANEL, "vip badge")}) {
+    const auto seen = seen_bounds(obstacle);
+    if (seen && seen->overlaps(GR->screen_bounds())) GR->move_by(0, seen->bottom - GR->screen_bounds().top);
+  }
+  for (const Handle<>& obstacle : {Handle<>(panel.task_line()), Handle<>(panel.EC.bg)}) {
+    const auto seen = seen_bounds(obstacle);
+    if (seen && seen->overlaps(GR->screen_bounds())) GR->move_by(0, seen->top - GR->screen_bounds().bottom);
   }
 }
 

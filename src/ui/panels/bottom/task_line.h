@@ -15,6 +15,8 @@ class TaskLine final : public Component {
 
   /// Puts the icon's centre at this height.
   void set_y(double y);
+  /// The line itself, which may be hidden.
+  Handle<Group> group() const { return line_; }
   double icon_size() const { return _H * 0.05; }
 
   void refresh_active_task();
