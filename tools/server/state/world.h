@@ -106,6 +106,38 @@ struct AllianceScience {
   }
 };
 
+/// One line of a chat room.
+struct ChatEntry {
+  std::string room;  ///< "main", or "alliance" and the alliance's id.
+  Millis date = 0;   ///< Unique across the rooms.
+  Id uid = 0;
+  std::string msg;  ///< Base64, as it was sent.
+
+  void fields(auto& field) {
+    field("room", room);
+    field("date", date);
+    field("uid", uid);
+    field("msg", msg);
+  }
+};
+
+/// A private message.
+struct Mail {
+  Id from = 0;
+  Id to = 0;
+  Seconds time = 0;  ///< Unique within its dialog.
+  std::string text;
+  bool read = false;
+
+  void fields(auto& field) {
+    field("from", from);
+    field("to", to);
+    field("time", time);
+    field("text", text);
+    field("read", read);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -123,6 +155,8 @@ struct World {
   Table<Id, AllianceScience> sciences;     ///< By alliance.
   std::vector<Feedback> feedback;
   Throne throne;
+  std::vector<ChatEntry> chat;  ///< Oldest first.
+  std::vector<Mail> mails;      ///< Oldest first.
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -157,6 +191,8 @@ struct World {
     field("sciences", sciences);
     field("feedback", feedback);
     field("throne", throne);
+    field("chat", chat);
+    field("mails", mails);
   }
 };
 
