@@ -141,6 +141,28 @@ void gallery_chat(Gallery& gallery) {
     game.SCENES.show<svcPrivateChat>({.skin = 3, .alias = "ЖУК", .nickname = "Ярослава", .ido = partner});
     player.wait(500);
   });
+  gallery.scene("reward_mails", once, [](Client& player, Game& game) {
+    game.CONFIG.indicator.mail_reward = 3;
+    game.CONFIG.achievements = {"spring_cup", "harvest_siege", "winter_crown"};
+    player.wire.reply("mails.get_mails", R"({"success":1,"sysmails":{"mails":[
+        {"id":1,"message":"tour_builder-3","rss_map":{"gold":25000,"ruby":10},"taken":false},
+        {"id":2,"message":"clan_tour_clan_war-final-1","rss_map":{"gold":1500000,"ruby":100},"taken":false},
+        {"id":3,"message":"tour_hunter-final-2","rss_map":{"ruby":40},"taken":true},
+        {"id":4,"message":"achievement_spring","ach_map":{"1":1},"tourName":"spring_cup","taken":true},
+        {"id":5,"message":"no_such_cup-2","rss_map":{"gold":900},"taken":false}]}})");
+    game.SCENES.show<svcMails>();
+    player.wait(300);
+    player.tap_node("btn_reward");
+    player.wait(500);
+  });
+  gallery.scene("reward_mails_empty", once, [](Client& player, Game& game) {
+    game.CONFIG.indicator.mail_reward = 0;
+    player.wire.reply("mails.get_mails", R"({"success":1})");
+    game.SCENES.show<svcMails>();
+    player.wait(300);
+    player.tap_node("btn_reward");
+    player.wait(500);
+  });
   gallery.scene("chat_strip_persian", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;
     player.wire.reply("chat.get_main", room("main", {main_room[1]}));

@@ -105,6 +105,53 @@ JsonObject send_mail(Call& call, Player& player) {
   return dialog_with(world, player, partner);
 }
 
+std::vector<RewardMail> reward_mails_of(const World& world, Id player) {
+  std::vector<RewardMail> mails;
+  for (const SystemMail& held : world.system_mails) {
+    if (held.to == player) mails.push_back(held.mail);
+  }
+  return mails;
+}
+
+JsonObject reward_list(const World& world, const Player& player) {
+  const std::string mails = to_json(reward_mails_of(world, player.id));
+  return success().set_all(Json::parse(R"({"sysmails":{"mails":)" + mails + "}}"));
+}
+
+/// Pays what the mail carries into the stock, once.
+bool pay(SystemMail& held, Player& player) {
+  if (held.mail.taken || held.to != player.id) return false;
+  for (const char* resource : {"gold", "ruby"}) {
+    if (const auto amount = held.mail.rss_map.get(resource); amount && *amount > 0) player.res[resource] += *amount;
+  }
+  held.mail.taken = true;
+  return true;
+}
+
+JsonObject get_reward(Call& call, Player& player) {
+  const std::int64_t id = call.number("ido");
+  for (SystemMail& held : call.realm.world.system_mails) {
+    if (held.mail.id == id) return pay(held, player) ? success() : refusal();
+  }
+  return refusal();
+}
+
+JsonObject get_reward_all(Call& call, Player& player) {
+  for (SystemMail& held : call.realm.world.system_mails) {
+    if (held.to == player.id) pay(held, player);
+  }
+  return reward_list(call.realm.world, player)
+      .set("resources", player.res)
+      .set("items", player.items.items)
+      .set("artifact", player.items.artifact);
+}
+
+JsonObject untaken_rewards(const World& world, const Player& player) {
+  int count = 0;
+  for (const RewardMail& mail : reward_mails_of(world, player.id)) count += mail.taken ? 0 : 1;
+  return success().set("nmb", count);
+}
+
 }  // namespace
 
 void add_message_handlers(Routes& routes) {
@@ -119,7 +166,16 @@ void add_message_handlers(Routes& routes) {
     std::erase_if(call.realm.world.mails, [&](const Mail& mail) { return between(mail, player.id, partner); });
     return dialog_list(call.realm.world, player);
   });
-  routes.on(cgi.mails.get_number, [](Call&, Player&) { return success().set("nmb", 0); });
+  routes.on(cgi.mails.get_number, [](Call& call, Player& player) { return untaken_rewards(call.realm.world, player); });
+  routes.on(cgi.mails.get_mails, [](Call& call, Player& player) { return reward_list(call.realm.world, player); });
+  routes.on(cgi.mails.get_reward, get_reward);
+  routes.on(cgi.mails.get_reward_all, get_reward_all);
+  // Only what has been taken goes; a mail that still pays stays.
+  routes.on(cgi.mails.delete_reward, [](Call& call, Player& player) {
+    std::erase_if(call.realm.world.system_mails,
+                  [&](const SystemMail& held) { return held.to == player.id && held.mail.taken; });
+    return reward_list(call.realm.world, player);
+  });
 }
 
 }  // namespace brisolt::server

@@ -7,6 +7,7 @@
 #include "alliance/rules/battle_log.h"
 #include "alliance/rules/member_list.h"
 #include "alliance/rules/science.h"
+#include "chat/rules/reward_mails.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
 #include "server/state/player.h"
@@ -138,6 +139,17 @@ struct Mail {
   }
 };
 
+/// A reward mail, with the player it is for.
+struct SystemMail {
+  Id to = 0;
+  RewardMail mail;
+
+  void fields(auto& field) {
+    field("to", to);
+    field("mail", mail);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -155,8 +167,9 @@ struct World {
   Table<Id, AllianceScience> sciences;     ///< By alliance.
   std::vector<Feedback> feedback;
   Throne throne;
-  std::vector<ChatEntry> chat;  ///< Oldest first.
-  std::vector<Mail> mails;      ///< Oldest first.
+  std::vector<ChatEntry> chat;           ///< Oldest first.
+  std::vector<Mail> mails;               ///< Oldest first.
+  std::vector<SystemMail> system_mails;  ///< Oldest first.
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -193,6 +206,7 @@ struct World {
     field("throne", throne);
     field("chat", chat);
     field("mails", mails);
+    field("system_mails", system_mails);
   }
 };
 
