@@ -76,7 +76,7 @@ TEST_F(RewardMails, OneIsTakenThenAllAndTheGoldRisesAsTheCounterEmpties) {
   EXPECT_FALSE(screen().GUI.take_all->visible());
   EXPECT_EQ(taken(), std::vector<bool>(6, true));
 
-  // Paid once: the server refuses a second take, and the gold stays.
+  // Opened again with nothing left to take, it has no take-all button; clearing empties the list.
   player.game().SCENES.hide(Scene::GAME_EVENTS_MSG);
   open();
   EXPECT_FALSE(screen().GUI.take_all->visible());

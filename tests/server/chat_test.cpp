@@ -59,5 +59,31 @@ TEST_F(ChatPaths, TheAllianceRoomAnswersThoseWithoutOneAndRefusesTheirLines) {
   EXPECT_FALSE(post(anna, cgi.chat.send_main).succeeded());  // No message at all.
 }
 
+TEST_F(ChatPaths, TheSocketTellsWhoIsOnlineAndCarriesTheOlderChatsRooms) {
+  command(anna, "get_by_name_list", JsonObject().set("message", "message").set("int", 10));
+  run(200);
+  const Reply online = anna.last("get_by_name_list");
+  ASSERT_TRUE(online.succeeded());
+  EXPECT_EQ(online.json["online"][player(boris).profile.nickName].number(), boris.id);
+  const Json place = online.json["position"][std::to_string(boris.id)];
+  EXPECT_EQ(place["x"].number(), player(boris).castle.x);
+  EXPECT_EQ(place["y"].number(), player(boris).castle.y);
+
+  player(boris).profile.alliance = 0;
+  for (int line = 1; line <= 12; ++line)
+    command(anna, "send_to_main", JsonObject().set("message", b64(std::to_string(line))));
+  command(boris, "send_to_alliance", JsonObject().set("message", b64("lost")));
+  command(boris, "get_main_chat", JsonObject().set("message", "message").set("int", 10));
+  command(boris, "get_alliance_chat", JsonObject().set("message", "message").set("int", 10));
+  run(200);
+  const auto lines = boris.last("get_main_chat").json["messages"].elements();
+  ASSERT_EQ(lines.size(), 10);
+  EXPECT_EQ(unb64(lines.front()["message"].text().value_or("")), "3");
+  EXPECT_EQ(unb64(lines.back()["message"].text().value_or("")), "12");
+  EXPECT_EQ(lines.back()["sender"].number(), anna.id);
+  EXPECT_EQ(lines.back()["name"].text(), player(anna).profile.nickName);
+  EXPECT_FALSE(boris.last("get_alliance_chat").succeeded());
+}
+
 }  // namespace
 }  // namespace brisolt::server

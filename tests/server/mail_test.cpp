@@ -39,5 +39,32 @@ TEST_F(Mails, NobodyWritesToHimselfOrToNobodyAndADeleteEndsTheDialog) {
   EXPECT_EQ(left.json["nickname"].size(), 0);
 }
 
+TEST_F(Mails, ARewardPaysOnceToItsOwnerAndOnlyTakenOnesAreCleared) {
+  const auto mails = [&](const Guest& guest) { return ask(guest.did, cgi.mails.get_mails).json["sysmails"]["mails"]; };
+  const auto waiting = [&](const Guest& guest) { return ask(guest.did, cgi.mails.get_number).get<int>("nmb"); };
+  const Json first = mails(anna).elements().front();
+  const Id id = first["id"].number().value_or(0);
+  const Amount gold = player(anna).res.of("gold");
+  ASSERT_EQ(waiting(anna), 4);
+
+  EXPECT_FALSE(ask(boris.did, cgi.mails.get_reward, {{"ido", id}}).succeeded());
+  EXPECT_TRUE(ask(anna.did, cgi.mails.get_reward, {{"ido", id}}).succeeded());
+  EXPECT_FALSE(ask(anna.did, cgi.mails.get_reward, {{"ido", id}}).succeeded());
+  EXPECT_EQ(player(anna).res.of("gold"), gold + first["rss_map"]["gold"].number().value_or(0));
+  EXPECT_EQ(waiting(anna), 3);
+  EXPECT_EQ(waiting(boris), 4);
+
+  const Reply all = ask(anna.did, cgi.mails.get_reward_all);
+  ASSERT_TRUE(all.succeeded());
+  EXPECT_EQ(all.json["resources"]["gold"].number(), player(anna).res.of("gold"));
+  for (const Json& mail : all.json["sysmails"]["mails"].elements()) EXPECT_EQ(mail["taken"].flag(), true);
+  EXPECT_EQ(waiting(anna), 0);
+  EXPECT_EQ(ask(anna.did, cgi.mails.get_reward_all).json["resources"]["gold"].number(), player(anna).res.of("gold"));
+
+  ask(boris.did, cgi.mails.get_reward, {{"ido", mails(boris).elements().front()["id"].number().value_or(0)}});
+  EXPECT_EQ(ask(boris.did, cgi.mails.delete_reward).json["sysmails"]["mails"].size(), 3);  // The three that still pay.
+  EXPECT_EQ(ask(anna.did, cgi.mails.delete_reward).json["sysmails"]["mails"].size(), 0);
+}
+
 }  // namespace
 }  // namespace brisolt::server

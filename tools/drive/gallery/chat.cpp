@@ -163,6 +163,13 @@ void gallery_chat(Gallery& gallery) {
     player.tap_node("btn_reward");
     player.wait(500);
   });
+  gallery.scene("chat_user_list", once, [](Client& player, Game&) {
+    player.wire.push(R"({"action":"get_by_name_list","success":1,
+        "online":{"Ярослава":7,"Darius":9,"سارا":11,"Ketil":13,"Mira":15},
+        "position":{"7":{"x":51120,"y":59040},"9":{"x":12780,"y":1476},"11":{"x":204480,"y":236160},
+                    "13":{"x":88608,"y":123000}}})");
+    player.wait(500);
+  });
   gallery.scene("chat_strip_persian", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;
     player.wire.reply("chat.get_main", room("main", {main_room[1]}));

@@ -139,6 +139,21 @@ struct Mail {
   }
 };
 
+/// A line of the older chat, which travels over the socket.
+struct SocketChatEntry {
+  std::string room;  ///< "main", or "alliance" and the alliance's id.
+  Id sender = 0;
+  std::string name;
+  std::string message;  ///< Base64 of the line's record, as it was sent.
+
+  void fields(auto& field) {
+    field("room", room);
+    field("sender", sender);
+    field("name", name);
+    field("message", message);
+  }
+};
+
 /// A reward mail, with the player it is for.
 struct SystemMail {
   Id to = 0;
@@ -167,9 +182,10 @@ struct World {
   Table<Id, AllianceScience> sciences;     ///< By alliance.
   std::vector<Feedback> feedback;
   Throne throne;
-  std::vector<ChatEntry> chat;           ///< Oldest first.
-  std::vector<Mail> mails;               ///< Oldest first.
-  std::vector<SystemMail> system_mails;  ///< Oldest first.
+  std::vector<ChatEntry> chat;               ///< Oldest first.
+  std::vector<Mail> mails;                   ///< Oldest first.
+  std::vector<SystemMail> system_mails;      ///< Oldest first.
+  std::vector<SocketChatEntry> socket_chat;  ///< Oldest first.
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -207,6 +223,7 @@ struct World {
     field("chat", chat);
     field("mails", mails);
     field("system_mails", system_mails);
+    field("socket_chat", socket_chat);
   }
 };
 

@@ -43,6 +43,22 @@ void declare_interface_chat(Catalogue& catalogue) {
   catalogue.picture("interface/chat/btn_online.png", 96, 96, [](Canvas& canvas) {
     round_button(canvas, canvas.box().inset(3), {.color = face::blue, .glyph = "person"});
   });
+  // The list of the players online: a box 0.8 of the screen wide and high, with a light well 0.95 of it wide and 0.62
+  // of the screen high, and rows of 0.04 of the screen high with their two round buttons.
+  catalogue.picture("interface/chat/user_list.png", 864, 1536, [](Canvas& canvas) {
+    plate(canvas, canvas.box().inset(4), {.color = 0x5b6068, .rim_width = 6, .radius = 36, .ornate = true});
+  });
+  catalogue.picture("interface/chat/user_list_well.png", 820, 1190, [](Canvas& canvas) {
+    well(canvas, canvas.box().inset(4), {0xf4f1ea, 1}, 18);
+  });
+  catalogue.picture("interface/chat/btn_user_info.png", 72, 72, [](Canvas& canvas) {
+    round_button(canvas, canvas.box().inset(2), {.color = face::blue, .glyph = "magnifying-glass"});
+  });
+  catalogue.picture("interface/chat/btn_user_goto.png", 72, 72, [](Canvas& canvas) {
+    round_button(canvas, canvas.box().inset(2), {.color = face::teal, .glyph = "position-marker"});
+  });
+  declare_button(catalogue, "interface/chat/btn_list_ok.png", "interface/chat/btn_list_ok_hit.png", 260, 106,
+                 {.color = face::green});
   // Behind the VIP level of a sender whose VIP is active, one badge for each three levels.
   const Material tiers[] = {material::bronze, material::silver, material::gold, material::ruby};
   for (int tier = 1; tier <= 4; ++tier) {
