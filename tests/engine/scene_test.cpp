@@ -107,6 +107,34 @@ TEST_F(SceneTest, PicturesThatCannotBeHadAreListedOnlyWhenShown) {
   EXPECT_EQ(engine.missing.list().size(), names.size());
 }
 
+TEST_F(SceneTest, OnlyChangesThatCanBeSeenAskForAFrame) {
+  const auto panel = root->add_group({.visible = false});
+  const auto cue = panel->add_image(plain(4, 4, red_pixel));
+  const auto label = root->add_text("A", {.size = 10, .color = rgb(0x112233)});
+  const auto seen = [this](const std::function<void()>& change) {
+    const auto before = engine.stage.revision();
+    change();
+    return engine.stage.revision() != before;
+  };
+
+  EXPECT_FALSE(seen([&] { cue->move_by(0, 5); }));
+  EXPECT_FALSE(seen([&] { cue->set_visible(false); }));
+  EXPECT_FALSE(seen([&] { cue->set_visible(true); }));
+  EXPECT_TRUE(seen([&] { panel->set_visible(true); }));
+  EXPECT_TRUE(seen([&] { cue->move_by(0, 5); }));
+  EXPECT_TRUE(seen([&] { cue->set_visible(false); }));
+  EXPECT_FALSE(seen([&] { cue->set_alpha(0.5); }));
+
+  // What is set to the value it holds changes nothing.
+  EXPECT_FALSE(seen([&] { label->set_text("A"); }));
+  EXPECT_FALSE(seen([&] { label->set_color(rgb(0x112233)); }));
+  EXPECT_FALSE(seen([&] { label->set_alpha(7); }));
+  EXPECT_FALSE(seen([&] { label->set_filter({}); }));
+  label->set_filter(filter::Hue{.degrees = 30});
+  EXPECT_FALSE(seen([&] { label->set_filter(filter::Hue{.degrees = 30}); }));
+  EXPECT_FALSE(seen([&] { cue->set_picture(cue->picture()); }));
+}
+
 TEST_F(SceneTest, TouchesFollowOutlinesAndMasks) {
   const auto notched = root->add_polygon({{0, 0}, {50, 80}, {100, 0}, {100, 100}, {0, 100}}, {});
   EXPECT_TRUE(notched->covers({0, 40}));

@@ -19,6 +19,7 @@ Report slow_peers();
 Report transfer();
 Report group();
 Report idle(std::string_view screen);
+Report chat();
 
 struct NamedScene {
   std::string_view name;
@@ -40,6 +41,7 @@ inline constexpr NamedScene scenes[] = {
     {"transfer", transfer},
     {"group", group},
     {"idle", nullptr, idle},
+    {"chat", chat},
 };
 
 }  // namespace brisolt::bench

@@ -235,4 +235,13 @@ void Client::shot(const std::filesystem::path& file, std::optional<int> pixel_wi
   if (!game_->engine.screenshot(file, pixel_width)) throw Failure("cannot save a picture as {}", file.string());
 }
 
+std::vector<Sent> Client::sent() {
+  std::vector<Sent> all = wire.sent();
+  std::erase_if(all, [](const Sent& each) {
+    return each.name == "chat.get_main" || each.name == "chat.get_alliance" || each.name == "chat.get_main_last" ||
+           each.name == "chat.get_alliance_last";
+  });
+  return all;
+}
+
 }  // namespace brisolt::drive

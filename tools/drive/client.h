@@ -86,8 +86,9 @@ class Client {
   /// Waits and scrolls as a tap does.
   Seen find(Label kind, std::string_view label);
 
-  /// Requests and commands since it was last asked.
-  std::vector<Sent> sent() { return wire.sent(); }
+  /// Requests and commands since it was last asked, but for the live chat's polls, which go every two seconds while
+  /// its strip is up. `wire.sent()` has them too.
+  std::vector<Sent> sent();
   /// The pictures, sounds and texts that were asked for and not found.
   std::vector<std::string> missing() const;
   /// Nothing is ever drawn but for this.

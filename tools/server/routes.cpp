@@ -78,7 +78,10 @@ void Routes::open(const Request& request, OpenHandler handler) {
 }
 
 HttpResponse Routes::answer(Realm& realm, const HttpRequest& request) const {
-  Match match = find_template(cgi, request.target);
+  // The live chat sends its fields in the query.
+  const std::string_view target = request.target;
+  const auto query_at = target.find('?');
+  Match match = find_template(cgi, target.substr(0, query_at));
   if (!match.request) return {HttpStatus::not_found};
   if (request.method != (match.request->type == Method::GET ? "GET" : "POST")) return {HttpStatus::wrong_method};
 
@@ -88,6 +91,7 @@ HttpResponse Routes::answer(Realm& realm, const HttpRequest& request) const {
     return {HttpStatus::not_found};
   }
   Call call{realm, std::move(match.suffix), parse_form(request.body)};
+  if (query_at != std::string_view::npos) call.form.merge(parse_form(target.substr(query_at + 1)));
   return {HttpStatus::ok, route->second(call, request.did).to_json()};
 }
 

@@ -62,7 +62,17 @@ void define_chat(libCgiApi& cgi, Registrar& table) {
   table.post(chat.send, "send", "chat/send", {{"room", ""}, {"message", ""}});
   table.post(chat.get, "get", "chat/get", {{"room", ""}, {"message", ""}});
   table.post(chat.last, "last", "chat/get/last", {{"room", ""}, {"time", 0}});
+  table.post(chat.send_main, "send_main", "chat/send_main");
+  table.post(chat.send_alliance, "send_alliance", "chat/send_alliance");
+  table.post(chat.get_main, "get_main", "chat/get_main");
+  table.post(chat.get_alliance, "get_alliance", "chat/get_alliance");
+  table.post(chat.get_main_last, "get_main_last", "chat/get_main_last");
+  table.post(chat.get_alliance_last, "get_alliance_last", "chat/get_alliance_last");
   chat.get_report.url = 0;
+  for (Request* live : {&chat.send_main, &chat.send_alliance, &chat.get_main, &chat.get_alliance, &chat.get_main_last,
+                        &chat.get_alliance_last}) {
+    live->is_short = true;
+  }
 }
 
 void define_users(libCgiApi& cgi, Registrar& table) {

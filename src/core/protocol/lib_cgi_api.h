@@ -29,6 +29,8 @@ struct libCgiApi {
 
   struct {
     Request get_report, send, get, last;
+    /// The live chat's own paths, which it calls with a query and no body.
+    Request send_main, send_alliance, get_main, get_alliance, get_main_last, get_alliance_last;
   } chat;
 
   struct {

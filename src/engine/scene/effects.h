@@ -12,27 +12,34 @@ namespace filter {
 
 struct Saturation {
   double intensity = 1;  ///< 0 is grey, 1 unchanged.
+  friend bool operator==(const Saturation&, const Saturation&) = default;
 };
 struct Brightness {
   double intensity = 0;  ///< Added to every channel.
+  friend bool operator==(const Brightness&, const Brightness&) = default;
 };
 struct Hue {
   double degrees = 0;
+  friend bool operator==(const Hue&, const Hue&) = default;
 };
 /// Light parts take the colour; dark parts stay dark.
 struct Monotone {
   Color color;
+  friend bool operator==(const Monotone&, const Monotone&) = default;
 };
 struct Sepia {
   double intensity = 1;
+  friend bool operator==(const Sepia&, const Sepia&) = default;
 };
 struct ZoomBlur {
   Point center{0.5, 0.5};  ///< In fractions of the picture.
   double intensity = 0.5;
+  friend bool operator==(const ZoomBlur&, const ZoomBlur&) = default;
 };
 /// Ripples with time.
 struct Wobble {
   double amplitude = 10;  ///< In pixels of the picture.
+  friend bool operator==(const Wobble&, const Wobble&) = default;
 };
 
 }  // namespace filter

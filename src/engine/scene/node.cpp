@@ -102,20 +102,25 @@ void Node::set_rotation(double degrees) { change_geometry(rotation_, tamed(degre
 double Node::alpha() const { return alpha_; }
 
 void Node::set_alpha(double alpha) {
-  if (std::exchange(alpha_, tamed_fraction(alpha)) != alpha) look_changed();
+  const double tamed_alpha = tamed_fraction(alpha);
+  if (std::exchange(alpha_, tamed_alpha) != tamed_alpha) look_changed();
 }
 
 void Node::set_visible(bool visible) {
-  if (std::exchange(visible_, visible) != visible) look_changed();
+  if (std::exchange(visible_, visible) == visible) return;
+  // Showing or hiding is seen whenever the groups around the node are shown.
+  if (stage_ && (!parent_ || parent_->shown())) ++stage_->revision_;
 }
 
 Color Node::color() const { return color_; }
 
 void Node::set_color(Color color) {
-  if (std::exchange(color_, tamed(color)) != color) look_changed();
+  const Color tamed_color = tamed(color);
+  if (std::exchange(color_, tamed_color) != tamed_color) look_changed();
 }
 
 void Node::set_filter(Filter filter) {
+  if (filter == (effects_ ? effects_->filter : Filter{})) return;
   own_effects().filter = filter;
   look_changed();
 }
@@ -184,8 +189,16 @@ void Node::refresh_footprint() const {
   footprint_stale_ = false;
 }
 
+bool Node::shown() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
+}
+
 void Node::look_changed() {
-  if (stage_) ++stage_->revision_;
+  // What is hidden, or lies in a hidden group, is not drawn: its changes ask for no frame.
+  if (stage_ && shown()) ++stage_->revision_;
 }
 
 void Node::geometry_changed() {

@@ -97,6 +97,8 @@ class Node {
   void set_alpha(double alpha);
   bool visible() const { return visible_; }
   void set_visible(bool visible);
+  /// Visible, and so is every group around it.
+  bool shown() const;
 
   /// Tints a picture, colours a text, fills a shape. It does not pass to a group's children.
   Color color() const;

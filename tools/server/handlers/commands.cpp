@@ -1,6 +1,9 @@
 #include "server/handlers/commands.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "server/wire/map_record.h"
 #include "server/world/orders.h"
@@ -34,9 +37,82 @@ bool locate(Realm& realm, FieldArmy& army, const Json&) {
   return true;
 }
 
+using PlayerCommand = void (*)(Realm&, const Player&, const Json& data);
+
+/// Who is online, by nickname, and where each castle stands in map pixels.
+void list_online(Realm& realm, const Player& player, const Json&) {
+  JsonObject online, position;
+  for (const Id id : realm.online) {
+    const Player* other = realm.world.players.get(id);
+    if (!other) continue;
+    online.set(other->profile.nickName, id);
+    position.set(std::to_string(id), other->castle);
+  }
+  realm.push(player.id, "get_by_name_list",
+             success().set_all(Json::parse(JsonObject()
+                                               .set("online", Json::parse(online.to_json()))
+                                               .set("position", Json::parse(position.to_json()))
+                                               .to_json())));
+}
+
+constexpr std::size_t socket_chat_kept = 200;  ///< Lines of all rooms together.
+constexpr std::size_t longest_socket_line = 8 << 10;
+constexpr std::int64_t most_socket_lines = 50;
+
+std::string socket_room(const Player& player, bool alliance) {
+  return alliance ? "alliance" + std::to_string(player.profile.alliance) : "main";
+}
+
+template <bool alliance>
+void say(Realm& realm, const Player& player, const Json& data) {
+  const auto message = read_as<std::string>(data["message"]);
+  if (!message || message->empty() || message->size() > longest_socket_line) return;
+  if (alliance && player.profile.alliance == 0) return;
+  auto& log = realm.world.socket_chat;
+  if (log.size() >= socket_chat_kept) log.erase(log.begin());
+  log.push_back({.room = socket_room(player, alliance),
+                 .sender = player.id,
+                 .name = player.profile.nickName,
+                 .message = *message});
+}
+
+/// The newest lines of the room, oldest first, as many as asked for within reason.
+template <bool alliance>
+void read_room(Realm& realm, const Player& player, const Json& data) {
+  const char* action = alliance ? "get_alliance_chat" : "get_main_chat";
+  if (alliance && player.profile.alliance == 0) return realm.push(player.id, action, refusal());
+  const std::int64_t wanted =
+      std::clamp<std::int64_t>(read_as<std::int64_t>(data["int"]).value_or(10), 0, most_socket_lines);
+  const std::string room = socket_room(player, alliance);
+  std::vector<const SocketChatEntry*> lines;
+  for (auto line = realm.world.socket_chat.rbegin();
+       line != realm.world.socket_chat.rend() && std::ssize(lines) < wanted; ++line) {
+    if (line->room == room) lines.push_back(&*line);
+  }
+  std::vector<std::string> messages;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    messages.push_back(JsonObject()
+                           .set("message", (*line)->message)
+                           .set("name", (*line)->name)
+                           .set("sender", (*line)->sender)
+                           .to_json());
+  }
+  std::string list = "[";
+  for (std::size_t i = 0; i < messages.size(); ++i) list += (i ? "," : "") + messages[i];
+  realm.push(player.id, action, success().set_all(Json::parse(R"({"messages":)" + list + "]}")));
+}
+
 }  // namespace
 
 void obey_command(Realm& realm, const Player& player, std::string_view action, const Json& data) {
+  static const std::map<std::string_view, PlayerCommand> player_commands = {
+      {"get_by_name_list", list_online},   {"send_to_main", say<false>},           {"send_to_alliance", say<true>},
+      {"get_main_chat", read_room<false>}, {"get_alliance_chat", read_room<true>},
+  };
+  if (const auto found = player_commands.find(action); found != player_commands.end()) {
+    return found->second(realm, player, data);
+  }
+
   static const std::map<std::string_view, Command> commands = {
       {"move", move},
       {"moveToAttack", aimed<order_attack>},

@@ -10,6 +10,7 @@ void add_alliance_handlers(Routes& routes);
 void add_army_handlers(Routes& routes);
 void add_building_handlers(Routes& routes);
 void add_event_handlers(Routes& routes);
+void add_chat_handlers(Routes& routes);
 void add_item_handlers(Routes& routes);
 void add_lair_handlers(Routes& routes);
 void add_map_handlers(Routes& routes);
@@ -32,6 +33,7 @@ inline void add_handlers(Routes& routes) {
   add_army_handlers(routes);
   add_building_handlers(routes);
   add_event_handlers(routes);
+  add_chat_handlers(routes);
   add_item_handlers(routes);
   add_lair_handlers(routes);
   add_map_handlers(routes);

@@ -164,15 +164,6 @@ JsonObject set_name(Call& call, Player& player) {
   return success().set("items", player.items.items).set("resources", player.res).set("user", user);
 }
 
-JsonObject dialog_with(Call& call, Player&) {
-  const Player* partner = call.realm.world.players.get(call.number("ido"));
-  if (!partner) return refusal();
-  JsonObject reply = success().set("mails", JsonObject()).set("who", JsonObject());
-  // Dialogs name the photo without its ending.
-  if (partner->avatar.size() > 4) reply.set("avatar", partner->avatar.substr(0, partner->avatar.size() - 4));
-  return reply;
-}
-
 }  // namespace
 
 void add_profile_handlers(Routes& routes) {
@@ -202,7 +193,6 @@ void add_profile_handlers(Routes& routes) {
   });
   routes.on(cgi.raitings.get_clan_power,
             [](Call& call, Player&) { return success().set("clan_power", alliances_by_power(call.realm)); });
-  routes.on(cgi.mails.get_dialog, dialog_with);
   routes.on(cgi.users.buy_skin, buy_skin);
   routes.on(cgi.users.set_skin, set_skin);
   routes.on(cgi.users.set_name, set_name);

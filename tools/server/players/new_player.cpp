@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "alliance/rules/roles.h"
+#include "chat/rules/reward_mails.h"
 #include "data/db_tasks.h"
 #include "economy/rewards/rules/task_state.h"
 #include "engine/base/crypto.h"
@@ -82,6 +83,22 @@ std::string veteran_tasks() {
   return encode(state);
 }
 
+/// What tournaments have paid out and not yet been taken, and what has.
+void post_reward_mails(Realm& realm, const Player& player) {
+  const std::vector<RewardMail> mails = {
+      {.message = "tour_builder-3", .rss_map = {{"gold", 25'000}, {"ruby", 10}}},
+      {.message = "tour_hunter-final-2", .rss_map = {{"gold", 80'000}, {"ruby", 40}}},
+      {.message = "clan_tour_clan_war-final-1", .rss_map = {{"gold", 150'000}, {"ruby", 100}}},
+      {.message = "tour_merchant-5", .rss_map = {{"ruby", 15}}},
+      {.message = "tour_merchant-4", .rss_map = {{"gold", 12'000}}, .taken = true},
+      {.message = "achievement_spring_cup", .taken = true, .ach_map = {{1, 1}}, .tourName = "spring_cup"},
+  };
+  for (RewardMail mail : mails) {
+    mail.id = realm.world.new_id();
+    realm.world.system_mails.push_back({.to = player.id, .mail = std::move(mail)});
+  }
+}
+
 void equip_veteran(Realm& realm, Player& player) {
   constexpr int level = 14;
   constexpr int level_gifts = 100;
@@ -119,6 +136,7 @@ void equip_veteran(Realm& realm, Player& player) {
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
   player.progress.tutorial = std::string(tutorial_length, '9');
   player.progress.special_tasks = veteran_tasks();
+  post_reward_mails(realm, player);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "alliance/rules/battle_log.h"
 #include "alliance/rules/member_list.h"
 #include "alliance/rules/science.h"
+#include "chat/rules/reward_mails.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
 #include "server/state/player.h"
@@ -106,6 +107,64 @@ struct AllianceScience {
   }
 };
 
+/// One line of a chat room.
+struct ChatEntry {
+  std::string room;  ///< "main", or "alliance" and the alliance's id.
+  Millis date = 0;   ///< Unique across the rooms.
+  Id uid = 0;
+  std::string msg;  ///< Base64, as it was sent.
+
+  void fields(auto& field) {
+    field("room", room);
+    field("date", date);
+    field("uid", uid);
+    field("msg", msg);
+  }
+};
+
+/// A private message.
+struct Mail {
+  Id from = 0;
+  Id to = 0;
+  Seconds time = 0;  ///< Unique within its dialog.
+  std::string text;
+  bool read = false;
+
+  void fields(auto& field) {
+    field("from", from);
+    field("to", to);
+    field("time", time);
+    field("text", text);
+    field("read", read);
+  }
+};
+
+/// A line of the older chat, which travels over the socket.
+struct SocketChatEntry {
+  std::string room;  ///< "main", or "alliance" and the alliance's id.
+  Id sender = 0;
+  std::string name;
+  std::string message;  ///< Base64 of the line's record, as it was sent.
+
+  void fields(auto& field) {
+    field("room", room);
+    field("sender", sender);
+    field("name", name);
+    field("message", message);
+  }
+};
+
+/// A reward mail, with the player it is for.
+struct SystemMail {
+  Id to = 0;
+  RewardMail mail;
+
+  void fields(auto& field) {
+    field("to", to);
+    field("mail", mail);
+  }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
@@ -123,6 +182,10 @@ struct World {
   Table<Id, AllianceScience> sciences;     ///< By alliance.
   std::vector<Feedback> feedback;
   Throne throne;
+  std::vector<ChatEntry> chat;               ///< Oldest first.
+  std::vector<Mail> mails;                   ///< Oldest first.
+  std::vector<SystemMail> system_mails;      ///< Oldest first.
+  std::vector<SocketChatEntry> socket_chat;  ///< Oldest first.
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -157,6 +220,10 @@ struct World {
     field("sciences", sciences);
     field("feedback", feedback);
     field("throne", throne);
+    field("chat", chat);
+    field("mails", mails);
+    field("system_mails", system_mails);
+    field("socket_chat", socket_chat);
   }
 };
 

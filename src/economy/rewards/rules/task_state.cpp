@@ -1,21 +1,15 @@
 #include "economy/rewards/rules/task_state.h"
 
+#include "chat/rules/chat_rules.h"
+
 #include <algorithm>
 #include <array>
 
 namespace brisolt {
 namespace {
 
-constexpr std::string_view b64str = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 /// Priorities from here on are never the highest held one.
 constexpr int unranked_priory = 1000;
-
-const std::array<int, 256> sextets = [] {
-  std::array<int, 256> table{};
-  table.fill(-1);
-  for (std::size_t i = 0; i < b64str.size(); ++i) table[static_cast<unsigned char>(b64str[i])] = static_cast<int>(i);
-  return table;
-}();
 
 SpecialTask* first_unrewarded(SpecialTasks& state, std::string_view id) {
   const auto found = std::ranges::find_if(state.task_list, [&](const SpecialTask& t) { return t.id == id && !t.r; });
@@ -31,48 +25,6 @@ void drop_unknown(std::vector<SpecialTask>& list, const TaskDefinitions& defs, s
 }
 
 }  // namespace
-
-std::string b64(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned group = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
-                           static_cast<unsigned char>(bytes[i + 2]);
-    for (int shift = 18; shift >= 0; shift -= 6) text += b64str[group >> shift & 63];
-  }
-  const std::size_t left = bytes.size() - i;
-  if (left == 1) {
-    const unsigned group = static_cast<unsigned char>(bytes[i]) << 16;
-    text += b64str[group >> 18 & 63];
-    text += b64str[group >> 12 & 63];
-    text += "==";
-  } else if (left == 2) {
-    const unsigned group = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8;
-    text += b64str[group >> 18 & 63];
-    text += b64str[group >> 12 & 63];
-    text += b64str[group >> 6 & 63];
-    text += '=';
-  }
-  return text;
-}
-
-std::string unb64(std::string_view text) {
-  std::string bytes;
-  unsigned bits = 0;
-  int held = 0;
-  for (const char c : text) {
-    const int sextet = c == ' ' ? sextets['+'] : sextets[static_cast<unsigned char>(c)];
-    if (sextet < 0) continue;
-    bits = (bits << 6 | static_cast<unsigned>(sextet)) & 0xFFFFFF;
-    held += 6;
-    if (held >= 8) {
-      held -= 8;
-      bytes += static_cast<char>(bits >> held & 0xFF);
-    }
-  }
-  return bytes;
-}
 
 std::string encode(const DailyTasks& state) { return b64(to_json(state)); }
 std::string encode(const SpecialTasks& state) { return b64(to_json(state)); }

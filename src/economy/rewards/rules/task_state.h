@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chat/rules/chat_rules.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +19,7 @@ inline constexpr int max_special_tasks = 5;
 /// The marks of finished daily tasks at which the chests open, in order.
 inline constexpr int daily_chests[] = {6, 8, 10};
 
-// The state of a group travels to the server as base64 of its JSON.
-std::string b64(std::string_view bytes);
-/// Takes spaces for "+", and skips line breaks, stray characters and padding.
-std::string unb64(std::string_view text);
+// The state of a group travels to the server as base64 of its JSON, coded as the chat codes its lines.
 
 std::string encode(const DailyTasks& state);
 std::string encode(const SpecialTasks& state);

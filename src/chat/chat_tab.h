@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/nodes_fwd.h"
+
+namespace brisolt {
+
+/// A room's tab in the chat panel, with its badge of unread lines.
+class ChatTab final : public Component {
+ public:
+  ChatTab(Game& owner, const Handle<Group>& parent, const std::string& caption, Point position, double width);
+
+  /// "9+" from nine on; the badge hides at 0.
+  void setIndicatorValue(int count);
+  void on();
+  void off();
+  Handle<Group> group() const { return group_; }
+  std::string badge_text() const;
+
+ private:
+  Handle<Group> group_;
+  Handle<Image> on_, off_, badge_;
+  Handle<Text> caption_, count_;
+};
+
+}  // namespace brisolt

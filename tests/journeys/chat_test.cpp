@@ -1,0 +1,157 @@
+#include "chat/rules/chat_rules.h"
+#include "chat/svc_new_chat.h"
+#include "core/state/config.h"
+#include "data/texts.h"
+#include "support/journey.h"
+#include "ui/panels/svc_down_panel.h"
+#include "world/rules/lib_world.h"
+#include "world/view/svc_world.h"
+
+namespace brisolt {
+namespace {
+
+class Chat : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    other.sign_in();
+  }
+
+  static svcNewChat& chat(Client& client) { return client.game().chat; }
+
+  /// Through the panel, as a player writes.
+  void say(Client& client, std::string_view text) {
+    chat(client).visible(true);
+    client.tap_node("msg_chat");
+    client.type(text);
+    client.press(Key::enter);
+  }
+
+  static std::vector<std::string> texts(Client& client, ChatRoom room = ChatRoom::main) {
+    std::vector<std::string> out;
+    for (const ChatLine& line : chat(client).lines(room)) out.push_back(chat_text(line.msg));
+    return out;
+  }
+
+  Client& other = driver.add_client();
+};
+
+TEST_F(Chat, ALineReachesTheOtherPlayerByTheNextPoll) {
+  say(player, "go 120:480");
+  driver.wait(2500);
+  EXPECT_THAT(texts(other), testing::ElementsAre("go 120:480"));
+  EXPECT_THAT(texts(player), testing::ElementsAre("go 120:480"));
+  EXPECT_THAT(chat(other).lines(ChatRoom::main).front().nm, player.game().CONFIG.user_info.profile.nickName);
+
+  // Many polls later it is still there once.
+  driver.wait(10'000);
+  EXPECT_EQ(texts(other).size(), 1);
+}
+
+TEST_F(Chat, PersianRussianAndBrokenBytesArriveAsTheyWereWritten) {
+  say(player, "سلام دوستان");
+  say(player, "Привет всем");
+  chat(player).send_message(b64("ok \xff\xfe"), ChatRoom::main, nullptr);
+  driver.wait(3000);
+  EXPECT_THAT(texts(other), testing::ElementsAre("سلام دوستان", "Привет всем", "ok \xef\xbf\xbd\xef\xbf\xbd"));
+}
+
+TEST_F(Chat, ARebuildFetchesTheRoomsAgainWithoutDrawingARowTwice) {
+  say(player, "first");
+  say(player, "second");
+  driver.wait(2500);
+  ASSERT_EQ(texts(player).size(), 2);
+  // The panel is built again while a full fetch from the last build may still be queued.
+  auto& panel = player.game().SCENES.get<svcDownPanel>();
+  panel.create_chat();
+  panel.create_chat();
+  driver.wait(2500);
+  EXPECT_THAT(texts(player), testing::ElementsAre("first", "second"));
+}
+
+TEST_F(Chat, ClearingARoomLeavesNoGapAndTheNextPollFillsItAgain) {
+  say(player, "one");
+  driver.wait(2500);
+  chat(player).clear(ChatRoom::main);
+  EXPECT_EQ(chat(player).list_height(ChatRoom::main), 0);
+  driver.wait(2500);
+  EXPECT_THAT(texts(player), testing::ElementsAre("one"));
+  EXPECT_GT(chat(player).list_height(ChatRoom::main), 0);
+}
+
+TEST_F(Chat, TheRoomThatIsNotSelectedCountsItsNewLines) {
+  player.game().CONFIG.user_info.profile.alliance = 0;
+  chat(other).callback_button(ChatRoom::alliance);
+  for (int i = 0; i < 3; ++i) say(player, fmt::format("line {}", i));
+  driver.wait(2500);
+  EXPECT_EQ(chat(other).not_read(ChatRoom::main), 3);
+  chat(other).callback_button(ChatRoom::main);
+  EXPECT_EQ(chat(other).not_read(ChatRoom::main), 0);
+}
+
+TEST_F(Chat, ARoomKeepsItsNewestHundredLines) {
+  const auto send = [&](int first, int last) {
+    for (int i = first; i < last; ++i) chat(player).send_message(b64(fmt::format("n{}", i)), ChatRoom::main, nullptr);
+  };
+  send(0, 60);
+  driver.wait(3000);
+  send(60, 105);
+  driver.wait(3000);
+  const auto held = texts(other);
+  ASSERT_EQ(held.size(), svcNewChat::max_message);
+  EXPECT_EQ(held.front(), "n5");
+  EXPECT_EQ(held.back(), "n104");
+}
+
+TEST_F(Chat, TheGoToButtonCentresTheMapOnTheNamedSegment) {
+  say(player, "go 120:480");
+  other.tap_node("btn_map");
+  driver.wait(2500);
+  chat(other).visible(true);
+  other.tap_node("goto");
+  EXPECT_FALSE(chat(other).visibled());
+  other.wait(2000);
+  const Point centre = other.game().SCENES.get<svcWorld>().global_pos();
+  EXPECT_LT(distance(centre, libWORLD::get_global_pos_seg(120, 480)), 2);
+}
+
+TEST_F(Chat, TheReportPlateAsksForTheSharedReport) {
+  say(player, "BR#77");
+  driver.wait(2500);
+  chat(other).visible(true);
+  other.wire.reply("chat.get_report", R"({"success":0})");
+  other.sent();
+  other.tap_node("report");
+  other.wait(500);
+  const auto sent = other.sent();
+  const auto asked = std::ranges::find(sent, "chat.get_report", &drive::Sent::name);
+  ASSERT_NE(asked, sent.end());
+  EXPECT_THAT(asked->path, testing::EndsWith("/user/message/77"));
+  EXPECT_TRUE(other.shows(other.game().TEXTS("error_server.error_report")));
+}
+
+TEST_F(Chat, AFetchThatNeverEndsIsGivenUpAndTheNextOneGoes) {
+  player.wire.delay("chat.get_main", 60'000);
+  driver.wait(2500);
+  say(other, "late but here");
+  driver.wait(ChatQueue::timeout + 3000);
+  EXPECT_THAT(texts(player), testing::ElementsAre("late but here"));
+}
+
+TEST_F(Chat, ATearDownWhileAFetchIsOnTheWireDrawsNothingOfItAndTheQueueGoesOn) {
+  say(other, "before");
+  driver.wait(2500);
+  player.wire.delay("chat.get_main_last", 1000);
+  player.wire.delay("chat.get_main", 1000);
+  driver.wait(2000);
+  chat(player).hide();
+  driver.wait(3000);
+  EXPECT_TRUE(chat(player).lines(ChatRoom::main).empty());
+  auto& panel = player.game().SCENES.get<svcDownPanel>();
+  panel.create_chat();
+  driver.wait(2500);
+  EXPECT_THAT(texts(player), testing::ElementsAre("before"));
+}
+
+}  // namespace
+}  // namespace brisolt
