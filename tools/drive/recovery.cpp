@@ -5,9 +5,11 @@
 #include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "data/texts.h"
 #include "drive/client.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "economy/svc_chest_break.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/image.h"
@@ -27,6 +29,18 @@ void require(Client& player, bool condition, std::string_view fault) {
                 fmt::join(player.texts(), " | "));
 }
 
+/// Once the pick has gone in, the chest's game ignores the back key, so that a slip of the thumb does not lose the
+/// chest. A player leaves it by its own back button, and gives the chest up.
+bool give_up_the_chest(Client& player) {
+  Game& game = player.game();
+  if (game.SCENES.top() != Scene::CHEST_BREAK || !game.SCENES.get<svcChestBreak>().is_exit) return false;
+  const auto button = game.SCENES.control_bounds(Scene::CHEST_BREAK, "back");
+  if (!button) return false;
+  player.tap(button->center());
+  if (game.SCENES.top() == Scene::MSG) player.tap_text(game.TEXTS.list("gui.chest_break_exit").at(2));
+  return true;
+}
+
 void back_to_town(Client& player) {
   for (int presses = 0; presses < most_presses; ++presses) {
     if (player.is_open(Scene::START)) {
@@ -35,6 +49,7 @@ void back_to_town(Client& player) {
       return player.sign_in();
     }
     if (player.game().SCENES.top() == Scene::TOWN && !player.game().engine.input.keyboard_taken()) return;
+    if (give_up_the_chest(player)) continue;
     player.back();
   }
   require(player, false, "the back key does not lead to the town");
