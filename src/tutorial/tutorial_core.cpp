@@ -30,7 +30,7 @@ namespace brisolt {
 namespace {
 
 /// The chapters whose steps this client draws. The digits of the others read as done.
-constexpr int taught_chapters[] = {10};
+constexpr int taught_chapters[] = {10, 11, 12, 13, 14, 15};
 
 bool taught(int position) {
   for (const int chapter : taught_chapters)
@@ -254,8 +254,16 @@ void TutorialCore::on_box_touch(const Touch& touch) {
 }
 
 void TutorialCore::run_step_action() {
-  const Action action = global_event;
+  // The ring and the box share one action, and it runs once.
+  ring_armed_ = false;
+  box_armed_ = false;
+  const Action action = std::exchange(global_event, {});
   call(action);
+}
+
+void TutorialCore::set_step_action(Action action) {
+  if (queue([this, action] { set_step_action(action); })) return;
+  global_event = std::move(action);
 }
 
 void TutorialCore::create_capture_zone(const Zone& p) {
@@ -427,6 +435,8 @@ void TutorialCore::confirm_skip() {
     game.DATA.save();
     overlay_scope_.after(0, [this] { game.townTUTORIAL.check_events(); });
   };
+  // The chapters keep the boxes' buttons locked, but for this one.
+  game.townTUTORIAL.free_the_box(true);
   game.SCENES.show<svcMessage>({.title = game.TEXTS("itutorial.skip_tutorial.title"),
                                 .text = game.TEXTS("itutorial.skip_tutorial.msg"),
                                 .btn = {{"yes", answer(2), skip}, {"no", answer(3)}},
@@ -437,6 +447,7 @@ void TutorialCore::confirm_skip() {
   button_scope_.every(100, [this] {
     if (!asking_ || game.SCENES.is_showed(Scene::MSG)) return;
     asking_ = false;
+    game.townTUTORIAL.free_the_box(false);
     check_layer();
   });
 }
@@ -455,6 +466,7 @@ void TutorialCore::hide_skip_tutorial() {
 }
 
 void TutorialCore::clear() {
+  game.townTUTORIAL.clear();
   overlay_scope_.restart();
   button_scope_.restart();
   push_scope_.restart();

@@ -104,6 +104,8 @@ class TutorialCore final : public Component {
   void remove_fire_arrow();
   void check_layer();
   void no_visible(const Hide& p = {});
+  /// For a step of words alone, which has no ring: what a tap on its box does.
+  void set_step_action(Action action);
   /// Fades the overlay out and removes it, then runs `event`: at once for nothing while no overlay is up. A second
   /// call during the fade adds its `event` to the first's.
   void hide(const Hide& p = {});

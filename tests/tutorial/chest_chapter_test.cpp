@@ -1,5 +1,6 @@
 #include "core/app/lib_navigation.h"
 #include "core/state/config.h"
+#include "drive/pupil.h"
 #include "economy/svc_chest_break.h"
 #include "engine/scene/sprite.h"
 #include "server/realm.h"
@@ -19,6 +20,12 @@ constexpr ItemId hard_chest = 72;
 class ChestChapter : public Journey {
  protected:
   ChestChapter() : Journey({.start = Start::beginner}) {}
+  void SetUp() override {
+    Journey::SetUp();
+    drive::pass_the_town_lessons(player);
+    // The chapter looks for its chest a second after the load.
+    player.wait(1'500);
+  }
 
   TutorialCore& tutorial() const { return game().coreTUTORIAL; }
   svcChestBreak& chest() const { return game().SCENES.get<svcChestBreak>(); }
