@@ -1,16 +1,97 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "core/component.h"
+#include "engine/base/geometry.h"
+#include "tutorial/tutorial_core.h"
 
 namespace brisolt {
 
-/// The tutorial's chapter on the town.
+class svcTown;
+
+/// The tutorial's chapters in the town: one position of the progress each, from the farm to the parade. A step opens
+/// the screen that it talks about, darkens all but the control in question, and when the player touches the ring, it
+/// does what the control does itself and goes on. While the chapters run, the other screens take no input.
 class TownTutorial final : public Component {
  public:
-  using Component::Component;
+  explicit TownTutorial(Game& owner);
 
-  /// Runs the step that is due, if any.
+  /// Runs the next step of the first unfinished chapter, or ends the town's tutorial.
   void check_events();
+  /// Lets the screens that the chapters drive take input again with `unlocked`, and locks them without.
+  void check_work_town(bool unlocked = false);
+  /// For the skip button's question, whose box must answer while the chapters keep the others locked.
+  void free_the_box(bool free);
+  /// Forgets every wait and lock: for a logout.
+  void clear();
+
+  /// What a step points at, on the screen. Nothing while the control is not there yet: the step waits for it.
+  using Locate = std::function<std::optional<Point>()>;
+
+  /// One step. The hole's size is in heights of the screen, as is every size here.
+  struct Step {
+    std::string title = "N/A";
+    int slot = 0;  ///< Scrolled to first, which takes a second; 0 for none.
+    /// Nothing points at the slot's picture, where there is a slot.
+    Locate target;
+    std::optional<TutorialAnim> target_anim;
+    double rotation = 0;
+    Size capture{0.0012, 0.0012};
+    std::optional<TutorialAnim> fire_anim;
+    bool arrow_down = false;
+    bool no_hide_dialog = false;  ///< The pointer alone, without the words.
+    bool pos_up = false;
+    bool pointless = false;  ///< Words alone: no darkness, ring or pointer.
+    Millis delay = 0;
+    Action event;  ///< What the ring does, before the next step.
+  };
+  void show_step(const Step& step);
+
+ private:
+  svcTown& town() const;
+  bool town_shown() const;
+  void end_of_town();
+  void present(const Step& step);
+  /// The action of a step, which runs once: its own, then the next step once the overlay has gone.
+  Action advance(Action event);
+  /// Runs while this round of the chapters lasts: a skip, the end and a logout cancel it.
+  Action guarded(Action action) const;
+
+  void step_11(int digit);
+  void step_12(int digit);
+  void step_13(int digit);
+  void step_14(int digit);
+  void step_15(int digit);
+
+  /// A chapter that builds `type` on `slot` from that row of the building list.
+  struct Plot {
+    int position;
+    int slot;
+    int type;
+    int row;
+    int last;  ///< The digit from which a building that stands makes the chapter go on.
+  };
+  /// What a digit of a building chapter shows: the list, the cost box and its parts, each with its words or none.
+  void look_at_slot(const Plot& plot, const std::string& text, int next);
+  void choose_row(const Plot& plot, const std::string& text, int next);
+  /// Opens the cost box of the plot's row. False when it has no yes button, and the step has been shown without it.
+  bool open_confirmation(const Plot& plot, const std::string& text, int next, Action event);
+  void confirm(const Plot& plot, const std::string& text, int next);
+  void boost(int slot);
+  /// A box without a yes button, a refusal, where a step meant to point at one: it goes, and the words stay.
+  void step_without_box(const std::string& text, int position, int next, Action event);
+  void set_skip_alpha(double alpha);
+  std::string text(int step) const;
+
+  /// The chapters' waits, delays and scrolls.
+  Scope waits_;
+  /// The holder of the other screens' locks while the chapters run.
+  Scope locks_;
+  Scope box_lock_;
+  bool locked_ = false;
 };
 
 }  // namespace brisolt

@@ -8,6 +8,8 @@
 #include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/town_journey.h"
 
 namespace brisolt {
@@ -66,6 +68,8 @@ TEST_F(Gifts, ALogoutDropsTheLevelCardStillToCome) {
 }
 
 TEST_F(Gifts, TheCalendarGivesTodaysGiftOnceAndStaysUntilItIsTaken) {
+  // A veteran has taken today's gift at the first sign-in of the day.
+  driver.server().realm().world.players.at(config().user_info.id).progress.week_taken = -1;
   open_calendar();
   player.back();
   EXPECT_TRUE(game().SCENES.is_showed(Scene::DAILY_REWARD)) << "today's gift waits";

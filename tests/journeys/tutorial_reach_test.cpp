@@ -1,4 +1,5 @@
 #include "core/state/config.h"
+#include "drive/pupil.h"
 #include "engine/scene/group.h"
 #include "engine/scene/seen.h"
 #include "support/journey.h"
@@ -23,6 +24,11 @@ constexpr int castle_slot = 1, barracks_slot = 6, military_center_slot = 9, guil
 class TutorialReach : public Journey {
  protected:
   TutorialReach() : Journey({.start = Start::beginner}) {}
+  // The lessons themselves would keep the player's hands off the town.
+  void SetUp() override {
+    Journey::SetUp();
+    drive::pass_the_town_lessons(player);
+  }
 
   svcTown& town() const { return game().SCENES.get<svcTown>(); }
   Config& config() const { return game().CONFIG; }

@@ -5,13 +5,16 @@
 #include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "data/texts.h"
 #include "drive/client.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "economy/svc_chest_break.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/image.h"
 #include "engine/widgets/system_dialogs.h"
+#include "tutorial/tutorial_core.h"
 #include "ui/panels/svc_down_panel.h"
 
 namespace brisolt::drive {
@@ -27,6 +30,34 @@ void require(Client& player, bool condition, std::string_view fault) {
                 fmt::join(player.texts(), " | "));
 }
 
+/// Once the pick has gone in, the chest's game ignores the back key, so that a slip of the thumb does not lose the
+/// chest. A player leaves it by its own back button, and gives the chest up.
+bool give_up_the_chest(Client& player) {
+  Game& game = player.game();
+  if (game.SCENES.top() != Scene::CHEST_BREAK || !game.SCENES.get<svcChestBreak>().is_exit) return false;
+  const auto button = game.SCENES.control_bounds(Scene::CHEST_BREAK, "back");
+  if (!button) return false;
+  player.tap(button->center());
+  if (game.SCENES.top() == Scene::MSG) player.tap_text(game.TEXTS.list("gui.chest_break_exit").at(2));
+  return true;
+}
+
+/// The town's lessons keep every other control locked, but not their skip button, the way out of them.
+void skip_the_lessons(Client& player) {
+  Game& game = player.game();
+  if (!game.coreTUTORIAL.GR_BTN) return;
+  player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
+  if (game.SCENES.top() == Scene::MSG) player.tap_text(game.TEXTS("army_msg.teleport", 2));
+  player.wait(2000);
+}
+
+/// The calendar stays while today's gift waits in it.
+void take_the_days_gift(Client& player) {
+  if (player.game().SCENES.top() != Scene::DAILY_REWARD) return;
+  if (player.game().SCENES.control_bounds(Scene::DAILY_REWARD, "obtain")) player.tap_node("obtain");
+  player.wait(1000);
+}
+
 void back_to_town(Client& player) {
   for (int presses = 0; presses < most_presses; ++presses) {
     if (player.is_open(Scene::START)) {
@@ -35,6 +66,8 @@ void back_to_town(Client& player) {
       return player.sign_in();
     }
     if (player.game().SCENES.top() == Scene::TOWN && !player.game().engine.input.keyboard_taken()) return;
+    if (give_up_the_chest(player)) continue;
+    take_the_days_gift(player);
     player.back();
   }
   require(player, false, "the back key does not lead to the town");
@@ -44,6 +77,7 @@ void back_to_town(Client& player) {
 void clear_the_way(Client& player, Scene under) {
   for (int presses = 0; presses < most_presses; ++presses) {
     if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
+    take_the_days_gift(player);
     const auto top = player.game().SCENES.top();
     if (!top || *top == under || player.is_open(Scene::START)) return;
     player.back();
@@ -64,6 +98,7 @@ void recover(Client& player) {
   require(player, !player.game().SCENES.get<svcLoader>().mini_bg, "the loading overlay stays up");
   require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
+  skip_the_lessons(player);
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
   back_to_town(player);
   clear_the_way(player, Scene::TOWN);

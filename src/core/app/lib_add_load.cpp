@@ -26,8 +26,8 @@ namespace {
 constexpr std::size_t town_chapter = 20;
 constexpr std::size_t last_map_chapter = 32;
 
-bool is_done(const Config& config, std::size_t chapter) {
-  return config.itutorial && config.itutorial->size() >= chapter && (*config.itutorial)[chapter - 1] == '9';
+bool is_done(const Game& game, std::size_t chapter) {
+  return game.CONFIG.itutorial && game.coreTUTORIAL.get_bit(static_cast<int>(chapter)) == TutorialCore::done;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void libAddLoad::greet_new_player() {
 }
 
 void libAddLoad::arm_reminders() {
-  if (!is_done(game.CONFIG, last_map_chapter) || game.CONFIG.sign_mode != SignMode::log_and_pas) return;
+  if (!is_done(game, last_map_chapter) || game.CONFIG.sign_mode != SignMode::log_and_pas) return;
   if (game.OPTIONS.send_msg_new_auth > 0) when_box_is_free(1000, [this] { remind_to_bind(); });
   if (!game.OPTIONS.send_msg_logout) when_box_is_free(1100, [this] { explain_logout(); });
 }
@@ -100,7 +100,7 @@ void libAddLoad::explain_logout() {
 void libAddLoad::arm_chest_chapter() {
   when_box_is_free(
       1000, [this] { game.chestTUTORIAL.check_events(); },
-      [this] { return is_done(game.CONFIG, town_chapter) && !game.SCENES.is_showed(Scene::PREHISTORY); });
+      [this] { return is_done(game, town_chapter) && !game.SCENES.is_showed(Scene::PREHISTORY); });
 }
 
 void libAddLoad::when_box_is_free(Millis period, Action action, std::function<bool()> ready) {

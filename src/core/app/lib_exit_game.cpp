@@ -17,6 +17,7 @@
 #include "engine/scene/group.h"
 #include "engine/widgets/system_dialogs.h"
 #include "town/sync_build.h"
+#include "tutorial/tutorial_core.h"
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/svc_sound.h"
 #include "world/armies/svc_world_army.h"
@@ -64,6 +65,7 @@ void libExitGame::run_step(int step, const Params& params) {
       game.syncBuild.stop_sync();
       game.chat.hide();
       game.armyWORLD.hide();
+      game.coreTUTORIAL.clear();
       break;
     case 3:
       game.SCENES.hide_all();

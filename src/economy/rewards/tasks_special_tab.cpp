@@ -166,9 +166,8 @@ void svcEventCenter::SpecialTab::draw_row(Section& section, const SpecialTask& t
                       .label_style = {.font = font_title, .size = _H * 0.019, .color = white},
                       .on_press = [this] { game.sound.click(); },
                       .on_release =
-                          [this] {
-                            // The guide cannot open on a page of its own choosing yet.
-                            if (window_.order_click) game.SCENES.show(&svcTutorial::create);
+                          [this, page = def.help] {
+                            if (window_.order_click) game.SCENES.show(&svcTutorial::create_page, page);
                           }},
                      {.x = at(0.86), .name = prefix + "btn"});
   }

@@ -8,6 +8,7 @@
 #include "economy/rewards/rules/task_state.h"
 #include "engine/base/crypto.h"
 #include "events/rules/new_year_tree.h"
+#include "server/durations.h"
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
 #include "server/tables/item_ids.h"
@@ -137,6 +138,8 @@ void equip_veteran(Realm& realm, Player& player) {
   player.progress.tutorial = std::string(tutorial_length, '9');
   player.progress.special_tasks = veteran_tasks();
   post_reward_mails(realm, player);
+  // Signed in today already: the town offers the day's gift only once.
+  player.progress.week_taken = realm.now() / day;
 }
 
 }  // namespace

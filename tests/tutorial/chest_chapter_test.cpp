@@ -1,0 +1,121 @@
+#include "core/app/lib_navigation.h"
+#include "core/state/config.h"
+#include "drive/pupil.h"
+#include "economy/svc_chest_break.h"
+#include "engine/scene/sprite.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "support/journey.h"
+#include "tutorial/tutorial_core.h"
+
+namespace brisolt {
+namespace {
+
+using Pin = std::pair<int, int>;
+
+constexpr int chest_chapter = 10;
+constexpr ItemId hard_chest = 72;
+
+/// A new player, past the town, who is given a chest.
+class ChestChapter : public Journey {
+ protected:
+  ChestChapter() : Journey({.start = Start::beginner}) {}
+  void SetUp() override {
+    Journey::SetUp();
+    drive::pass_the_town_lessons(player);
+    // The chapter looks for its chest a second after the load.
+    player.wait(1'500);
+  }
+
+  TutorialCore& tutorial() const { return game().coreTUTORIAL; }
+  svcChestBreak& chest() const { return game().SCENES.get<svcChestBreak>(); }
+  server::Player& me() { return driver.server().realm().world.players.at(game().CONFIG.user_info.id); }
+  int digit() const { return tutorial().get_bit(chest_chapter); }
+
+  void give_chest() {
+    me().items.items[hard_chest] = 1;
+    game().CONFIG.items.items[hard_chest] = 1;
+    // Time to type the words.
+    player.wait(4'000);
+  }
+  /// Where the pointer shows.
+  void tap_ring() {
+    ASSERT_TRUE(tutorial().GUI.fire);
+    player.tap(tutorial().GUI.fire->screen_bounds().center());
+    player.wait(4'000);
+  }
+  void tap_pin(const Pin& pin) {
+    player.tap_node("pin_" + std::to_string(pin.first) + "_" + std::to_string(pin.second));
+    player.wait(3'000);
+  }
+  /// A dead end beside a way in, and that way in.
+  std::optional<std::pair<Pin, Pin>> dead_end_by_an_entry() const {
+    const LockBoard& board = chest().board();
+    for (const int column : {2, 3, 4})
+      for (const Pin& next : {Pin{4, column}, Pin{5, column - 1}, Pin{5, column + 1}})
+        if (board.dead_end(next.first, next.second)) return std::pair{Pin{5, column}, next};
+    return std::nullopt;
+  }
+  bool all_free() const {
+    return chest().order_click.free() && chest().order_back.free() && game().navigation.order_back.free();
+  }
+};
+
+TEST_F(ChestChapter, APlayerWhoFollowsThePointerOpensTheChestAndIsLeftFree) {
+  EXPECT_EQ(digit(), 1);
+  EXPECT_FALSE(tutorial().showed) << "nothing is shown before a chest turns up";
+  give_chest();
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_1"));
+
+  tap_ring();
+  EXPECT_TRUE(player.is_open(Scene::ITEMS));
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_2"));
+  tap_ring();
+  ASSERT_TRUE(player.is_open(Scene::CHEST_BREAK));
+  EXPECT_FALSE(player.is_open(Scene::ITEMS));
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_3"));
+  tap_ring();
+  EXPECT_EQ(digit(), 5);
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_TRUE(chest().order_click.free()) << "the board is the player's";
+  EXPECT_FALSE(game().navigation.order_back.free());
+
+  const auto way_in = dead_end_by_an_entry();
+  if (!way_in) GTEST_SKIP() << "this board has no dead end beside an entry";
+  tap_pin(way_in->first);
+  EXPECT_EQ(digit(), 5) << "a good pin does not move the chapter on";
+  tap_pin(way_in->second);
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_4"));
+  tap_ring();
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_5"));
+  tap_ring();
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_6"));
+  tap_ring();
+
+  EXPECT_EQ(digit(), TutorialCore::done);
+  EXPECT_EQ(me().progress.tutorial[chest_chapter - 1], '9');
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_TRUE(all_free());
+}
+
+TEST_F(ChestChapter, TheWordsPassAStepAsTheRingDoesAndLeavingTheChestEndsTheChapter) {
+  give_chest();
+  const Point words = tutorial().GUI.bg->screen_bounds().center();
+  player.tap(words);
+  player.tap(words);
+  player.wait(1'500);
+  EXPECT_TRUE(player.is_open(Scene::ITEMS));
+  tap_ring();
+  ASSERT_TRUE(player.is_open(Scene::CHEST_BREAK));
+  EXPECT_FALSE(all_free());
+
+  game().SCENES.hide(Scene::CHEST_BREAK);
+  player.wait(1'000);
+  EXPECT_EQ(digit(), TutorialCore::done);
+  EXPECT_EQ(me().progress.tutorial[chest_chapter - 1], '9');
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_TRUE(all_free());
+}
+
+}  // namespace
+}  // namespace brisolt

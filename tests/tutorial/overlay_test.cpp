@@ -1,0 +1,103 @@
+#include "core/game.h"
+#include "engine/engine.h"
+#include "engine/scene/group.h"
+#include "engine/scene/image.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/text.h"
+#include "support/journey.h"
+#include "tutorial/tutorial_core.h"
+
+namespace brisolt {
+namespace {
+
+/// One step of a chapter on an empty stage: words, a darkness with a hole, a ring and a pointer.
+class Overlay : public Offline {
+ protected:
+  TutorialCore& tutorial() const { return game().coreTUTORIAL; }
+  Point target() const { return {game().metrics.FULL_W * 0.3, game().metrics.FULL_H * 0.4}; }
+  Point box() const { return tutorial().GUI.bg->screen_bounds().center(); }
+
+  void open_step(std::string text, TutorialBox box = {}) {
+    tutorial().check_open_box(box);
+    tutorial().write_text(text);
+    tutorial().create_capture_zone({.x = target().x, .y = target().y});
+    tutorial().create_fire_zone({{.x = target().x, .y = target().y}, {}, [this] { ++acted; }, {}});
+    tutorial().create_arrow({{.x = target().x, .y = target().y}});
+  }
+
+  static std::string long_text() { return std::string(300, 'a'); }
+
+  int acted = 0;
+};
+
+TEST_F(Overlay, TheFirstTapOnTheWordsEndsTheTypingAndTheNextOneActsOnce) {
+  open_step(long_text());
+  player.wait(800);
+  EXPECT_LT(tutorial().GUI.write->text().size(), long_text().size());
+
+  player.tap(box());
+  EXPECT_EQ(tutorial().GUI.write->text(), long_text());
+  EXPECT_EQ(acted, 0);
+  player.tap(box());
+  player.tap(box());
+  EXPECT_EQ(acted, 1);
+}
+
+TEST_F(Overlay, AStepWithANoskipOfEitherValueIsNotPassedByItsWords) {
+  for (const bool noskip : {true, false}) {
+    open_step("Short", {.noskip = noskip});
+    player.wait(1'500);
+    player.tap(box());
+    player.tap(box());
+    EXPECT_EQ(acted, 0) << noskip;
+    tutorial().hide();
+    player.wait(500);
+  }
+}
+
+TEST_F(Overlay, TheRingActsAsTheFingerComesDownAndOnlyOnce) {
+  open_step("Short");
+  player.wait(1'500);
+  player.tap(target());
+  player.tap(target());
+  EXPECT_EQ(acted, 1);
+}
+
+TEST_F(Overlay, DraggingOverTheWordsScrollsThemAndIsNoTap) {
+  open_step("Short");
+  player.wait(1'500);
+  player.drag(box(), box() + Point{0, -60});
+  player.wait(500);
+  EXPECT_EQ(acted, 0);
+}
+
+TEST_F(Overlay, HidingTwiceTearsDownOnceAndRunsBothEventsButNothingWhenNoneIsUp) {
+  int events = 0;
+  tutorial().hide({[&] { ++events; }});
+  EXPECT_EQ(events, 0);
+
+  open_step("Short");
+  player.wait(1'500);
+  tutorial().hide({[&] { ++events; }});
+  tutorial().hide({[&] { ++events; }});
+  EXPECT_TRUE(tutorial().showed);
+  player.wait(500);
+  EXPECT_EQ(events, 2);
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_FALSE(tutorial().GR);
+}
+
+TEST_F(Overlay, AStepOpenedDuringTheFadeShowsOnceTheOldOneIsGone) {
+  open_step("First");
+  player.wait(1'500);
+  tutorial().hide();
+  open_step("Second");
+  player.wait(2'000);
+  ASSERT_TRUE(tutorial().GR);
+  EXPECT_EQ(tutorial().GUI.write->text(), "Second");
+  player.tap(target());
+  EXPECT_EQ(acted, 1);
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,174 @@
+#include <functional>
+
+#include "core/app/lib_exit_game.h"
+#include "core/app/lib_navigation.h"
+#include "core/state/config.h"
+#include "data/texts.h"
+#include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
+#include "engine/scene/image.h"
+#include "engine/scene/sprite.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "support/journey.h"
+#include "town/lib_town.h"
+#include "town/view/svc_town.h"
+#include "tutorial/rules/progress.h"
+#include "tutorial/town_tutorial.h"
+#include "tutorial/tutorial_core.h"
+#include "ui/boxes/svc_message.h"
+#include "ui/panels/svc_down_panel.h"
+
+namespace brisolt {
+namespace {
+
+constexpr int farm_slot = 21, guild_slot = 13, military_center_slot = 9, barracks_slot = 6;
+
+/// A new player in the town, whom the town's lessons take in hand.
+class TownChapters : public Journey {
+ protected:
+  TownChapters() : Journey({.start = Start::beginner}) {}
+
+  TutorialCore& tutorial() const { return game().coreTUTORIAL; }
+  server::Player& me() { return driver.server().realm().world.players.at(game().CONFIG.user_info.id); }
+  std::string digits(int from, int to) const {
+    return game().CONFIG.itutorial ? game().CONFIG.itutorial->substr(from - 1, to - from + 1) : "";
+  }
+  std::string on_server(int from, int to) { return me().progress.tutorial.substr(from - 1, to - from + 1); }
+
+  /// What a player does: the cards that come up are taken, and then the ring is touched, where the pointer shows.
+  /// Nothing is touched once the chapter at `until` is done.
+  void follow_pointer(int until = 0) {
+    const auto due = [&] { return until == 0 || tutorial().get_bit(until) < TutorialCore::done; };
+    await_ring(due);
+    if (!due()) return;
+    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20);
+    player.tap(tutorial().GUI.fire->screen_bounds().center());
+    player.wait(1000);
+  }
+  void await_ring(const std::function<bool()>& due = [] { return true; }) {
+    for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
+      if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
+      if (game().GIFT.showed()) player.tap_node("gift_ok");
+      player.wait(500);
+    }
+  }
+  bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
+  /// Follows the pointer until the chapter at that position is done.
+  void follow_until_done(int position) {
+    for (int taps = 0; taps < 40 && tutorial().get_bit(position) < TutorialCore::done; ++taps) {
+      follow_pointer(position);
+      if (HasFatalFailure()) return;
+    }
+  }
+  bool town_is_free() const {
+    const auto& town = game().SCENES.get<svcTown>();
+    return town.order_click.free() && town.order_moved.free() && game().navigation.order_back.free() &&
+           game().SCENES.get<svcDownPanel>().order_click.free() && game().SCENES.get<svcMessage>().order_click.free();
+  }
+  const Building* at(int slot) const { return game().CONFIG.buildings.at_slot(slot); }
+};
+
+TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastle) {
+  EXPECT_EQ(digits(11, 20), "0000000000");
+  player.wait(3'000);
+  EXPECT_TRUE(tutorial().GR_BTN) << "the skip button comes with the first step";
+  EXPECT_FALSE(town_is_free());
+
+  follow_until_done(15);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(at(farm_slot) && at(guild_slot) && at(military_center_slot) && at(barracks_slot));
+  EXPECT_EQ(at(farm_slot)->name, "food_farm");
+  EXPECT_EQ(at(guild_slot)->name, "guild_of_miners");
+  EXPECT_EQ(at(military_center_slot)->name, "militarycenter");
+  EXPECT_EQ(at(barracks_slot)->name, "barracks");
+  EXPECT_EQ(at(1)->level, 2) << "the castle was upgraded, and boosted for free";
+  EXPECT_TRUE(me().profile.has_claimed(2)) << "the gift of the first castle upgrade";
+  player.wait(2'000);
+  EXPECT_EQ(on_server(11, 15), "99999");
+}
+
+TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {
+  player.wait(3'000);
+  for (int taps = 0; taps < 4; ++taps) follow_pointer();
+  ASSERT_EQ(tutorial().get_bit(11), 4);
+  EXPECT_EQ(on_server(11, 11), "4") << "the build was pushed";
+  player.wait(2'000);
+
+  player.restart();
+  player.sign_in();
+  player.wait(3'000);
+  EXPECT_EQ(tutorial().get_bit(11), 4);
+  follow_pointer();
+  player.wait(2'000);
+  EXPECT_EQ(tutorial().get_bit(11), TutorialCore::done);
+  EXPECT_EQ(tutorial().get_bit(12), 0);
+  EXPECT_EQ(std::ranges::count_if(game().CONFIG.buildings, [](const auto& each) { return each.second.slot == 21; }), 1);
+}
+
+TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {
+  player.wait(3'000);
+  ASSERT_TRUE(tutorial().GR_BTN);
+  player.tap(tutorial().GUI_BTN.rect_skip);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the question";
+  player.tap_text(game().TEXTS("army_msg.teleport", 2));
+  player.wait(2'000);
+
+  EXPECT_EQ(me().progress.tutorial, progress::skipped());
+  EXPECT_FALSE(tutorial().GR_BTN);
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_TRUE(town_is_free());
+  EXPECT_FALSE(at(farm_slot)) << "nothing was built for the player";
+}
+
+TEST_F(TownChapters, NoOnTheSkipQuestionLeavesTheStepAndTheLocks) {
+  player.wait(3'000);
+  player.tap(tutorial().GUI_BTN.rect_skip);
+  player.tap_text(game().TEXTS("army_msg.teleport", 3));
+  player.wait(1'000);
+  EXPECT_EQ(digits(11, 20), "0000000000");
+  EXPECT_FALSE(game().SCENES.get<svcMessage>().order_click.free()) << "boxes are locked again";
+  EXPECT_FALSE(town_is_free());
+  follow_pointer();
+  EXPECT_EQ(tutorial().get_bit(11), 1) << "the step goes on";
+}
+
+TEST_F(TownChapters, ABoxWithoutYesClosesAndTheWordsGoOnWithoutThePointer) {
+  player.wait(3'000);
+  follow_pointer();
+  follow_pointer();
+  ASSERT_EQ(tutorial().get_bit(11), 2);
+  // The stores are empty when the cost box comes again: it offers no yes.
+  game().SCENES.hide(Scene::MSG);
+  game().SCENES.hide(Scene::CREATE_BUILD);
+  for (auto& [key, amount] : game().CONFIG.res) amount = 0;
+  game().townTUTORIAL.check_events();
+  player.wait(3'000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::MSG)) << "the refusal goes at once";
+  EXPECT_TRUE(tutorial().showed);
+  EXPECT_FALSE(tutorial().GUI.fire);
+  EXPECT_TRUE(tutorial().GR_BTN && tutorial().GR_BTN->alpha() == 1) << "the way out is back";
+
+  player.tap(tutorial().GUI.bg->screen_bounds().center());
+  player.tap(tutorial().GUI.bg->screen_bounds().center());
+  player.wait(3'000);
+  EXPECT_EQ(tutorial().get_bit(11), 4);
+}
+
+TEST_F(TownChapters, ALogoutTakesTheStepTheSkipButtonAndTheLocksAway) {
+  player.wait(3'000);
+  follow_pointer();
+  await_ring();
+  ASSERT_TRUE(tutorial().showed);
+  game().libEXIT.start({});
+  player.wait(5'000);
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_FALSE(tutorial().GR_BTN);
+  EXPECT_TRUE(game().navigation.order_back.free());
+  EXPECT_TRUE(game().SCENES.get<svcMessage>().order_click.free());
+  player.wait(10'000);
+  EXPECT_FALSE(tutorial().showed) << "no wait of the chapter comes back";
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "data/texts.h"
+#include "drive/gallery.h"
+#include "drive/pupil.h"
+#include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
+#include "economy/svc_chest_break.h"
+#include "engine/scene/image.h"
+#include "engine/scene/sprite.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "town/view/svc_town.h"
+#include "tutorial/svc_tutorial.h"
+#include "tutorial/tutorial_core.h"
+
+namespace brisolt::drive {
+namespace {
+
+/// A step over the town: the words above, the hole and the ring on the castle's upgrade button, the skip button.
+void point_at_castle(Game& game) {
+  auto& tutorial = game.coreTUTORIAL;
+  game.SCENES.get<svcTown>().teleport_town({.id = 1});
+  const auto button = game.SCENES.control_bounds(Scene::TOWN, "build_1_img");
+  const Point at = button ? button->center() : Point{game.metrics.centerX, game.metrics.centerY};
+  tutorial.skip_tutorial();
+  tutorial.check_open_box();
+  tutorial.write_text(game.TEXTS("itutorial.new_tutorial"));
+  tutorial.create_capture_zone({.x = at.x, .y = at.y, .xScale = 1, .yScale = 1});
+  tutorial.create_fire_zone({{.x = at.x, .y = at.y}});
+  tutorial.create_arrow({{.x = at.x, .y = at.y}});
+}
+
+/// A new player who has just been given the hard chest, led through its chapter up to the step with that digit.
+void reach_chest_step(Client& player, int digit) {
+  pass_the_town_lessons(player);
+  Game& now = player.game();
+  auto& tutorial = now.coreTUTORIAL;
+  // On both sides, so that no reply takes it away again.
+  player.driver.server().realm().world.players.at(now.CONFIG.user_info.id).items.items[72] = 1;
+  now.CONFIG.items.items[72] = 1;
+  player.wait(4'000);
+  int taps = 0;
+  const auto tap_ring = [&] {
+    if (!tutorial.GUI.fire || ++taps > 8) throw std::runtime_error("the chest chapter shows no ring");
+    player.tap(tutorial.GUI.fire->screen_bounds().center());
+    player.wait(4'000);
+  };
+  while (tutorial.get_bit(10) < std::min(digit, 5)) tap_ring();
+  if (digit < 6) return;
+  // A dead end beside a way in.
+  const LockBoard& board = now.SCENES.get<svcChestBreak>().board();
+  for (const int column : {2, 3, 4}) {
+    for (const auto& [row, next] : {std::pair{4, column}, {5, column - 1}, {5, column + 1}}) {
+      if (!board.dead_end(row, next) || tutorial.get_bit(10) > 5) continue;
+      player.tap_node("pin_5_" + std::to_string(column));
+      player.tap_node("pin_" + std::to_string(row) + "_" + std::to_string(next));
+      player.wait(4'000);
+    }
+  }
+  while (tutorial.get_bit(10) < digit) tap_ring();
+}
+
+/// A new player who follows the pointer through the town's lessons, up to the step of that digit at that position,
+/// taking the cards that come on the way.
+void reach_town_step(Client& player, Game& game, int position, int digit) {
+  player.dismiss_greetings();
+  auto& tutorial = game.coreTUTORIAL;
+  const auto ring_is_shown = [&] { return tutorial.GUI.fire && tutorial.GUI.fire->alpha() > 0.9; };
+  const auto take_cards = [&] {
+    if (game.GIFT_LEVEL.showed()) player.tap_node("level_ok");
+    if (game.GIFT.showed()) player.tap_node("gift_ok");
+  };
+  const auto await_ring = [&] {
+    for (int waited = 0; waited < 20'000 && !ring_is_shown(); waited += 500) {
+      take_cards();
+      player.wait(500);
+    }
+    take_cards();
+    if (!ring_is_shown()) throw std::runtime_error("the town's lessons show no ring");
+  };
+  const auto reached = [&] {
+    for (int before = 11; before < position; ++before)
+      if (tutorial.get_bit(before) < TutorialCore::done) return false;
+    return tutorial.get_bit(position) >= digit;
+  };
+  for (int taps = 0; taps < 60 && !reached(); ++taps) {
+    await_ring();
+    player.tap(tutorial.GUI.fire->screen_bounds().center());
+    player.wait(1'000);
+  }
+  await_ring();
+  player.wait(3'000);  // The words are typed.
+}
+
+}  // namespace
+
+void gallery_tutorial(Gallery& gallery) {
+  for (const auto& [name, position, digit] : {std::tuple{"town_farm_slot", 11, 0},
+                                              {"town_farm_in_list", 11, 1},
+                                              {"town_farm_cost", 11, 2},
+                                              {"town_farm_yes", 11, 3},
+                                              {"town_farm_rising", 11, 4},
+                                              {"town_guild_slot", 12, 0},
+                                              {"town_guild_in_list", 12, 1},
+                                              {"town_guild_time", 12, 2},
+                                              {"town_guild_yes", 12, 3},
+                                              {"town_military_center_slot", 13, 0},
+                                              {"town_military_center_yes", 13, 2},
+                                              {"town_barracks_slot", 14, 0},
+                                              {"town_castle", 15, 0},
+                                              {"town_castle_upgrade", 15, 1},
+                                              {"town_castle_yes", 15, 2},
+                                              {"town_castle_gear", 15, 3}}) {
+    gallery.scene(name, {.from = From::first_load, .changes_state = true},
+                  [position, digit](Client& player, Game& game) { reach_town_step(player, game, position, digit); });
+  }
+
+  for (const auto& [name, digit] : {std::pair{"chest_items_button", 2},
+                                    {"chest_use_button", 3},
+                                    {"chest_first_pin", 4},
+                                    {"chest_dead_end", 6},
+                                    {"chest_damage", 7},
+                                    {"chest_way_back", 8}}) {
+    gallery.scene(name, {.from = From::first_load, .changes_state = true},
+                  [digit](Client& player, Game&) { reach_chest_step(player, digit); });
+  }
+  gallery.scene("step", {.changes_state = true}, [](Client& player, Game& game) {
+    point_at_castle(game);
+    player.wait(6'000);
+  });
+  gallery.scene("skip_confirmation", {.changes_state = true}, [](Client& player, Game& game) {
+    point_at_castle(game);
+    player.wait(1'500);
+    player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
+  });
+
+  gallery.scene("guide", [](Client&, Game& game) { game.SCENES.show(&svcTutorial::create); });
+  for (const char* article : {"t_town", "t_slots", "t_ruby_to_gold", "t_food_consumption", "t_alliance"}) {
+    gallery.scene(std::string("guide_") + article, [article](Client&, Game& game) {
+      game.SCENES.show(&svcTutorial::create_page, std::string(article));
+    });
+  }
+}
+
+}  // namespace brisolt::drive
