@@ -89,6 +89,8 @@ void declare_interface_widgets(Catalogue& catalogue) {
                     [](Canvas& canvas) { button(canvas, canvas.box(), {.color = face::slate}); });
   declare_icon(catalogue, "interface/btn_server.png", 128,
                {.glyph = "server-rack", .material = material::silver, .backing = Backing::disc});
+  declare_icon(catalogue, "interface/btn_debug.png", 128,
+               {.glyph = "spanner", .material = material::silver, .backing = Backing::disc});
   // Shown 0.38 times as large.
   declare_icon(catalogue, "interface/cmd.png", 200,
                {.glyph = "scroll-quill", .material = material::ivory, .backing = Backing::tile});
