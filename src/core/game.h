@@ -96,6 +96,8 @@ class Game {
   class libLogin& libLOGIN;
   class libGPGS& libGPGS;
   class libGoogle& GOOGLE;
+  class libADS& ADS;  ///< Neither is started by the game.
+  class libAdsBtn& ADS_BTN;
   class libAvatarManager& avatarMANAGER;
   class libAvatars& AVATARS;
 

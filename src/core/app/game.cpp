@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include "account/ads/lib_ads.h"
+#include "account/ads/lib_ads_btn.h"
 #include "account/lib_analytics.h"
 #include "account/lib_attribution_analytics.h"
 #include "account/lib_avatar_manager.h"
@@ -150,6 +152,8 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       libLOGIN(own<libLogin>(*this)),
       libGPGS(own<class libGPGS>(*this)),
       GOOGLE(own<libGoogle>(*this)),
+      ADS(own<libADS>(*this)),
+      ADS_BTN(own<libAdsBtn>(*this)),
       avatarMANAGER(own<libAvatarManager>(*this)),
       AVATARS(own<libAvatars>(*this)),
       libTOWN(own<libTown>(*this)),

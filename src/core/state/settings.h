@@ -23,7 +23,8 @@ struct Settings {
   std::string derivation_key;
   std::string derivation_vector;
   std::string google_client_id;
-  std::string vk_app_id;  ///< The game at the second social network.
+  std::string vk_app_id;    ///< The game at the second social network.
+  std::string ads_app_key;  ///< The game at the advertising service: 48 hexadecimal digits.
   std::string analytics_app_token;
   std::map<std::string, std::string> analytics_events;  ///< Event name to token.
 
@@ -79,6 +80,7 @@ struct Settings {
     field("derivation_vector", derivation_vector);
     field("google_client_id", google_client_id);
     field("vk_app_id", vk_app_id);
+    field("ads_app_key", ads_app_key);
     field("analytics_app_token", analytics_app_token);
     field("analytics_events", analytics_events);
     field("links", links);
