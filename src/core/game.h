@@ -69,6 +69,7 @@ class Game {
   class libAddLoad& libADDLOAD;
   class libExitGame& libEXIT;
   class libSkills& skills;
+  class svcDebug& debug_log;  ///< Shown only in a developer build.
 
   // The interface.
   class svcAnimation& libANIMATION;
@@ -86,12 +87,17 @@ class Game {
   class svcSystemMessages& SM;
   class svcTipsNewMsg& TIPS_NEW_MSG;
   class svcSalute& SALUTE;
+  class svcMsgStub& MSG_STUB;
 
   // The account.
   class libPushNotification& PUSH_NOTIFICATION;
+  class libAnalytics& ANALYTICS;
   class libAttributionAnalytics& ATTRIBUTION;
   class libLogin& libLOGIN;
   class libGPGS& libGPGS;
+  class libGoogle& GOOGLE;
+  class libADS& ADS;  ///< Neither is started by the game.
+  class libAdsBtn& ADS_BTN;
   class libAvatarManager& avatarMANAGER;
   class libAvatars& AVATARS;
 

@@ -1,3 +1,4 @@
+#include "account/lib_analytics.h"
 #include "account/lib_attribution_analytics.h"
 #include "account/lib_avatar_manager.h"
 #include "account/lib_avatars.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/image.h"
 #include "engine/scene/stage.h"
 #include "support/journey.h"
+#include "ui/boxes/svc_msg_stub.h"
 
 namespace brisolt {
 namespace {
@@ -57,6 +59,19 @@ TEST_F(DeviceServices, EveryLevelSharesOneEventToken) {
   for (const char* event : {"player_level_12", "player_login"}) game().ATTRIBUTION.trackEvent(event);
   EXPECT_THAT(player.device.record.event_tokens, ElementsAre("lvl123", "log123"));
   EXPECT_THAT(player.device.record.events, ElementsAre("player_level_12", "player_login"));
+}
+
+TEST_F(DeviceServices, TheSecondAnalyticsServiceAndTheMessageCheckTouchNothing) {
+  const auto drawn = game().engine.stage.root()->children().size();
+  bool linked = false;
+  game().ANALYTICS.send_event("player_login");
+  game().ANALYTICS.get_deferred_deep_link([&](const std::string&) { linked = true; });
+  game().MSG_STUB.check();
+  player.device.poll();
+  EXPECT_FALSE(linked);
+  EXPECT_THAT(player.device.record.events, IsEmpty());
+  EXPECT_THAT(player.sent(), IsEmpty());
+  EXPECT_EQ(game().engine.stage.root()->children().size(), drawn);
 }
 
 TEST_F(DeviceServices, PhotosAreAskedForInBatchesOfTen) {

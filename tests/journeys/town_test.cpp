@@ -1,9 +1,11 @@
 #include "core/app/lib_exit_game.h"
 #include "core/helpers/number_texts.h"
+#include "core/state/settings.h"
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/scene/text.h"
 #include "engine/widgets/button.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
@@ -375,6 +377,36 @@ TEST_F(Town, TheTaskInHandMarksItsFreeSlotsAndItsWorkshop) {
   EXPECT_FALSE(town().SLOTS.at(farm_slot).fire);
   EXPECT_TRUE(town().BUILDS.at(foundry_slot).gr->find("task_ring"));
   EXPECT_FALSE(town().BUILDS.at(guild_slot).gr->find("task_ring"));
+}
+
+}  // namespace
+}  // namespace brisolt
+
+namespace brisolt {
+namespace {
+
+class TownForDevelopers : public TownJourney {
+ protected:
+  TownForDevelopers()
+      : TownJourney({}, {.adjust = [](Settings& settings) {
+                      settings.show_numeric_slot = true;
+                      settings.show_click_area = true;
+                    }}) {}
+};
+
+TEST_F(TownJourney, APlayersTownHidesItsSlotNumbersAndTapZones) {
+  EXPECT_FALSE(town().GR->find("slot_number_24"));
+  EXPECT_EQ(town().GR->find("build_6")->color().a, 0);
+}
+
+TEST_F(TownForDevelopers, TheTownWritesItsSlotNumbersAndShowsItsTapZones) {
+  const auto number = town().GR->find("slot_number_24").as<Text>();
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->text(), "24");
+  EXPECT_EQ(number->screen_bounds().center(), town().SLOTS.at(24).img->screen_bounds().center());
+  EXPECT_NEAR(town().GR->find("build_6")->color().a, 0.2, 1e-9);
+  tap_slot(barracks_slot);
+  EXPECT_TRUE(town().GR->find("build_6_up"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace brisolt {
 /// A veteran in the town, with what the town's journeys keep doing.
 class TownJourney : public Journey {
  protected:
+  using Journey::Journey;
+
   // Slots of the veteran's town.
   static constexpr int castle_slot = 1, garden_slot = 3, barracks_slot = 6, stables_slot = 7, hospital_slot = 8,
                        military_center_slot = 12, foundry_slot = 14, guild_slot = 15, farm_slot = 19, free_field = 24;

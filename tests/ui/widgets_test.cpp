@@ -8,6 +8,7 @@
 #include "ui/kit/press.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_decor_fr.h"
+#include "ui/kit/svc_decor_fr2.h"
 #include "ui/kit/svc_dialog.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_scroll.h"
@@ -55,6 +56,24 @@ TEST_F(KitUnderANotch, TheFrameAndItsHeaderPictureBeginBelowTheInset) {
   EXPECT_NEAR(frame->find("icon")->screen_bounds().bottom, 190, 1e-6);
   EXPECT_EQ(frame->child(1)->screen_bounds(), (Bounds{0, 90, 1080, 1920}));
   EXPECT_EQ(frame->children().back()->screen_bounds(), (Bounds{0, 0, 1080, 90}));
+}
+
+TEST_F(KitUnderANotch, ThePlainFrameIsTheFrameOverItsBackgroundWithNarrowSeparatorsAndOutlivesItsHide) {
+  const auto bounds_of = [](const Handle<Group>& frame) {
+    std::vector<Bounds> all;
+    for (const auto& child : frame->children()) all.push_back(child->screen_bounds());
+    return all;
+  };
+  const auto plain_window = game().engine.stage.root()->add_group();
+  svcDecorFr2 plain(game());
+  const auto frame = plain.show({.gr = plain_window, .title = "Title", .sep = 400, .sep2 = 900});
+  const auto full = game().svcDecorFr.show({.gr = window, .title = "Title", .sep = 400, .sep2 = 900});
+  EXPECT_EQ(bounds_of(frame), bounds_of(full));
+  EXPECT_EQ(frame->children().size(), 6U);  // Title bar, title, background, two separators, the veil over the inset.
+
+  plain.hide();
+  EXPECT_TRUE(frame);
+  EXPECT_EQ(frame->children().size(), 6U);
 }
 
 TEST_F(Kit, ARowThatIsDraggedScrollsItsListWithoutActingOrStayingDim) {

@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "engine/base/random.h"
 #include "world/rules/lib_world.h"
+#include "world/rules/map_prefab.h"
 
 namespace brisolt {
 namespace {
@@ -30,6 +32,29 @@ class Grid : public testing::Test {
 
   const WorldGrid MAP;
 };
+
+TEST(GridVariants, AnEntryOfZeroOrBelowDrawsItsVariantInTheOrderOfLaying) {
+  // The interior block is named first in the table but laid after every edge block, so its draw comes second.
+  constexpr int interior_row = 5, interior_column = 7, top_column = 12;
+  WorldGrid::Variants asking = WorldGrid::world_variants();
+  asking[interior_row][interior_column] = 0;
+  asking[0][top_column] = -3;
+
+  const MapPrefab prefab = make_map_prefab();
+  Random chance(WorldGrid::kSeed);
+  WorldGrid::Variants drawn = WorldGrid::world_variants();
+  drawn[0][top_column] = chance.between(1, static_cast<int>(prefab.T.size()));
+  drawn[interior_row][interior_column] = chance.between(1, static_cast<int>(prefab.C.size()));
+
+  const WorldGrid random(asking);
+  const WorldGrid chosen(drawn);
+  int differing = 0;
+  for (int row = 1; row <= WorldGrid::height; ++row) {
+    for (int column = 1; column <= WorldGrid::width; ++column)
+      differing += random.cell(column, row) != chosen.cell(column, row);
+  }
+  EXPECT_EQ(differing, 0);
+}
 
 TEST_F(Grid, HoldsOnlyKnownTilesAndMostOfItIsFree) {
   std::set<int> tiles;

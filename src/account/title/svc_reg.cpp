@@ -4,6 +4,7 @@
 #include "account/reg_message.h"
 #include "account/rules/session_start.h"
 #include "account/title/title_scenery.h"
+#include "core/developer/svc_debug_list.h"
 #include "core/game.h"
 #include "core/helpers/plain_texts.h"
 #include "core/lib_player.h"
@@ -12,6 +13,7 @@
 #include "core/state/settings.h"
 #include "data/texts.h"
 #include "engine/engine.h"
+#include "engine/scene/group.h"
 #include "engine/widgets/system_dialogs.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
@@ -42,7 +44,17 @@ void svcReg::show() {
   draw_email_row();
   draw_buttons(game.TEXTS("reg.btn_reg"), 0.78, [this] { reg_new(); });
   add_server_button(game, GR);
+  draw_debug_button();
   add_fog(game, GR);
+}
+
+void svcReg::draw_debug_button() {
+  if (!game.settings.is_debug) return;
+  const double inset = _H * 0.04;
+  const auto button =
+      GR->add_image("interface/btn_debug.png",
+                    {.x = SAFE_X + inset, .y = SAFE_Y + inset, .fit_height = _H * 0.045, .name = "btn_debug"});
+  on_touch_down(button, [this] { game.SCENES.show<svcDebugList>(); });
 }
 
 void svcReg::draw_email_row() {

@@ -27,6 +27,8 @@ class svcReg final : public CredentialForm {
   };
 
   void draw_email_row();
+  /// Only a developer build has it.
+  void draw_debug_button();
   void show_email(bool shown);
   void reg_new();
   void send(const Entry& entry);

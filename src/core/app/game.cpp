@@ -1,16 +1,21 @@
 #include "core/game.h"
 
+#include "account/ads/lib_ads.h"
+#include "account/ads/lib_ads_btn.h"
+#include "account/lib_analytics.h"
 #include "account/lib_attribution_analytics.h"
 #include "account/lib_avatar_manager.h"
 #include "account/lib_avatars.h"
 #include "account/lib_gpgs.h"
 #include "account/lib_login.h"
 #include "account/lib_push_notification.h"
+#include "account/social/lib_google.h"
 #include "chat/svc_new_chat.h"
 #include "core/app/lib_add_load.h"
 #include "core/app/lib_connect.h"
 #include "core/app/lib_exit_game.h"
 #include "core/app/lib_navigation.h"
+#include "core/developer/svc_debug.h"
 #include "core/lib_files.h"
 #include "core/lib_platform_info.h"
 #include "core/lib_player.h"
@@ -47,6 +52,7 @@
 #include "tutorial/map_tutorial.h"
 #include "tutorial/town_tutorial.h"
 #include "tutorial/tutorial_core.h"
+#include "ui/boxes/svc_msg_stub.h"
 #include "ui/boxes/svc_salute.h"
 #include "ui/boxes/svc_tips_new_msg.h"
 #include "ui/boxes/svc_win_lose.h"
@@ -123,6 +129,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       libADDLOAD(own<libAddLoad>(*this)),
       libEXIT(own<libExitGame>(*this)),
       skills(own<libSkills>(*this)),
+      debug_log(own<svcDebug>(*this)),
       libANIMATION(own<svcAnimation>(*this)),
       ui(own<svcUI>(*this)),
       sound(own<svcSound>(*this)),
@@ -138,10 +145,15 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       SM(own<svcSystemMessages>(*this)),
       TIPS_NEW_MSG(own<svcTipsNewMsg>(*this)),
       SALUTE(own<svcSalute>(*this)),
+      MSG_STUB(own<svcMsgStub>(*this)),
       PUSH_NOTIFICATION(own<libPushNotification>(*this)),
+      ANALYTICS(own<libAnalytics>(*this)),
       ATTRIBUTION(own<libAttributionAnalytics>(*this)),
       libLOGIN(own<libLogin>(*this)),
       libGPGS(own<class libGPGS>(*this)),
+      GOOGLE(own<libGoogle>(*this)),
+      ADS(own<libADS>(*this)),
+      ADS_BTN(own<libAdsBtn>(*this)),
       avatarMANAGER(own<libAvatarManager>(*this)),
       AVATARS(own<libAvatars>(*this)),
       libTOWN(own<libTown>(*this)),

@@ -2,6 +2,7 @@
 
 #include "account/lib_push_notification.h"
 #include "account/title/svc_start.h"
+#include "core/developer/svc_debug.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -64,6 +65,7 @@ void start_up(Game& game) {
   if (const auto notification = game.engine.device.notifications().launched_by()) {
     game.PUSH_NOTIFICATION.listener(*notification);
   }
+  if (game.settings.debug_log) game.debug_log.new_();
   initServer(game);
 }
 

@@ -23,6 +23,8 @@ struct Settings {
   std::string derivation_key;
   std::string derivation_vector;
   std::string google_client_id;
+  std::string vk_app_id;    ///< The game at the second social network.
+  std::string ads_app_key;  ///< The game at the advertising service: 48 hexadecimal digits.
   std::string analytics_app_token;
   std::map<std::string, std::string> analytics_events;  ///< Event name to token.
 
@@ -60,6 +62,12 @@ struct Settings {
   bool IS_LAZY_LOAD = false;
   bool PERSIAN_SIMULATION = false;
 
+  // For developers. A player's build leaves them off.
+  bool is_debug = false;           ///< The registration form shows the developers' list of screens.
+  bool debug_log = false;          ///< The developers' console is on the screen from the start.
+  bool show_numeric_slot = false;  ///< The town writes each slot's number on it.
+  bool show_click_area = false;    ///< The town shows its buildings' tap zones.
+
   void fields(auto& field) {
     field("server_list_host", server_list_host);
     field("port", port);
@@ -71,6 +79,8 @@ struct Settings {
     field("derivation_key", derivation_key);
     field("derivation_vector", derivation_vector);
     field("google_client_id", google_client_id);
+    field("vk_app_id", vk_app_id);
+    field("ads_app_key", ads_app_key);
     field("analytics_app_token", analytics_app_token);
     field("analytics_events", analytics_events);
     field("links", links);
@@ -91,6 +101,10 @@ struct Settings {
     field("IS_PRINT_REQUEST", IS_PRINT_REQUEST);
     field("IS_LAZY_LOAD", IS_LAZY_LOAD);
     field("PERSIAN_SIMULATION", PERSIAN_SIMULATION);
+    field("is_debug", is_debug);
+    field("debug_log", debug_log);
+    field("show_numeric_slot", show_numeric_slot);
+    field("show_click_area", show_click_area);
   }
 };
 

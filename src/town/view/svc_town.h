@@ -29,6 +29,7 @@ class svcTown final : public Screen {
   struct DrawnSlot {
     Handle<Image> img;  ///< It stays in place, hidden, under a building.
     Handle<Sprite> fire;
+    Handle<Text> number;  ///< Only for developers.
   };
 
   explicit svcTown(Game& owner);

@@ -4,12 +4,14 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
+#include "core/state/settings.h"
 #include "data/db_tasks.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
+#include "engine/scene/text.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/town_places.h"
 #include "town/rules/town_regulation.h"
@@ -56,6 +58,7 @@ void svcTown::draw_slot(int slot) {
   if (const auto old = SLOTS.extract(slot)) {
     old.mapped().img->remove();
     old.mapped().fire->remove();
+    old.mapped().number->remove();
   }
   const SlotRow* row = game.REFERENCE.slots.get(slot);
   if (!row) return;
@@ -69,6 +72,10 @@ void svcTown::draw_slot(int slot) {
                                        .y = at.y,
                                        .scale = slot_picture_scale(row->category, row->id) * scale_main,
                                        .name = fmt::format("slot_{}", slot)});
+  if (game.settings.show_numeric_slot) {
+    drawn.number = slots_layer_->add_text(std::to_string(slot), {.size = _H * 0.03, .color = white},
+                                          {.x = at.x, .y = at.y, .name = fmt::format("slot_number_{}", slot)});
+  }
   if (!is_open) return;
 
   on_map_tap(drawn.img, [this, slot] {

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/state/settings.h"
 #include "data/texts.h"
 #include "engine/widgets/button.h"
 #include "town/rules/building_kinds.h"
@@ -89,7 +90,8 @@ void TownBuilding::draw_tap_zone(const StateView& view) {
   const ClickArea area = view.p_click_area.value_or(ClickArea{.width = 1, .height = 1});
   const Size picture{img->shown_width(), img->shown_height()};
   const auto zone =
-      gr->add_rect({area.width * picture.width, area.height * picture.height}, {.fill = transparent},
+      gr->add_rect({area.width * picture.width, area.height * picture.height},
+                   {.fill = game.settings.show_click_area ? rgb(0xFF0000, 0.2) : transparent},
                    {.x = area.x * picture.width, .y = area.y * picture.height, .name = fmt::format("build_{}", slot_)});
   auto& town = game.SCENES.get<svcTown>();
   town.on_map_tap(zone, [&town, slot = slot_] { town.select_slot(slot); });

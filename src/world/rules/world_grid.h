@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,8 +17,19 @@ class WorldGrid {
   /// Added to the tile number of a cell under a fort or a big mine.
   static constexpr int kCovered = 1000;
 
-  /// Builds the whole grid.
-  WorldGrid();
+  static constexpr int kBlockColumns = width / kBlockSize;
+  static constexpr int kBlockRows = height / kBlockSize;
+  static constexpr std::uint64_t kSeed = 294753618;
+  /// The variant of each block, by block row and column. An entry of 0 or below asks for a variant drawn at random.
+  using Variants = std::array<std::array<int, kBlockColumns>, kBlockRows>;
+
+  /// The world's own table of variants, which names every block.
+  static Variants world_variants();
+
+  /// Builds the whole grid. The random draws, where the table asks for any, come from a source seeded with `kSeed`
+  /// in the order in which the blocks are laid: the top and then the bottom block of each column, the left and then
+  /// the right block of each row, then the interior column by column.
+  explicit WorldGrid(const Variants& variants = world_variants());
 
   static constexpr bool contains(int column, int row) {
     return column >= 1 && column <= width && row >= 1 && row <= height;

@@ -4,6 +4,7 @@
 
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
+#include "server/durations.h"
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
 #include "server/players/vip.h"
@@ -61,6 +62,17 @@ Bonuses bonuses_of(const Realm& realm, const Player& player) {
   return all;
 }
 
+/// Rubies for a watched video, once in half an hour, as the client counts it.
+JsonObject reward_video(Call& call, Player& player) {
+  constexpr Amount rubies = 5;
+  constexpr Millis wait = 30 * minute;
+  const Millis now = call.realm.now();
+  if (now < player.next_ads_reward) return refusal();
+  player.res["ruby"] += rubies;
+  player.next_ads_reward = now + wait;
+  return success().set("resources", player.res);
+}
+
 }  // namespace
 
 void add_player_handlers(Routes& routes) {
@@ -76,6 +88,7 @@ void add_player_handlers(Routes& routes) {
             [](Call&, Player&) { return success().set("config", vip_grants()).set("lvl_map", vip_thresholds()); });
   routes.on(cgi.avatars.set, set_photo);
   routes.on(cgi.avatars.get, get_photos);
+  routes.on(cgi.users.get_ruby_ads, reward_video);
 }
 
 }  // namespace brisolt::server

@@ -179,6 +179,7 @@ struct Player {
   std::vector<ScoutEvent> scout_events;
   Statistic statistic;
   EventProgress events;
+  Millis next_ads_reward = 0;  ///< From when a watched video earns rubies again.
 
   /// The neighbours that the server plays have no account.
   bool is_bot() const { return account.did.empty(); }
@@ -211,6 +212,7 @@ struct Player {
     field("scout_events", scout_events);
     field("statistic", statistic);
     field("events", events);
+    field("next_ads_reward", next_ads_reward);
   }
 };
 

@@ -52,6 +52,10 @@ void declare_account_sign_in(Catalogue& catalogue) {
   catalogue.picture("interface/login_background.png", 1000, 1560, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.color = 0x283448, .rim_width = 12, .radius = 26, .ornate = true});
   });
+  // The desktop's e-mail box of a social sign-in: 0.9 of the screen wide and 0.08 of its height.
+  catalogue.picture("interface/msg_box_2.png", 972, 154, [](Canvas& canvas) {
+    plate(canvas, canvas.box(), {.color = 0x283448, .rim_width = 8, .radius = 18, .ornate = true});
+  });
   // 0.85 of the screen wide and half as high as it.
   catalogue.picture("interface/msg_box_large.png", 918, 960, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.surface = Surface::parchment, .rim_width = 14, .radius = 24, .ornate = true});

@@ -73,6 +73,14 @@ void declare_interface_widgets(Catalogue& catalogue) {
     emboss(canvas, cross_sign(canvas.box().scaled(0.42).moved({0, -2})), material::ivory, {.shadow = 2});
   });
 
+  // The advertising stand-in's plain close mark, shown 3 % of the screen's height.
+  catalogue.picture("interface/btn_close_ads.png", 64, 64, [](Canvas& canvas) {
+    const Box box = canvas.box();
+    canvas.fill(circle(box.center(), box.w / 2 - 2), Color{0x3a3a3a, 0.85});
+    canvas.stroke(segment(box.at(0.32, 0.32), box.at(0.68, 0.68)), palette::white, 6);
+    canvas.stroke(segment(box.at(0.68, 0.32), box.at(0.32, 0.68)), palette::white, 6);
+  });
+
   // Shown 0.86 times as large, with a handle of 96.
   catalogue.picture("interface/strip_slide.png", 1026, 80, slider_track);
   catalogue.picture("interface/slider.png", 96, 96, [](Canvas& canvas) {
@@ -89,6 +97,8 @@ void declare_interface_widgets(Catalogue& catalogue) {
                     [](Canvas& canvas) { button(canvas, canvas.box(), {.color = face::slate}); });
   declare_icon(catalogue, "interface/btn_server.png", 128,
                {.glyph = "server-rack", .material = material::silver, .backing = Backing::disc});
+  declare_icon(catalogue, "interface/btn_debug.png", 128,
+               {.glyph = "spanner", .material = material::silver, .backing = Backing::disc});
   // Shown 0.38 times as large.
   declare_icon(catalogue, "interface/cmd.png", 200,
                {.glyph = "scroll-quill", .material = material::ivory, .backing = Backing::tile});

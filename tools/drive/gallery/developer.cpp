@@ -1,0 +1,75 @@
+#include "account/ads/lib_ads.h"
+#include "account/ads/lib_ads_btn.h"
+#include "account/lib_crash_mail.h"
+#include "account/social/email_form.h"
+#include "core/developer/svc_debug.h"
+#include "core/developer/svc_debug_list.h"
+#include "core/developer/test_sound.h"
+#include "core/state/config.h"
+#include "drive/gallery.h"
+#include "engine/device/recording_device.h"
+
+namespace brisolt::drive {
+
+void gallery_developer(Gallery& gallery) {
+  gallery.scene("launcher", {.from = From::empty_stage}, [](Client&, Game& game) { game.SCENES.show<svcDebugList>(); });
+  gallery.scene("console", {.from = From::empty_stage, .changes_state = true}, [](Client&, Game& game) {
+    game.debug_log.new_();
+    game.debug_log.visible_log(true);
+  });
+  gallery.scene("social_email_form", {.from = From::title}, [](Client&, Game& game) { show_email_form(game, {}); });
+  for (const bool sent : {true, false}) {
+    gallery.scene(sent ? "crash_mailed" : "crash_not_mailed", {.changes_state = true},
+                  [sent](Client& player, Game& game) {
+                    player.device.answers.mail_is_sent = sent;
+                    libCrashMail(game).error_handler("error", "trace");
+                    player.wait(1000);
+                  });
+  }
+  // The rewarded video's button over the town, waiting, ready, and ready before an advertisement has come.
+  gallery.scene("ads_button_waiting", {.changes_state = true}, [](Client&, Game& game) {
+    game.CONFIG.ads = game.now() + 754;
+    game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));
+  });
+  for (const bool loaded : {true, false}) {
+    gallery.scene(loaded ? "ads_button_ready" : "ads_button_loading", {.changes_state = true},
+                  [loaded](Client& player, Game& game) {
+                    player.device.answers.has_ads = loaded;
+                    game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));
+                    game.CONFIG.ads = game.now();
+                    game.ADS_BTN.work_btn();
+                  });
+  }
+  // The stand-in's video as it plays and once it has played, and the box that claims the reward.
+  gallery.scene("ads_video", {.changes_state = true}, [](Client& player, Game& game) {
+    game.ADS.init();
+    game.ADS.show_rewarded_video({});
+    player.wait(1200);
+  });
+  gallery.scene("ads_video_played", {.changes_state = true}, [](Client& player, Game& game) {
+    game.ADS.init();
+    game.ADS.show_rewarded_video({});
+    player.wait(3200);
+  });
+  gallery.scene("ads_interstitial", {.changes_state = true}, [](Client&, Game& game) {
+    game.ADS.init();
+    game.ADS.show_interstitial({});
+  });
+  gallery.scene("ads_banner", {.changes_state = true}, [](Client&, Game& game) {
+    game.ADS.init();
+    game.ADS.show_banner();
+  });
+  gallery.scene("ads_reward", {.changes_state = true}, [](Client& player, Game& game) {
+    game.ADS.init();
+    game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));
+    game.CONFIG.ads = game.now();
+    game.ADS_BTN.work_btn();
+    player.tap_node("ads_touch");
+    player.wait(3200);
+    player.tap_node("ads_close");
+    player.wait(500);
+  });
+  gallery.scene("sound_test", {.from = From::empty_stage}, [](Client&, Game& game) { testSound(game).show(); });
+}
+
+}  // namespace brisolt::drive
