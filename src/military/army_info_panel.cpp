@@ -56,9 +56,15 @@ void ArmyInfoPanel::build(bool with_armies) {
   parts = {};
   GUI = {};
 
-  // A tap beside the panel leaves, unless the tutorial holds `skip` while it points there; then it is silent too.
-  on_press(game, add_backdrop(0.5, false),
-           {.action = [this] { back(); }, .enabled = [this] { return skip.free(); }, .pressed_alpha = 1, .slop = 1});
+  // A tap beside the panel leaves, unless the tutorial holds `skip` while it points there; then it is silent too. A
+  // group's window leaves as soon as the finger comes down.
+  const auto veil = add_backdrop(0.5, false);
+  if (with_armies) {
+    press_at_touch(veil, [this] { back(); });
+  } else {
+    on_press(game, veil,
+             {.action = [this] { back(); }, .enabled = [this] { return skip.free(); }, .pressed_alpha = 1, .slop = 1});
+  }
   // As wide as 0.8 of the screen, or on a tablet as high as 0.7 of it.
   const double shown_width = IS_IPAD ? _H * 0.7 * panel_size.width / panel_size.height : _W * 0.8;
   const Pane window = Pane::window(game, GR, panel_size, shown_width);
