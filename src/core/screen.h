@@ -18,6 +18,8 @@ class Screen : public Component {
   bool showed() const { return opening().alive(); }
   /// What the back key does while this screen is on top: it closes, unless the screen has a way out of its own.
   virtual void back() { close(); }
+  /// What the hardware back key does: the same as `back`, but for a screen that the key may leave past its own locks.
+  virtual void back_key() { back(); }
   /// Alive until this opening ends. A reply that may come late asks it before drawing.
   Lifetime opening() const { return scope.lifetime(); }
 

@@ -56,15 +56,18 @@ void ArmyInfoPanel::build(bool with_armies) {
   parts = {};
   GUI = {};
 
-  // A tap beside the panel leaves, unless the tutorial holds `skip` while it points there.
-  on_press(game, add_backdrop(0.5, false),
-           {.action =
-                [this] {
-                  if (skip.free()) back();
-                },
-            .pressed_alpha = 1,
-            .slop = 1});
-  const Pane window = Pane::window(game, GR, panel_size, IS_IPAD ? std::optional<double>() : std::optional(_W * 0.8));
+  // A tap beside the panel leaves, unless the tutorial holds `skip` while it points there; then it is silent too. A
+  // group's window leaves as soon as the finger comes down.
+  const auto veil = add_backdrop(0.5, false);
+  if (with_armies) {
+    press_at_touch(veil, [this] { back(); });
+  } else {
+    on_press(game, veil,
+             {.action = [this] { back(); }, .enabled = [this] { return skip.free(); }, .pressed_alpha = 1, .slop = 1});
+  }
+  // As wide as 0.8 of the screen, or on a tablet as high as 0.7 of it.
+  const double shown_width = IS_IPAD ? _H * 0.7 * panel_size.width / panel_size.height : _W * 0.8;
+  const Pane window = Pane::window(game, GR, panel_size, shown_width);
   GUI.main_background = window.image("interface/army/_new_army_info_pnl.jpg",
                                      {.width = panel_size.width, .height = panel_size.height, .name = "panel"});
   GUI.main_background->swallow_touches();
@@ -111,21 +114,32 @@ void ArmyInfoPanel::select_tab(Tab tab) {
 
 void ArmyInfoPanel::loaded() {
   refresh();
+  // Over every other screen, but under a toast that is still shown: a formation change is told by one.
   GR->to_front();
+  if (game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
 }
 
 void ArmyInfoPanel::refresh() {
   parts.list->remove();
   parts.apply->remove();
+  parts.no_scroll->remove();
   parts.formations.clear();
   if (!GUI.main_background) return;
 
   const Pane window(game, GUI.main_background->parent());
+  // A load bar of its own stands above the list and does not scroll with it.
+  const auto pinned = cur_tab == Tab::backpack ? pinned_load() : std::nullopt;
+  const double top = pinned ? list_top + load_bar_height : list_top;
+  if (pinned) {
+    const Pane fixed = window.part({.x = list_x, .y = list_top});
+    parts.no_scroll = fixed.group;
+    load_bar(fixed, 0, pinned->first, pinned->second);
+  }
   parts.list = game.scrollView.create({.gr = window.group,
                                        .width = list_width,
-                                       .height = list_bottom - list_top,
+                                       .height = list_bottom - top,
                                        .x = window.mirrored({.x = list_x}).x,
-                                       .y = (list_top + list_bottom) / 2,
+                                       .y = (top + list_bottom) / 2,
                                        .friction = 0.6,
                                        .bounce = true});
   parts.list->set_name("army_list");
@@ -211,7 +225,7 @@ double ArmyInfoPanel::unit_card(const Pane& list, double y, bool right, UnitId u
 }
 
 double ArmyInfoPanel::load_bar(const Pane& list, double y, Amount load, Amount capacity) {
-  constexpr double height = 110;
+  constexpr double height = load_bar_height;
   const double width = list_width - 60;
   const Pane bar = list.part({.y = y + 40});
   bar.rect({width, 44}, {.fill = rgb(0x15181f), .stroke = grey(0.55), .stroke_width = 3, .corner_radius = 10});

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/army.h"
@@ -59,6 +60,9 @@ class ArmyInfoPanel : public Window {
   double unit_row(const Pane& list, double y, UnitId unit, Amount count, Amount wounded);
   double unit_card(const Pane& list, double y, bool right, UnitId unit, Amount count, Amount wounded);
   double load_bar(const Pane& list, double y, Amount load, Amount capacity);
+  static constexpr double load_bar_height = 110;
+  /// The load and the capacity of a bar that stands above the backpack's list, for a window that has one.
+  virtual std::optional<std::pair<Amount, Amount>> pinned_load() const { return std::nullopt; }
   double backpack_rows(const Pane& list, double y, const Resources& back_pack);
   double formation_cards(const Pane& list, double y, std::size_t index);
   double army_stripe(const Pane& list, double y, const ArmyCard& card, const Action& dismiss);
@@ -83,6 +87,7 @@ class ArmyInfoPanel : public Window {
   };
   struct {
     Handle<ScrollView> list;
+    Handle<Group> no_scroll;
     Handle<Button> apply;
     Handle<ShadowedText> power;
     Handle<ShadowedText> units;

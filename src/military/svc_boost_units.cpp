@@ -15,6 +15,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "economy/svc_store.h"
 #include "engine/widgets/button.h"
+#include "military/boost_panel.h"
 #include "military/rules/recruiting.h"
 #include "town/lib_town.h"
 #include "town/rules/building_times.h"
@@ -29,11 +30,8 @@
 namespace brisolt {
 namespace {
 
-constexpr Size panel_size{1000, 1560};
-constexpr Size list_size{940, 965};
-constexpr double row_height = 164;
-constexpr double bar_base_width = 580;
-constexpr double full_bar_width = bar_base_width * 0.82;
+using boost_panel::list_size;
+using boost_panel::panel_size;
 constexpr auto dark_bar = "interface/boost_units/dark_bar.png";
 
 }  // namespace
@@ -78,57 +76,32 @@ void svcBoostUnits::draw_header(const Pane& window) {
                {.x = column, .y = -525, .size = 38, .color = colors::gold, .room = 560});
   window.label(game.TEXTS("boost_units.time_left"), {.x = column, .y = -440, .size = 34, .room = 560});
 
-  const Pane progress = window.part({.x = column, .y = -370});
-  progress.image("interface/boost_units/progress_base.png", {.width = bar_base_width, .height = 76});
-  GUI.bar = progress.group->add_image("interface/parade/replace_units_progress_line2.png",
-                                      {.x = -full_bar_width / 2, .height = 44, .anchor = anchor::left});
-  GUI.time = progress.label("00:00:00", {.y = -2});
-
-  window.image(dark_bar, {.y = -258, .width = list_size.width, .height = 56});
-  window.label("--------", {.y = -262, .color = colors::gold});
+  GUI.progress = boost_panel::add_progress(window, column);
 }
 
 void svcBoostUnits::refresh() {
   GUI.list->remove();
-  GUI.list = game.scrollView.create({.gr = GUI.panel,
-                                     .width = list_size.width,
-                                     .height = list_size.height,
-                                     .x = 0,
-                                     .y = 260,
-                                     .friction = 0.6,
-                                     .bounce = false});
-  RowList rows(GUI.list, 10);
-  for (const SpeedUp& speed_up : unit_speed_ups) draw_row(Pane(game, rows.add_row(row_height)), speed_up);
+  GUI.list = boost_panel::add_list(game, GUI.panel);
+  RowList rows(GUI.list, boost_panel::row_gap);
+  for (const SpeedUp& speed_up : unit_speed_ups) {
+    const std::string item = db_items().of(speed_up.item);
+    boost_panel::draw_row(game, Pane(game, rows.add_row(boost_panel::row_height)),
+                          {.item = item,
+                           .left = fake_inventory.of(speed_up.item),
+                           .texts = "boost_units",
+                           .button = "btn_" + item,
+                           .background = "bg_" + item,
+                           .icon = "icon_" + item,
+                           .use =
+                               [this, item] {
+                                 if (order_click.free()) start_boost(item);
+                               },
+                           .buy =
+                               [this] {
+                                 if (order_click.free()) open_store();
+                               }});
+  }
   GUI.list->scroll_to({0, scroll_position});
-}
-
-void svcBoostUnits::draw_row(const Pane& row, const SpeedUp& speed_up) {
-  const std::string item = db_items().of(speed_up.item);
-  const Amount left = fake_inventory.of(speed_up.item);
-  const bool has_one = left > 0;
-
-  row.image(dark_bar, {.width = list_size.width, .height = row_height, .name = "bg_" + item});
-  row.image("items/" + item + ".png", {.x = -385, .fit_height = 132, .name = "icon_" + item});
-  row.paragraph(game.TEXTS.find("inventory", item + "_desc").value_or("no_data"),
-                {.x = -50, .y = -26, .size = 32, .room = 500, .align = Align::left}, 88);
-  const auto you = row.label(game.TEXTS("boost_units.you"),
-                             {.x = -300, .y = 46, .size = 32, .color = colors::gold, .align = Align::left});
-  row.label(std::to_string(std::max<Amount>(left, 0)),
-            {.x = -288 + you->width(), .y = 46, .color = has_one ? white : shortage_red, .align = Align::left});
-
-  const auto act = [this, item, has_one] {
-    if (!order_click.free()) return;
-    if (!has_one) return open_store();
-    start_boost(item);
-  };
-  row.group->add<Button>({.picture = "interface/tasks/tasks_button.png",
-                          .pressed_picture = "interface/tasks/tasks_button_hit.png",
-                          .size = Size{244, 92},
-                          .label = game.TEXTS("boost_units", has_one ? "use" : "buy"),
-                          .label_style = {.size = 36, .color = has_one ? white : colors::yellow},
-                          .on_press = [this] { game.sound.click(); },
-                          .on_release = act},
-                         row.mirrored({.x = 335, .name = "btn_" + item}));
 }
 
 void svcBoostUnits::start_boost(const std::string& item_key) {
@@ -162,8 +135,7 @@ bool svcBoostUnits::update() {
     close();
     return false;
   }
-  GUI.bar->set_width(full_bar_width * progress.share_done());
-  GUI.time->set_text(time2str(progress.left()));
+  GUI.progress.show(progress.share_done(), progress.left());
   return true;
 }
 

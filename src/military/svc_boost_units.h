@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/state/building.h"
+#include "military/boost_panel.h"
 #include "ui/kit/pane.h"
 #include "ui/kit/window.h"
 
@@ -28,7 +29,6 @@ class svcBoostUnits final : public Window {
 
   void draw_header(const Pane& window);
   void refresh();
-  void draw_row(const Pane& row, const SpeedUp& speed_up);
   void open_store();
   /// False once it has closed the window.
   bool update();
@@ -42,8 +42,7 @@ class svcBoostUnits final : public Window {
 
   struct {
     Handle<Group> panel;
-    Handle<Image> bar;
-    Handle<ShadowedText> time;
+    boost_panel::Progress progress;
     Handle<ScrollView> list;
   } GUI;
 };

@@ -29,7 +29,8 @@ constexpr Size panel_size{1000, 1560};
 constexpr Size list_size{920, 540};
 constexpr double parade_y = -395;
 constexpr double army_y = 225;
-constexpr double line_height = 250;
+constexpr double line_share = 0.175;  ///< Of the screen's height, a line of three icons.
+constexpr double army_extra_share = 0.05;
 constexpr double icon_size = 190;
 constexpr Millis hold_time = 300;
 constexpr double bar_base_width = 580;
@@ -125,6 +126,14 @@ void svcExchangeUnits::hide() {
   parade.clear();
   army.clear();
   params = {};
+  // A reload that a move asked for may still come: with nothing drawn, it draws nothing and asks for no army.
+  parts = {};
+  GUI = {};
+}
+
+double svcExchangeUnits::screen_share(double share) const {
+  const double scale = window_.group ? window_.group->scale().x : 1;
+  return _H * share / (scale > 0 ? scale : 1);
 }
 
 void svcExchangeUnits::draw_tabs(const Pane& window) {
@@ -161,6 +170,7 @@ void svcExchangeUnits::draw_list(const Handle<ScrollView>& view, const UnitCount
   view->content()->clear();
   const auto rows = get_info(game.REFERENCE, units);
   const double column = list_size.width / 3;
+  const double line_height = screen_share(line_share);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& [unit, count] = rows[i];
     const Pane cell(game, view->content()->add_group({.x = column * (static_cast<double>(i % 3) + 0.5),
@@ -192,9 +202,15 @@ void svcExchangeUnits::check_tab(const std::string& tab, bool quiet) {
     pictures.second->set_visible(key != tab);
   }
   select_tab = tab;
-  // What was shown belongs to another army, and nothing may be dropped until this one's state is known.
+  // What was shown belongs to another army, and nothing may be dropped until this one's state is known. Until then the
+  // bar reads as for an empty army at home.
   home_ = false;
   parts.army->content()->clear();
+  parts.cnt_army->set_text("0");
+  parts.dev->set_text("/");
+  parts.cnt_army->set_visible(true);
+  parts.total_army->set_visible(true);
+  parts.bar->set_width(0);
   const Army* record = game.CONFIG.arms.at_position(tab_army());
   if (!army.get(tab_army()) || !record) return update_army(ArmyState::WALK);
   game.sockets.client.getArmy(record->id);
@@ -216,7 +232,9 @@ void svcExchangeUnits::update_army(ArmyState state, std::optional<Id> id) {
   }
   parts.dev->set_text("/");
   refresh();
-  if (const UnitCounts* units = army.get(tab_army())) draw_list(parts.army, *units, select_tab, 60);
+  if (const UnitCounts* units = army.get(tab_army())) {
+    draw_list(parts.army, *units, select_tab, screen_share(army_extra_share));
+  }
   parts.army->scroll_to({0, 0});
 }
 

@@ -72,6 +72,10 @@ class svcExchangeUnits final : public Window {
   };
 
   void hide() override;
+  /// The back key leaves even while the tutorial keeps the window from being left by its controls.
+  void back_key() override { close(); }
+  /// A share of the screen's height, in the panel's own units.
+  double screen_share(double share) const;
   void draw_tabs(const Pane& window);
   void draw_bar(const Pane& window);
   void draw_list(const Handle<ScrollView>& view, const UnitCounts& units, const std::string& from, double extra);

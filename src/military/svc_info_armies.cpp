@@ -1,5 +1,7 @@
 #include "military/svc_info_armies.h"
 
+#include <utility>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -13,10 +15,14 @@
 
 namespace brisolt {
 
-void svcInfoArmies::show() {
+void svcInfoArmies::show(const Params& params) {
+  params_ = params;
   build(false);
   select_tab(Tab::personnel);
+  call(params_.enter);
 }
+
+void svcInfoArmies::hide() { call(std::exchange(params_, {}).exit); }
 
 Amount svcInfoArmies::get_max() const {
   const Building* centre = game.CONFIG.buildings.named(kinds::militarycenter);
@@ -63,13 +69,16 @@ void svcInfoArmies::draw_personnel(const Pane& list) {
   }
 }
 
-void svcInfoArmies::draw_backpack(const Pane& list) {
-  if (army_list.empty()) return;
+std::optional<std::pair<Amount, Amount>> svcInfoArmies::pinned_load() const {
+  if (army_list.empty()) return std::nullopt;
   const Army& army = army_list.front().army;
   const Amount load = backpack_load(Weights::army, army.backPack);
-  double y = 10;
-  y += load_bar(list, y, load, army.freeBackPack.value_or(0) + load) + 10;
-  backpack_rows(list, y, army.backPack);
+  return std::pair{load, army.freeBackPack.value_or(0) + load};
+}
+
+void svcInfoArmies::draw_backpack(const Pane& list) {
+  if (army_list.empty()) return;
+  backpack_rows(list, 10, army_list.front().army.backPack);
 }
 
 }  // namespace brisolt

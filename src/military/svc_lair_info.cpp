@@ -53,7 +53,7 @@ void svcLairInfo::refresh(const Reply& info_lair) {
   window.label(game.TEXTS("builds.lair"),
                {.y = -440, .size = 50, .color = colors::gold, .room = 700, .font = font_title});
   window.label(game.TEXTS("svc_tutorial.t_descript"), {.x = -380, .y = -345, .size = 36, .align = Align::left});
-  window.label(game.TEXTS("_lvl.capt") + " " + std::to_string(info_lair.value<int>("level")),
+  window.label(game.TEXTS("_lvl.capt") + " " + info_lair.json["level"].text().value_or(""),
                {.x = 380, .y = -345, .size = 36, .color = colors::gold, .align = Align::right});
 
   const auto description = game.scrollView.create(

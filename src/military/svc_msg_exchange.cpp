@@ -37,7 +37,12 @@ void svcMsgExchange::show() {
   capacity = exchange.capacity();
   load = exchange.army_load();
 
-  const Pane window = open_dialog({.size = box_size});
+  // Any touch on the dim area leaves at once, whatever its phase.
+  add_backdrop(0.5, false)->on_touch([this](const Touch&) {
+    if (order_click.free()) back();
+    return true;
+  });
+  const Pane window = Pane::window(game, GR, box_size);
   GUI.bg = window.image("interface/msg_box_large.png", {.width = box_size.width, .height = box_size.height});
   GUI.bg->swallow_touches();
   window.image(params.icon, {.y = -box_size.height / 2 - 40, .width = 200, .height = 200});
@@ -59,11 +64,14 @@ void svcMsgExchange::show() {
       const auto button = window.image(
           std::string("interface/arrow_") + arrow + ".png",
           {.x = -sign * 105.0, .y = y, .width = 64, .height = 104, .name = fmt::format("{}_{}", arrow, step)});
-      on_hold(game, button, [this, by = sign * step] {
-        if (!order_click.free()) return false;
-        refresh(by);
-        return true;
-      });
+      // The first repeat comes 850 ms after the press, the next ones every 50 ms.
+      on_hold(
+          game, button,
+          [this, by = sign * step] {
+            refresh(by);
+            return true;
+          },
+          50, [this] { return order_click.free(); }, 850);
     }
   }
 
@@ -101,7 +109,7 @@ void svcMsgExchange::check_btn(std::optional<bool> value) {
   GUI.accept->set_visible(shown);
   GUI.accept->set_enabled(shown);
   parts.cancel->set_x((shown ? button_x : 0) * (GUI.accept->x() < 0 ? 1 : -1));
-  if (value && !shown) game.MINI_TIPS.show(game.TEXTS("obj_exchange_units.capacity"));
+  if (value && !shown) toast(game, game.TEXTS("obj_exchange_units.capacity"));
 }
 
 void svcMsgExchange::check_capacity() {

@@ -37,9 +37,13 @@ void svcNpcInfo::show(const Params& params) {
   const int level = params.level > highest_level ? 1 : params.level;
   if (!game.CONFIG.cur_power || *game.CONFIG.cur_power <= 0) game.CONFIG.cur_power = 1;
 
-  const Pane window = open_dialog({.size = panel_size});
+  // The veil and the close button leave as soon as a finger comes down, silently.
+  press_at_touch(
+      add_backdrop(0.5, false), [this] { back(); }, "");
+  const Pane window = Pane::window(game, GR, panel_size);
   window.image("interface/mobs_info.png", {.width = panel_size.width, .height = panel_size.height})->swallow_touches();
-  add_close_button(window, {395, -425}, "interface/mobs_info_close.png");
+  press_at_touch(
+      window.image("interface/mobs_info_close.png", {.x = 395, .y = -425, .name = "close"}), [this] { back(); }, "");
 
   const double left = -panel_size.width / 2 + 50;
   const auto power = static_cast<Amount>(std::floor(static_cast<double>(params.power) * shown_power));
@@ -57,7 +61,8 @@ void svcNpcInfo::show(const Params& params) {
   std::string name = game.TEXTS("npc", std::to_string(kind));
   const bool several_lines = name.find('\n') != std::string::npos;
   std::ranges::replace(name, '\n', ' ');
-  const double name_size = several_lines ? 46 : 50;
+  // 0.024 of the screen's height, or 0.022 for a name of several lines.
+  const double name_size = Pane::design_height * (several_lines ? 0.022 : 0.024);
   window.label(name, {.x = left, .y = -260, .size = name_size, .room = 560, .align = Align::left, .font = font_title});
   window.label(game.TEXTS("_lvl.capt") + " " + std::to_string(level), {.x = panel_size.width / 2 - 50,
                                                                        .y = -260,

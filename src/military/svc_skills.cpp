@@ -154,14 +154,17 @@ void svcSkills::draw_tree() {
     const auto level = content->add<ShadowedText>(
         {.text = fmt::format("{}/{}", points.value, points.key), .style = {.font = font_dig, .size = _H * 0.02}},
         {.x = at.x, .y = at.y + icon * 0.62});
+    // Only a skill that is not selected yet grows and clicks when pressed.
     press(picture, {.action = [this, id] { select_skill(id); },
                     .enabled = [] { return true; },
-                    .sound = "ui/click.mp3",
+                    .sound = "",
                     .pressed_alpha = 1,
                     .on_look =
-                        [picture, level](bool pressed) {
+                        [this, id, picture, level](bool pressed) {
+                          const bool grows = pressed && id != state().cur_skill;
+                          if (grows) game.sound.click();
                           for (const Handle<>& node : {Handle<>(picture), Handle<>(level)}) {
-                            node->set_scale(pressed ? Scale{1.1, 1.1} : Scale{1, 1});
+                            node->set_scale(grows ? Scale{1.1, 1.1} : Scale{1, 1});
                           }
                         }});
     parts.icons.emplace_back(id, picture);

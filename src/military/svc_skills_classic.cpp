@@ -44,7 +44,7 @@ void svcSkillsClassic::show(const Skills& record) {
   hide();
   skills = record;
   cur_tab = SkillTab::army;
-  GR = game.SCENES.layer(Layer::screens)->add_group({.name = "SKILLS_CLASSIC"});
+  GR = registry_.layer(Layer::screens)->add_group({.name = "SKILLS_CLASSIC"});
   add_veil(game, GR, 1);
   GR->add_image("skills/background.jpg", {.x = centerX, .y = centerY, .width = FULL_W, .height = FULL_H})
       ->swallow_touches();

@@ -10,12 +10,14 @@
 namespace brisolt {
 
 class Button;
+class libScenes;
 
-/// The older skills window, with two small trees at fixed places. The registry does not know it, and nothing in the
-/// game opens it; it keeps the record that it is given to itself.
+/// The older skills window, with two small trees at fixed places. The game's registry does not know it, and nothing in
+/// the game opens it: it draws into the layers of a registry of its own, and keeps the record that it is given to
+/// itself.
 class svcSkillsClassic final : public Component {
  public:
-  using Component::Component;
+  svcSkillsClassic(Game& owner, const libScenes& registry) : Component(owner), registry_(registry) {}
 
   void show(const Skills& record);
   void hide();
@@ -27,6 +29,7 @@ class svcSkillsClassic final : public Component {
   void select_skill(const std::string& id);
   void learn(const std::string& id);
 
+  const libScenes& registry_;
   Skills skills;
   SkillTab cur_tab = SkillTab::army;
   std::string cur_skill;

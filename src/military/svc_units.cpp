@@ -18,11 +18,11 @@
 #include "data/unit_catalogue.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/widgets/button.h"
+#include "military/amount_bar.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/window_parts.h"
 #include "tutorial/svc_tutorial.h"
-#include "ui/kit/hold.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
@@ -36,19 +36,10 @@ namespace {
 constexpr Size frame_size{960, 1632};
 constexpr Size canvas_size{880, 600};
 constexpr double canvas_y = -335;
-constexpr double bar_width = 820;
 constexpr Millis slide_time = 300;
-constexpr Millis step_period = 60;
 constexpr double swipe_distance = 50;
 constexpr Color plenty_green = rgb(0x7cf05a);
 constexpr Color busy_gold = rgb(0xffd556);
-
-/// The order box's step fields, across the bar from left to right, as shares of its width.
-struct StepField {
-  Amount step;
-  double at;
-};
-constexpr StepField step_fields[] = {{-100, 0.1}, {-10, 0.26}, {10, 0.74}, {100, 0.9}};
 
 /// Whether the stock falls short of the cost as the two are shown: "100G+" stands for 1e11 on both sides.
 bool falls_short(Amount stock, Amount cost) { return ci_detransform(ci_norm(stock)) < ci_detransform(ci_norm(cost)); }
@@ -80,13 +71,16 @@ void svcUnits::show(const Params& params) {
   parts = {};
   GUI = {};
 
-  window_ = open_dialog({.size = frame_size});
+  // The veil, the close button and the arrows act as soon as a finger comes down; only the veil and the arrows click.
+  press_at_touch(add_backdrop(0.5, false), [this] { back(); });
+  window_ = Pane::window(game, GR, frame_size);
   GUI.bg = window_.image("interface/guild/frame_guild.jpg",
                          {.width = frame_size.width, .height = frame_size.height, .name = "bg"});
   GUI.bg->swallow_touches();
   window_.label(game.TEXTS("town_obj.capt", p.name),
                 {.y = -762, .size = 50, .color = colors::gold, .room = 720, .font = font_title});
-  add_close_button(window_, {428, -764}, "interface/army/close.png");
+  press_at_touch(
+      window_.image("interface/army/close.png", {.x = 428, .y = -764, .name = "close"}), [this] { back(); }, "");
 
   draw_panel(window_);
   draw_figures(window_);
@@ -127,7 +121,7 @@ void svcUnits::draw_panel(const Pane& window) {
   GUI.prev = window.image("interface/arrow_left.png", {.x = -400, .y = canvas_y, .name = "prev"});
   GUI.next = window.image("interface/arrow_right.png", {.x = 400, .y = canvas_y, .name = "next"});
   for (const auto& [arrow, way] : {std::pair{GUI.prev, Turn::prev}, {GUI.next, Turn::next}}) {
-    press(arrow, {.action = [this, way = way] { turn_unit(way); }});
+    press_at_touch(arrow, [this, way = way] { turn_unit(way); });
   }
 
   parts.note = window.label("", {.y = -12, .size = 34, .color = shortage_red, .room = 880});
@@ -194,32 +188,19 @@ Handle<Image> svcUnits::draw_tooltip_icon(const Pane& pane, const std::string& p
 void svcUnits::draw_order_box(const Pane& window) {
   const Pane box = window.part({.y = 392});
   parts.order_box = box.group;
-  box.image("interface/order_units_bar.png", {.width = bar_width, .height = 124});
-  for (const StepField& field : step_fields) {
-    const auto button = box.rect({bar_width * 0.16 - 12, 96}, {.fill = transparent},
-                                 {.x = bar_width * (field.at - 0.5), .name = fmt::format("step_{}", field.step)});
-    on_hold(
-        game, button, [this, by = field.step] { return step(by); }, step_period);
-  }
   GUI.text_box =
-      game.INPUT_TEXT.create({.id = "units_count",
-                              .gr = box.group,
-                              .text = "0",
-                              .x = 0,
-                              .y = 0,
-                              .width = bar_width * 0.3,
-                              .height = 90,
-                              .align = Align::center,
-                              .font = font_dig,
-                              .size = 50,
-                              .color = white,
-                              .inputType = Keyboard::number,
-                              .max_symbols = 4,
-                              .on_closed = [this, opening = opening()] {
-                                if (!opening.alive()) return;
-                                GUI.text_box->set_text(std::to_string(typed_amount(typed(), largest_order(school))));
-                                update_res();
-                              }});
+      add_amount_bar(game, box,
+                     {.picture = "interface/order_units_bar.png",
+                      .input_id = "units_count",
+                      .step_name = "step_",
+                      .step = [this](Amount by) { return step(by); },
+                      .enabled = [this] { return order_click.free(); },
+                      .on_closed =
+                          [this, opening = opening()] {
+                            if (!opening.alive()) return;
+                            GUI.text_box->set_text(std::to_string(typed_amount(typed(), largest_order(school))));
+                            update_res();
+                          }});
 
   const Pane time = window.part({.y = 520});
   parts.time_row = time.group;
@@ -287,6 +268,8 @@ void svcUnits::select_unit(double w1, double w2) {
   GUI.recruit->set_enabled(open);
   parts.time_row->set_visible(open && !busy());
   parts.order_box->set_visible(open);
+  // Each unit's order begins at nothing.
+  GUI.text_box->set_text("0");
   parts.note->set_text_color(open ? busy_gold : shortage_red);
   parts.note->set_text(open ? ""
                             : game.TEXTS("obj_recruting_units.requied") + std::to_string(entry->unit.min_buildLevel) +

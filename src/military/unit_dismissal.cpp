@@ -12,10 +12,10 @@
 #include "data/texts.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
+#include "military/amount_bar.h"
 #include "military/rules/recruiting.h"
 #include "military/svc_units.h"
 #include "town/windows/window_parts.h"
-#include "ui/kit/hold.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
@@ -29,14 +29,6 @@ namespace brisolt {
 namespace {
 
 constexpr Size part_size{880, 300};
-constexpr double bar_width = 820;
-constexpr Millis step_period = 60;
-
-struct StepField {
-  Amount step;
-  double at;
-};
-constexpr StepField step_fields[] = {{-100, 0.1}, {-10, 0.26}, {10, 0.74}, {100, 0.9}};
 
 }  // namespace
 
@@ -73,41 +65,25 @@ void UnitDismissal::show_dismiss(const UnitRow& unit, Amount count) {
   }
 
   const Pane bar = panel.part({.y = -100});
-  bar.image("interface/dismiss/dismiss_bar.png", {.width = bar_width, .height = 124});
-  for (const StepField& field : step_fields) {
-    const auto button =
-        bar.rect({bar_width * 0.16 - 12, 96}, {.fill = transparent},
-                 {.x = bar_width * (field.at - 0.5), .name = fmt::format("dismiss_step_{}", field.step)});
-    on_hold(
-        game, button,
-        [this, by = field.step] {
-          if (!screen_.order_click.free()) return false;
-          const Amount before = amount();
-          const Amount after = step_amount(before, by, largest_);
-          field_->set_text(std::to_string(after));
-          update_res_dimiss();
-          return after != before;
-        },
-        step_period);
-  }
-  field_ = game.INPUT_TEXT.create({.id = "dismiss_count",
-                                   .gr = bar.group,
-                                   .text = "0",
-                                   .x = 0,
-                                   .y = 0,
-                                   .width = bar_width * 0.3,
-                                   .height = 90,
-                                   .align = Align::center,
-                                   .font = font_dig,
-                                   .size = 50,
-                                   .color = white,
-                                   .inputType = Keyboard::number,
-                                   .max_symbols = 4,
-                                   .on_closed = [this, open = scope_.lifetime()] {
-                                     if (!open.alive()) return;
-                                     field_->set_text(std::to_string(std::min(amount(), largest_)));
-                                     update_res_dimiss();
-                                   }});
+  field_ = add_amount_bar(game, bar,
+                          {.picture = "interface/dismiss/dismiss_bar.png",
+                           .input_id = "dismiss_count",
+                           .step_name = "dismiss_step_",
+                           .step =
+                               [this](Amount by) {
+                                 const Amount before = amount();
+                                 const Amount after = step_amount(before, by, largest_);
+                                 field_->set_text(std::to_string(after));
+                                 update_res_dimiss();
+                                 return after != before;
+                               },
+                           .enabled = [this] { return screen_.order_click.free(); },
+                           .on_closed =
+                               [this, open = scope_.lifetime()] {
+                                 if (!open.alive()) return;
+                                 field_->set_text(std::to_string(std::min(amount(), largest_)));
+                                 update_res_dimiss();
+                               }});
 
   const auto add_button = [&](const std::string& name, const std::string& picture, const std::string& pressed, double x,
                               Action action) {
@@ -125,7 +101,7 @@ void UnitDismissal::show_dismiss(const UnitRow& unit, Amount count) {
   };
   add_button("cancel", "interface/tasks/tasks_button.png", "interface/tasks/tasks_button_hit.png", -170,
              [this] { hide_dismiss(); });
-  add_button("dismiss", "interface/dismiss/btn_dismiss.png", "interface/dismiss/btn_dismiss_hit.png", 170,
+  add_button("dismiss", "interface/dismiss/btn_dismiss.png", "interface/tasks/tasks_button_hit.png", 170,
              [this] { dismiss(); });
 }
 
@@ -145,7 +121,7 @@ void UnitDismissal::update_res_dimiss() {
 void UnitDismissal::dismiss() {
   Game& game = screen_.game;
   const auto quantity = amount_to_send(field_->text(), largest_);
-  if (!quantity) return game.MINI_TIPS.show(game.TEXTS("dismiss.err"));
+  if (!quantity) return toast(game, game.TEXTS("dismiss.err"));
 
   auto request = game.cgi.units.deleteUnits;
   request.body["unit"] = unit_.id;

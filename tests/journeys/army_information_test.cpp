@@ -1,8 +1,13 @@
+#include <algorithm>
+
+#include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "engine/scene/group.h"
 #include "military/svc_info_armies.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/town_journey.h"
+#include "ui/kit/svc_mini_tips.h"
 
 namespace brisolt {
 namespace {
@@ -40,7 +45,12 @@ TEST_F(ArmyInformation, TheFormationIsChangedAndLoadedAgain) {
   player.tap_node("formation_2");
   player.tap_node("apply");
   EXPECT_EQ(field_army(1).formation, 2);
+  player.wait(300);
   EXPECT_TRUE(player.shows_key("obj_info_armies.form.cmp"));
+  const auto stack = game().SCENES.layer(Layer::screens)->children();
+  const auto place = [&](const Handle<>& node) { return std::ranges::find(stack, node) - stack.begin(); };
+  EXPECT_GT(place(game().MINI_TIPS.GR), place(game().SCENES.get<svcInfoArmies>().GR))
+      << "the toast stays over the window that has loaded again";
   EXPECT_FALSE(player.shows_key("obj_info_armies.form.btn"));
 }
 

@@ -1,6 +1,8 @@
 #include "core/state/config.h"
 #include "core/state/options.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/scene/group.h"
+#include "engine/widgets/scroll_view.h"
 #include "military/reports/lib_battle_reports.h"
 #include "military/reports/svc_battle_events.h"
 #include "military/reports/svc_total_report.h"
@@ -85,6 +87,29 @@ TEST_F(BattleReports, TheSyncStoresWhatWasMissedOnceAndDropsMisfiledFights) {
   EXPECT_TRUE(reports().activity[0].not_read);
 }
 
+TEST_F(BattleReports, TheSyncKeepsAStoredTimeAndSavesWhatItAddsToTheActivity) {
+  // A report whose result tells no time took it from the clock when it came.
+  player.push(fmt::format(R"({{"action":"battle_at_city","success":1,"you_win":false,
+      "data":{{"result":"{{\"typeaction\":3,\"id\":50,\"nik\":\"Raider\",\"nik_b\":\"Keeper\"}}",
+      "winner":77,"looser":{}}}}})",
+                          game().CONFIG.user_info.id));
+  ASSERT_EQ(reports().battles.size(), 1);
+  const Seconds came = reports().battles[0].time;
+  player.wait(5000);
+
+  player.wire.reply("users.get_events", R"({"success":1,"battles":[
+      {"id":51,"type":1,"date":1,"winner":5,"looser":-3,"content":"{\"typeaction\":1,\"id\":51,\"kind\":7}"}]})");
+  player.push(R"({"action":"update_reports"})");
+  EXPECT_EQ(reports().battles[0].time, came);
+  ASSERT_EQ(reports().activity.size(), 1);
+
+  player.restart();
+  player.sign_in();
+  ASSERT_EQ(reports().activity.size(), 1) << "kept across the restart";
+  EXPECT_EQ(reports().activity[0].id, 51);
+  EXPECT_EQ(game().REPORTS.not_read_oper(), 1);
+}
+
 }  // namespace
 }  // namespace brisolt
 
@@ -122,6 +147,9 @@ TEST_F(ReportLists, DrawingAListKeepsTheNewestHundredAndReadsThem) {
   open("activity");
 
   EXPECT_EQ(reports().activity.size(), 100);
+  EXPECT_LT(game().SCENES.control(Scene::BATTLE_EVENTS, "report_list").as<ScrollView>()->content()->children().size(),
+            12)
+      << "only the rows in view are drawn";
   EXPECT_EQ(game().REPORTS.not_read_oper(), 0);
   EXPECT_EQ(game().REPORTS.not_read_server(), 1);
   EXPECT_TRUE(player.shows_picture("interface/npc_lvl/42.png"));

@@ -1,4 +1,6 @@
+#include "core/helpers/number_texts.h"
 #include "core/state/config.h"
+#include "data/texts.h"
 #include "military/svc_lair_info.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -45,6 +47,14 @@ TEST_F(LairInformation, AfterAFailureTheWindowClosesAndOpensAgain) {
   }
   open();
   EXPECT_TRUE(player.shows_key("lairs.loot_chances"));
+}
+
+TEST_F(LairInformation, TheLevelAndTheAmountsAreShownAsTheServerWritesThem) {
+  player.wire.reply("lair.info", R"({"success":1,"level":"7","loot":{"rss":{"gold":"15000","wood":2500}}})");
+  open();
+  EXPECT_TRUE(player.shows(game().TEXTS("_lvl.capt") + " 7"));
+  EXPECT_TRUE(player.shows(ci_norm(15000)));
+  EXPECT_TRUE(player.shows("2500"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "military/svc_boost_units.h"
@@ -10,6 +11,7 @@
 #include "town/lib_town.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/text_input.h"
+#include "ui/svc_sound.h"
 
 namespace brisolt {
 namespace {
@@ -164,6 +166,29 @@ TEST_F(Recruiting, ALateDismissalLeavesAnotherUnitsFigure) {
   player.wait(3000);
   EXPECT_EQ(config().units.of(unit), 15);
   EXPECT_EQ(screen().at_home(), 7);
+}
+
+TEST_F(Recruiting, EachUnitsOrderBeginsAtNothingAndAHeldWindowKeepsStill) {
+  open_barracks();
+  const UnitId first = shown();
+  player.tap_node("step_10");
+  EXPECT_EQ(amount(), "10");
+  player.tap_node("next");
+  player.wait(600);
+  player.tap_node("prev");
+  player.wait(600);
+  EXPECT_EQ(amount(), "0");
+
+  Audio& audio = game().engine.audio;
+  const auto held = screen().order_click.hold();
+  for (const char* control : {"step_10", "next", "close"}) {
+    game().sound.stop_all();
+    player.tap_node(control);
+    EXPECT_EQ(audio.playing(static_cast<int>(Channel::sound)), "") << control;
+  }
+  EXPECT_EQ(amount(), "0");
+  EXPECT_EQ(shown(), first) << "the carousel did not turn";
+  EXPECT_TRUE(player.is_open(Scene::RECRUIT_UNITS));
 }
 
 TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {

@@ -1,5 +1,7 @@
+#include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/scene/group.h"
 #include "engine/widgets/button.h"
 #include "military/svc_skills.h"
 #include "military/svc_skills_classic.h"
@@ -61,11 +63,14 @@ TEST_F(SkillTrees, ARefusalShowsItsToastAndTheTabsKeepTheirPlace) {
 }
 
 TEST_F(SkillTrees, TheOlderWindowKeepsItsRecordToItself) {
-  svcSkillsClassic classic(game());
+  const std::size_t screens_before = game().SCENES.layer(Layer::screens)->children().size();
+  const libScenes own(game());
+  svcSkillsClassic classic(game(), own);
   const Skills before = game().CONFIG.skills;
   classic.show(before);
   player.tap_node("skill_archerAttack");
   EXPECT_FALSE(game().SCENES.control(Scene::SKILLS, "learn")) << "not the live window";
+  EXPECT_EQ(game().SCENES.layer(Layer::screens)->children().size(), screens_before) << "nor in its layer";
   player.tap_node("skill_infantryDefence2");
   player.tap_node("learn");
   player.wait(600);

@@ -11,6 +11,9 @@
 namespace brisolt {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class Transfer : public TownJourney {
  protected:
   static constexpr UnitId recruit = 1;
@@ -99,6 +102,41 @@ TEST_F(Transfer, UnitsGoBackToTheParade) {
   player.wait(1500);
   EXPECT_EQ(config().units.of(3), at_home + in_army);
   EXPECT_EQ(game().LOG.events.back().result, "move_to_parade");
+}
+
+TEST_F(Transfer, AReloadThatComesAfterClosingAsksForNoArmy) {
+  open();
+  player.long_drag(centre_of("parade_1"), army_list(), 500);
+  ASSERT_TRUE(player.is_open(Scene::MSG_EXCHANGE));
+  player.wire.delay("users.getArmies", 2000);
+  player.tap_node("accept");
+  player.wait(300);
+  player.tap_node("close");
+  player.sent();
+  player.wait(3000);
+  EXPECT_THAT(player.sent(), Not(Contains("getArmy"))) << "asking would move the map's view";
+}
+
+TEST_F(Transfer, TheBackKeyLeavesWhereTheControlsMayNot) {
+  open();
+  {
+    const auto held = screen().order_exit.hold();
+    player.tap_node("close");
+    player.tap({5, 5});
+    EXPECT_TRUE(player.is_open(Scene::EXCHANGE_UNITS));
+    player.back();
+    EXPECT_FALSE(player.is_open(Scene::EXCHANGE_UNITS));
+  }
+}
+
+TEST_F(Transfer, ATabShowsNoFiguresOfTheArmyBeforeIt) {
+  open();
+  ASSERT_GT(screen().army_load(), 0);
+  screen().check_tab("army2", true);
+  EXPECT_FALSE(screen().army_home());
+  EXPECT_FALSE(player.shows(std::to_string(field_army(1).chunk.total())));
+  player.wait(1500);
+  EXPECT_TRUE(screen().army_home());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(Scouts, TurnsTheirTimersIntoMomentsOnce) {
   EXPECT_TRUE(convert(Json::parse("{}"), 5).scouts.empty());
   EXPECT_TRUE(convert(Json(), 5).scouts.empty());
   EXPECT_TRUE(convert(Json::parse(R"({"fake_scout": 0})"), 5).fake_scout);
+  EXPECT_TRUE(convert(Json::parse(R"({"fake_scout": null})"), 5).fake_scout) << "present, whatever it holds";
 }
 
 TEST(Scouts, GoRoundTheSkills) {

@@ -47,7 +47,7 @@ void libNavigation::go_back() {
   } else if (scenes.top() == Scene::WORLD) {
     scenes.get<svcDownPanel>().inTown();
   } else if (const auto top = scenes.top()) {
-    scenes.screen(*top).back();
+    scenes.screen(*top).back_key();
   }
 }
 

@@ -15,7 +15,7 @@ constexpr Millis fade_time = 300;
 
 Pane CastlePanel::open_panel(const std::string& picture, Size size) {
   leaving_ = false;
-  const Pane panel = open_dialog({.size = size, .shown_width = _W * (IS_IPAD ? 0.7 : 0.9), .veil = 0.3});
+  const Pane panel = open_dialog({.size = size, .shown_width = FULL_W * (IS_IPAD ? 0.7 : 0.9), .veil = 0.3});
   panel.image(picture, {.width = size.width, .height = size.height})->swallow_touches();
   GR->set_alpha(0);
   scope.tween(GR, {.time = fade_time, .alpha = 1});

@@ -20,10 +20,10 @@
 #include "military/reports/rules/report_rows.h"
 #include "military/reports/svc_total_report.h"
 #include "ui/boxes/svc_message.h"
+#include "ui/kit/lazy_rows.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/pane.h"
-#include "ui/kit/row_list.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/veil.h"
@@ -77,7 +77,11 @@ void svcBattleEvents::show(const Params& params) {
   draw_list();
 }
 
-void svcBattleEvents::hide() { game.SCENES.get<svcMails>().refresh(); }
+void svcBattleEvents::hide() {
+  rows_.reset();
+  shown_.clear();
+  game.SCENES.get<svcMails>().refresh();
+}
 
 void svcBattleEvents::refresh() {
   if (showed()) draw_list();
@@ -105,46 +109,52 @@ void svcBattleEvents::draw_list() {
   game.DATA.save();
   game.DATA.save_options();
 
+  // Each row is drawn from a copy of its report, newest first: the list may be synced, drawn again or cleared while a
+  // popup of it is open. Only the rows in view are drawn.
+  shown_.assign(listed.rbegin(), listed.rend());
+  rows_.reset();
   list_area_->clear();
   const double top = SAFE_Y + _H * 0.09;
   const double height = _H * 0.81;
   const auto view = game.scrollView.create(
       {.gr = list_area_, .width = _W * 0.96, .height = height, .x = centerX, .y = top + height / 2});
-  RowList rows(view, _H * 0.006);
+  view->set_name("report_list");
   const double scale = std::min(_W * 0.94 / row_width, _H / 1920 * 1.05);
   const double row_height = (battles_shown_ ? battle_row_height : activity_row_height) * scale;
+  rows_ = std::make_unique<LazyRows>(view, row_height + _H * 0.006, shown_.size(),
+                                     [this, scale](const Handle<Group>& place, std::size_t index) {
+                                       draw_row(Pane(game, place->add_group({.scale = scale})), shown_[index]);
+                                     });
+}
 
-  // Each row holds a copy of its report: the list may be drawn again, or cleared, while a popup of it is open.
-  for (auto report = listed.rbegin(); report != listed.rend(); ++report) {
-    const Pane row(game, rows.add_row(row_height)->add_group({.scale = scale}));
-    badges_ = 0;
-    extras_ = 0;
-    const ReportKind kind = report->result.typeaction;
-    if (battles_shown_) {
-      if (kind == ReportKind::lost_wounded || report->type == ReportKind::lost_wounded) {
-        row.image("interface/mail/bg_simple_msg.jpg", {.width = row_width, .height = battle_row_height});
-        draw_lost_wounded(row, *report);
-      } else if (names_both_sides(report->result)) {
-        row.image("interface/mail/bg_simple_msg.jpg", {.width = row_width, .height = battle_row_height});
-        draw_battle(row, *report);
-      } else {
-        continue;
-      }
+void svcBattleEvents::draw_row(const Pane& row, const BattleReport& report) {
+  badges_ = 0;
+  extras_ = 0;
+  const ReportKind kind = report.result.typeaction;
+  if (battles_shown_) {
+    if (kind == ReportKind::lost_wounded || report.type == ReportKind::lost_wounded) {
+      row.image("interface/mail/bg_simple_msg.jpg", {.width = row_width, .height = battle_row_height});
+      draw_lost_wounded(row, report);
+    } else if (names_both_sides(report.result)) {
+      row.image("interface/mail/bg_simple_msg.jpg", {.width = row_width, .height = battle_row_height});
+      draw_battle(row, report);
     } else {
-      row.image("interface/mail/pve_mainbar.png", {.width = row_width, .height = activity_row_height});
-      if (kind == ReportKind::npc_fight || kind == ReportKind::raid_boss) draw_fight(row, *report);
-      if (kind == ReportKind::mine) draw_mine(row, *report);
-      if (kind == ReportKind::lair_loot) draw_lair_loot(row, *report);
+      return;  // Its place stays empty.
     }
-    if (report->time != 0) {
-      const double top_edge = -(battles_shown_ ? battle_row_height : activity_row_height) / 2;
-      row.ink(passed_time(game.TEXTS, report->time, game.engine.clock.wall_seconds()),
-              {.x = row_width / 2 - 30,
-               .y = top_edge + 34,
-               .size = 28,
-               .color = battles_shown_ ? ink : colors::gold,
-               .align = Align::right});
-    }
+  } else {
+    row.image("interface/mail/pve_mainbar.png", {.width = row_width, .height = activity_row_height});
+    if (kind == ReportKind::npc_fight || kind == ReportKind::raid_boss) draw_fight(row, report);
+    if (kind == ReportKind::mine) draw_mine(row, report);
+    if (kind == ReportKind::lair_loot) draw_lair_loot(row, report);
+  }
+  if (report.time != 0) {
+    const double top_edge = -(battles_shown_ ? battle_row_height : activity_row_height) / 2;
+    row.ink(passed_time(game.TEXTS, report.time, game.engine.clock.wall_seconds()),
+            {.x = row_width / 2 - 30,
+             .y = top_edge + 34,
+             .size = 28,
+             .color = battles_shown_ ? ink : colors::gold,
+             .align = Align::right});
   }
 }
 
@@ -282,11 +292,7 @@ void svcBattleEvents::draw_lair_loot(const Pane& row, const BattleReport& report
   row.image(fmt::format("interface/npc_lvl/{}.png", shown_level(result)), {.x = -275, .y = -40, .fit_height = 70});
 
   if (result.exp > 0) add_badge(row, "interface/exp.png", result.exp);
-  const Resources resources = result.resources;
-  for (const auto& [resource, amount] : resources) {
-    add_badge(row, "raw/" + resource + ".png", amount, false,
-              [this, resources] { ReportPopups(game, scope, GR).resources(resources); });
-  }
+  for (const auto& [resource, amount] : result.resources) add_badge(row, "raw/" + resource + ".png", amount);
   for (const auto& [item, count] : result.items) add_extra(row, "items/" + item + ".png", std::to_string(count));
 }
 

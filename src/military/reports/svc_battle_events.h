@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/state/battle_report.h"
+#include "ui/kit/lazy_rows.h"
 #include "ui/kit/window.h"
 
 namespace brisolt {
@@ -29,6 +32,7 @@ class svcBattleEvents final : public Window {
   void hide() override;
   std::vector<BattleReport>& reports() const;
   void draw_list();
+  void draw_row(const Pane& row, const BattleReport& report);
   void ask_to_clear();
 
   // The rows, each in the pixels of a row 1016 wide.
@@ -46,6 +50,8 @@ class svcBattleEvents final : public Window {
   bool battles_shown_ = true;
   std::string title_;
   Handle<Group> list_area_;
+  std::vector<BattleReport> shown_;  ///< Newest first, as drawn.
+  std::unique_ptr<LazyRows> rows_;
   int badges_ = 0;  ///< In the current row.
   int extras_ = 0;
 };

@@ -102,11 +102,12 @@ void svcInfo_castle::draw_sorties() {
     const double y = 270 + static_cast<double>(index / 2) * 115;
     const auto button = part.image("interface/offers/green_btn.png",
                                    {.x = x, .y = y, .width = 360, .height = 104, .name = sortie.order});
-    part.ink(game.TEXTS("info_castle", sortie.label),
-             {.x = x, .y = y - 2, .size = 36, .color = black, .room = 320, .font = font_title});
+    const auto label = part.ink(game.TEXTS("info_castle", sortie.label),
+                                {.x = x, .y = y - 2, .size = 36, .color = black, .room = 320, .font = font_title});
     press(button, {.action = [this, order = std::string(sortie.order)] { send(order); },
                    .enabled = [this] { return selected_ != 0; },
-                   .sound = "ui/click2.mp3"});
+                   .sound = "ui/click2.mp3",
+                   .on_look = [label](bool pressed) { label->set_alpha(pressed ? 0.5 : 1); }});
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/game.h"
 #include "core/helpers/time_texts.h"
 #include "core/lib_scenes.h"
@@ -61,7 +63,11 @@ void svcScout::show(const Params& params) {
   add_frame({.title = game.TEXTS("scouts.title")});
 
   check_scout(select_scout_);
+  exit_ = params.exit;
+  call(params.enter);
 }
+
+void svcScout::hide() { call(std::exchange(exit_, {})); }
 
 void svcScout::draw_scouts_panel(double top) {
   const Pane panel = screen_.part({.y = top + 285});
@@ -78,7 +84,9 @@ void svcScout::draw_scouts_panel(double top) {
     slot->add_image("interface/scouts/scout_icon_dim.png", {.fit_height = 150, .name = "dim"});
     press(ground, {.action = [this, index] { check_scout(index); },
                    .enabled = [this, index] { return index != select_scout_; },
-                   .sound = ""});
+                   .sound = "",
+                   .pressed_alpha = 1,
+                   .on_look = [slot](bool pressed) { slot->set_alpha(pressed ? 0.5 : 1); }});
     GUI.slots.push_back(slot);
   }
 
@@ -132,7 +140,9 @@ void svcScout::draw_skills_panel(double top) {
     GUI.skill_values.push_back(row.ink("", {.x = 450, .size = 32, .color = light, .align = Align::right}));
     press(shade, {.action = [this, position] { check_skill(position); },
                   .enabled = [this, position] { return position != select_skill_; },
-                  .sound = ""});
+                  .sound = "",
+                  .pressed_alpha = 1,
+                  .on_look = [row = row.group](bool pressed) { row->set_alpha(pressed ? 0.5 : 1); }});
     GUI.skill_rows.push_back(shade);
   }
 }

@@ -15,6 +15,8 @@ class svcScout final : public Window {
   static constexpr Scene key = Scene::SCOUT;
   struct Params {
     Reply response;  ///< To `get_scout_params`, as it came: the screen turns its timers into server times.
+    Action enter;    ///< Once the screen is built.
+    Action exit;     ///< Once it has closed.
   };
   using Window::Window;
 
@@ -28,6 +30,7 @@ class svcScout final : public Window {
   void check_skill(int position);
 
  private:
+  void hide() override;
   const ScoutRecord* selected() const;
   void draw_scouts_panel(double top);
   void draw_skills_panel(double top);
@@ -39,6 +42,7 @@ class svcScout final : public Window {
   Timer count_to(Seconds moment, const Handle<Text>& label, const std::string& caption);
 
   ScoutParams params_;
+  Action exit_;
   int select_scout_ = 0;
   int select_skill_ = 1;
   int max_scouts_ = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chat/rules/message_age.h"
 #include "chat/svc_mails.h"
 #include "core/game.h"
 #include "core/helpers/look_ups.h"
@@ -105,7 +106,7 @@ void svcScout_battle_events::draw_list() {
                      .color = light,
                      .room = 560,
                      .align = Align::left});
-    row.label(passed_time(game.TEXTS, report.date, game.engine.clock.wall_seconds()),
+    row.label(GetTimeMsg(game.TEXTS, report.date, game.now()),
               {.x = row_width / 2 - (has_details(content.result) ? 150 : 30),
                .y = -55,
                .size = 26,

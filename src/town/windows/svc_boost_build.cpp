@@ -33,11 +33,8 @@
 namespace brisolt {
 namespace {
 
-constexpr Size panel_size{1000, 1560};
-constexpr Size list_size{940, 965};
-constexpr double row_height = 164;
-constexpr double bar_base_width = 580;
-constexpr double full_bar_width = bar_base_width * 0.82;
+using boost_panel::list_size;
+using boost_panel::panel_size;
 constexpr auto dark_bar = "interface/boost_units/dark_bar.png";
 
 /// The building in its scaffolding. Empty for the kinds that are never boosted.
@@ -82,57 +79,30 @@ void svcBoostBuild::draw_header(const Pane& window) {
                {.x = column, .y = -525, .size = 38, .color = colors::gold});
   window.label(game.TEXTS("boost_builds.time_left"), {.x = column, .y = -440, .size = 34, .room = 560});
 
-  const Pane progress = window.part({.x = column, .y = -370});
-  progress.image("interface/boost_units/progress_base.png", {.width = bar_base_width, .height = 76});
-  GUI.bar = progress.group->add_image("interface/parade/replace_units_progress_line2.png",
-                                      {.x = -full_bar_width / 2, .height = 44, .anchor = anchor::left});
-  GUI.time = progress.label("00:00:00", {.y = -2});
-
-  window.image(dark_bar, {.y = -258, .width = list_size.width, .height = 56});
-  window.label("--------", {.y = -262, .color = colors::gold});
+  GUI.progress = boost_panel::add_progress(window, column);
 }
 
 void svcBoostBuild::draw_list(const Pane& window) {
-  GUI.list = game.scrollView.create({.gr = window.group,
-                                     .width = list_size.width,
-                                     .height = list_size.height,
-                                     .x = 0,
-                                     .y = 260,
-                                     .friction = 0.6,
-                                     .bounce = false});
-  RowList rows(GUI.list, 10);
-  for (const SpeedUp& speed_up : building_speed_ups) draw_row(Pane(game, rows.add_row(row_height)), speed_up);
+  GUI.list = boost_panel::add_list(game, window.group);
+  RowList rows(GUI.list, boost_panel::row_gap);
+  for (const SpeedUp& speed_up : building_speed_ups)
+    draw_row(Pane(game, rows.add_row(boost_panel::row_height)), speed_up);
   GUI.list->scroll_to({0, scroll_position});
 }
 
 void svcBoostBuild::draw_row(const Pane& row, const SpeedUp& speed_up) {
-  row.group->clear();
   const std::string item = db_items().of(speed_up.item);
-  const Amount left = game.CONFIG.items.items.of(speed_up.item) - boost_list.of(speed_up.item);
-  const bool has_one = left > 0;
-
-  row.image(dark_bar, {.width = list_size.width, .height = row_height});
-  row.image("items/" + item + ".png", {.x = -385, .fit_height = 132});
-  row.paragraph(game.TEXTS.find("inventory", item + "_desc").value_or("no_data"),
-                {.x = -50, .y = -26, .size = 32, .room = 500, .align = Align::left}, 88);
-  const auto you = row.label(game.TEXTS("boost_builds.you"),
-                             {.x = -300, .y = 46, .size = 32, .color = colors::gold, .align = Align::left});
-  row.label(std::to_string(std::max<Amount>(left, 0)),
-            {.x = -288 + you->width(), .y = 46, .color = has_one ? white : shortage_red, .align = Align::left});
-
-  const auto act = [this, row, speed_up, has_one] {
-    if (!has_one) return open_store();
-    use(speed_up);
-    draw_row(row, speed_up);
-  };
-  row.group->add<Button>({.picture = "interface/tasks/tasks_button.png",
-                          .pressed_picture = "interface/tasks/tasks_button_hit.png",
-                          .size = Size{244, 92},
-                          .label = game.TEXTS("boost_builds", has_one ? "use" : "buy"),
-                          .label_style = {.size = 36, .color = has_one ? white : colors::yellow},
-                          .on_press = [this] { game.sound.click(); },
-                          .on_release = act},
-                         row.mirrored({.x = 335, .name = item}));
+  boost_panel::draw_row(game, row,
+                        {.item = item,
+                         .left = game.CONFIG.items.items.of(speed_up.item) - boost_list.of(speed_up.item),
+                         .texts = "boost_builds",
+                         .button = item,
+                         .use =
+                             [this, row, speed_up] {
+                               use(speed_up);
+                               draw_row(row, speed_up);
+                             },
+                         .buy = [this] { open_store(); }});
 }
 
 void svcBoostBuild::use(const SpeedUp& speed_up) {
@@ -155,8 +125,7 @@ void svcBoostBuild::update() {
 
   progress->elapsed += delta;
   if (progress->left() <= 0) return close();
-  GUI.bar->set_width(full_bar_width * progress->share_done());
-  GUI.time->set_text(time2str(progress->left()));
+  GUI.progress.show(progress->share_done(), progress->left());
 }
 
 void svcBoostBuild::boost_server() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/building.h"
+#include "military/boost_panel.h"
 #include "ui/kit/pane.h"
 #include "ui/kit/window.h"
 
@@ -34,8 +35,7 @@ class svcBoostBuild final : public Window {
   double scroll_position = 0;
 
   struct {
-    Handle<Image> bar;
-    Handle<ShadowedText> time;
+    boost_panel::Progress progress;
     Handle<ScrollView> list;
   } GUI;
 };

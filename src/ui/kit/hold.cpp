@@ -8,8 +8,6 @@
 namespace brisolt {
 namespace {
 
-constexpr Millis repeat_delay = 800;
-
 using Step = std::function<bool()>;
 
 void step_and_wait(const Handle<>& node, const Step& step, const std::shared_ptr<Timer>& next, Millis wait,
@@ -19,12 +17,12 @@ void step_and_wait(const Handle<>& node, const Step& step, const std::shared_ptr
 
 }  // namespace
 
-void on_hold(Game& game, const Handle<>& node, Step step, Millis period) {
-  const auto on_look = [node, step = std::move(step), next = std::make_shared<Timer>(), period](bool pressed) {
+void on_hold(Game& game, const Handle<>& node, Step step, Millis period, std::function<bool()> enabled, Millis delay) {
+  const auto on_look = [node, step = std::move(step), next = std::make_shared<Timer>(), period, delay](bool pressed) {
     next->cancel();
-    if (pressed) step_and_wait(node, step, next, repeat_delay, period);
+    if (pressed) step_and_wait(node, step, next, delay, period);
   };
-  on_press(game, node, {.pressed_alpha = 0.7, .on_look = on_look});
+  on_press(game, node, {.enabled = std::move(enabled), .pressed_alpha = 0.7, .on_look = on_look});
 }
 
 }  // namespace brisolt

@@ -4,6 +4,7 @@
 #include "engine/scene/group.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/veil.h"
+#include "ui/svc_sound.h"
 
 namespace brisolt {
 
@@ -44,5 +45,13 @@ void Window::press(const Handle<>& node, Press how) const {
 }
 
 void Window::press(const Handle<>& node, Action action) const { press(node, Press{.action = std::move(action)}); }
+
+void Window::press_at_touch(const Handle<>& node, Action action, std::string sound) const {
+  on_touch_down(node, [this, action = std::move(action), sound = std::move(sound)] {
+    if (!order_click.free()) return;
+    if (!sound.empty()) game.sound.play({.file = sound});
+    call(action);
+  });
+}
 
 }  // namespace brisolt

@@ -45,6 +45,9 @@ class Window : public Screen {
   /// A control of this window, which does nothing while `order_click` is held.
   void press(const Handle<>& node, Press how) const;
   void press(const Handle<>& node, Action action) const;
+  /// A control of this window that acts as soon as a finger comes down on it, with that sound (empty for none), and
+  /// does nothing while `order_click` is held.
+  void press_at_touch(const Handle<>& node, Action action, std::string sound = "ui/click.mp3") const;
 
   /// Whether a touch or a key may leave the window now.
   bool may_leave() const { return order_click.free() && order_exit.free(); }

@@ -1,3 +1,4 @@
+#include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "drive/gallery.h"
 #include "drive/sight.h"
@@ -210,8 +211,11 @@ void add_skills(Gallery& gallery) {
     player.tap_node("skill_infantry_att1");
   });
   gallery.scene("skills_older", {.changes_state = true}, [](Client& player, Game& game) {
+    static std::optional<libScenes> own;
     static std::optional<svcSkillsClassic> classic;
-    classic.emplace(game);
+    classic.reset();
+    own.emplace(game);
+    classic.emplace(game, *own);
     Skills record = game.CONFIG.skills;
     record.skill["infantryDefence2"] = {.key = 5, .value = 5};
     classic->show(record);

@@ -1,5 +1,7 @@
 #include "military/reports/rules/scouts.h"
 
+#include <algorithm>
+
 namespace brisolt {
 
 ScoutParams convert(const Json& reply, Seconds now) {
@@ -9,7 +11,9 @@ ScoutParams convert(const Json& reply, Seconds now) {
     if (scout.timer > 0) scout.timer += now;
     if (scout.timer_ap > 0) scout.timer_ap += now;
   }
-  params.fake_scout = static_cast<bool>(reply["fake_scout"]);
+  // Its presence says that scouting is not available, whatever it holds.
+  const auto members = reply.members();
+  params.fake_scout = std::ranges::any_of(members, [](const auto& member) { return member.first == "fake_scout"; });
   return params;
 }
 
