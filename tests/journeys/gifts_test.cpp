@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/app/svc_loader.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
+#include "data/texts.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_event.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "support/town_journey.h"
 
@@ -63,6 +67,41 @@ TEST_F(Gifts, ALogoutDropsTheLevelCardStillToCome) {
   game().GIFT_LEVEL.cancel_timers();
   player.wait(svcGiftLevel::card_delay);
   EXPECT_FALSE(game().GIFT_LEVEL.showed());
+}
+
+TEST_F(Gifts, ASpringGiftShowsItsThingAndGemsOnceAndARefusalCountsItAsTaken) {
+  const auto& reference_things = game().REFERENCE.things;
+  ASSERT_FALSE(reference_things.empty());
+  const ThingId thing = reference_things.begin()->first;
+  const Amount held = config().things.list.of(thing);
+  const Amount wood = config().res.of("wood");
+  svcLoader& loader = game().SCENES.get<svcLoader>();
+  loader.mini_load_show();
+  game().gift_event.get_gift(503, "Spring");
+  player.wait(300);
+  ASSERT_TRUE(game().gift_event.showed());
+  EXPECT_FALSE(loader.mini_bg);
+  EXPECT_EQ(config().things.list.of(thing), held + 1) << "the wrapped record replaces the things held";
+  EXPECT_EQ(config().res.of("wood"), wood + 5000);
+  EXPECT_TRUE(config().user_info.profile.has_claimed(503));
+  const std::string name = game().TEXTS("things", reference_things.begin()->second.name);
+  EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr(name)));
+  player.tap_node("spring_gift_ok");
+  EXPECT_FALSE(game().gift_event.showed());
+
+  // Gems come as resources and show among the items; a second claim is refused.
+  game().gift_event.get_gift(501, "Spring");
+  player.wait(300);
+  EXPECT_TRUE(game().gift_event.showed());
+  player.tap_node("spring_gift_ok");
+  loader.mini_load_show();
+  const auto gifts = config().user_info.profile.gifts.size();
+  game().gift_event.get_gift(501, "Spring");
+  player.wait(300);
+  EXPECT_FALSE(game().gift_event.showed());
+  EXPECT_FALSE(loader.mini_bg);
+  EXPECT_TRUE(player.shows_key("error_server.error_event_gifts"));
+  EXPECT_EQ(config().user_info.profile.gifts.size(), gifts + 1) << "a refused gift counts as taken";
 }
 
 TEST_F(Gifts, TheCalendarGivesTodaysGiftOnceAndStaysUntilItIsTaken) {

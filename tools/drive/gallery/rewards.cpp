@@ -3,6 +3,7 @@
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "data/db_tasks.h"
 #include "data/texts.h"
 #include "drive/gallery.h"
@@ -12,6 +13,7 @@
 #include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_event_center.h"
 #include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_event.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_msg_task.h"
 #include "economy/rewards/svc_promocode.h"
@@ -56,6 +58,16 @@ void gallery_rewards(Gallery& gallery) {
   gallery.scene("level_card", once, [](Client& player, Game& game) {
     game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
     player.wait(5000);
+  });
+
+  // Three of each kind: the gems among the items, rubies as a heap, and the things with their names.
+  gallery.scene("spring_gift_card", once, [](Client& player, Game& game) {
+    Gains gains{.resources = {{"gold", 3000}, {"ruby", 20}, {"food", 8000}, {"stone_green", 2}}, .items = {{2, 3}}};
+    for (const auto& [id, row] : game.REFERENCE.things) {
+      if (gains.things.size() < 3) gains.things[id] = 1;
+    }
+    game.gift_event.show_msg(game.TEXTS("spring_event.title"), gains);
+    player.wait(300);
   });
 
   // The third day is today's; then the whole week taken but the last day.
