@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/app/lib_exit_game.h"
 #include "core/app/svc_loader.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -64,7 +65,7 @@ TEST_F(Gifts, ANewLevelPaysAtOnceAndShowsItsCardFiveAndAHalfSecondsLater) {
 TEST_F(Gifts, ALogoutDropsTheLevelCardStillToCome) {
   player.push(R"({"action":"new_user_lvl","level":15})");
   player.wait(1000);
-  game().GIFT_LEVEL.cancel_timers();
+  game().libEXIT.start({});
   player.wait(svcGiftLevel::card_delay);
   EXPECT_FALSE(game().GIFT_LEVEL.showed());
 }
