@@ -86,7 +86,7 @@ void gallery_rewards(Gallery& gallery) {
     player.wait(300);
   });
 
-  // Timed bonuses of every sort, the VIP ones together; the things worn are left out until they have pictures.
+  // Timed bonuses of every sort, the VIP ones together.
   gallery.scene("bonus_list", once, [](Client& player, Game& game) {
     const Millis now = game.now() * 1000;
     game.CONFIG.bonus = {{"attackArmy_50", {.key = now + 3'600'000, .value = 50}},
@@ -97,6 +97,19 @@ void gallery_rewards(Gallery& gallery) {
                          {"viphiringSoldiers", {.key = now + 7'200'000, .value = 10}},
                          {"vipindustry", {.key = now + 7'200'000, .value = 15}}};
     game.CONFIG.things.slots.clear();
+    game.SCENES.show(&svcBonus::create);
+    player.wait(600);
+  });
+
+  // A running artefact over the things worn, each in the first slot that it fits.
+  gallery.scene("bonus_list_worn", once, [](Client& player, Game& game) {
+    const Millis now = game.now() * 1000;
+    game.CONFIG.bonus = {{"effect103", {.key = now + 5'400'000, .value = 10}}};
+    game.CONFIG.things.slots.clear();
+    for (const auto& [id, row] : game.REFERENCE.things) {
+      if (row.target.empty() || game.CONFIG.things.slots.contains(row.target.front())) continue;
+      game.CONFIG.things.slots[row.target.front()] = id;
+    }
     game.SCENES.show(&svcBonus::create);
     player.wait(600);
   });
