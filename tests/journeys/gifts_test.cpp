@@ -48,6 +48,23 @@ TEST_F(Gifts, AGiftIsPaidOnceAndItsCardClosesAMomentAfterItsButton) {
   EXPECT_EQ(config().res.of("gold"), paid);
 }
 
+TEST_F(Gifts, AClaimWithoutATableLeavesTheOneHeld) {
+  const Resources res = config().res;
+  player.wire.reply("gift.get_gift_user", R"({"success":1,"items":{"12":90}})");
+  game().GIFT.get_gift(2, "First upgrade");
+  player.wait(300);
+  EXPECT_EQ(config().res, res);
+  EXPECT_EQ(config().items.items.of(12), 90);
+  player.tap_node("gift_ok");
+  player.wait(450);
+
+  player.wire.reply("gift.get_gift_user", R"({"success":1,"resources":{"gold":1}})");
+  game().GIFT_LEVEL.get_gift(svcGiftLevel::gift_id_base + 3);
+  player.wait(300);
+  EXPECT_EQ(config().res.of("gold"), 1);
+  EXPECT_EQ(config().items.items, (ItemCounts{{12, 90}})) << "the whole map of the first reply stays";
+}
+
 TEST_F(Gifts, ANewLevelPaysAtOnceAndShowsItsCardFiveAndAHalfSecondsLater) {
   const Amount rubies = config().res.of("ruby");
   player.push(R"({"action":"new_user_lvl","level":15})");

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/helpers/number_texts.h"
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/svc_info_purch.h"
@@ -121,6 +122,20 @@ TEST_F(ItemsScreen, AWonQuickOpeningShowsTheLootAndTakesTheChest) {
   EXPECT_FALSE(player.is_open(Scene::INVENTORY));
   EXPECT_TRUE(player.is_open(Scene::ITEMS));
   EXPECT_THAT(game().LOG.events, Contains(testing::Field(&TaskEvent::target, "chest_break")));
+
+  // Rubies in the loot show on the screen's own counter too, and an id listed twice counts twice.
+  const Amount rubies = config().res.of("ruby") + 7;
+  Resources after = config().res;
+  after["ruby"] = rubies;
+  player.wire.reply(
+      "users.open_chest",
+      fmt::format(R"({{"success":1,"items":[1,1],"resources":{{"ruby":{},"gold":{}}}}})", rubies, after.of("gold")));
+  next_roll(true, 75);
+  player.tap_node("btn_quick_open");
+  EXPECT_EQ(config().items.items.of(1), potions + 3);
+  const auto counter = game().SCENES.control(Scene::ITEMS, "count_ruby").as<Text>();
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->text(), ci_norm(rubies));
 }
 
 TEST_F(ItemsScreen, ALostQuickOpeningTakesTheChestAndShowsNoLoot) {
@@ -183,7 +198,7 @@ TEST_F(ItemsScreen, AnArtefactCountsDownAtOnce) {
   EXPECT_NE(items().list[ItemTab::artefacts].time[1006].text->text(), "00:00");
 }
 
-TEST_F(ItemsScreen, TheSaluteNamesThePlayerAndLeavesForTheMap) {
+TEST_F(ItemsScreen, OnlyTheSaluteNamesThePlayerAndLeavesForTheMap) {
   open_on(ItemTab::items);
   select(ItemTab::items, 60);
   player.tap_node("btn_active");
@@ -193,6 +208,16 @@ TEST_F(ItemsScreen, TheSaluteNamesThePlayerAndLeavesForTheMap) {
   EXPECT_EQ(use->field("target"), std::to_string(config().user_info.id));
   EXPECT_FALSE(player.is_open(Scene::ITEMS));
   EXPECT_FALSE(player.is_open(Scene::TOWN));
+
+  // Another item whose target happens to be the player's id stays where it is.
+  game().REFERENCE.items.at(shield).target = static_cast<int>(config().user_info.id);
+  open_on(ItemTab::items);
+  select(ItemTab::items, shield);
+  const Amount shields = config().items.items.of(shield);
+  player.tap_node("btn_active");
+  player.wait(300);
+  EXPECT_EQ(config().items.items.of(shield), shields - 1);
+  EXPECT_TRUE(player.is_open(Scene::ITEMS));
 }
 
 }  // namespace
