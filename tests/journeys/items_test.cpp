@@ -2,6 +2,7 @@
 
 #include "core/helpers/number_texts.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/svc_info_purch.h"
 #include "economy/svc_items.h"
@@ -168,6 +169,21 @@ TEST_F(ItemsScreen, ARingAsksForItsSlotAndACrownGoesOnAtOnce) {
   select(ItemTab::things, 2);
   player.tap_node("btn_clothe");
   EXPECT_EQ(config().things.slots.of(2), 2);
+}
+
+TEST_F(ItemsScreen, ATreeToyIsReportedHungOnlyWhenItWas) {
+  constexpr ThingId toy = 2001;
+  game().REFERENCE.things[toy] = {.id = toy, .name = "ny_toys"};
+  game().CONFIG.things.list[toy] = 1;
+  held_on_server().erase(toy);
+  open_on(ItemTab::things);
+  select(ItemTab::things, toy);
+  player.tap_node("btn_clothe");
+  EXPECT_FALSE(player.shows_key("gui.equip_comp.2")) << "the player holds no toy to hang";
+
+  game().CONFIG.items.items[toy] = 1;
+  player.tap_node("btn_clothe");
+  EXPECT_TRUE(player.shows_key("gui.equip_comp.2"));
 }
 
 TEST_F(ItemsScreen, AGiftShowsTheThingsThatItGave) {
