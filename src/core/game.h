@@ -131,6 +131,7 @@ class Game {
   class svcMsgTask& MSG_TASK;
   class svcGift& GIFT;
   class svcGiftLevel& GIFT_LEVEL;
+  class svcGiftEvent& gift_event;  ///< The spring event's gifts, for a screen that offers them.
   class svcInfoPurch& infoPurch;
   class svcNewChat& chat;
   class TutorialCore& coreTUTORIAL;

@@ -268,22 +268,24 @@ void svcCraft::renew_counters() {
   }
 }
 
-void svcCraft::ask_forge() {
+void svcCraft::ask_forge() { ask("craft.q1", std::to_string(price), game.cgi.users.craftThings, &svcCraft::forged); }
+
+void svcCraft::ask(const std::string& texts_key, const std::string& amount, const Request& action,
+                   void (svcCraft::*answered)(ThingId, const Reply&)) {
   if (!chosen_) return;
   const ThingId thing = *chosen_;
   const ThingRow* row = game.REFERENCE.things.get(thing);
-  const auto texts = game.TEXTS.list("craft.q1");
-  const auto yes = [this, thing] {
-    auto request = game.cgi.users.craftThings;
+  const auto texts = game.TEXTS.list(texts_key);
+  const auto yes = [this, thing, action, answered] {
+    Request request = action;
     request.body["thing"] = thing;
-    game.api.cgi_perform(request, [this, thing](const Reply& reply) { forged(thing, reply); });
+    game.api.cgi_perform(request, [this, thing, answered](const Reply& reply) { (this->*answered)(thing, reply); });
   };
-  game.SCENES.show(
-      &svcMessage::price,
-      {.title = texts.at(0),
-       .text = texts.at(1) + game.TEXTS("things", row->name) + "?",
-       .price = {.text = texts.at(2) + std::to_string(price) + " ", .img = gem_picture(select), .scale = 0.4},
-       .btn = {{"yes", texts.at(3), yes}, {"no", texts.at(4)}}});
+  game.SCENES.show(&svcMessage::price,
+                   {.title = texts.at(0),
+                    .text = texts.at(1) + game.TEXTS("things", row->name) + "?",
+                    .price = {.text = texts.at(2) + amount + " ", .img = gem_picture(select), .scale = 0.4},
+                    .btn = {{"yes", texts.at(3), yes}, {"no", texts.at(4)}}});
 }
 
 void svcCraft::forged(ThingId thing, const Reply& reply) {
@@ -320,21 +322,7 @@ void svcCraft::forged(ThingId thing, const Reply& reply) {
 }
 
 void svcCraft::ask_break_up() {
-  if (!chosen_) return;
-  const ThingId thing = *chosen_;
-  const ThingRow* row = game.REFERENCE.things.get(thing);
-  const auto texts = game.TEXTS.list("craft.q2");
-  const auto yes = [this, thing] {
-    auto request = game.cgi.users.destroyThings;
-    request.body["thing"] = thing;
-    game.api.cgi_perform(request, [this, thing](const Reply& reply) { broken_up(thing, reply); });
-  };
-  game.SCENES.show(&svcMessage::price, {.title = texts.at(0),
-                                        .text = texts.at(1) + game.TEXTS("things", row->name) + "?",
-                                        .price = {.text = texts.at(2) + fmt::format("{:g}", refund_of(price)) + " ",
-                                                  .img = gem_picture(select),
-                                                  .scale = 0.4},
-                                        .btn = {{"yes", texts.at(3), yes}, {"no", texts.at(4)}}});
+  ask("craft.q2", fmt::format("{:g}", refund_of(price)), game.cgi.users.destroyThings, &svcCraft::broken_up);
 }
 
 void svcCraft::broken_up(ThingId thing, const Reply& reply) {

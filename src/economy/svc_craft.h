@@ -12,6 +12,7 @@ namespace brisolt {
 
 class ShadowedText;
 struct Reply;
+struct Request;
 
 /// The jewellery forge: crowns, necklaces and rings made from gems, and broken up again for half their cost.
 class svcCraft final : public Window {
@@ -50,6 +51,9 @@ class svcCraft final : public Window {
   void renew_counters();
   void ask_forge();
   void ask_break_up();
+  /// The question before forging or breaking up the chosen thing, with its texts, the gems at stake and the request.
+  void ask(const std::string& texts_key, const std::string& amount, const Request& action,
+           void (svcCraft::*answered)(ThingId, const Reply&));
   void forged(ThingId thing, const Reply& reply);
   void broken_up(ThingId thing, const Reply& reply);
   void craft_anim(Action then);

@@ -28,6 +28,7 @@
 #include "ui/kit/node_effects.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
+#include "ui/kit/shop_header.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/task_ring.h"
@@ -88,80 +89,37 @@ void svcItems::hide() {
   if (!game.SCENES.closing_all() && game.SCENES.is_showed(Scene::INVENTORY)) game.SCENES.hide(Scene::INVENTORY);
 }
 
-/// At the top right in either reading direction, since the back button keeps the top left.
 void svcItems::draw_counters() {
-  const double plate_height = _H * 0.075;
-  const double plate_width = plate_height * 160 / 144;
-  const double y = SAFE_Y + _H * 0.05;
-  const auto counter = [&](const std::string& kind, double from_right) {
-    const double x = centerX + _W / 2 - from_right;
-    GR->add_image("interface/flag_" + kind + ".png", {.x = x, .y = y, .width = plate_width, .height = plate_height});
-    GR->add_image(kind == "ruby" ? "raw/ruby1.png" : "raw/gold.png",
-                  {.x = x, .y = y + plate_height * 0.18, .fit_width = plate_width * 0.5});
-    return GR->add_text(ci_norm(game.CONFIG.res.of(kind)),
-                        {.font = font_dig, .size = _H * 0.017, .color = colors::gold, .align = Align::center},
-                        {.x = x, .y = y - plate_height * 0.25, .name = "count_" + kind});
-  };
-  GUI.ruby = counter("ruby", plate_width * 0.6);
-  GUI.gold = counter("gold", plate_width * 1.7);
+  const ShopCounters counters = add_shop_counters(game, GR, "count_");
+  GUI.ruby = counters.ruby;
+  GUI.gold = counters.gold;
 }
 
-void svcItems::update_counters() {
-  GUI.ruby->set_text(ci_norm(game.CONFIG.res.of("ruby")));
-  GUI.gold->set_text(ci_norm(game.CONFIG.res.of("gold")));
-}
+void svcItems::update_counters() { ShopCounters{GUI.ruby, GUI.gold}.update(game); }
 
 void svcItems::draw_strip() {
-  const Mirror mirror(game);
-  const double y = SAFE_Y + _H * 0.2;
-  const double width = _W * 0.24;
-  const double height = width * 76 / 300;
-  const auto entry = [&](const char* name, double x, bool current) {
-    const auto group = GR->add_group({.x = centerX + mirror.offset(x), .y = y, .name = std::string("strip_") + name});
-    const auto face = group->add_image(current ? "interface/label_on.jpg" : "interface/label_off.jpg",
-                                       {.width = width, .height = height});
-    const auto text = group->add<ShadowedText>(
-        {.text = game.TEXTS("obj_game_store", name),
-         .style = {.font = font_title, .size = _H * 0.019, .color = current ? rgb(0xffea00) : white}});
-    text->shrink_to_fit({.width = width * 0.86});
-    return std::pair{group, face};
-  };
-  entry("item", -_W * 0.36, true);
-  const auto [store, face] = entry("store", -_W * 0.12, false);
-  on_press(game, face,
-           {.action =
-                [this] {
-                  close();
-                  game.SCENES.show<svcStore>();
-                },
-            .sound = "ui/scroll.mp3",
-            .pressed_alpha = 0.7});
+  const auto [item, store] = add_shop_strip(game, GR, ShopPage::item, [this] {
+    close();
+    game.SCENES.show<svcStore>();
+  });
   if (game.SCENES.get<svcDownPanel>().active_task.id == "ruby_to_gold") {
-    add_task_ring(game, GR, {.x = store->x(), .y = store->y(), .scale = Scale(width * 0.006)}, "anim_zone_tutorial");
+    add_task_ring(game, GR, {.x = store->x(), .y = store->y(), .scale = Scale(_W * 0.24 * 0.006)},
+                  "anim_zone_tutorial");
   }
 }
 
 void svcItems::draw_tabs(double top) {
-  const Mirror mirror(game);
-  const double width = _W * 0.235;
-  const double height = width * 96 / 256;
-  const double y = top + height / 2 + _H * 0.004;
-  int place = 0;
+  std::vector<TabLabel> labels;
   for (const ItemTab tab : item_tabs) {
-    const double x = centerX + mirror.offset((place++ - 1.5) * width);
     const std::string name(tab_name(tab));
-    GUI.tab_off[tab] = GR->add_image("interface/tab_off.png",
-                                     {.x = x, .y = y, .width = width, .height = height, .name = "tab_" + name});
-    GUI.tab_on[tab] = GR->add_image("interface/tab_on.png", {.x = x, .y = y, .width = width, .height = height});
-    GUI.tab_on[tab]->set_hit_testable(false);
-    const auto label = GR->add<ShadowedText>(
-        {.text = game.TEXTS("obj_items", name), .style = {.font = font_title, .size = _H * 0.018, .color = white}},
-        {.x = x, .y = y + height * 0.06});
-    label->shrink_to_fit({.width = width * 0.86});
-    label->set_hit_testable(false);
-    on_touch_down(GUI.tab_off[tab], [this, tab] {
-      if (order_click.free()) sel_tab(tab);
-    });
+    labels.push_back({.name = "tab_" + name, .text = game.TEXTS("obj_items", name)});
+  }
+  const auto faces = add_tab_strip(game, GR, top, labels, [this](int place) {
+    if (order_click.free()) sel_tab(item_tabs[static_cast<std::size_t>(place)]);
+  });
+  for (std::size_t place = 0; place < item_tabs.size(); ++place) {
+    GUI.tab_on[item_tabs[place]] = faces[place].on;
+    GUI.tab_off[item_tabs[place]] = faces[place].off;
   }
 }
 

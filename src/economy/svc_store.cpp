@@ -26,6 +26,7 @@
 #include "ui/kit/node_effects.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
+#include "ui/kit/shop_header.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/svc_scroll.h"
@@ -88,78 +89,36 @@ void svcStore::hide() {
 }
 
 void svcStore::draw_counters() {
-  const double plate_height = _H * 0.075;
-  const double plate_width = plate_height * 160 / 144;
-  const double y = SAFE_Y + _H * 0.05;
-  const auto counter = [&](const std::string& kind, double from_right) {
-    const double x = centerX + _W / 2 - from_right;
-    GR->add_image("interface/flag_" + kind + ".png", {.x = x, .y = y, .width = plate_width, .height = plate_height});
-    GR->add_image(kind == "ruby" ? "raw/ruby1.png" : "raw/gold.png",
-                  {.x = x, .y = y + plate_height * 0.18, .fit_width = plate_width * 0.5});
-    return GR->add_text(ci_norm(game.CONFIG.res.of(kind)),
-                        {.font = font_dig, .size = _H * 0.017, .color = colors::gold, .align = Align::center},
-                        {.x = x, .y = y - plate_height * 0.25, .name = "store_count_" + kind});
-  };
-  GUI.ruby = counter("ruby", plate_width * 0.6);
-  GUI.gold = counter("gold", plate_width * 1.7);
+  const ShopCounters counters = add_shop_counters(game, GR, "store_count_");
+  GUI.ruby = counters.ruby;
+  GUI.gold = counters.gold;
 }
 
 void svcStore::update_counters() {
-  if (!showed()) return;
-  GUI.ruby->set_text(ci_norm(game.CONFIG.res.of("ruby")));
-  GUI.gold->set_text(ci_norm(game.CONFIG.res.of("gold")));
+  if (showed()) ShopCounters{GUI.ruby, GUI.gold}.update(game);
 }
 
 void svcStore::draw_strip() {
-  const Mirror mirror(game);
-  const double y = SAFE_Y + _H * 0.2;
-  const double width = _W * 0.24;
-  const double height = width * 76 / 300;
-  const auto entry = [&](const char* name, double x, bool current) {
-    const auto group = GR->add_group({.x = centerX + mirror.offset(x), .y = y, .name = std::string("strip_") + name});
-    const auto face = group->add_image(current ? "interface/label_on.jpg" : "interface/label_off.jpg",
-                                       {.width = width, .height = height});
-    group
-        ->add<ShadowedText>(
-            {.text = game.TEXTS("obj_game_store", name),
-             .style = {.font = font_title, .size = _H * 0.019, .color = current ? rgb(0xffea00) : white}})
-        ->shrink_to_fit({.width = width * 0.86});
-    return face;
-  };
-  const auto item = entry("item", -_W * 0.36, false);
-  entry("store", -_W * 0.12, true);
-  on_press(game, item,
-           {.action =
-                [this] {
-                  close();
-                  game.SCENES.show<svcItems>();
-                },
-            .sound = "ui/scroll.mp3",
-            .pressed_alpha = 0.7});
+  add_shop_strip(game, GR, ShopPage::store, [this] {
+    close();
+    game.SCENES.show<svcItems>();
+  });
 }
 
 void svcStore::draw_tabs(double top) {
-  const Mirror mirror(game);
-  const double width = _W * 0.235;
-  const double height = width * 96 / 256;
-  const double y = top + height / 2 + _H * 0.004;
-  for (int place = 0; place < 4; ++place) {
+  std::vector<TabLabel> labels;
+  for (const Tab tab : tabs) {
+    labels.push_back(
+        {.name = std::string("store_tab_") + key_of(tab), .text = game.TEXTS("obj_game_store", key_of(tab))});
+  }
+  const auto faces = add_tab_strip(game, GR, top, labels, [this](int place) {
+    if (order_click.free()) sel_tab(tabs[place]);
+  });
+  for (std::size_t place = 0; place < std::size(tabs); ++place) {
     const Tab tab = tabs[place];
-    const double x = centerX + mirror.offset((place - 1.5) * width);
-    const std::string name = key_of(tab);
-    tab_off_[tab] = GR->add_image("interface/tab_off.png",
-                                  {.x = x, .y = y, .width = width, .height = height, .name = "store_tab_" + name});
-    tab_on_[tab] = GR->add_image("interface/tab_on.png", {.x = x, .y = y, .width = width, .height = height});
-    tab_on_[tab]->set_hit_testable(false);
-    const auto label = GR->add<ShadowedText>(
-        {.text = game.TEXTS("obj_game_store", name), .style = {.font = font_title, .size = _H * 0.018}},
-        {.x = x, .y = y + height * 0.06});
-    label->shrink_to_fit({.width = width * 0.86});
-    label->set_hit_testable(false);
-    on_touch_down(tab_off_[tab], [this, tab] {
-      if (order_click.free()) sel_tab(tab);
-    });
-    groups_[tab] = GR->add_group({.name = "store_group_" + name});
+    tab_on_[tab] = faces[place].on;
+    tab_off_[tab] = faces[place].off;
+    groups_[tab] = GR->add_group({.name = std::string("store_group_") + key_of(tab)});
   }
 }
 

@@ -14,6 +14,11 @@ TEST(GiftGains, OnlyWhatGrewCountsAndNewItemsCountWhole) {
   EXPECT_EQ(gains.items, (ItemCounts{{12, 2}, {70, 1}}));
 }
 
+TEST(GiftGains, AThingCountsWhenItGrewOrWasNotHeld) {
+  EXPECT_EQ(thing_gains({{1, 3}, {2, 1}, {3, 2}, {4, 0}}, {{1, 1}, {2, 4}, {3, 2}}), (Table<ThingId, Amount>{{1, 2}}));
+  EXPECT_EQ(thing_gains({{5, 2}}, {}), (Table<ThingId, Amount>{{5, 2}}));
+}
+
 TEST(GiftGains, GemsButTheVioletOneShowAsItems) {
   Gains gains{.resources = {{"stone_green", 2}, {"stone_red", 1}, {"stone_viol", 4}, {"gold", 5}}};
   gems_to_items(gains);

@@ -85,6 +85,18 @@ TEST_F(ChestGame, AGameWithoutDeadEndsOpensTheChestAndShowsTheLoot) {
   EXPECT_TRUE(player.is_open(Scene::ITEMS));
 }
 
+TEST_F(ChestGame, AWonReplyWithoutResourcesKeepsThemAndCountsARepeatedIdTwice) {
+  const Resources held = config().res;
+  const Amount shields = config().items.items.of(12);
+  open_chest(71);
+  player.wire.reply("users.open_chest", R"({"success":1,"items":[12,12]})");
+  for (const Pin& pin : free_way(game_screen().board())) tap_pin(pin);
+  player.wait(9000);
+  ASSERT_TRUE(player.is_open(Scene::INVENTORY));
+  EXPECT_EQ(config().res, held);
+  EXPECT_EQ(config().items.items.of(12), shields + 2);
+}
+
 TEST_F(ChestGame, ADeadEndDamagesThePickAndLeavingThenCostsTheChest) {
   const Amount chests = config().items.items.of(72);
   open_chest(72);

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/app/lib_exit_game.h"
+#include "core/app/svc_loader.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
+#include "data/texts.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_event.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -45,6 +50,23 @@ TEST_F(Gifts, AGiftIsPaidOnceAndItsCardClosesAMomentAfterItsButton) {
   EXPECT_EQ(config().res.of("gold"), paid);
 }
 
+TEST_F(Gifts, AClaimWithoutATableLeavesTheOneHeld) {
+  const Resources res = config().res;
+  player.wire.reply("gift.get_gift_user", R"({"success":1,"items":{"12":90}})");
+  game().GIFT.get_gift(2, "First upgrade");
+  player.wait(300);
+  EXPECT_EQ(config().res, res);
+  EXPECT_EQ(config().items.items.of(12), 90);
+  player.tap_node("gift_ok");
+  player.wait(450);
+
+  player.wire.reply("gift.get_gift_user", R"({"success":1,"resources":{"gold":1}})");
+  game().GIFT_LEVEL.get_gift(svcGiftLevel::gift_id_base + 3);
+  player.wait(300);
+  EXPECT_EQ(config().res.of("gold"), 1);
+  EXPECT_EQ(config().items.items, (ItemCounts{{12, 90}})) << "the whole map of the first reply stays";
+}
+
 TEST_F(Gifts, ANewLevelPaysAtOnceAndShowsItsCardFiveAndAHalfSecondsLater) {
   const Amount rubies = config().res.of("ruby");
   player.push(R"({"action":"new_user_lvl","level":15})");
@@ -62,9 +84,44 @@ TEST_F(Gifts, ANewLevelPaysAtOnceAndShowsItsCardFiveAndAHalfSecondsLater) {
 TEST_F(Gifts, ALogoutDropsTheLevelCardStillToCome) {
   player.push(R"({"action":"new_user_lvl","level":15})");
   player.wait(1000);
-  game().GIFT_LEVEL.cancel_timers();
+  game().libEXIT.start({});
   player.wait(svcGiftLevel::card_delay);
   EXPECT_FALSE(game().GIFT_LEVEL.showed());
+}
+
+TEST_F(Gifts, ASpringGiftShowsItsThingAndGemsOnceAndARefusalCountsItAsTaken) {
+  const auto& reference_things = game().REFERENCE.things;
+  ASSERT_FALSE(reference_things.empty());
+  const ThingId thing = reference_things.begin()->first;
+  const Amount held = config().things.list.of(thing);
+  const Amount wood = config().res.of("wood");
+  svcLoader& loader = game().SCENES.get<svcLoader>();
+  loader.mini_load_show();
+  game().gift_event.get_gift(503, "Spring");
+  player.wait(300);
+  ASSERT_TRUE(game().gift_event.showed());
+  EXPECT_FALSE(loader.mini_bg);
+  EXPECT_EQ(config().things.list.of(thing), held + 1) << "the wrapped record replaces the things held";
+  EXPECT_EQ(config().res.of("wood"), wood + 5000);
+  EXPECT_TRUE(config().user_info.profile.has_claimed(503));
+  const std::string name = game().TEXTS("things", reference_things.begin()->second.name);
+  EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr(name)));
+  player.tap_node("spring_gift_ok");
+  EXPECT_FALSE(game().gift_event.showed());
+
+  // Gems come as resources and show among the items; a second claim is refused.
+  game().gift_event.get_gift(501, "Spring");
+  player.wait(300);
+  EXPECT_TRUE(game().gift_event.showed());
+  player.tap_node("spring_gift_ok");
+  loader.mini_load_show();
+  const auto gifts = config().user_info.profile.gifts.size();
+  game().gift_event.get_gift(501, "Spring");
+  player.wait(300);
+  EXPECT_FALSE(game().gift_event.showed());
+  EXPECT_FALSE(loader.mini_bg);
+  EXPECT_TRUE(player.shows_key("error_server.error_event_gifts"));
+  EXPECT_EQ(config().user_info.profile.gifts.size(), gifts + 1) << "a refused gift counts as taken";
 }
 
 TEST_F(Gifts, TheCalendarGivesTodaysGiftOnceAndStaysUntilItIsTaken) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "core/helpers/number_texts.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/svc_info_purch.h"
 #include "economy/svc_items.h"
@@ -121,6 +123,20 @@ TEST_F(ItemsScreen, AWonQuickOpeningShowsTheLootAndTakesTheChest) {
   EXPECT_FALSE(player.is_open(Scene::INVENTORY));
   EXPECT_TRUE(player.is_open(Scene::ITEMS));
   EXPECT_THAT(game().LOG.events, Contains(testing::Field(&TaskEvent::target, "chest_break")));
+
+  // Rubies in the loot show on the screen's own counter too, and an id listed twice counts twice.
+  const Amount rubies = config().res.of("ruby") + 7;
+  Resources after = config().res;
+  after["ruby"] = rubies;
+  player.wire.reply(
+      "users.open_chest",
+      fmt::format(R"({{"success":1,"items":[1,1],"resources":{{"ruby":{},"gold":{}}}}})", rubies, after.of("gold")));
+  next_roll(true, 75);
+  player.tap_node("btn_quick_open");
+  EXPECT_EQ(config().items.items.of(1), potions + 3);
+  const auto counter = game().SCENES.control(Scene::ITEMS, "count_ruby").as<Text>();
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->text(), ci_norm(rubies));
 }
 
 TEST_F(ItemsScreen, ALostQuickOpeningTakesTheChestAndShowsNoLoot) {
@@ -155,6 +171,21 @@ TEST_F(ItemsScreen, ARingAsksForItsSlotAndACrownGoesOnAtOnce) {
   EXPECT_EQ(config().things.slots.of(2), 2);
 }
 
+TEST_F(ItemsScreen, ATreeToyIsReportedHungOnlyWhenItWas) {
+  constexpr ThingId toy = 2001;
+  game().REFERENCE.things[toy] = {.id = toy, .name = "ny_toys"};
+  game().CONFIG.things.list[toy] = 1;
+  held_on_server().erase(toy);
+  open_on(ItemTab::things);
+  select(ItemTab::things, toy);
+  player.tap_node("btn_clothe");
+  EXPECT_FALSE(player.shows_key("gui.equip_comp.2")) << "the player holds no toy to hang";
+
+  game().CONFIG.items.items[toy] = 1;
+  player.tap_node("btn_clothe");
+  EXPECT_TRUE(player.shows_key("gui.equip_comp.2"));
+}
+
 TEST_F(ItemsScreen, AGiftShowsTheThingsThatItGave) {
   held_on_server()[80] = 1;
   open_on(ItemTab::items);
@@ -183,7 +214,7 @@ TEST_F(ItemsScreen, AnArtefactCountsDownAtOnce) {
   EXPECT_NE(items().list[ItemTab::artefacts].time[1006].text->text(), "00:00");
 }
 
-TEST_F(ItemsScreen, TheSaluteNamesThePlayerAndLeavesForTheMap) {
+TEST_F(ItemsScreen, OnlyTheSaluteNamesThePlayerAndLeavesForTheMap) {
   open_on(ItemTab::items);
   select(ItemTab::items, 60);
   player.tap_node("btn_active");
@@ -193,6 +224,16 @@ TEST_F(ItemsScreen, TheSaluteNamesThePlayerAndLeavesForTheMap) {
   EXPECT_EQ(use->field("target"), std::to_string(config().user_info.id));
   EXPECT_FALSE(player.is_open(Scene::ITEMS));
   EXPECT_FALSE(player.is_open(Scene::TOWN));
+
+  // Another item whose target happens to be the player's id stays where it is.
+  game().REFERENCE.items.at(shield).target = static_cast<int>(config().user_info.id);
+  open_on(ItemTab::items);
+  select(ItemTab::items, shield);
+  const Amount shields = config().items.items.of(shield);
+  player.tap_node("btn_active");
+  player.wait(300);
+  EXPECT_EQ(config().items.items.of(shield), shields - 1);
+  EXPECT_TRUE(player.is_open(Scene::ITEMS));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "economy/rewards/lib_special_events.h"
 #include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_event.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_msg_task.h"
 #include "economy/svc_info_purch.h"
@@ -179,6 +180,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       MSG_TASK(own<svcMsgTask>(*this)),
       GIFT(own<svcGift>(*this)),
       GIFT_LEVEL(own<svcGiftLevel>(*this)),
+      gift_event(own<svcGiftEvent>(*this)),
       infoPurch(own<svcInfoPurch>(*this)),
       chat(own<svcNewChat>(*this)),
       coreTUTORIAL(own<TutorialCore>(*this)),

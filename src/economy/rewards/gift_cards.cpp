@@ -8,6 +8,10 @@ namespace brisolt {
 
 std::string resource_picture(const std::string& key) { return "raw/" + key + ".png"; }
 
+std::string card_resource_picture(const std::string& key) {
+  return key == "ruby" ? "store/ruby_pack_40.png" : resource_picture(key);
+}
+
 std::string item_picture(const Game& game, ItemId id) {
   const auto look = search_item(game.TEXTS, id);
   return look ? look->image : "items/gift_1.png";  // A gift box for what the game does not know.

@@ -13,6 +13,8 @@ class Game;
 
 /// The picture of a gained resource.
 std::string resource_picture(const std::string& key);
+/// The same on a reward card, where rubies show as a heap of them.
+std::string card_resource_picture(const std::string& key);
 /// The picture of a gained item, after `search_item`; the placeholder's name for one the game does not know.
 std::string item_picture(const Game& game, ItemId id);
 /// The "x" and the count, in the reading order of the language.

@@ -15,11 +15,10 @@
 #include "engine/scene/image.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/text.h"
-#include "engine/widgets/button.h"
+#include "ui/kit/claim_button.h"
 #include "ui/kit/look.h"
 #include "ui/kit/toast.h"
 #include "ui/panels/svc_res.h"
-#include "ui/svc_sound.h"
 
 namespace brisolt {
 namespace {
@@ -94,16 +93,10 @@ void svcGift::show_msg(const std::string& title, const Gains& gains) {
   };
   const bool both = !gains.items.empty() && !gains.resources.empty();
   add_row(gains.items, both ? -height * 0.12 : -height * 0.02, [this](ItemId id) { return item_picture(game, id); });
-  add_row(gains.resources, both ? height * 0.12 : -height * 0.02, resource_picture);
+  add_row(gains.resources, both ? height * 0.12 : -height * 0.02, card_resource_picture);
 
-  card_->add<Button>({.picture = "interface/gift/btn_rewards.png",
-                      .pressed_picture = "interface/gift/btn_rewards_hit.png",
-                      .size = Size{width * 0.5, height * 0.12},
-                      .label = game.TEXTS("gift_level.btn"),
-                      .label_style = {.font = font_title, .size = _H * 0.022, .color = rgb(0x2e1c12)},
-                      .on_press = [this] { game.sound.play({.file = "ui/click.mp3", .channel = Channel::sound}); },
-                      .on_release = [this] { hide(); }},
-                     {.y = height * 0.36, .name = "gift_ok"});
+  add_claim_button(game, card_, button_look::gift_rewards, {width * 0.5, height * 0.12}, [this] { hide(); },
+                   {.y = height * 0.36, .name = "gift_ok"});
 
   opening_ = card_->tween({.time = 500, .x = place.x, .scale = Scale{1.05, 1.05}, .on_complete = [this] {
                              opening_ = card_->tween({.time = 100, .scale = Scale{1, 1}});

@@ -16,7 +16,7 @@
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
-#include "engine/widgets/button.h"
+#include "ui/kit/claim_button.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/toast.h"
@@ -95,21 +95,14 @@ void svcGiftLevel::show_msg(int level, const Gains& gains) {
   const auto skill = card_->add_text(game.TEXTS("gift_level.skill") + std::to_string(skill_points_of(level)),
                                      {.font = font_title, .size = _H * 0.021, .color = colors::gold},
                                      {.y = height * 0.345, .alpha = 0});
-  const auto button =
-      card_->add<Button>({.picture = "interface/gift/btn_normal.png",
-                          .pressed_picture = "interface/gift/btn_hit.png",
-                          .size = Size{width * 0.5, height * 0.11},
-                          .label = game.TEXTS("gift_level.btn"),
-                          .label_style = {.font = font_title, .size = _H * 0.022, .color = rgb(0x2e1c12)},
-                          .on_press = [this] { game.sound.play({.file = "ui/click.mp3", .channel = Channel::sound}); },
-                          .on_release = [this] { hide(); }},
-                         {.y = height * 0.42, .visible = false, .name = "level_ok"});
+  const auto button = add_claim_button(game, card_, button_look::gift, {width * 0.5, height * 0.11}, [this] { hide(); },
+                                       {.y = height * 0.42, .visible = false, .name = "level_ok"});
   last_parts_ = {strip, skill, button};
 
   items_.clear();
   resources_.clear();
   for (const auto& [id, count] : gains.items) items_.push_back({item_picture(game, id), count});
-  for (const auto& [key, amount] : gains.resources) resources_.push_back({resource_picture(key), amount});
+  for (const auto& [key, amount] : gains.resources) resources_.push_back({card_resource_picture(key), amount});
 
   game.sound.play({.file = "events/Loot.mp3", .channel = Channel::sound});
   card_->tween({.time = 500, .delay = 200, .y = centerY});

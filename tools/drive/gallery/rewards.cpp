@@ -3,6 +3,7 @@
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "data/db_tasks.h"
 #include "data/texts.h"
 #include "drive/gallery.h"
@@ -12,6 +13,7 @@
 #include "economy/rewards/svc_daily_reward.h"
 #include "economy/rewards/svc_event_center.h"
 #include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_event.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_msg_task.h"
 #include "economy/rewards/svc_promocode.h"
@@ -58,6 +60,16 @@ void gallery_rewards(Gallery& gallery) {
     player.wait(5000);
   });
 
+  // Three of each kind: the gems among the items, rubies as a heap, and the things with their names.
+  gallery.scene("spring_gift_card", once, [](Client& player, Game& game) {
+    Gains gains{.resources = {{"gold", 3000}, {"ruby", 20}, {"food", 8000}, {"stone_green", 2}}, .items = {{2, 3}}};
+    for (const auto& [id, row] : game.REFERENCE.things) {
+      if (gains.things.size() < 3) gains.things[id] = 1;
+    }
+    game.gift_event.show_msg(game.TEXTS("spring_event.title"), gains);
+    player.wait(300);
+  });
+
   // The third day is today's; then the whole week taken but the last day.
   gallery.scene("daily_reward", once, [](Client& player, Game& game) {
     game.SCENES.show<svcDailyReward>(
@@ -74,7 +86,7 @@ void gallery_rewards(Gallery& gallery) {
     player.wait(300);
   });
 
-  // Timed bonuses of every sort, the VIP ones together; the things worn are left out until they have pictures.
+  // Timed bonuses of every sort, the VIP ones together.
   gallery.scene("bonus_list", once, [](Client& player, Game& game) {
     const Millis now = game.now() * 1000;
     game.CONFIG.bonus = {{"attackArmy_50", {.key = now + 3'600'000, .value = 50}},
@@ -85,6 +97,19 @@ void gallery_rewards(Gallery& gallery) {
                          {"viphiringSoldiers", {.key = now + 7'200'000, .value = 10}},
                          {"vipindustry", {.key = now + 7'200'000, .value = 15}}};
     game.CONFIG.things.slots.clear();
+    game.SCENES.show(&svcBonus::create);
+    player.wait(600);
+  });
+
+  // A running artefact over the things worn, each in the first slot that it fits.
+  gallery.scene("bonus_list_worn", once, [](Client& player, Game& game) {
+    const Millis now = game.now() * 1000;
+    game.CONFIG.bonus = {{"effect103", {.key = now + 5'400'000, .value = 10}}};
+    game.CONFIG.things.slots.clear();
+    for (const auto& [id, row] : game.REFERENCE.things) {
+      if (row.target.empty() || game.CONFIG.things.slots.contains(row.target.front())) continue;
+      game.CONFIG.things.slots[row.target.front()] = id;
+    }
     game.SCENES.show(&svcBonus::create);
     player.wait(600);
   });

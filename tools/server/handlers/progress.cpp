@@ -159,6 +159,27 @@ JsonObject take_gift(Call& call, Player& player) {
   return success().set("gifts", player.profile.gifts).set("resources", player.res).set("items", player.items.items);
 }
 
+constexpr int first_spring_gift = 501;
+constexpr int last_spring_gift = 503;
+
+/// The spring event's gifts, each paid once. The last one adds a piece of equipment, whose record comes wrapped.
+JsonObject take_spring_gift(Call& call, Player& player) {
+  const int id = static_cast<int>(call.suffix_number());
+  const GiftRow* gift = call.realm.reference.gifts.get(id);
+  if (id < first_spring_gift || id > last_spring_gift || !gift || player.profile.has_claimed(id)) return refusal();
+  add(player.res, gift->resources);
+  add(player.items.items, gift->items);
+  player.profile.gifts.push_back(id);
+  JsonObject reply =
+      success().set("resources", player.res).set("items", player.items.items).set("gifts", player.profile.gifts);
+  const auto& things = call.realm.reference.things;
+  if (id == last_spring_gift && !things.empty()) {
+    player.things.list[things.begin()->first] += 1;
+    reply.set("thing", JsonObject().set("thing", player.things));
+  }
+  return reply;
+}
+
 }  // namespace
 
 void add_progress_handlers(Routes& routes) {
@@ -170,6 +191,7 @@ void add_progress_handlers(Routes& routes) {
   routes.on(cgi.tasks.get_hash_special, special_tasks);
   routes.on(cgi.tasks.get_gift_daily, daily_chest);
   routes.on(cgi.gift.get_gift_user, take_gift);
+  routes.on(cgi.gift.get_spring_user, take_spring_gift);
   routes.on(cgi.gift.get_weekgift_status, week_status);
   routes.on(cgi.gift.get_weekgift_get, take_week_gift);
   routes.on(cgi.promocode.set_promocode, take_promo_code);

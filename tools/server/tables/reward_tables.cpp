@@ -13,6 +13,7 @@ constexpr int first_castle_upgrade = 2;
 constexpr int before_level_gifts = 100;
 constexpr int before_drop_gifts = 410;
 constexpr int drop_gift_count = 9;
+constexpr int before_spring_gifts = 500;
 
 GiftRow gift_of_size(Amount size, ItemId extra) {
   return {.resources = {{"wood", 400 * size}, {"food", 300 * size}, {"gold", 150 * size}}, .items = {{extra, 1}}};
@@ -35,6 +36,12 @@ void add_reward_tables(Reference& reference) {
   for (int cell = 1; cell <= drop_gift_count; ++cell) {
     reference.gifts[before_drop_gifts + cell] = gift_of_size(2 * cell, item::chest_1);
   }
+  // The spring event's three: gems and rubies, then grain and potions, then a piece of equipment (given by the
+  // handler).
+  reference.gifts[before_spring_gifts + 1] = {.resources = {{"stone_green", 2}, {"stone_red", 1}, {"ruby", 20}}};
+  reference.gifts[before_spring_gifts + 2] = {.resources = {{"food", 8000}, {"gold", 3000}},
+                                              .items = {{item::potion_heal_s, 3}}};
+  reference.gifts[before_spring_gifts + 3] = {.resources = {{"wood", 5000}}};
 }
 
 }  // namespace brisolt::server

@@ -25,6 +25,15 @@ Gains gains_of(const Resources& new_res, const Resources& old_res, const ItemCou
   return gains;
 }
 
+Table<ThingId, Amount> thing_gains(const Table<ThingId, Amount>& new_list, const Table<ThingId, Amount>& old_list) {
+  Table<ThingId, Amount> gains;
+  for (const auto& [id, count] : new_list) {
+    const Amount gained = count - old_list.of(id);
+    if (gained > 0) gains[id] = gained;
+  }
+  return gains;
+}
+
 void gems_to_items(Gains& gains) {
   using Gem = std::pair<std::string_view, ItemId>;
   constexpr std::array gems{Gem{"stone_green", -3}, Gem{"stone_blue", -2}, Gem{"stone_red", -1}};

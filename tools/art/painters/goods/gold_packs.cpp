@@ -21,6 +21,16 @@ void declare_goods_gold_packs(Catalogue& catalogue) {
       for (int i = 0; i < size; ++i) sparkle(canvas, box.at(0.2 + i * 0.12, 0.2 + (i % 2) * 0.15), 10);
     });
   }
+  // Rubies gained, on the reward cards: a heap of three stones.
+  catalogue.picture("store/ruby_pack_40.png", 240, 200, [](Canvas& canvas) {
+    const Box box = canvas.box();
+    glow(canvas, box.at(0.5, 0.6), box.w * 0.34, Color(0xff6080, 0.45));
+    gem(canvas, box.part(0.12, 0.44, 0.4, 0.46), 0xe81c48);
+    gem(canvas, box.part(0.48, 0.44, 0.4, 0.46), 0xd01840);
+    gem(canvas, box.part(0.29, 0.14, 0.42, 0.5), 0xf02c58);
+    sparkle(canvas, box.at(0.24, 0.24), 10);
+    sparkle(canvas, box.at(0.8, 0.36), 8);
+  });
 }
 
 }  // namespace brisolt::art
