@@ -256,7 +256,9 @@ void svcAllianceMain::edit_motto() {
                                           .size = 36,
                                           .color = motto_color,
                                           .is_multiline = true,
-                                          .max_symbols = motto_length});
+                                          .max_symbols = motto_length,
+                                          // The card's motto follows the box as it is typed.
+                                          .on_edited = [this](const std::string& text) { GUI.motto->set_text(text); }});
   const auto add = [&](const char* picture, const char* text, double x, Action action, const char* name) {
     const Pane spot = pane.part({.x = x, .y = 220});
     press(spot.image(picture, {.width = 400, .height = 116, .name = name}), std::move(action));

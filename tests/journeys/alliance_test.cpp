@@ -1,4 +1,6 @@
 #include "alliance/rules/roles.h"
+#include "alliance/svc_alliance_top.h"
+#include "core/app/lib_exit_game.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
@@ -178,7 +180,9 @@ TEST_F(Alliances, AnOutsiderFoundsAnAllianceWithAFlagOfTheirOwn) {
   other.type("Red Hand");
   other.tap_node("alliance_tag");  // Closes the name's field.
   other.tap_node("alliance_tag");
-  other.type("RH7");
+  other.type("RH");
+  other.type("_");  // Only Latin letters and digits go into a tag.
+  other.type("7");
   other.tap_node("found");  // The first touch beside the field closes it.
   other.tap_node("found");
   other.wait_for(Scene::ALLIANCE_MAIN);
@@ -356,6 +360,92 @@ TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
   EXPECT_EQ(science.levels.of(3), 1);
   EXPECT_TRUE(player.shows_picture("interface/alliance/star_on.png"));
   EXPECT_FALSE(player.shows_key("obj_alliance_science.left"));
+}
+
+TEST_F(Alliances, TakingTheChosenReceiverAgainLeavesNoneAndASecondSendPaysNothingMore) {
+  home().permission[game().CONFIG.user_info.id] = codes::lord.value;
+  const Id cade = member_named("Cade");
+  const Amount before = realm().world.players.at(cade).res.of("gold");
+  open_card(player);
+  player.tap_node("settings");
+  player.wait_for(Scene::ALLIANCE_SETTINGS);
+  const auto open_transfer = [&] {
+    player.tap_node("transfer");
+    player.wait(1000);
+  };
+
+  open_transfer();
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("transfer_send");
+  EXPECT_TRUE(player.shows_key("obj_alliance.send.err3"));
+  player.tap_key("obj_alliance.send.err3");
+  player.wait(500);
+
+  open_transfer();
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("transfer_amount");
+  player.type("1000");
+  player.tap_node("transfer_send");  // Closes the field.
+  player.wire.delay("clan.move_gold", 2000);
+  player.tap_node("transfer_send");
+  player.tap_node("transfer_send");
+  player.wait(2000);
+  EXPECT_EQ(realm().world.players.at(cade).res.of("gold"), before + 1000) << "given once";
+  EXPECT_EQ(home().gold, 249'000);
+}
+
+TEST_F(Alliances, ASecondTapOnSaveDoesNotPayForTheFlagTwice) {
+  home().permission[game().CONFIG.user_info.id] = codes::leader.value;
+  const Amount rubies = on_server(player).res.of("ruby");
+  open_card(player);
+  player.tap_node("flag_edit");
+  player.wait_for(Scene::FLAG_CONSTRUCTOR);
+  player.tap_node("arrow_2_next");
+  player.wire.delay("clan.change_flag", 2000);
+  player.tap_node("save");
+  player.tap_node("save");
+  player.wait_for(Scene::ALLIANCE_MAIN);
+  EXPECT_EQ(on_server(player).res.of("ruby"), rubies - 500);
+  EXPECT_EQ(game().CONFIG.res.of("ruby"), rubies - 500);
+}
+
+TEST_F(Alliances, LeavingTheGameFromTheFlagEditorOpensNoCard) {
+  home().permission[game().CONFIG.user_info.id] = codes::leader.value;
+  open_card(player);
+  player.tap_node("flag_edit");
+  player.wait_for(Scene::FLAG_CONSTRUCTOR);
+  game().libEXIT.start({});
+  driver.skip(1000, 100);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::FLAG_CONSTRUCTOR));
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+}
+
+TEST_F(Alliances, ACardFromTheTopListNamesItsOwnLeader) {
+  game().CONFIG.alliance.leader = "Not the leader";
+  open_top_alliances(game());
+  player.wait_for(Scene::ALLIANCE_RAITING);
+  player.tap_node("row_1");
+  player.tap_node("info");
+  player.wait_for(Scene::ALLIANCE_MAIN);
+  EXPECT_FALSE(player.shows("Not the leader"));
+  const bool named = std::ranges::any_of(realm().world.alliances, [this](const auto& entry) {
+    return !entry.second.leader.empty() && player.shows(entry.second.leader);
+  });
+  EXPECT_TRUE(named);
+}
+
+TEST_F(Alliances, ARefreshThatClosesTheCardLeavesTheScienceFrameAlone) {
+  open_card(player);
+  player.tap_node("science");
+  player.wait_for(Scene::ALLIANCE_SCIENCE);
+  player.push(R"({"action": "change_alliance"})");
+  player.wait(1000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::ALLIANCE_SCIENCE));
+  EXPECT_TRUE(player.shows_key("obj_alliance_science.science_title")) << "its frame and title";
+  player.back();
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_SCIENCE)) << "its back button still leads out";
 }
 
 }  // namespace
