@@ -67,6 +67,25 @@ std::string tax_text(const Game& game, double taxes) {
 
 }  // namespace
 
+void open_alliance_by_id(Game& game, Id id, CardRank rank) {
+  Request request = game.cgi.clan.info;
+  request.url = id;
+  game.api.cgi_perform(request, [&game, id, rank](const Reply& reply) {
+    Alliance alliance;
+    if (!reply.ok() || reply.get<int>("success") == 0 || !reply.read("clan", alliance)) {
+      return toast_failure(game, reply, "error_clan_info");
+    }
+    alliance.id = id;
+    const int* right = alliance.permission.get(game.CONFIG.user_info.id);
+    const PermissionCode code = rank == CardRank::none ? codes::none : right ? PermissionCode{*right} : codes::outsider;
+    AllianceCard card = card_of(alliance, code);
+    card.leader = alliance.leader;  // The record's own, not the viewer's alliance's.
+    card.cur_members = alliance.quantity;
+    card.recruting.reset();
+    game.SCENES.show(&svcAllianceMain::create, card);
+  });
+}
+
 void svcAllianceMain::create(const Params& params) {
   *card_ = params;
   game.SCENES.get<svcLoader>().mini_load_hide();

@@ -91,21 +91,7 @@ void svcHallOfFame::draw_row(const Pane& row, const ThroneTaking& taking, int in
              taking.king, "emperor", [this, king = taking.kingId] { open_emperor(king); });
 }
 
-void svcHallOfFame::open_alliance(Id clan) {
-  auto request = game.cgi.clan.info;
-  request.url = clan;
-  game.api.cgi_perform(request, [this, clan](const Reply& reply) {
-    Alliance alliance;
-    if (!reply.ok() || reply.get<int>("success") == 0 || !reply.read("clan", alliance)) {
-      return toast_failure(game, reply, "error_clan_info");
-    }
-    alliance.id = clan;
-    const int* right = alliance.permission.get(game.CONFIG.user_info.id);
-    AllianceCard card = card_of(alliance, right ? PermissionCode{*right} : codes::outsider);
-    card.leader = alliance.leader;  // The record's own, not the viewer's alliance's.
-    game.SCENES.show(&svcAllianceMain::create, card);
-  });
-}
+void svcHallOfFame::open_alliance(Id clan) { open_alliance_by_id(game, clan, CardRank::viewers); }
 
 void svcHallOfFame::open_emperor(Id king) {
   auto& card = game.SCENES.get<svcPlayer>();
