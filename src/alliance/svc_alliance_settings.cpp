@@ -287,7 +287,7 @@ void svcAllianceSettings::open_transfer() {
                                                               .gr = panel.group,
                                                               .text = "0",
                                                               .hint = TextInput::Hint{std::to_string(treasury), black},
-                                                              .x = 150,
+                                                              .x = panel.mirrored({.x = 150}).x,
                                                               .y = -350,
                                                               .width = 280,
                                                               .height = 64,
