@@ -258,6 +258,7 @@ void svcAllianceMain::open_store() {
 void svcAllianceMain::edit_motto() {
   remembered_motto_ = GUI.motto->text();
   GUI.motto_edit->set_visible(false);
+  if (const auto back = GR->find("back")) back->set_visible(false);
   order_exit.hold(scope);
   GUI.editor = GR->add_group();
   GUI.editor->add_rect({FULL_W, FULL_H}, {.fill = rgb(0x000000, 0.8)}, {.x = centerX, .y = centerY})->swallow_touches();
@@ -299,6 +300,7 @@ void svcAllianceMain::end_motto_editing() {
   game.INPUT_TEXT.hide_input();
   GUI.editor->remove();
   GUI.motto_edit->set_visible(true);
+  if (const auto back = GR->find("back")) back->set_visible(true);
   order_exit.release(scope);
 }
 
