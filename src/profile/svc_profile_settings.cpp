@@ -197,7 +197,8 @@ void svcCustomProfile::ask(const std::string& price_line, const std::string& ico
 void svcCustomProfile::buy() {
   const SkinRow skin = crs[cur_skin - 1];
   if (game.CONFIG.res.of("ruby") < skin.price) {
-    game.SCENES.show(&svcNotice::error, {.msg = game.TEXTS("playerInfo.custom.err1"), .block = true});
+    game.SCENES.show(&svcNotice::error,
+                     {.msg = game.TEXTS("playerInfo.custom.err1"), .close_at_first_touch = true, .block = true});
     return;
   }
   ask(game.TEXTS("craft.q1.3") + " " + std::to_string(skin.price) + " ", "raw/ruby.png", _H * 0.00024, [this, skin] {
@@ -274,7 +275,8 @@ void svcCustomProfile::change_name(const std::string& name) {
       old_name = name;
       GUI.name->set_text(name);
     }
-    game.SCENES.show(&svcNotice::complete, {.msg = game.TEXTS("error_server.nik_ok"), .block = true});
+    game.SCENES.show(&svcNotice::complete,
+                     {.msg = game.TEXTS("error_server.nik_ok"), .close_at_first_touch = true, .block = true});
   });
 }
 
