@@ -5,6 +5,7 @@
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/base/random.h"
 #include "server/realm.h"
 #include "server/world/homeland.h"
 #include "support/journey.h"
@@ -339,15 +340,19 @@ TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
   player.tap_node("science");
   player.wait_for(Scene::ALLIANCE_SCIENCE);
   player.tap_node("contribute");
+  // The server's next draw of the multiplier gives 2.
+  for (std::uint64_t seed = 1;; ++seed) {
+    if (Random(seed).between(1, 3) == 2) {
+      realm().random = Random(seed);
+      break;
+    }
+  }
   player.tap_node("donate_1");
   player.wait(100);
   const AllianceScience& science = realm().world.sciences.at(server::home_alliance);
-  const Amount coef = (science.points - 180) / 10;  // The first option gives 10 points, times the multiplier.
-  ASSERT_GE(coef, 1);
-  if (coef > 1) {
-    EXPECT_TRUE(player.shows(fmt::format("x{}", coef))) << "the multiplier flies out";
-  }
-  EXPECT_TRUE(player.shows(fmt::format("+{}", 10 * coef)));
+  ASSERT_EQ(science.points, 180 + 2 * 10) << "the first option gives 10 points, times the multiplier";
+  EXPECT_TRUE(player.shows("x2")) << "the multiplier flies out";
+  EXPECT_TRUE(player.shows("+20"));
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::result, "donate")));
   EXPECT_EQ(game().CONFIG.res.of("gold"), on_server(player).res.of("gold"));
 
