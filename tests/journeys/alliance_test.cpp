@@ -5,6 +5,7 @@
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
+#include "economy/svc_items.h"
 #include "engine/base/random.h"
 #include "server/realm.h"
 #include "server/world/homeland.h"
@@ -297,6 +298,14 @@ TEST_F(Alliances, DonationPointsBuyInTheStoreUntilTheyRunShort) {
   player.tap_node("buy_1");  // Disabled now: the touch only scrolls.
   player.wait(300);
   EXPECT_EQ(game().CONFIG.items.items.of(healing), held + 2);
+
+  player.back();
+  player.back();
+  player.tap_node("btn_items");
+  ASSERT_TRUE(player.is_open(Scene::ITEMS));
+  const auto* entry = game().SCENES.get<svcItems>().entry(ItemTab::items, healing);
+  ASSERT_NE(entry, nullptr) << "the bought item is on the items screen";
+  EXPECT_EQ(entry->count_text->text(), "x" + std::to_string(held + 2));
 }
 
 TEST_F(Alliances, TheServersScienceTakesDonationsAndOneStudyAtATime) {
@@ -458,6 +467,33 @@ TEST_F(Alliances, ARefreshThatClosesTheCardLeavesTheScienceFrameAlone) {
   EXPECT_TRUE(player.shows_key("obj_alliance_science.science_title")) << "its frame and title";
   player.back();
   EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_SCIENCE)) << "its back button still leads out";
+}
+
+TEST_F(Alliances, EachButtonOfTheCardToastsARefusalAndAMissingReply) {
+  const struct {
+    const char* button;
+    const char* request;
+    const char* refused;
+    const char* unanswered;
+  } cases[] = {
+      {"members", "clan.list_request", "error_server.create_alliance7", "error_server.connect"},
+      {"battle_log", "clan.get_battle_log", "reg.msg.5", "reg.msg.7"},
+      {"science", "clan.get_science_info", "error_server.connect", "error_server.connect"},
+      {"store", "clan.get_science_store", "error_server.cannot_be_performed", "error_server.connect"},
+  };
+  open_card(player);
+  for (const auto& each : cases) {
+    player.wire.reply(each.request, R"({"success":0})");
+    player.tap_node(each.button);
+    EXPECT_TRUE(player.shows_key(each.refused)) << each.button << " refused";
+    player.wait(3000);
+    player.wire.drop(each.request);
+    player.tap_node(each.button);
+    player.wait(1000);
+    EXPECT_TRUE(player.shows_key(each.unanswered)) << each.button << " unanswered";
+    player.wait(3000);
+    EXPECT_TRUE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+  }
 }
 
 }  // namespace
