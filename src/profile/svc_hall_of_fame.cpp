@@ -18,6 +18,7 @@
 #include "profile/svc_player.h"
 #include "profile/svc_throne.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_scroll.h"
@@ -82,7 +83,9 @@ void svcHallOfFame::draw_row(const Pane& row, const ThroneTaking& taking, int in
     const double x = -60 + width / 2;
     const auto plate =
         row.image(picture, {.x = x, .y = y, .width = width, .height = 66, .name = fmt::format("{}_{}", name, index)});
-    row.ink(text, {.x = x, .y = y, .size = wide ? 26.0 : 32.0, .color = black, .room = width - 24});
+    // A tag in brackets before a Latin name reads left to right also among right-to-left words.
+    row.ink(Mirror(game).figure(text),
+            {.x = x, .y = y, .size = wide ? 26.0 : 32.0, .color = black, .room = width - 24});
     press(plate, {.action = std::move(action)});
   };
   plate_line(-10, game.TEXTS("throne_info.hall_of_fame_scene.clan"), "interface/throne/field_clan.png",
