@@ -87,7 +87,9 @@ void svcCustomProfile::draw_carousel() {
   GUI.backdrop = body_.image("skins/background.png", {.y = carousel_y, .width = 760, .height = 1120});
   GUI.skins = body_.group->add_group();
   for (const int step : {-1, 1}) {
-    const auto arrow = body_.image(step < 0 ? "interface/arrow_left.png" : "interface/arrow_right.png",
+    // Each arrow points outwards from the side it stands on, also in a mirrored layout.
+    const bool on_left = body_.mirrored({.x = step * 470.0}).x < 0;
+    const auto arrow = body_.image(on_left ? "interface/arrow_left.png" : "interface/arrow_right.png",
                                    {.x = step * 470.0,
                                     .y = carousel_y,
                                     .width = 110,
