@@ -40,6 +40,8 @@ std::vector<Alliance> sample_alliances() {
            .name = "Iron Wolves",
            .alias = "IRW",
            .flag = "020B050902",
+           .motto = "We hunt together, or not at all.",
+           .leader = "Mordrek",
            .power = 864'000,
            .maxQuantity = 30,
            .members = {Json(), Json()}},
