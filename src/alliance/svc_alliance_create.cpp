@@ -80,8 +80,8 @@ Handle<TextInput> svcAllianceCreate::add_field(const Pane& pane, const std::stri
                                  .size = 48,
                                  .color = field_color,
                                  .inputType = Keyboard::email,
-                                 .latin = is_tag,
-                                 .max_symbols = is_tag ? tag_length : name_longest});
+                                 .max_symbols = is_tag ? std::nullopt : std::optional(name_longest),
+                                 .accepts = is_tag ? std::function<bool(std::string_view)>(may_type_tag) : nullptr});
 }
 
 void svcAllianceCreate::found() {

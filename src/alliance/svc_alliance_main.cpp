@@ -67,6 +67,25 @@ std::string tax_text(const Game& game, double taxes) {
 
 }  // namespace
 
+void open_alliance_by_id(Game& game, Id id, CardRank rank) {
+  Request request = game.cgi.clan.info;
+  request.url = id;
+  game.api.cgi_perform(request, [&game, id, rank](const Reply& reply) {
+    Alliance alliance;
+    if (!reply.ok() || reply.get<int>("success") == 0 || !reply.read("clan", alliance)) {
+      return toast_failure(game, reply, "error_clan_info");
+    }
+    alliance.id = id;
+    const int* right = alliance.permission.get(game.CONFIG.user_info.id);
+    const PermissionCode code = rank == CardRank::none ? codes::none : right ? PermissionCode{*right} : codes::outsider;
+    AllianceCard card = card_of(alliance, code);
+    card.leader = alliance.leader;  // The record's own, not the viewer's alliance's.
+    card.cur_members = alliance.quantity;
+    card.recruting.reset();
+    game.SCENES.show(&svcAllianceMain::create, card);
+  });
+}
+
 void svcAllianceMain::create(const Params& params) {
   *card_ = params;
   game.SCENES.get<svcLoader>().mini_load_hide();
@@ -239,6 +258,7 @@ void svcAllianceMain::open_store() {
 void svcAllianceMain::edit_motto() {
   remembered_motto_ = GUI.motto->text();
   GUI.motto_edit->set_visible(false);
+  if (const auto back = GR->find("back")) back->set_visible(false);
   order_exit.hold(scope);
   GUI.editor = GR->add_group();
   GUI.editor->add_rect({FULL_W, FULL_H}, {.fill = rgb(0x000000, 0.8)}, {.x = centerX, .y = centerY})->swallow_touches();
@@ -256,7 +276,9 @@ void svcAllianceMain::edit_motto() {
                                           .size = 36,
                                           .color = motto_color,
                                           .is_multiline = true,
-                                          .max_symbols = motto_length});
+                                          .max_symbols = motto_length,
+                                          // The card's motto follows the box as it is typed.
+                                          .on_edited = [this](const std::string& text) { GUI.motto->set_text(text); }});
   const auto add = [&](const char* picture, const char* text, double x, Action action, const char* name) {
     const Pane spot = pane.part({.x = x, .y = 220});
     press(spot.image(picture, {.width = 400, .height = 116, .name = name}), std::move(action));
@@ -278,6 +300,7 @@ void svcAllianceMain::end_motto_editing() {
   game.INPUT_TEXT.hide_input();
   GUI.editor->remove();
   GUI.motto_edit->set_visible(true);
+  if (const auto back = GR->find("back")) back->set_visible(true);
   order_exit.release(scope);
 }
 

@@ -11,6 +11,13 @@ namespace brisolt {
 class Pane;
 class TextInput;
 
+/// Whose rank an alliance card fetched by its id is opened with.
+enum class CardRank { none, viewers };
+
+/// Fetches an alliance's record by its id and opens its card, naming the record's own leader and member count: the
+/// player card opens it with the rank 0, the hall of fame with the viewer's rank there.
+void open_alliance_by_id(Game& game, Id alliance, CardRank rank);
+
 /// An alliance's card: its flag, figures and motto, and the way to its members and, as the viewer's rank allows, to
 /// its affairs; or, for one without an alliance, the way to ask to join it.
 class svcAllianceMain final : public Window {

@@ -29,6 +29,8 @@ constexpr Size bar_size{1000, 150};
 constexpr Color grey_text = rgb(0x9a9a9a);
 constexpr Color short_red = rgb(0xff4a3a);
 constexpr std::string_view reward_tag = "as_reward_anim";
+constexpr std::string_view shine_tag = "as_progress_anim";
+constexpr double fill_width = 300;  ///< Of a running row's bar.
 
 std::string science_text(const std::string& key) { return "obj_alliance_science." + key; }
 
@@ -36,6 +38,8 @@ std::string science_text(const std::string& key) { return "obj_alliance_science.
 
 void svcAllianceScience::show(const Params& params) {
   record_ = params;
+  shine_count_ = 0;
+  GUI.shine = {};
   lines_.clear();
   for (const ScienceBranch& branch : science_branches()) {
     lines_.push_back({&branch, 0, branch.caption});
@@ -59,6 +63,7 @@ void svcAllianceScience::show(const Params& params) {
                                             .x = centerX,
                                             .top = list_top,
                                             .friction = 0.6});
+  GUI.list = view;
   rows_.emplace(view, bar_size.height * 1.08 * scale, lines_.size(),
                 [this, scale](const Handle<Group>& row, std::size_t i) {
                   row->set_scale(scale);
@@ -77,6 +82,7 @@ void svcAllianceScience::show(const Params& params) {
 
 void svcAllianceScience::hide() {
   game.engine.scheduler.cancel_tweens(reward_tag);
+  game.engine.scheduler.cancel_tweens(shine_tag);
   rows_.reset();
   GUI.window = {};
 }
@@ -189,9 +195,18 @@ void svcAllianceScience::draw_line(const Handle<Group>& row, const Line& line) {
     const Seconds total = record_.sc_time.get(line.id) ? *record_.sc_time.get(line.id) : unknown_study_time;
     const double done =
         total > 0 ? std::clamp(1 - static_cast<double>(left) / static_cast<double>(total), 0.0, 1.0) : 1;
-    pane.image("interface/alliance/progress_bar.jpg", {.x = -200, .y = 30, .width = 300, .height = 30});
+    pane.image("interface/alliance/progress_bar.jpg", {.x = -200, .y = 30, .width = fill_width, .height = 30});
     pane.image("interface/alliance/progress_bar_act.jpg",
-               {.x = -350, .y = 30, .width = 300 * done, .height = 26, .anchor = anchor::left});
+               {.x = -350, .y = 30, .width = fill_width * done, .height = 26, .anchor = anchor::left});
+    // Every third drawing of a fill past a fifth of its bar, while none runs.
+    if (done > 0.2 && !GUI.shine) {
+      if (shine_count_ > 1) {
+        shine(pane, done);
+        shine_count_ = 0;
+      } else {
+        ++shine_count_;
+      }
+    }
     area.label(game.TEXTS(science_text("left")), {.y = -25, .size = 30, .room = 220});
     area.label(study_duration(std::max<Seconds>(left, 0), words()),
                {.y = 20, .size = 30, .color = colors::gold, .room = 220});
@@ -202,6 +217,29 @@ void svcAllianceScience::draw_line(const Handle<Group>& row, const Line& line) {
   area.label(game.TEXTS(science_text("study")), {.y = -22, .size = 30, .room = 180, .font = font_title});
   const Seconds time = record_.sc_time.get(line.id) ? *record_.sc_time.get(line.id) : unknown_study_time;
   area.label(game.TEXTS("svc_bonus.time") + " " + study_duration(time, words()), {.y = 45, .size = 24, .room = 230});
+}
+
+void svcAllianceScience::shine(const Pane& row, double done) {
+  // In the list's own content, so that the rows' redrawing every second leaves it running.
+  const double scale = row.group->scale().x;
+  const Point at = row.group->position();
+  const double from = at.x + row.mirrored({.x = -350}).x * scale;
+  const double to = at.x + row.mirrored({.x = -350 + fill_width * done}).x * scale;
+  const auto picture = GUI.list->content()->add_image(
+      "interface/alliance/progress_anim.png",
+      {.x = from, .y = at.y + 30 * scale, .fit_height = 26 * scale, .alpha = 0, .name = "shine"});
+  GUI.shine = picture;
+  const std::string tag(shine_tag);
+  const Millis run = static_cast<Millis>(2000 * done);
+  picture->tween({.time = 50, .alpha = 0.99, .tag = tag, .on_complete = [this, picture, to, run, tag] {
+                    picture->tween({.time = run, .x = to, .tag = tag, .on_complete = [this, picture, tag] {
+                                      picture->tween(
+                                          {.time = 50, .alpha = 0, .tag = tag, .on_complete = [this, picture] {
+                                             picture->remove();
+                                             if (GUI.shine == picture) GUI.shine = {};
+                                           }});
+                                    }});
+                  }});
 }
 
 void svcAllianceScience::select(const Line& line) {

@@ -50,6 +50,8 @@ class svcAllianceScience final : public Window {
   void check_donation();
   void donate(std::size_t number, const DonationOption& option);
   void fly_out(std::size_t number, const DonationOption& option, int coef);
+  /// Now and then a shine runs along the running study's fill.
+  void shine(const Pane& row, double done);
   void ask_donors();
 
   ScienceRecord record_;
@@ -57,6 +59,7 @@ class svcAllianceScience final : public Window {
   std::optional<LazyRows> rows_;
   int selected_ = 0;
   bool rereading_ = false;
+  int shine_count_ = 0;  ///< Drawings of a running row since the last shine.
   std::vector<DonationOption> options_;
   std::vector<bool> donating_;
 
@@ -66,6 +69,8 @@ class svcAllianceScience final : public Window {
     Handle<ShadowedText> about_name;
     Handle<Text> about;
     Handle<Group> window;
+    Handle<ScrollView> list;
+    Handle<Image> shine;
     std::vector<Handle<Group>> prices;
     Handle<ShadowedText> window_aviable;
   } GUI;

@@ -58,8 +58,8 @@ void svcAllianceSelect::create(const Params& params) {
                                        .size = 36,
                                        .color = search_grey,
                                        .inputType = Keyboard::email});
-  on_touch_down(strip.image("interface/btn_thing_find.png", {.x = 430, .y = -80, .name = "search"}),
-                [this] { search(); });
+  GUI.search_button = strip.image("interface/btn_thing_find.png", {.x = 430, .y = -80, .name = "search"});
+  on_touch_down(GUI.search_button, [this] { search(); });
   // The way to the top list is there but hidden, and takes no taps.
   const Pane top_spot = strip.part({.x = -240, .y = 70});
   const auto top_button =
@@ -136,6 +136,9 @@ void svcAllianceSelect::open_card(const Alliance& alliance) {
 }
 
 void svcAllianceSelect::search() {
+  // Half bright for a moment, as the press's answer.
+  GUI.search_button->set_color(rgb(0x808080));
+  GUI.search_button->scope().after(200, [button = GUI.search_button] { button->set_color(white); });
   Request request = game.cgi.clan.find;
   request.body["perPage"] = alliances_per_search;
   request.body["name"] = GUI.search ? GUI.search->text() : "";

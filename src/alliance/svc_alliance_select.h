@@ -43,6 +43,7 @@ class svcAllianceSelect final : public Window {
   struct {
     Handle<ScrollView> list;
     Handle<TextInput> search;
+    Handle<Image> search_button;
   } GUI;
 };
 

@@ -1,5 +1,7 @@
 #include "alliance/svc_alliance_settings.h"
 
+#include <utility>
+
 #include "alliance/svc_alliance_main.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
@@ -285,7 +287,7 @@ void svcAllianceSettings::open_transfer() {
                                                               .gr = panel.group,
                                                               .text = "0",
                                                               .hint = TextInput::Hint{std::to_string(treasury), black},
-                                                              .x = 150,
+                                                              .x = panel.mirrored({.x = 150}).x,
                                                               .y = -350,
                                                               .width = 280,
                                                               .height = 64,
@@ -322,34 +324,41 @@ void svcAllianceSettings::draw_members(const std::vector<MemberProfile>& members
     pane.label(member.nickName, {.x = -220, .size = 34, .room = 420, .align = Align::left})->set_name("name");
     pane.image("interface/alliance/btn_accept.png", {.x = 300, .fit_height = 70, .visible = false, .name = "tick"});
     on_press(game, row,
-             {.action = [this, id = member.userId] { choose(id, false); },
+             {.action = [this, id = member.userId] { choose(id); },
+              .pressed_alpha = 1,
               .on_look =
                   [this, id = member.userId](bool pressed) {
-                    if (pressed) choose(id, true);
+                    if (pressed) return touch_member(id);
+                    let_go_member(id);
                   }});
   }
   GUI.members->set_scroll_size({width, member_row * static_cast<double>(members.size())});
 }
 
-void svcAllianceSettings::choose(Id member, bool pressed) {
-  const bool was_chosen = receiver_ == member;
-  for (const auto& node : GUI.members->content()->children()) {
-    const auto row = node.as<Group>();
-    if (!row) continue;
-    const bool mine = row->name() == "receiver_" + std::to_string(member);
-    const auto tick = row->find("tick");
-    const auto name = row->find("name").as<ShadowedText>();
-    const bool chosen = mine && !pressed && !was_chosen;
-    const bool picked = mine && !was_chosen;
-    if (tick) tick->set_visible(chosen);
-    if (name) name->set_text_color(picked ? chosen_yellow : white);
-    row->set_alpha(mine && pressed && !was_chosen ? 0.5 : 1);
-  }
-  if (pressed) {
-    receiver_.reset();
-    return;
-  }
-  receiver_ = was_chosen ? std::nullopt : std::optional(member);
+void svcAllianceSettings::look_member(Id member, bool chosen, double alpha) {
+  const auto row = GUI.members->content()->find("receiver_" + std::to_string(member)).as<Group>();
+  if (!row) return;
+  if (const auto tick = row->find("tick")) tick->set_visible(chosen && alpha == 1);
+  if (const auto name = row->find("name").as<ShadowedText>()) name->set_text_color(chosen ? chosen_yellow : white);
+  row->set_alpha(alpha);
+}
+
+void svcAllianceSettings::touch_member(Id member) {
+  unchoosing_ = receiver_ == member;
+  if (receiver_) look_member(*receiver_, false, 1);
+  receiver_.reset();
+  if (!unchoosing_) look_member(member, true, 0.5);
+}
+
+void svcAllianceSettings::let_go_member(Id member) {
+  // Whatever comes next, the row looks as it does unchosen; a lift over it then chooses it.
+  if (receiver_ != member) look_member(member, false, 1);
+}
+
+void svcAllianceSettings::choose(Id member) {
+  if (std::exchange(unchoosing_, false)) return;
+  receiver_ = member;
+  look_member(member, true, 1);
 }
 
 void svcAllianceSettings::send_gold() {

@@ -49,7 +49,13 @@ class svcAllianceSettings final : public Window {
 
   void open_transfer();
   void draw_members(const std::vector<MemberProfile>& members);
-  void choose(Id member, bool pressed);
+  /// A finger came down on a member's row.
+  void touch_member(Id member);
+  /// The finger left that row, lifted or taken by the list.
+  void let_go_member(Id member);
+  /// It lifted there.
+  void choose(Id member);
+  void look_member(Id member, bool chosen, double alpha);
   void send_gold();
   void close_transfer();
 
@@ -57,6 +63,7 @@ class svcAllianceSettings final : public Window {
   bool recruiting_ = false;
   StepperRow tax_, level_;
   std::optional<Id> receiver_;
+  bool unchoosing_ = false;  ///< The finger came down on the chosen row, which lifting leaves unchosen.
 
   struct {
     Handle<Group> chest_place;

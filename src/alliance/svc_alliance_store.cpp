@@ -85,10 +85,7 @@ void svcAllianceStore::draw_good(const Handle<Group>& row, const StoreGood& good
   pane.paragraph(description,
                  {.x = -60,
                   .y = 30,
-                  .size = (exclaims ? 0.012
-                           : far    ? 0.017
-                                    : 0.016) *
-                          Pane::design_height,
+                  .size = (exclaims ? (far ? 0.015 : 0.012) : (far ? 0.017 : 0.016)) * Pane::design_height,
                   .color = white,
                   .room = 460},
                  100);

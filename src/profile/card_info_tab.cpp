@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "account/lib_avatar_manager.h"
 #include "account/lib_avatars.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
@@ -135,8 +136,16 @@ void CardInfoTab::medal_row(const Pane& pane, double y, int achievement, const s
 
 void CardInfoTab::renew(const PlayerCard& card, int skin, const std::string& nickname) {
   avatar_->clear();
-  const std::string picture =
-      skin >= 0 ? game.AVATARS.picture_of(card.u_ava, skin) : std::string("skins/avatar_no_data.png");
+  // An uploaded photo stands in for the skin's avatar, also on a card that names no skin.
+  std::string picture;
+  if (skin >= 0) {
+    picture = game.AVATARS.picture_of(card.u_ava, skin);
+  } else if (const auto photo = game.avatarMANAGER.photo(card.u_ava)) {
+    picture = *photo;
+  } else {
+    game.AVATARS.addNewFromImage(card.u_ava);
+    picture = "skins/avatar_no_data.png";
+  }
   avatar_->add_image(picture, pane_.mirrored({.x = -330, .y = -610, .width = 196, .height = 196}));
   name_->set_text(nickname);
 }

@@ -18,6 +18,7 @@
 #include "profile/svc_player.h"
 #include "profile/svc_throne.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_scroll.h"
@@ -82,7 +83,9 @@ void svcHallOfFame::draw_row(const Pane& row, const ThroneTaking& taking, int in
     const double x = -60 + width / 2;
     const auto plate =
         row.image(picture, {.x = x, .y = y, .width = width, .height = 66, .name = fmt::format("{}_{}", name, index)});
-    row.ink(text, {.x = x, .y = y, .size = wide ? 26.0 : 32.0, .color = black, .room = width - 24});
+    // A tag in brackets before a Latin name reads left to right also among right-to-left words.
+    row.ink(Mirror(game).figure(text),
+            {.x = x, .y = y, .size = wide ? 26.0 : 32.0, .color = black, .room = width - 24});
     press(plate, {.action = std::move(action)});
   };
   plate_line(-10, game.TEXTS("throne_info.hall_of_fame_scene.clan"), "interface/throne/field_clan.png",
@@ -91,21 +94,7 @@ void svcHallOfFame::draw_row(const Pane& row, const ThroneTaking& taking, int in
              taking.king, "emperor", [this, king = taking.kingId] { open_emperor(king); });
 }
 
-void svcHallOfFame::open_alliance(Id clan) {
-  auto request = game.cgi.clan.info;
-  request.url = clan;
-  game.api.cgi_perform(request, [this, clan](const Reply& reply) {
-    Alliance alliance;
-    if (!reply.ok() || reply.get<int>("success") == 0 || !reply.read("clan", alliance)) {
-      return toast_failure(game, reply, "error_clan_info");
-    }
-    alliance.id = clan;
-    const int* right = alliance.permission.get(game.CONFIG.user_info.id);
-    AllianceCard card = card_of(alliance, right ? PermissionCode{*right} : codes::outsider);
-    card.leader = alliance.leader;  // The record's own, not the viewer's alliance's.
-    game.SCENES.show(&svcAllianceMain::create, card);
-  });
-}
+void svcHallOfFame::open_alliance(Id clan) { open_alliance_by_id(game, clan, CardRank::viewers); }
 
 void svcHallOfFame::open_emperor(Id king) {
   auto& card = game.SCENES.get<svcPlayer>();

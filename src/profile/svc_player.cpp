@@ -303,21 +303,7 @@ void svcPlayer::open_rating() {
   });
 }
 
-void svcPlayer::open_alliance() {
-  auto request = game.cgi.clan.info;
-  request.url = card_.alliance_id;
-  game.api.cgi_perform(request, [this, id = card_.alliance_id](const Reply& reply) {
-    Alliance alliance;
-    if (!reply.ok() || reply.get<int>("success") == 0 || !reply.read("clan", alliance)) {
-      return toast_failure(game, reply, "error_clan_info");
-    }
-    alliance.id = id;
-    const int* right = alliance.permission.get(game.CONFIG.user_info.id);
-    AllianceCard card = card_of(alliance, right ? PermissionCode{*right} : codes::outsider);
-    card.leader = alliance.leader;
-    game.SCENES.show(&svcAllianceMain::create, card);
-  });
-}
+void svcPlayer::open_alliance() { open_alliance_by_id(game, card_.alliance_id, CardRank::none); }
 
 void svcPlayer::write_letter() {
   auto request = game.cgi.mails.get_dialog;

@@ -15,6 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "profile/svc_player.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
@@ -140,15 +141,16 @@ void svcRaitingPlayer::draw_row(const Pane& row, const LeaderboardRow& entry, in
   } else {
     row.image("interface/body_number.png", {.x = -430, .width = 96, .height = 96});
     row.label(std::to_string(rank), {.x = -430, .size = 38, .color = rank_color(rank), .room = 84, .font = font_title});
-    row.label(separation(entry.pwr), {.x = 470, .size = 34, .room = 260, .align = Align::right});
+    // Marked, so that a right-to-left reader does not see the groups of digits swapped.
+    row.label(Mirror(game).figure(separation(entry.pwr)), {.x = 470, .size = 34, .room = 260, .align = Align::right});
   }
   const RowName name = row_name(entry, cur_tab);
   const bool small = cur_tab == RaitingTab::clan_power && entry.nam.size() > 15;
-  row.label(name.text, {.x = -360,
-                        .size = small ? 28.0 : 34.0,
-                        .color = name_color,
-                        .room = name.flag ? 330.0 : 520.0,
-                        .align = Align::left});
+  row.label(Mirror(game).figure(name.text), {.x = -360,
+                                             .size = small ? 28.0 : 34.0,
+                                             .color = name_color,
+                                             .room = name.flag ? 330.0 : 520.0,
+                                             .align = Align::left});
   if (name.flag) {
     const Placement spot = row.mirrored({.x = 60});
     game.flag.create({.gr = row.group, .hex = entry.flg, .x = spot.x, .width = (list_width - 10) * 0.13});

@@ -87,7 +87,9 @@ void svcCustomProfile::draw_carousel() {
   GUI.backdrop = body_.image("skins/background.png", {.y = carousel_y, .width = 760, .height = 1120});
   GUI.skins = body_.group->add_group();
   for (const int step : {-1, 1}) {
-    const auto arrow = body_.image(step < 0 ? "interface/arrow_left.png" : "interface/arrow_right.png",
+    // Each arrow points outwards from the side it stands on, also in a mirrored layout.
+    const bool on_left = body_.mirrored({.x = step * 470.0}).x < 0;
+    const auto arrow = body_.image(on_left ? "interface/arrow_left.png" : "interface/arrow_right.png",
                                    {.x = step * 470.0,
                                     .y = carousel_y,
                                     .width = 110,
@@ -197,7 +199,8 @@ void svcCustomProfile::ask(const std::string& price_line, const std::string& ico
 void svcCustomProfile::buy() {
   const SkinRow skin = crs[cur_skin - 1];
   if (game.CONFIG.res.of("ruby") < skin.price) {
-    game.SCENES.show(&svcNotice::error, {.msg = game.TEXTS("playerInfo.custom.err1"), .block = true});
+    game.SCENES.show(&svcNotice::error,
+                     {.msg = game.TEXTS("playerInfo.custom.err1"), .close_at_first_touch = true, .block = true});
     return;
   }
   ask(game.TEXTS("craft.q1.3") + " " + std::to_string(skin.price) + " ", "raw/ruby.png", _H * 0.00024, [this, skin] {
@@ -274,7 +277,8 @@ void svcCustomProfile::change_name(const std::string& name) {
       old_name = name;
       GUI.name->set_text(name);
     }
-    game.SCENES.show(&svcNotice::complete, {.msg = game.TEXTS("error_server.nik_ok"), .block = true});
+    game.SCENES.show(&svcNotice::complete,
+                     {.msg = game.TEXTS("error_server.nik_ok"), .close_at_first_touch = true, .block = true});
   });
 }
 

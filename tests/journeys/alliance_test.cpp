@@ -1,8 +1,12 @@
 #include "alliance/rules/roles.h"
+#include "alliance/svc_alliance_top.h"
+#include "core/app/lib_exit_game.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
+#include "economy/svc_items.h"
+#include "engine/base/random.h"
 #include "server/realm.h"
 #include "server/world/homeland.h"
 #include "support/journey.h"
@@ -178,7 +182,9 @@ TEST_F(Alliances, AnOutsiderFoundsAnAllianceWithAFlagOfTheirOwn) {
   other.type("Red Hand");
   other.tap_node("alliance_tag");  // Closes the name's field.
   other.tap_node("alliance_tag");
-  other.type("RH7");
+  other.type("RH");
+  other.type("_");  // Only Latin letters and digits go into a tag.
+  other.type("7");
   other.tap_node("found");  // The first touch beside the field closes it.
   other.tap_node("found");
   other.wait_for(Scene::ALLIANCE_MAIN);
@@ -292,6 +298,14 @@ TEST_F(Alliances, DonationPointsBuyInTheStoreUntilTheyRunShort) {
   player.tap_node("buy_1");  // Disabled now: the touch only scrolls.
   player.wait(300);
   EXPECT_EQ(game().CONFIG.items.items.of(healing), held + 2);
+
+  player.back();
+  player.back();
+  player.tap_node("btn_items");
+  ASSERT_TRUE(player.is_open(Scene::ITEMS));
+  const auto* entry = game().SCENES.get<svcItems>().entry(ItemTab::items, healing);
+  ASSERT_NE(entry, nullptr) << "the bought item is on the items screen";
+  EXPECT_EQ(entry->count_text->text(), "x" + std::to_string(held + 2));
 }
 
 TEST_F(Alliances, TheServersScienceTakesDonationsAndOneStudyAtATime) {
@@ -335,15 +349,19 @@ TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
   player.tap_node("science");
   player.wait_for(Scene::ALLIANCE_SCIENCE);
   player.tap_node("contribute");
+  // The server's next draw of the multiplier gives 2.
+  for (std::uint64_t seed = 1;; ++seed) {
+    if (Random(seed).between(1, 3) == 2) {
+      realm().random = Random(seed);
+      break;
+    }
+  }
   player.tap_node("donate_1");
   player.wait(100);
   const AllianceScience& science = realm().world.sciences.at(server::home_alliance);
-  const Amount coef = (science.points - 180) / 10;  // The first option gives 10 points, times the multiplier.
-  ASSERT_GE(coef, 1);
-  if (coef > 1) {
-    EXPECT_TRUE(player.shows(fmt::format("x{}", coef))) << "the multiplier flies out";
-  }
-  EXPECT_TRUE(player.shows(fmt::format("+{}", 10 * coef)));
+  ASSERT_EQ(science.points, 180 + 2 * 10) << "the first option gives 10 points, times the multiplier";
+  EXPECT_TRUE(player.shows("x2")) << "the multiplier flies out";
+  EXPECT_TRUE(player.shows("+20"));
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::result, "donate")));
   EXPECT_EQ(game().CONFIG.res.of("gold"), on_server(player).res.of("gold"));
 
@@ -352,10 +370,130 @@ TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
   player.tap_node("study_go");
   EXPECT_EQ(science.queue, 3);
   EXPECT_TRUE(player.shows_key("obj_alliance_science.left"));
-  player.wait(700 * 1000);
+  player.wait(300 * 1000);
+  bool shone = false;
+  for (int step = 0; step < 50 && !shone; ++step) {
+    player.wait(100);
+    shone = player.shows_picture("interface/alliance/progress_anim.png");
+  }
+  EXPECT_TRUE(shone) << "a shine runs along the fill now and then";
+  player.wait(400 * 1000);
   EXPECT_EQ(science.levels.of(3), 1);
   EXPECT_TRUE(player.shows_picture("interface/alliance/star_on.png"));
   EXPECT_FALSE(player.shows_key("obj_alliance_science.left"));
+}
+
+TEST_F(Alliances, TakingTheChosenReceiverAgainLeavesNoneAndASecondSendPaysNothingMore) {
+  home().permission[game().CONFIG.user_info.id] = codes::lord.value;
+  const Id cade = member_named("Cade");
+  const Amount before = realm().world.players.at(cade).res.of("gold");
+  open_card(player);
+  player.tap_node("settings");
+  player.wait_for(Scene::ALLIANCE_SETTINGS);
+  const auto open_transfer = [&] {
+    player.tap_node("transfer");
+    player.wait(1000);
+  };
+
+  open_transfer();
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("transfer_send");
+  EXPECT_TRUE(player.shows_key("obj_alliance.send.err3"));
+  player.tap_key("obj_alliance.send.err3");
+  player.wait(500);
+
+  open_transfer();
+  player.tap_node("receiver_" + std::to_string(cade));
+  player.tap_node("transfer_amount");
+  player.type("1000");
+  player.tap_node("transfer_send");  // Closes the field.
+  player.wire.delay("clan.move_gold", 2000);
+  player.tap_node("transfer_send");
+  player.tap_node("transfer_send");
+  player.wait(2000);
+  EXPECT_EQ(realm().world.players.at(cade).res.of("gold"), before + 1000) << "given once";
+  EXPECT_EQ(home().gold, 249'000);
+}
+
+TEST_F(Alliances, ASecondTapOnSaveDoesNotPayForTheFlagTwice) {
+  home().permission[game().CONFIG.user_info.id] = codes::leader.value;
+  const Amount rubies = on_server(player).res.of("ruby");
+  open_card(player);
+  player.tap_node("flag_edit");
+  player.wait_for(Scene::FLAG_CONSTRUCTOR);
+  player.tap_node("arrow_2_next");
+  player.wire.delay("clan.change_flag", 2000);
+  player.tap_node("save");
+  player.tap_node("save");
+  player.wait_for(Scene::ALLIANCE_MAIN);
+  EXPECT_EQ(on_server(player).res.of("ruby"), rubies - 500);
+  EXPECT_EQ(game().CONFIG.res.of("ruby"), rubies - 500);
+}
+
+TEST_F(Alliances, LeavingTheGameFromTheFlagEditorOpensNoCard) {
+  home().permission[game().CONFIG.user_info.id] = codes::leader.value;
+  open_card(player);
+  player.tap_node("flag_edit");
+  player.wait_for(Scene::FLAG_CONSTRUCTOR);
+  game().libEXIT.start({});
+  driver.skip(1000, 100);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::FLAG_CONSTRUCTOR));
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+}
+
+TEST_F(Alliances, ACardFromTheTopListNamesItsOwnLeader) {
+  game().CONFIG.alliance.leader = "Not the leader";
+  open_top_alliances(game());
+  player.wait_for(Scene::ALLIANCE_RAITING);
+  player.tap_node("row_1");
+  player.tap_node("info");
+  player.wait_for(Scene::ALLIANCE_MAIN);
+  EXPECT_FALSE(player.shows("Not the leader"));
+  const bool named = std::ranges::any_of(realm().world.alliances, [this](const auto& entry) {
+    return !entry.second.leader.empty() && player.shows(entry.second.leader);
+  });
+  EXPECT_TRUE(named);
+}
+
+TEST_F(Alliances, ARefreshThatClosesTheCardLeavesTheScienceFrameAlone) {
+  open_card(player);
+  player.tap_node("science");
+  player.wait_for(Scene::ALLIANCE_SCIENCE);
+  player.push(R"({"action": "change_alliance"})");
+  player.wait(1000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::ALLIANCE_SCIENCE));
+  EXPECT_TRUE(player.shows_key("obj_alliance_science.science_title")) << "its frame and title";
+  player.back();
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::ALLIANCE_SCIENCE)) << "its back button still leads out";
+}
+
+TEST_F(Alliances, EachButtonOfTheCardToastsARefusalAndAMissingReply) {
+  const struct {
+    const char* button;
+    const char* request;
+    const char* refused;
+    const char* unanswered;
+  } cases[] = {
+      {"members", "clan.list_request", "error_server.create_alliance7", "error_server.connect"},
+      {"battle_log", "clan.get_battle_log", "reg.msg.5", "reg.msg.7"},
+      {"science", "clan.get_science_info", "error_server.connect", "error_server.connect"},
+      {"store", "clan.get_science_store", "error_server.cannot_be_performed", "error_server.connect"},
+  };
+  open_card(player);
+  for (const auto& each : cases) {
+    player.wire.reply(each.request, R"({"success":0})");
+    player.tap_node(each.button);
+    EXPECT_TRUE(player.shows_key(each.refused)) << each.button << " refused";
+    player.wait(3000);
+    player.wire.drop(each.request);
+    player.tap_node(each.button);
+    player.wait(1000);
+    EXPECT_TRUE(player.shows_key(each.unanswered)) << each.button << " unanswered";
+    player.wait(3000);
+    EXPECT_TRUE(game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
+  }
 }
 
 }  // namespace

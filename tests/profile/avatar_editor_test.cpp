@@ -4,6 +4,9 @@
 
 #include "account/lib_avatar_manager.h"
 #include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "data/db_items.h"
+#include "economy/svc_items.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
 #include "engine/pictures/picture_header.h"
@@ -13,6 +16,8 @@
 #include "profile/rules/gesture_geometry.h"
 #include "profile/svc_drag_zoom_rotate.h"
 #include "profile/svc_edit_avatar.h"
+#include "profile/svc_player.h"
+#include "server/realm.h"
 #include "support/journey.h"
 
 namespace brisolt {
@@ -131,6 +136,44 @@ TEST_F(AvatarEditor, OneFingerDragsByItsOwnTravel) {
   EXPECT_NEAR(photo->x() - before.x, 10, 1e-6);
   EXPECT_NEAR(photo->y() - before.y, 20, 1e-6);
   EXPECT_DOUBLE_EQ(photo->rotation(), 0);
+}
+
+TEST_F(AvatarEditor, APhotoMadeWithTheItemReachesTheServerAndAnotherPlayersCard) {
+  server::Realm& realm = driver.server().realm();
+  const Id owner = game().CONFIG.user_info.id;
+  realm.world.players.at(owner).items.items[item_ids::potion_avatar] = 1;
+  player.device.answers.file = files::program_folder() / "assets/images/skins/skin1.png";
+
+  player.tap_node("btn_items");
+  ASSERT_TRUE(player.is_open(Scene::ITEMS));
+  game().SCENES.get<svcItems>().sel_item(ItemTab::items, item_ids::potion_avatar);
+  player.tap_node("btn_active");
+  player.tap_node("agree");
+  player.wait_for(Scene::EDIT_AVATAR);
+  player.pinch(editor().frame().center(), 1.4);
+  player.wait(1000);
+  player.tap_node("save_face");
+  player.wait(1000);
+
+  const std::string stored = realm.world.players.at(owner).avatar;
+  ASSERT_FALSE(stored.empty());
+  const auto size = read_picture_size(realm.options.data_dir / "avatars" / stored);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 360);
+  EXPECT_EQ(size->height, 420);
+  EXPECT_EQ(realm.world.players.at(owner).items.items.of(item_ids::potion_avatar), 0);
+
+  Client& other = driver.add_client();
+  other.sign_in();
+  svcPlayer& card = other.game().SCENES.get<svcPlayer>();
+  card.get_scene(owner);
+  other.wait_for(Scene::PLAYER);
+  other.tap_node("tab_info");
+  EXPECT_FALSE(other.shows_picture(document_picture(stored))) << "not on this device yet";
+  other.wait(11'000);  // The photos are asked for in batches.
+  other.tap_node("tab_hero");
+  other.tap_node("tab_info");
+  EXPECT_TRUE(other.shows_picture(document_picture(stored)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "alliance/svc_alliance_main.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "economy/rules/item_records.h"
@@ -148,6 +149,24 @@ TEST_F(PlayerCard, OnlyTheNewerOfTwoLoadsOpens) {
   player.wait(2000);
   EXPECT_EQ(opened, 10);
   EXPECT_TRUE(card().card().is_stranger);
+}
+
+TEST_F(PlayerCard, TheFlagOpensTheAllianceWithRankZeroAndTheRecordsOwnCount) {
+  player.wire.reply("clan.info", R"({"success":1,"clan":{"id":9,"name":"Far Oaks","alias":"FAR","flag":"0102030405",
+    "leader":"Hild","power":500,"maxQuantity":30,"quantity":12,"members":[],"permission":{"77":31}}})");
+  player.wire.reply("users.get_info_user", stranger_statistic);
+  player.wire.reply("users.getInfoEnemyProfile", R"({"success":1,"profile":{"userId":77,"nickName":"Gwendolyn"},
+    "clan":9,"flag":"0102030405","alias":"FAR"})");
+  card().get_scene(77);
+  player.wait_for(Scene::PLAYER);
+  player.tap_node("flag");
+  player.wait_for(Scene::ALLIANCE_MAIN);
+  const AllianceCard& shown = *game().SCENES.get<svcAllianceMain>().card();
+  EXPECT_EQ(shown.right, codes::none);
+  EXPECT_EQ(shown.cur_members, 12) << "the record's count, though it lists no members";
+  EXPECT_FALSE(shown.recruting.has_value());
+  EXPECT_TRUE(player.shows("Hild"));
+  EXPECT_TRUE(player.shows("12 / 30"));
 }
 
 }  // namespace

@@ -132,9 +132,14 @@ void svcInputText::edit(const std::string& text) {
     refusal = not_latin;
   }
 
+  const bool refused = refusal || (params.accepts && !params.accepts(text));
   // Deleting is always allowed, or a value that came in against the rules could never be mended.
-  if (!refusal || is_cut_from(text, params.text)) return open_->set_text(text);
-  game.MINI_TIPS.show(game.TEXTS(refusal));
+  if (!refused || is_cut_from(text, params.text)) {
+    open_->set_text(text);
+    if (params.on_edited) params.on_edited(text);
+    return;
+  }
+  if (refusal) game.MINI_TIPS.show(game.TEXTS(refusal));
   native->set_text(params.text);
 }
 

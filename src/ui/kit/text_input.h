@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/group.h"
 #include "engine/widgets/text_field.h"
@@ -39,8 +41,12 @@ class TextInput final : public Group {
     bool latin = false;                      ///< Only Latin letters, digits and "_".
     std::size_t min_symbols = 0;             ///< A shorter text gets a toast, and is submitted all the same.
     std::optional<std::size_t> max_symbols;  ///< Both count characters.
-    Action event_ended;                      ///< Runs when the player submits, after the field has closed.
-    Action on_closed;                        ///< Runs whenever the field closes, submitted or not, before that.
+    /// A further rule for what may be typed: an edit that it refuses is undone without a word.
+    std::function<bool(std::string_view)> accepts;
+    /// Runs after each edit that was taken, with the new text.
+    std::function<void(const std::string&)> on_edited;
+    Action event_ended;  ///< Runs when the player submits, after the field has closed.
+    Action on_closed;    ///< Runs whenever the field closes, submitted or not, before that.
     Color tp_border_color = rgb(0xfffc00);
     double tp_alpha = 0.75;
   };

@@ -20,6 +20,13 @@ void open_own_card(Client& player, Game& game) {
   player.wait_for(Scene::ALLIANCE_MAIN);
 }
 
+/// A screen that a button of the own card opens.
+void open_from_card(Client& player, Game& game, std::string_view button, Scene screen) {
+  open_own_card(player, game);
+  player.tap_node(button);
+  player.wait_for(screen);
+}
+
 std::vector<Alliance> sample_alliances() {
   const std::vector<Json> members(12);
   return {{.id = 31,
@@ -33,6 +40,8 @@ std::vector<Alliance> sample_alliances() {
            .name = "Iron Wolves",
            .alias = "IRW",
            .flag = "020B050902",
+           .motto = "We hunt together, or not at all.",
+           .leader = "Mordrek",
            .power = 864'000,
            .maxQuantity = 30,
            .members = {Json(), Json()}},
@@ -82,15 +91,10 @@ void card_scenes(Gallery& gallery) {
 }
 
 void member_scenes(Gallery& gallery) {
-  gallery.scene("members", [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("members");
-    player.wait_for(Scene::ALLIANCE_MEMBERS);
-  });
+  gallery.scene("members",
+                [](Client& player, Game& game) { open_from_card(player, game, "members", Scene::ALLIANCE_MEMBERS); });
   gallery.scene("members_open", changes, [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("members");
-    player.wait_for(Scene::ALLIANCE_MEMBERS);
+    open_from_card(player, game, "members", Scene::ALLIANCE_MEMBERS);
     for (const char* block : {"block_1", "block_2", "block_3", "block_4", "block_5"}) player.tap_node(block);
     player.tap_node("member_" + std::to_string(game.CONFIG.user_info.id));
   });
@@ -109,17 +113,13 @@ void browser_scenes(Gallery& gallery) {
 
 void battle_log_scenes(Gallery& gallery) {
   gallery.scene("battle_log", [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("battle_log");
-    player.wait_for(Scene::ALLIANCE_BATTLELOG);
+    open_from_card(player, game, "battle_log", Scene::ALLIANCE_BATTLELOG);
   });
 }
 
 void settings_scenes(Gallery& gallery) {
   const auto open_settings = [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("settings");
-    player.wait_for(Scene::ALLIANCE_SETTINGS);
+    open_from_card(player, game, "settings", Scene::ALLIANCE_SETTINGS);
     player.wait(500);
   };
   gallery.scene("settings", open_settings);
@@ -149,15 +149,10 @@ void settings_scenes(Gallery& gallery) {
 }
 
 void store_scenes(Gallery& gallery) {
-  gallery.scene("store", [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("store");
-    player.wait_for(Scene::ALLIANCE_STORE);
-  });
+  gallery.scene("store",
+                [](Client& player, Game& game) { open_from_card(player, game, "store", Scene::ALLIANCE_STORE); });
   gallery.scene("store_bought", changes, [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("store");
-    player.wait_for(Scene::ALLIANCE_STORE);
+    open_from_card(player, game, "store", Scene::ALLIANCE_STORE);
     player.tap_node("buy_1");
     player.wait(150);
   });
@@ -165,9 +160,7 @@ void store_scenes(Gallery& gallery) {
 
 void science_scenes(Gallery& gallery) {
   const auto open_science = [](Client& player, Game& game) {
-    open_own_card(player, game);
-    player.tap_node("science");
-    player.wait_for(Scene::ALLIANCE_SCIENCE);
+    open_from_card(player, game, "science", Scene::ALLIANCE_SCIENCE);
   };
   gallery.scene("science", [open_science](Client& player, Game& game) {
     open_science(player, game);

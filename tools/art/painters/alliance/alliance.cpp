@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/kit/effects.h"
 #include "art/kit/icon.h"
 #include "art/kit/interface.h"
 
@@ -214,6 +215,10 @@ void declare_science(Catalogue& catalogue) {
                     [](Canvas& canvas) { bar_track(canvas, canvas.box()); });
   catalogue.picture("interface/alliance/progress_bar_act.jpg", 300, 26,
                     [](Canvas& canvas) { bar_fill(canvas, canvas.box(), face::gold); });
+  // The shine that runs along a study's fill, as tall as the fill.
+  catalogue.picture("interface/alliance/progress_anim.png", 40, 26, [](Canvas& canvas) {
+    glow(canvas, {20, 13}, 13, Color{0xfff6d0});
+  });
   catalogue.picture("interface/alliance/level_bkg.png", 150, 60, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.color = 0x1e2432, .rim_width = 3, .radius = 28});
   });
