@@ -103,13 +103,12 @@ void svcEventDrop::draw_tabs() {
                               {.x = x, .y = SAFE_Y + _H * tabs_y});
     look.title->shrink_to_fit({_W * 0.4, _H * 0.05});
     look.title->set_hit_testable(false);
-    press(look.face, {.action =
-                          [this, tab] {
-                            if (select_tab != tab) check_tab(tab);
-                          },
-                      .enabled = [this, tab] { return select_tab != tab; },
-                      .sound = "ui/scroll.mp3",
-                      .pressed_alpha = 1});
+    // A tab is chosen as the touch begins.
+    on_touch_down(look.face, [this, tab] {
+      if (!order_click.free() || select_tab == tab) return;
+      game.sound.play({.file = "ui/scroll.mp3", .channel = Channel::sound});
+      check_tab(tab);
+    });
   }
 }
 

@@ -103,6 +103,14 @@ void svcEventHalloween::bg_music() {
   game.sound.play({.file = "atmosphere/helloween_2.mp3", .channel = Channel::background, .loop = endless});
 }
 
+void svcEventHalloween::on_begin(const Handle<>& node, Action action, bool click) {
+  on_touch_down(node, [this, action = std::move(action), click] {
+    if (!order_click.free()) return;
+    if (click) game.sound.click();
+    action();
+  });
+}
+
 void svcEventHalloween::pulse(const Handle<>& node, Scale rest, Millis up, Millis back) {
   scope.tween(node, {.time = up, .scale = Scale(rest.x * 1.1, rest.y * 1.1)});
   scope.tween(node, {.time = back, .delay = up, .scale = rest});
@@ -160,10 +168,8 @@ void svcEventHalloween::draw_cauldron() {
       {.y = -width * 0.05, .name = "hlw_mix"});
   mix_label_->shrink_to_fit({width * 0.7, _H * 0.06});
   mix_label_->set_hit_testable(false);
-  press(kotel_, {.action = [this] { set_mix(); },
-                 .enabled = [this] { return mix_label_->visible() && !timer_dos_.running(); },
-                 .sound = "",
-                 .pressed_alpha = 1});
+  on_begin(
+      kotel_, [this] { set_mix(); }, false);
 
   cauldron_->set_y(FULL_H + width);
   cauldron_->set_alpha(0);
@@ -189,19 +195,15 @@ void svcEventHalloween::draw_buttons() {
   };
   const auto desc = button("desc", desc_y);
   const auto rait = button("rait", rait_y);
-  press(desc, {.action =
-                   [this, desc] {
-                     pulse(desc, Scale(1));
-                     show_desc();
-                   },
-               .pressed_alpha = 1});
-  press(rait, {.action =
-                   [this, rait] {
-                     get_info();
-                     pulse(rait, Scale(1));
-                     show_rait();
-                   },
-               .pressed_alpha = 1});
+  on_begin(desc, [this, desc] {
+    pulse(desc, Scale(1));
+    show_desc();
+  });
+  on_begin(rait, [this, rait] {
+    get_info();
+    pulse(rait, Scale(1));
+    show_rait();
+  });
   const double home = buttons_->x();
   buttons_->set_x(home + mirror.offset(-_W * 0.5));
   scope.tween(buttons_, {.time = 250, .delay = 100, .x = home});
@@ -219,12 +221,10 @@ void svcEventHalloween::draw_exit() {
                                                         .rotation = 180,
                                                         .name = "hlw_exit"});
   scope.tween(exit, {.time = 250, .delay = 100, .scale = Scale(1), .rotation = 0});
-  press(exit, {.action =
-                   [this, exit] {
-                     scope.tween(exit, {.time = 100, .rotation = 50});
-                     scope.tween(exit, {.time = 100, .delay = 100, .rotation = 0, .on_complete = [this] { close(); }});
-                   },
-               .pressed_alpha = 1});
+  on_begin(exit, [this, exit] {
+    scope.tween(exit, {.time = 100, .rotation = 50});
+    scope.tween(exit, {.time = 100, .delay = 100, .rotation = 0, .on_complete = [this] { close(); }});
+  });
 }
 
 void svcEventHalloween::refresh() {
@@ -403,19 +403,20 @@ void svcEventHalloween::create_button_get_reward() {
     glow->set_hit_testable(false);
     mix_label_->set_visible(false);
     click_reward_ = true;
-    press(button, {.action =
-                       [this, button] {
-                         if (!click_reward_) return;
-                         click_reward_ = false;
-                         const Scale scale = button->scale();
-                         scope.tween(button, {.time = 100, .scale = Scale(scale.x * 1.1, scale.y * 1.1)});
-                         scope.tween(button, {.time = 50, .delay = 100, .scale = scale, .on_complete = [this, button] {
-                                                button->remove();
-                                                get_reward();
-                                              }});
-                       },
-                   .enabled = [this] { return click_reward_; },
-                   .pressed_alpha = 1});
+    on_begin(
+        button,
+        [this, button] {
+          if (!click_reward_) return;
+          game.sound.click();
+          click_reward_ = false;
+          const Scale scale = button->scale();
+          scope.tween(button, {.time = 100, .scale = Scale(scale.x * 1.1, scale.y * 1.1)});
+          scope.tween(button, {.time = 50, .delay = 100, .scale = scale, .on_complete = [this, button] {
+                                 button->remove();
+                                 get_reward();
+                               }});
+        },
+        false);
   } else {
     const auto panel = reward_->add_group({.x = x, .y = y, .name = "hlw_countdown"});
     panel->add_image(folder + "bg_rewards.png", {.width = width * 1.1, .height = _H * button_h});
@@ -480,7 +481,7 @@ Handle<Group> svcEventHalloween::open_overlay(const std::string& picture, const 
                                                              .width = size,
                                                              .height = size,
                                                              .name = name + "_exit"});
-  press(exit, {.action = [this, overlay, exit] { close_overlay(overlay, exit); }, .pressed_alpha = 1});
+  on_begin(exit, [this, overlay, exit] { close_overlay(overlay, exit); });
   return overlay;
 }
 

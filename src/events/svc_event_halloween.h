@@ -73,6 +73,8 @@ class svcEventHalloween final : public Window {
   void show_rait();
   void show_msg(Prize prize);
   void bg_music();
+  /// These controls act as a touch begins on them, with a click unless the action makes its own sounds.
+  void on_begin(const Handle<>& node, Action action, bool click = true);
   /// Grows the node a tenth above its resting scale and back, however many pulses overlap.
   void pulse(const Handle<>& node, Scale rest, Millis up = 100, Millis back = 50);
   Handle<Group> open_overlay(const std::string& picture, const std::string& name);

@@ -6,6 +6,7 @@
 #include "events/rules/drop_event.h"
 #include "events/svc_event_drop.h"
 #include "support/journey.h"
+#include "town/lib_town.h"
 
 namespace brisolt {
 namespace {
@@ -36,7 +37,11 @@ class DropBoard : public Journey {
 TEST_F(DropBoard, PouringToTheFirstMarkClaimsItsGiftOnceAndUnlocksPouring) {
   ASSERT_EQ(held(drop::level_item(1)), 20);
   ASSERT_EQ(held(drop::bottle), 12);
-  open();
+  game().libTOWN.event_build();
+  player.wait_for(Scene::GAME_EVENTS);
+  player.tap_node("event_liquid");
+  player.wait_for(Scene::EVENT_DROP);
+  player.wait(400);
   player.sent();
   player.tap_node("drop_pour_1");
   player.wait(300);

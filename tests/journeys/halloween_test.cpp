@@ -6,6 +6,7 @@
 #include "events/rules/halloween.h"
 #include "events/svc_event_halloween.h"
 #include "support/journey.h"
+#include "town/lib_town.h"
 
 namespace brisolt {
 namespace {
@@ -26,7 +27,11 @@ class Halloween : public Journey {
 };
 
 TEST_F(Halloween, ABrewTakesTheRichestRecipeAndCountsThePointsUp) {
-  open();
+  game().libTOWN.event_build();
+  player.wait_for(Scene::GAME_EVENTS);
+  player.tap_node("event_helloween");
+  player.wait_for(Scene::EVENT_HALLOWEEN);
+  player.wait(1600);
   ASSERT_TRUE(label_shown());
   player.sent();
   player.tap_node("kotel");

@@ -172,7 +172,7 @@ void plaque(Canvas& canvas) {
 void rules_page(Canvas& canvas) {
   const Box box = canvas.box();
   backdrop(canvas, Surface::slate, night_purple);
-  parchment_sheet(canvas, box.inset(40, 150));
+  parchment_sheet(canvas, box.inset(22, 150));
   for (const Point corner : {box.at(0.08, 0.09), box.at(0.92, 0.09)}) {
     for (int ring = 1; ring <= 4; ++ring) canvas.stroke(circle(corner, ring * 28), Color(0xffffff, 0.35), 1.5);
     for (int spoke = 0; spoke < 8; ++spoke) {
