@@ -183,7 +183,7 @@ void svcEventHalloween::draw_buttons() {
   buttons_ = GR->add_group({.name = "hlw_buttons"});
   const Mirror mirror(game);
   const double width = _W * button_w;
-  const double x = mirror.x(_W * 0.03 + width / 2, FULL_W) + centerX - FULL_W / 2 + (FULL_W - _W) / 2;
+  const double x = centerX + mirror.offset(-_W / 2 + _W * 0.03 + width / 2);
   const auto button = [&](const std::string& key, double y) {
     const auto group = buttons_->add_group({.x = x, .y = SAFE_Y + _H * y, .name = "hlw_" + key});
     group->add_image(folder + "hlw_button.png", {.width = width, .height = _H * button_h});
@@ -230,7 +230,7 @@ void svcEventHalloween::draw_exit() {
 void svcEventHalloween::refresh() {
   const Mirror mirror(game);
   if (column_->child_count() == 0) {
-    const double x = mirror.x(_W * 0.1, FULL_W) + centerX - FULL_W / 2 + (FULL_W - _W) / 2;
+    const double x = centerX + mirror.offset(-_W / 2 + _W * 0.1);
     for (std::size_t n = 0; n < halloween::ingredients.size(); ++n) {
       const ItemId id = halloween::ingredients[n];
       const double y = SAFE_Y + _H * (0.74 + 0.08 * static_cast<double>(n));
@@ -388,7 +388,7 @@ void svcEventHalloween::create_button_get_reward() {
   timer_to_end_.cancel();
   const Mirror mirror(game);
   const double width = _W * button_w;
-  const double x = mirror.x(_W * 0.03 + width * 0.55, FULL_W) + centerX - FULL_W / 2 + (FULL_W - _W) / 2;
+  const double x = centerX + mirror.offset(-_W / 2 + _W * 0.03 + width * 0.55);
   const double y = SAFE_Y + _H * prize_y;
   if (halloween::end_time < game.now()) {
     const auto button = reward_->add_group({.x = x, .y = y, .name = "hlw_prize"});
@@ -526,7 +526,7 @@ void svcEventHalloween::show_desc() {
 }
 
 void svcEventHalloween::show_rait() {
-  overlays_->clear();
+  if (const auto previous = overlays_->find("hlw_rating")) previous->remove();
   const auto overlay = open_overlay("bg_rait.png", "hlw_rating");
   const double top = SAFE_Y - centerY;
   overlay->add<ShadowedText>({.text = game.TEXTS("halloween_event.rait"),
@@ -581,13 +581,13 @@ void svcEventHalloween::show_msg(Prize prize) {
     std::string picture, caption;
   };
   std::vector<std::vector<Entry>> kinds;
-  if (!prize.things.empty()) {
-    auto& row = kinds.emplace_back();
-    for (const auto& [id, count] : prize.things) {
-      const std::string name = thing_name(game, id);
-      row.push_back({"things/" + name + ".png", game.TEXTS("things", name) + " - x" + std::to_string(count)});
-    }
+  std::vector<Entry> things;
+  for (const auto& [id, count] : prize.things) {
+    // A thing that the reference does not know has neither a picture nor a name to show.
+    const std::string name = thing_name(game, id);
+    if (!name.empty()) things.push_back({"things/" + name + ".png", game.TEXTS("things", name) + " - x" + std::to_string(count)});
   }
+  if (!things.empty()) kinds.push_back(std::move(things));
   if (!gains.items.empty()) {
     auto& row = kinds.emplace_back();
     for (const auto& [id, count] : gains.items) row.push_back({item_picture(game, id), count_text(game, count)});
