@@ -94,7 +94,8 @@ void svcEventHalloween::show() {
 }
 
 void svcEventHalloween::hide() {
-  // The town plays again; its own screen knows what.
+  // The night's music stops, also where no town is shown to play its own again, as on the map.
+  game.sound.stop(Channel::background);
   game.SCENES.get<svcTown>().bg_music();
 }
 
@@ -585,7 +586,8 @@ void svcEventHalloween::show_msg(Prize prize) {
   for (const auto& [id, count] : prize.things) {
     // A thing that the reference does not know has neither a picture nor a name to show.
     const std::string name = thing_name(game, id);
-    if (!name.empty()) things.push_back({"things/" + name + ".png", game.TEXTS("things", name) + " - x" + std::to_string(count)});
+    if (!name.empty())
+      things.push_back({"things/" + name + ".png", game.TEXTS("things", name) + " - x" + std::to_string(count)});
   }
   if (!things.empty()) kinds.push_back(std::move(things));
   if (!gains.items.empty()) {
