@@ -99,9 +99,12 @@ void svcPoker::show() {
   btn_buy_->set_visible(false);
   btn_buy_->set_alpha(0);
   btn_buy_->add_image("raw/ruby.png", {.x = buy_width * 0.3, .fit_width = buy_width * 0.1});
-  btn_buy_->add_text(std::to_string(poker::attempts_price),
-                     {.font = font_dig, .size = buy_width * 0.08, .color = gold_ink, .align = Align::center},
-                     {.x = buy_width * 0.38, .anchor = anchor::left, .name = "price"});
+  for (const bool red : {false, true}) {
+    btn_buy_->add_text(
+        std::to_string(poker::attempts_price),
+        {.font = font_dig, .size = buy_width * 0.08, .color = red ? rgb(0xff0000) : gold_ink, .align = Align::center},
+        {.x = buy_width * 0.38, .anchor = anchor::left, .alpha = red ? 0.0 : 1.0, .name = red ? "price_red" : "price"});
+  }
   press(btn_start_, [this] { start(); });
   press(btn_rate_, [this] { open_rate(); });
   press(btn_buy_, [this] { buy(); });
@@ -194,9 +197,12 @@ void svcPoker::flash(const Handle<Group>& control) {
     scope.tween(normal, {.time = 200, .alpha = 0, .tag = "anim_panel"});
     scope.tween(normal, {.time = 200, .delay = 1000, .alpha = 1, .tag = "anim_panel"});
   }
-  const auto red = control->find("caption_red");
-  scope.tween(red, {.time = 300, .delay = 200, .alpha = 1, .tag = "anim_panel"});
-  scope.tween(red, {.time = 300, .delay = 700, .alpha = 0, .tag = "anim_panel"});
+  for (const char* part : {"caption_red", "price_red"}) {
+    const auto red = control->find(part);
+    if (!red) continue;
+    scope.tween(red, {.time = 300, .delay = 200, .alpha = 1, .tag = "anim_panel"});
+    scope.tween(red, {.time = 300, .delay = 700, .alpha = 0, .tag = "anim_panel"});
+  }
 }
 
 void svcPoker::toast(const std::string& key) {

@@ -11,6 +11,7 @@
 #include "events/svc_poker.h"
 #include "events/town_sound.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
 
@@ -38,7 +39,7 @@ void svcTavern::show() {
   const double height = width * tile_aspect;
   for (int tile = 1; tile <= tiles; ++tile) {
     const int row = (tile - 1) / 2;
-    const double x = centerX + (tile % 2 == 1 ? -0.54 : 0.54) * width;
+    const double x = centerX + Mirror(game).offset((tile % 2 == 1 ? -0.54 : 0.54) * width);
     const double y = separator + 0.7 * height + row * 1.2 * height;
     const bool poker = tile == 1;
     const auto group = GR->add_group({.x = x, .y = y, .name = "game_" + std::to_string(tile)});

@@ -1,7 +1,11 @@
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/net/server_clock.h"
 #include "core/state/config.h"
 #include "drive/gallery.h"
+#include "events/rules/halloween.h"
+#include "events/svc_event_drop.h"
+#include "events/svc_event_halloween.h"
 #include "events/svc_game_event_info.h"
 #include "events/svc_game_events.h"
 #include "events/svc_new_year_tree.h"
@@ -136,6 +140,67 @@ void add_spring(Gallery& gallery) {
   });
 }
 
+/// On the vessels, which the screen may not remember.
+void open_drop(Client& player, Game& game) {
+  game.SCENES.show<svcEventDrop>();
+  player.tap_node("drop_tab_event");
+  player.wait(400);
+}
+
+void add_drop(Gallery& gallery) {
+  gallery.scene("drop", open_drop);
+  gallery.scene("drop_about", [](Client& player, Game& game) {
+    open_drop(player, game);
+    player.tap_node("drop_tab_desc");
+    player.wait(300);
+  });
+  // The first column stands one pour below its first gift, which opens and flies up.
+  gallery.scene("drop_gift", {.changes_state = true}, [](Client& player, Game& game) {
+    open_drop(player, game);
+    player.tap_node("drop_pour_1");
+    player.wait(1400);
+  });
+}
+
+void open_halloween(Client& player, Game& game) {
+  game.SCENES.show<svcEventHalloween>();
+  player.wait(1600);
+}
+
+void add_halloween(Gallery& gallery) {
+  gallery.scene("halloween", open_halloween);
+  gallery.scene("halloween_brewing", {.changes_state = true}, [](Client& player, Game& game) {
+    open_halloween(player, game);
+    player.tap_node("kotel");
+    player.wait(600);
+  });
+  gallery.scene("halloween_about", [](Client& player, Game& game) {
+    open_halloween(player, game);
+    player.tap_node("hlw_desc");
+    player.wait(500);
+  });
+  gallery.scene("halloween_rating", {.changes_state = true}, [](Client& player, Game& game) {
+    open_halloween(player, game);
+    player.tap_node("kotel");
+    player.wait(2000);
+    player.tap_node("hlw_rait");
+    player.wait(500);
+  });
+  gallery.scene("halloween_prize", {.changes_state = true}, [](Client& player, Game& game) {
+    open_halloween(player, game);
+    player.tap_node("kotel");
+    player.wait(2000);
+    player.tap_node("hlw_prize");
+    player.wait(800);
+  });
+  // An hour and a bit before the night ends.
+  gallery.scene("halloween_countdown", {.changes_state = true}, [](Client& player, Game& game) {
+    game.server_clock.synchronise(halloween::end_time - 3725);
+    player.wait(1000);
+    open_halloween(player, game);
+  });
+}
+
 }  // namespace
 
 void gallery_events(Gallery& gallery) {
@@ -143,6 +208,8 @@ void gallery_events(Gallery& gallery) {
   add_tavern(gallery);
   add_new_year(gallery);
   add_spring(gallery);
+  add_drop(gallery);
+  add_halloween(gallery);
 }
 
 }  // namespace brisolt::drive

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "events/rules/drop_event.h"
+#include "events/rules/halloween.h"
 #include "events/rules/new_year_tree.h"
 #include "server/handlers/handlers.h"
 
@@ -164,6 +166,80 @@ JsonObject spring_reward(Call& call, Player& player) {
   return success().set("item_add", items).set("thing_add", things);
 }
 
+/// Everyone who has brewed, and the player even before.
+std::vector<Json> halloween_ratings(const World& world, const Player& asking) {
+  std::vector<Json> rows;
+  for (const auto& [id, player] : world.players) {
+    const HalloweenRow& row = player.events.halloween;
+    if (row.points == 0 && id != asking.id) continue;
+    rows.push_back(parsed(JsonObject()
+                              .set("id", id)
+                              .set("name", player.profile.nickName)
+                              .set("points", row.points)
+                              .set("reward", row.reward)));
+  }
+  return rows;
+}
+
+/// A player's place among the brewers, from 1.
+std::int64_t halloween_place(const World& world, const Player& player) {
+  std::int64_t place = 1;
+  for (const auto& [id, other] : world.players) {
+    if (other.events.halloween.points > player.events.halloween.points) ++place;
+  }
+  return place;
+}
+
+JsonObject halloween_info(Call& call, Player& player) {
+  return success()
+      .set("points", player.events.halloween.points)
+      .set("ratings", halloween_ratings(call.realm.world, player))
+      .set("items", player.items);
+}
+
+/// The richest recipe that the ingredients allow.
+JsonObject halloween_mix(Call&, Player& player) {
+  const auto recipe = halloween::recipe_for(player.items.items);
+  if (!recipe) return refusal();
+  for (std::size_t i = 0; i < halloween::ingredients.size(); ++i) {
+    const ItemId id = halloween::ingredients[i];
+    player.items.items[id] -= recipe->takes[i];
+    if (player.items.items[id] <= 0) player.items.items.erase(id);
+  }
+  player.events.halloween.points += recipe->points;
+  return success().set("points", player.events.halloween.points).set("items", player.items);
+}
+
+/// Once the night is over, each brewer's prize by place: gold and food for all, rubies and a jewel for the first three.
+JsonObject halloween_reward(Call& call, Player& player) {
+  HalloweenRow& row = player.events.halloween;
+  if (call.realm.now_seconds() <= halloween::end_time || row.points == 0 || row.reward > 0) return refusal();
+  const std::int64_t place = halloween_place(call.realm.world, player);
+  const std::int64_t share = std::max<std::int64_t>(1, 11 - place);
+  player.res["gold"] += 20'000 * share;
+  player.res["food"] += 10'000 * share;
+  player.items.items[30] += 1 + share / 4;
+  if (place <= 3) {
+    player.res["ruby"] += 100 * (4 - place);
+    const auto& things = call.realm.reference.things;
+    if (!things.empty()) ++player.things.list[things.begin()->first];
+  }
+  row.reward = place;
+  call.realm.push(player.id, "update_rss");
+  return success().set("items", player.items).set("things", player.things).set("resources", player.res);
+}
+
+/// One bottle poured into a column of the drop board.
+JsonObject pour_drop(Call& call, Player& player) {
+  const std::int64_t column = call.number("target");
+  if (call.number("id") != drop::bottle || column < 1 || column > drop::columns) return refusal();
+  Amount& level = player.items.items[drop::level_item(static_cast<int>(column))];
+  if (player.items.items.of(drop::bottle) < 1 || level >= drop::total) return refusal();
+  if (--player.items.items[drop::bottle] == 0) player.items.items.erase(drop::bottle);
+  level = drop::poured(level);
+  return success().set("items", player.items);
+}
+
 JsonObject game_events(Call& call, Player& player) {
   const Seconds from = calendar_of(call.realm, player);
   std::vector<Json> events;
@@ -201,6 +277,10 @@ void add_event_handlers(Routes& routes) {
   routes.on(cgi.game_event_info, game_event_info);
   routes.on(cgi.gift.get_new_year_gift_user, new_year_gift);
   routes.on(cgi.users.get_reward_spring, spring_reward);
+  routes.on(cgi.users.useItemEvent03, pour_drop);
+  routes.on(cgi.users.get_info_halloween, halloween_info);
+  routes.on(cgi.users.set_mix_halloween, halloween_mix);
+  routes.on(cgi.users.get_reward_halloween, halloween_reward);
 }
 
 }  // namespace brisolt::server

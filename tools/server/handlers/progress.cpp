@@ -1,4 +1,5 @@
 #include "engine/base/crypto.h"
+#include "events/rules/drop_event.h"
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
 #include "server/world/homeland.h"
@@ -153,6 +154,7 @@ JsonObject take_gift(Call& call, Player& player) {
   const int id = static_cast<int>(call.suffix_number());
   const GiftRow* gift = call.realm.reference.gifts.get(id);
   if (!is_claimable(id) || !gift || player.profile.has_claimed(id)) return refusal();
+  if (drop::place_of_gift(id) && !drop::gift_reached(id, player.items.items)) return refusal();
   add(player.res, gift->resources);
   add(player.items.items, gift->items);
   player.profile.gifts.push_back(id);

@@ -7,6 +7,7 @@
 #include "data/db_tasks.h"
 #include "economy/rewards/rules/task_state.h"
 #include "engine/base/crypto.h"
+#include "events/rules/drop_event.h"
 #include "events/rules/new_year_tree.h"
 #include "server/durations.h"
 #include "server/players/holdings.h"
@@ -117,6 +118,14 @@ void equip_veteran(Realm& realm, Player& player) {
   // Enough decorations for one New Year box, and some to spare.
   for (const auto& [decoration, count] : new_year::gift_price) player.items.items[decoration] = count + 2;
   player.items.items[2010] = 60;  // Spring flowers, enough for one trade.
+  // Bottles for the drop board, whose first column stands one pour below its first gift.
+  player.items.items[drop::bottle] = 12;
+  player.items.items[drop::level_item(1)] = 20;
+  player.items.items[drop::level_item(2)] = 45;
+  // Ingredients for a few mixes of each recipe.
+  player.items.items[2030] = 7;
+  player.items.items[2031] = 4;
+  player.items.items[2032] = 3;
   player.things = {.list = {{1, 1}, {2, 1}, {3, 2}, {6, 1}, {7, 1}}, .slots = {{1, 1}, {3, 3}}};
   player.statistic = {.battles = 148,
                       .victory = 97,
@@ -135,6 +144,7 @@ void equip_veteran(Realm& realm, Player& player) {
   realm.world.donation_points[player.id] = 600;
   gain_experience(realm, player, realm.reference.levels.at(level - 1).exp);
   for (int reached = 1; reached <= level; ++reached) player.profile.gifts.push_back(level_gifts + reached);
+  player.profile.gifts.push_back(drop::gift_of(2, 3));  // The second column's first gift is taken.
   player.progress.tutorial = std::string(tutorial_length, '9');
   player.progress.special_tasks = veteran_tasks();
   post_reward_mails(realm, player);

@@ -101,14 +101,27 @@ struct PokerTable {
   }
 };
 
+/// The player's row of the Halloween rating.
+struct HalloweenRow {
+  std::int64_t points = 0;
+  std::int64_t reward = 0;  ///< The place whose prize was handed out; 0 before.
+
+  void fields(auto& field) {
+    field("points", points);
+    field("reward", reward);
+  }
+};
+
 /// Where the player stands in the game's events.
 struct EventProgress {
   Seconds calendar = 0;  ///< The moment that this player's tournaments and seasons are laid out around.
   PokerTable poker;
+  HalloweenRow halloween;
 
   void fields(auto& field) {
     field("calendar", calendar);
     field("poker", poker);
+    field("halloween", halloween);
   }
 };
 

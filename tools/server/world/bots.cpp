@@ -59,18 +59,22 @@ void return_to_post(Realm& realm, const Player& bot, FieldArmy& army) {
 }  // namespace
 
 Id create_bots(Realm& realm, const BotPlaces& places) {
-  const Player& enemy = create_bot(realm, "Mordrek", places.enemy, 6, rival_alliance);
+  Player& enemy = create_bot(realm, "Mordrek", places.enemy, 6, rival_alliance);
   found_alliance(realm.world, enemy,
                  {.name = "Iron Wolves", .alias = "IRW", .flag = "020B050902", .motto = "We take what we need"});
   post_army(realm, enemy, places.enemy_post);
 
-  const Player& ally = create_bot(realm, "Elowen", places.ally, 16, home_alliance);
+  Player& ally = create_bot(realm, "Elowen", places.ally, 16, home_alliance);
   found_alliance(realm.world, ally,
                  {.name = "Golden Oak", .alias = "OAK", .flag = "010C080F02", .motto = "Deep roots"});
   post_army(realm, ally, places.ally_post);
 
   Player& hermit = create_bot(realm, "Osric", places.shielded, 9, 0);
   grant_bonus(hermit, shield_bonus, 1, realm.now(), 36'500 * day);
+  // What they brewed in the cauldron, so that the rating has rivals.
+  enemy.events.halloween.points = 340;
+  ally.events.halloween.points = 185;
+  hermit.events.halloween.points = 60;
   return enemy.id;
 }
 

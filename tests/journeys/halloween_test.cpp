@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "events/rules/halloween.h"
+#include "events/svc_event_halloween.h"
+#include "support/journey.h"
+#include "town/lib_town.h"
+
+namespace brisolt {
+namespace {
+
+class Halloween : public Journey {
+ protected:
+  Amount held(ItemId id) const { return game().CONFIG.items.items.of(id); }
+  void open() {
+    game().SCENES.show<svcEventHalloween>();
+    player.wait(1600);
+  }
+  int mixes_sent() {
+    const auto sent = player.sent();
+    return static_cast<int>(
+        std::ranges::count_if(sent, [](const auto& s) { return s.name == "users.set_mix_halloween"; }));
+  }
+  bool label_shown() { return game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_mix")->visible(); }
+};
+
+TEST_F(Halloween, ABrewTakesTheRichestRecipeAndCountsThePointsUp) {
+  game().libTOWN.event_build();
+  player.wait_for(Scene::GAME_EVENTS);
+  player.tap_node("event_helloween");
+  player.wait_for(Scene::EVENT_HALLOWEEN);
+  player.wait(1600);
+  ASSERT_TRUE(label_shown());
+  player.sent();
+  player.tap_node("kotel");
+  player.tap_node("kotel");  // Within the debounce.
+  player.wait(2000);
+  EXPECT_EQ(mixes_sent(), 1);
+  EXPECT_EQ(held(2030), 6);
+  EXPECT_EQ(held(2031), 3);
+  EXPECT_EQ(held(2032), 2);
+  EXPECT_TRUE(player.shows("50"));
+
+  player.tap_node("kotel");
+  player.wait(2000);
+  EXPECT_EQ(mixes_sent(), 1);
+  EXPECT_TRUE(player.shows("100"));
+}
+
+TEST_F(Halloween, WithoutARecipeTheCauldronIsClosed) {
+  game().CONFIG.items.items[2030] = 1;
+  game().CONFIG.items.items[2031] = 1;
+  game().CONFIG.items.items.erase(2032);
+  player.wire.reply("users.get_info_halloween", R"({"success":0})");
+  game().SCENES.show<svcEventHalloween>();
+  player.wait(300);
+  EXPECT_TRUE(player.shows_key("error_server.error_event_info"));
+  player.wait(1300);
+  EXPECT_FALSE(label_shown());
+  player.sent();
+  player.tap_node("kotel");
+  player.wait(500);
+  EXPECT_EQ(mixes_sent(), 0);
+}
+
+TEST_F(Halloween, ThePrizeIsTakenOnceAndThenClosesTheCauldron) {
+  open();
+  player.tap_node("kotel");
+  player.wait(2000);
+  const Amount gold = game().CONFIG.res.of("gold");
+  player.tap_node("hlw_prize");
+  player.wait(800);
+  EXPECT_GT(game().CONFIG.res.of("gold"), gold);
+  EXPECT_TRUE(game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_reward"));
+  EXPECT_FALSE(game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_prize"));
+  EXPECT_FALSE(label_shown());
+
+  player.tap_node("hlw_reward_ok");
+  player.tap_node("hlw_exit");
+  player.wait(500);
+  ASSERT_FALSE(player.is_open(Scene::EVENT_HALLOWEEN));
+  open();
+  EXPECT_FALSE(game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_prize"));
+  EXPECT_FALSE(label_shown());
+}
+
+TEST_F(Halloween, ARefusedPrizeLeavesTheButtonAwayUntilTheNextOpening) {
+  open();  // No points yet, so the server refuses.
+  player.tap_node("hlw_prize");
+  player.wait(800);
+  EXPECT_TRUE(player.shows_key("error_server.error_event_gifts"));
+  EXPECT_FALSE(game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_prize"));
+}
+
+TEST_F(Halloween, ABrewAnsweredAfterLeavingIsKeptAndDrawsNothing) {
+  open();
+  player.wire.delay("users.set_mix_halloween", 1000);
+  player.tap_node("kotel");
+  player.back();
+  player.wait(2000);
+  EXPECT_FALSE(player.is_open(Scene::EVENT_HALLOWEEN));
+  EXPECT_EQ(held(2032), 2);
+}
+
+}  // namespace
+}  // namespace brisolt
