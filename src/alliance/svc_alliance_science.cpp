@@ -285,7 +285,7 @@ Pane svcAllianceScience::open_window(Size size, const std::string& caption) {
   on_press(game,
            panel.image("interface/mail/btn_del.png",
                        {.x = size.width / 2 - 60, .y = -size.height / 2 + 60, .name = "window_close"}),
-           {.action = [this] { close_window(); }, .sound = "ui/click2.mp3"});
+           {.action = [this] { close_window(); }});
   return panel;
 }
 
