@@ -100,7 +100,18 @@ Handle<Image> svcAllianceScience::add_button(const Pane& pane, const std::string
   const auto button = pane.image(on ? "offers/green_btn.png" : "offers/green_btn_down.png",
                                  {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .name = name});
   if (on) {
-    on_press(game, button, {.action = std::move(action), .sound = "ui/click2.mp3", .slop = 5.0 / Pane::design_height});
+    // Pressed, a button takes its disabled look. Only a row's study button lets the list take a drag; the others act
+    // wherever the finger lifts.
+    const bool in_list = name.starts_with("study_");
+    on_press(game, button,
+             {.action = std::move(action),
+              .sound = "ui/click2.mp3",
+              .pressed_alpha = 1,
+              .on_look =
+                  [button](bool pressed) {
+                    button->set_picture(pressed ? "offers/green_btn_down.png" : "offers/green_btn.png");
+                  },
+              .slop = in_list ? 5.0 / Pane::design_height : 1});
   } else {
     set_grey(button, false);
   }
@@ -274,7 +285,7 @@ Pane svcAllianceScience::open_window(Size size, const std::string& caption) {
   on_press(game,
            panel.image("interface/mail/btn_del.png",
                        {.x = size.width / 2 - 60, .y = -size.height / 2 + 60, .name = "window_close"}),
-           {.action = [this] { close_window(); }, .sound = "ui/click2.mp3"});
+           {.action = [this] { close_window(); }});
   return panel;
 }
 

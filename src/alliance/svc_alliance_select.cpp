@@ -78,7 +78,10 @@ void svcAllianceSelect::create(const Params& params) {
 }
 
 void svcAllianceSelect::refresh(const Params& params, bool is_flag) {
-  if (!is_flag) list_ = params.list;
+  if (!is_flag) {
+    list_ = params.list;
+    tag_the_untagged(list_);
+  }
   if (GUI.search) GUI.search->set_text("");
   draw_list();
 }
@@ -145,11 +148,7 @@ void svcAllianceSelect::search() {
   game.api.cgi_perform(request, [this, opening = opening()](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply, "create_alliance14");
     if (!opening.alive()) return;
-    auto found = reply.value<std::vector<Alliance>>("clans");
-    for (Alliance& alliance : found) {
-      if (alliance.alias.empty()) alliance.alias = "XXX";
-    }
-    refresh({.list = std::move(found)});
+    refresh({.list = reply.value<std::vector<Alliance>>("clans")});
   });
 }
 

@@ -33,6 +33,11 @@ constexpr double member_row = 130;
 
 std::string text_key(const char* name) { return std::string("obj_alliance.") + name; }
 
+/// A pressed button dims its label with it.
+std::function<void(bool)> dims(const Handle<ShadowedText>& label) {
+  return [label](bool pressed) { label->set_alpha(pressed ? 0.5 : 1); };
+}
+
 }  // namespace
 
 void svcAllianceSettings::create(const Params& card) {
@@ -101,9 +106,9 @@ void svcAllianceSettings::draw_treasury(const Pane& pane) {
   pane.label(game.TEXTS(text_key("gold")), {.x = -20, .y = -490, .size = 38, .align = Align::right});
   GUI.treasury = pane.label("", {.x = 0, .y = -490, .size = 40, .color = figure_yellow, .align = Align::left});
   const Pane credit = pane.part({.y = -395});
-  press(credit.image("interface/button_blue.png", {.width = 430, .height = 110, .name = "transfer"}),
-        [this] { open_transfer(); });
-  credit.label(game.TEXTS(text_key("credit")), {.size = 36, .room = 390, .font = font_title});
+  const auto button = credit.image("interface/button_blue.png", {.width = 430, .height = 110, .name = "transfer"});
+  const auto label = credit.label(game.TEXTS(text_key("credit")), {.size = 36, .room = 390, .font = font_title});
+  press(button, {.action = [this] { open_transfer(); }, .on_look = dims(label)});
 }
 
 void svcAllianceSettings::draw_log(const Pane& pane) {
@@ -276,8 +281,9 @@ void svcAllianceSettings::open_transfer() {
       game.scrollView.create({.gr = panel.group, .width = 760, .height = 640, .x = 0, .y = 40, .bounce = true});
   const auto add_button = [&](const char* picture, const char* text, double x, const char* name, Action action) {
     const Pane spot = panel.part({.x = x, .y = 480});
-    press(spot.image(picture, {.width = 380, .height = 110, .name = name}), std::move(action));
-    spot.label(game.TEXTS(text_key(text)), {.size = 36, .room = 340, .font = font_title});
+    const auto button = spot.image(picture, {.width = 380, .height = 110, .name = name});
+    const auto label = spot.label(game.TEXTS(text_key(text)), {.size = 36, .room = 340, .font = font_title});
+    press(button, {.action = std::move(action), .on_look = dims(label)});
   };
   add_button("interface/btn_player_info2.png", "btn_cancel", -200, "transfer_cancel", [this] { close_transfer(); });
   add_button("interface/btn_player_info.png", "btn_send", 200, "transfer_send", [this] { send_gold(); });

@@ -28,12 +28,8 @@ constexpr double row_pitch = 1.15;  ///< In bar heights.
 void open_top_alliances(Game& game, Action then) {
   game.api.cgi_perform(game.cgi.clan.top, [&game, then = std::move(then)](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply, "create_alliance5");
-    auto list = reply.value<std::vector<Alliance>>("top");
-    for (Alliance& alliance : list) {
-      if (alliance.alias.empty()) alliance.alias = "XXX";
-    }
     if (then) then();
-    game.SCENES.show(&svcAllianceTop::create, {.list = std::move(list)});
+    game.SCENES.show(&svcAllianceTop::create, {.list = reply.value<std::vector<Alliance>>("top")});
   });
 }
 
@@ -53,11 +49,13 @@ void svcAllianceTop::create(const Params& params) {
   const auto list = game.scrollView.create(
       {.gr = GR, .width = _W, .height = footer_top - list_top - _H * 0.01, .x = centerX, .top = list_top});
   const double pitch = bar_size.height * row_pitch * scale;
-  for (std::size_t i = 0; i < params.list.size(); ++i) {
+  std::vector<Alliance> rows = params.list;
+  tag_the_untagged(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     draw_row(list->content()->add_group({.x = _W / 2, .y = pitch * (static_cast<double>(i) + 0.5), .scale = scale}),
-             i + 1, params.list[i]);
+             i + 1, rows[i]);
   }
-  list->set_scroll_size({_W, pitch * static_cast<double>(params.list.size())});
+  list->set_scroll_size({_W, pitch * static_cast<double>(rows.size())});
 
   if (const Alliance& own = game.CONFIG.alliance; own.id > 0) {
     const Pane foot(game, GR->add_group({.x = centerX, .y = footer_top + _H * 0.045, .scale = scale}));

@@ -66,11 +66,19 @@ TEST_F(Alliances, AnOutsiderAsksToJoinAndABaronTakesThemIn) {
   Client& other = outsider(4);
   other.tap_node("btn_alliance");
   other.wait_for(Scene::ALLIANCE_SELECT);
-  other.tap_node("join_" + std::to_string(server::home_alliance));
+  other.tap_node("alliance_search");
+  other.type("Golden");
+  other.tap_node("search");  // Closes the field.
+  other.tap_node("search");
+  EXPECT_FALSE(other.shows("Iron Wolves")) << "only what was searched for";
+  other.tap_node("flag_" + std::to_string(server::home_alliance));
+  other.wait_for(Scene::ALLIANCE_MAIN);
+  other.tap_node("join");
   other.tap_node("yes");
   EXPECT_TRUE(other.shows_key("obj_alliance.select.cmp1"));
   other.tap_key("obj_alliance.select.cmp1");
   EXPECT_THAT(other.game().LOG.events, Contains(Field(&TaskEvent::result, "set_apply")));
+  EXPECT_TRUE(other.is_open(Scene::ALLIANCE_MAIN)) << "the card stays";
 
   open_members(player);
   const Id joiner = other.game().CONFIG.user_info.id;
@@ -83,6 +91,7 @@ TEST_F(Alliances, AnOutsiderAsksToJoinAndABaronTakesThemIn) {
 
   other.wait(1000);
   EXPECT_FALSE(other.game().SCENES.is_showed(Scene::ALLIANCE_SELECT));
+  EXPECT_FALSE(other.game().SCENES.is_showed(Scene::ALLIANCE_MAIN));
   EXPECT_EQ(other.game().CONFIG.alliance.id, server::home_alliance);
   EXPECT_EQ(other.game().CONFIG.user_info.profile.alliance, server::home_alliance);
   open_card(other);

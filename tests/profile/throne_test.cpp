@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "alliance/svc_alliance_main.h"
 #include "chat/rules/message_age.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -118,6 +119,21 @@ TEST_F(Throne, TheHallOfFameLeadsToAnEmperorsCardAndBack) {
   player.wait_for(Scene::PLAYER);
   EXPECT_TRUE(game().SCENES.get<svcPlayer>().card().is_stranger);
   player.back();
+
+  // The own alliance's card comes with the player's rank there, another's with the outsider's.
+  const auto alliance_card = [this](const char* plate) {
+    player.tap_node(plate);
+    player.wait_for(Scene::ALLIANCE_MAIN);
+    const AllianceCard card = *game().SCENES.get<svcAllianceMain>().card();
+    player.back();
+    return card;
+  };
+  EXPECT_EQ(alliance_card("alliance_1").right, codes::baron);
+  const AllianceCard foreign = alliance_card("alliance_2");
+  EXPECT_EQ(foreign.right, codes::outsider);
+  EXPECT_EQ(foreign.name, "Iron Wolves");
+  EXPECT_TRUE(player.is_open(Scene::HALL_OF_FAME));
+
   player.back();
   EXPECT_TRUE(player.is_open(Scene::THRONE));
 }

@@ -26,6 +26,12 @@ AllianceCard own_card(const Config& config) {
   return card;
 }
 
+void tag_the_untagged(std::vector<Alliance>& list) {
+  for (Alliance& alliance : list) {
+    if (alliance.alias.empty()) alliance.alias = "XXX";
+  }
+}
+
 CardView card_view(const Config& config, const AllianceCard& card) {
   if (config.alliance.id == 0) return CardView::neutral;
   if (card.id != config.alliance.id) return CardView::enemy;

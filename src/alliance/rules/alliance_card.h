@@ -39,6 +39,9 @@ AllianceCard card_of(const Alliance& alliance, PermissionCode right);
 /// The card of the player's own alliance, which names its leader.
 AllianceCard own_card(const Config& config);
 
+/// The lists of alliances name one without a tag by "XXX".
+void tag_the_untagged(std::vector<Alliance>& list);
+
 /// How the card offers itself, from the viewer's standing.
 enum class CardView { neutral, allies_boss, allies_member, enemy };
 CardView card_view(const Config& config, const AllianceCard& card);

@@ -48,7 +48,7 @@ std::vector<Alliance> sample_alliances() {
           {.id = 33, .name = "Silent Vale", .alias = "SVL", .flag = "0203100105", .power = 12'400, .maxQuantity = 20},
           {.id = 34,
            .name = "The Brotherhood of the Long Winter Night",
-           .alias = "XXX",
+           .alias = "",
            .flag = "010E160403",
            .power = 950,
            .maxQuantity = 1,
