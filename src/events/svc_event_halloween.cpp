@@ -96,7 +96,7 @@ void svcEventHalloween::show() {
 void svcEventHalloween::hide() {
   // The night's music stops, also where no town is shown to play its own again, as on the map.
   game.sound.stop(Channel::background);
-  game.SCENES.get<svcTown>().bg_music();
+  if (!game.SCENES.closing_all()) game.SCENES.get<svcTown>().bg_music();
 }
 
 void svcEventHalloween::bg_music() {
