@@ -597,7 +597,7 @@ void svcEventHalloween::show_msg(Prize prize) {
   if (!gains.resources.empty()) {
     auto& row = kinds.emplace_back();
     for (const auto& [key, count] : gains.resources) {
-      row.push_back({resource_picture(key), count_text(game, count)});
+      row.push_back({card_resource_picture(key), count_text(game, count)});
     }
   }
   static constexpr double row_y[] = {-0.09, 0.135, 0.33};
