@@ -29,9 +29,10 @@ constexpr StepField step_fields[] = {{-100, 0.1}, {-10, 0.26}, {10, 0.74}, {100,
 Handle<TextInput> add_amount_bar(Game& game, const Pane& box, AmountBar bar) {
   box.image(bar.picture, {.width = bar_width, .height = 124});
   for (const StepField& field : step_fields) {
-    const auto button =
-        box.rect({bar_width * 0.16 - 12, 96}, {.fill = transparent},
-                 {.x = bar_width * (field.at - 0.5), .name = fmt::format("{}{}", bar.step_name, field.step)});
+    // The steps are painted on the bar from left to right in every language, so their fields are not mirrored.
+    const auto button = box.group->add_rect(
+        {bar_width * 0.16 - 12, 96}, {.fill = transparent},
+        {.x = bar_width * (field.at - 0.5), .name = fmt::format("{}{}", bar.step_name, field.step)});
     on_hold(
         game, button, [step = bar.step, by = field.step] { return step(by); }, step_period, bar.enabled);
   }

@@ -191,6 +191,17 @@ TEST_F(Recruiting, EachUnitsOrderBeginsAtNothingAndAHeldWindowKeepsStill) {
   EXPECT_TRUE(player.is_open(Scene::RECRUIT_UNITS));
 }
 
+TEST_F(Recruiting, TheStepsLieUnderTheirPaintedSignsInEitherDirection) {
+  game().set_language(Language::far);
+  open_barracks();
+  const auto left_of = [this](std::string_view name) { return player.find(drive::Label::name, name).bounds.left; };
+  EXPECT_LT(left_of("step_-100"), left_of("step_-10"));
+  EXPECT_LT(left_of("step_-10"), left_of("step_10"));
+  EXPECT_LT(left_of("step_10"), left_of("step_100"));
+  player.tap_node("step_100");
+  EXPECT_EQ(amount(), "100");
+}
+
 TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {
   Building school = at(barracks_slot);
   game().SCENES.show<svcUnits>({.build = school, .count = 50'000});
