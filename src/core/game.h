@@ -121,6 +121,7 @@ class Game {
   class svcWorldMenu& menuWORLD;
   class libWorldArmy& libARMY;
   class svcWorldArmy& armyWORLD;
+  class svcMapPos& mappos;  ///< Of the older map screen, which the game does not open.
 
   // Battle reports.
   class libBattleReports& REPORTS;

@@ -40,5 +40,27 @@ TEST_F(Developer, TheLauncherListsItsScreensInRussianAndOpensOnlyThoseThatExist)
   EXPECT_TRUE(player.is_open(Scene::PLAYER));
 }
 
+TEST_F(Developer, EachBoundFormOpensItsScreen) {
+  game().SCENES.show<svcDebugList>();
+  struct Case {
+    const char* label;
+    Scene screen;
+  };
+  for (const Case& each : {Case{"sc_1", Scene::ALLIANCE_CREATE}, Case{"sc_2", Scene::ALLIANCE_SELECT},
+                           Case{"sc_3", Scene::ALLIANCE_MAIN}, Case{"svc_3", Scene::ALLIANCE_MAIN},
+                           Case{"sc_4", Scene::ALLIANCE_SETTINGS}, Case{"svc_4", Scene::ALLIANCE_SETTINGS},
+                           Case{"sc_5", Scene::ALLIANCE_MEMBERS}, Case{"sc_7", Scene::FLAG_CONSTRUCTOR},
+                           Case{"sc_9", Scene::PROFILE_SETTINGS}, Case{"sc_10", Scene::ALLIANCE_RAITING}}) {
+    player.tap_node(each.label);
+    player.wait_for(each.screen);
+    EXPECT_TRUE(player.is_open(each.screen)) << each.label;
+    game().SCENES.hide(each.screen);
+    player.wait(600);
+    // The flag's choice goes back to the card that it came from.
+    if (player.is_open(Scene::ALLIANCE_MAIN)) game().SCENES.hide(Scene::ALLIANCE_MAIN);
+    player.wait(600);
+  }
+}
+
 }  // namespace
 }  // namespace brisolt

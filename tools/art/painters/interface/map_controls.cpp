@@ -46,6 +46,22 @@ void declare_go_to_dialog(Catalogue& catalogue) {
   });
 }
 
+/// The older go-to dialog, drawn 0.6 of the screen's width by a quarter of its height: a well for each number, side
+/// by side, its axis above it and its range below.
+void declare_older_go_to_dialog(Catalogue& catalogue) {
+  const std::string folder = "interface/marker/";
+  catalogue.picture(folder + "desc_map_pos.png", 648, 480, [](Canvas& canvas) {
+    const Box box = canvas.box();
+    plate(canvas, box, {.rim_width = 9, .radius = 26, .ornate = true});
+    for (const double x : {-149.0, 149.0}) well(canvas, Box::around(box.center() + Point{x, -24}, 230, 96));
+  });
+  catalogue.picture(folder + "cross.png", 96, 96,
+                    [](Canvas& canvas) { sign_button(canvas, face::crimson, cross_sign(canvas.box().scaled(0.46))); });
+  catalogue.picture(folder + "there.png", 300, 112, [](Canvas& canvas) {
+    sign_button(canvas, face::forest, arrow_sign(Box::around(canvas.box().center(), 64, 64)));
+  });
+}
+
 void declare_round(Catalogue& catalogue, const std::string& name, int side, const Button& style) {
   catalogue.picture(name, side, side, [style](Canvas& canvas) { round_button(canvas, canvas.box(), style); });
 }
@@ -108,6 +124,7 @@ void declare_interface_map_controls(Catalogue& catalogue) {
   declare_round(catalogue, "interface/zoom.png", 355, {.color = face::teal, .glyph = "magnifying-glass"});
 
   declare_go_to_dialog(catalogue);
+  declare_older_go_to_dialog(catalogue);
   declare_overview(catalogue);
 }
 
