@@ -134,7 +134,9 @@ void TownTutorial::end_of_town() {
     game.SCENES.show<svcDailyReward>({.response = reply});
     if (town_shown()) town().refresh();
   });
-  if (game.coreTUTORIAL.GR_BTN) game.coreTUTORIAL.hide_skip_tutorial();
+  // The map's chapters begin once the skip button and the last step have gone.
+  if (game.coreTUTORIAL.GR_BTN)
+    return game.coreTUTORIAL.hide_skip_tutorial([this] { game.mapTUTORIAL.check_events(); });
   game.mapTUTORIAL.check_events();
 }
 

@@ -119,6 +119,13 @@ TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {
   EXPECT_FALSE(tutorial().showed);
   EXPECT_TRUE(town_is_free());
   EXPECT_FALSE(at(farm_slot)) << "nothing was built for the player";
+
+  // The day's gift comes first, and then the map's chapters.
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::DAILY_REWARD));
+  // Put aside: the calendar's own journey takes the gift.
+  game().SCENES.hide(Scene::DAILY_REWARD);
+  player.wait(5'000);
+  EXPECT_TRUE(player.shows_key("itutorial.tutorial_fight_1"));
 }
 
 TEST_F(TownChapters, NoOnTheSkipQuestionLeavesTheStepAndTheLocks) {

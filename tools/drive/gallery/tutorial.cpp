@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <tuple>
 
@@ -11,11 +12,15 @@
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_items.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "military/svc_info_armies.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "town/view/svc_town.h"
+#include "tutorial/map_tutorial.h"
+#include "tutorial/rules/progress.h"
 #include "tutorial/svc_tutorial.h"
 #include "tutorial/tutorial_core.h"
 
@@ -38,7 +43,7 @@ void point_at_castle(Game& game) {
 
 /// A new player who has just been given the hard chest, led through its chapter up to the step with that digit.
 void reach_chest_step(Client& player, int digit) {
-  pass_the_town_lessons(player);
+  pass_the_map_lessons(player);
   Game& now = player.game();
   auto& tutorial = now.coreTUTORIAL;
   // On both sides, so that no reply takes it away again.
@@ -98,9 +103,43 @@ void reach_town_step(Client& player, Game& game, int position, int digit) {
   player.wait(3'000);  // The words are typed.
 }
 
+/// A step of the map's chapters, as a veteran would see it at those digits with that screen on top.
+void show_map_step(Client& player, Game& game, std::array<int, 3> digits, Scene screen) {
+  std::string progress = *game.CONFIG.itutorial;
+  for (std::size_t n = 0; n < digits.size(); ++n) progress = progress::with_digit(progress, 30 + int(n), digits[n]);
+  game.CONFIG.itutorial = progress;
+  if (screen != Scene::TOWN) player.tap_node("btn_map");
+  if (screen == Scene::ITEMS) game.SCENES.show<svcItems>();
+  if (screen == Scene::INFO_ARMIES) game.SCENES.show<svcInfoArmies>();
+  if (digits[0] == 8) game.SCENES.get<svcItems>().sel_item(ItemTab::items, 12);
+  game.mapTUTORIAL.check_events();
+  player.wait(5'000);
+}
+
 }  // namespace
 
 void gallery_tutorial(Gallery& gallery) {
+  for (const auto& [name, digits, screen] : {std::tuple{"map_to_the_map", std::array{0, 0, 0}, Scene::TOWN},
+                                             {"map_monsters", std::array{1, 0, 0}, Scene::WORLD},
+                                             {"map_more_monsters", std::array{3, 0, 0}, Scene::WORLD},
+                                             {"map_monsters_beaten", std::array{5, 0, 0}, Scene::WORLD},
+                                             {"map_items_button", std::array{6, 0, 0}, Scene::WORLD},
+                                             {"map_elixir", std::array{7, 0, 0}, Scene::ITEMS},
+                                             {"map_elixir_use", std::array{8, 0, 0}, Scene::ITEMS},
+                                             {"map_army", std::array{9, 0, 0}, Scene::WORLD},
+                                             {"map_army_backpack", std::array{9, 2, 0}, Scene::INFO_ARMIES},
+                                             {"map_army_bag", std::array{9, 3, 0}, Scene::INFO_ARMIES},
+                                             {"map_army_carry", std::array{9, 4, 0}, Scene::INFO_ARMIES},
+                                             {"map_army_close", std::array{9, 5, 0}, Scene::INFO_ARMIES},
+                                             {"map_army_home", std::array{9, 6, 0}, Scene::WORLD},
+                                             {"map_army_marching", std::array{9, 8, 0}, Scene::WORLD},
+                                             {"map_world_open", std::array{9, 9, 0}, Scene::WORLD},
+                                             {"map_back_to_town", std::array{9, 9, 1}, Scene::WORLD}}) {
+    // The ring lies over the control that it points at.
+    gallery.scene(name, {.changes_state = true, .overlaps = {"tutorial_circle"}},
+                  [digits, screen](Client& player, Game& game) { show_map_step(player, game, digits, screen); });
+  }
+
   for (const auto& [name, position, digit] : {std::tuple{"town_farm_slot", 11, 0},
                                               {"town_farm_in_list", 11, 1},
                                               {"town_farm_cost", 11, 2},
@@ -117,7 +156,7 @@ void gallery_tutorial(Gallery& gallery) {
                                               {"town_castle_upgrade", 15, 1},
                                               {"town_castle_yes", 15, 2},
                                               {"town_castle_gear", 15, 3}}) {
-    gallery.scene(name, {.from = From::first_load, .changes_state = true},
+    gallery.scene(name, {.from = From::first_load, .changes_state = true, .overlaps = {"tutorial_circle"}},
                   [position, digit](Client& player, Game& game) { reach_town_step(player, game, position, digit); });
   }
 
