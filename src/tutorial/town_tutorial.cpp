@@ -88,6 +88,8 @@ void TownTutorial::check_events() {
       case 13: return step_13(digit);
       case 14: return step_14(digit);
       case 15: return step_15(digit);
+      case 17: return step_17(digit);
+      case 18: return step_18(digit);
       default: return;
     }
   }

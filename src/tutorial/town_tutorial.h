@@ -65,6 +65,10 @@ class TownTutorial final : public Component {
   void step_13(int digit);
   void step_14(int digit);
   void step_15(int digit);
+  void step_17(int digit);
+  void step_18(int digit);
+  /// Lets the tasks window, which the last chapter left open, be used and closed.
+  void release_for_tasks();
 
   /// A chapter that builds `type` on `slot` from that row of the building list.
   struct Plot {
@@ -92,6 +96,7 @@ class TownTutorial final : public Component {
   Scope locks_;
   Scope box_lock_;
   bool locked_ = false;
+  bool opening_recruits_ = false;  ///< While the recruiting window's two requests are on their way.
 };
 
 }  // namespace brisolt

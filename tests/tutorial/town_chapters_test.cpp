@@ -8,6 +8,7 @@
 #include "economy/rewards/svc_gift_level.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "server/durations.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/journey.h"
@@ -86,6 +87,16 @@ TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastl
   EXPECT_TRUE(me().profile.has_claimed(2)) << "the gift of the first castle upgrade";
   player.wait(2'000);
   EXPECT_EQ(on_server(11, 15), "99999");
+
+  // The barracks: ten recruits, hired, boosted and collected.
+  const Amount boosts = game().CONFIG.items.items.of(111);
+  const Amount at_home = me().units[1];
+  follow_until_done(18);
+  ASSERT_FALSE(HasFatalFailure());
+  player.wait(2'000);
+  EXPECT_EQ(game().CONFIG.items.items.of(111), boosts - 1) << "one speed-up";
+  EXPECT_EQ(me().units[1], at_home + 10);
+  EXPECT_EQ(on_server(17, 18), "99");
 }
 
 TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {
@@ -104,6 +115,20 @@ TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuilt
   EXPECT_EQ(tutorial().get_bit(11), TutorialCore::done);
   EXPECT_EQ(tutorial().get_bit(12), 0);
   EXPECT_EQ(std::ranges::count_if(game().CONFIG.buildings, [](const auto& each) { return each.second.slot == 21; }), 1);
+}
+
+TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartGoesOnAndLeavesNothingLocked) {
+  // The town stands, and no recruits are being trained.
+  std::string progress = progress::new_player();
+  for (int chapter = 11; chapter <= 17; ++chapter) progress = progress::with_digit(progress, chapter, 9);
+  me().progress.tutorial = progress;
+  me().progress.week_taken = driver.server().realm().now() / server::day;
+  player.restart();
+  player.sign_in();
+  player.wait(10'000);
+  EXPECT_EQ(tutorial().get_bit(18), TutorialCore::done);
+  EXPECT_FALSE(tutorial().GR_BTN);
+  EXPECT_TRUE(town_is_free());
 }
 
 TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {

@@ -155,7 +155,18 @@ void gallery_tutorial(Gallery& gallery) {
                                               {"town_castle", 15, 0},
                                               {"town_castle_upgrade", 15, 1},
                                               {"town_castle_yes", 15, 2},
-                                              {"town_castle_gear", 15, 3}}) {
+                                              {"town_castle_gear", 15, 3},
+                                              {"town_barracks", 17, 1},
+                                              {"town_recruiting_button", 17, 2},
+                                              {"town_recruit", 17, 3},
+                                              {"town_recruit_next", 17, 4},
+                                              {"town_recruit_back", 17, 5},
+                                              {"town_recruit_cost", 17, 6},
+                                              {"town_recruit_count", 17, 7},
+                                              {"town_recruit_hire", 17, 8},
+                                              {"town_recruits_gear", 18, 1},
+                                              {"town_recruits_boost", 18, 2},
+                                              {"town_recruits_collect", 18, 3}}) {
     gallery.scene(name, {.from = From::first_load, .changes_state = true, .overlaps = {"tutorial_circle"}},
                   [position, digit](Client& player, Game& game) { reach_town_step(player, game, position, digit); });
   }

@@ -1,0 +1,240 @@
+#include "core/game.h"
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "economy/rewards/svc_event_center.h"
+#include "engine/scene/group.h"
+#include "engine/scene/image.h"
+#include "engine/widgets/button.h"
+#include "military/svc_boost_units.h"
+#include "military/svc_units.h"
+#include "town/lib_town.h"
+#include "town/view/svc_town.h"
+#include "tutorial/town_tutorial.h"
+#include "ui/kit/svc_btn.h"
+#include "ui/kit/text_input.h"
+
+namespace brisolt {
+namespace {
+
+constexpr int recruiting_chapter = 17;
+constexpr int boosting_chapter = 18;
+constexpr int barracks_slot = 6;
+constexpr int barracks = 5;
+constexpr ItemId boost_item = 111;
+constexpr auto boost_key = "boost_r5";
+constexpr int recruits = 10;
+/// In tenths of a second.
+constexpr int patience_for_recruits = 50;
+
+std::optional<Point> centre_of(const std::optional<Bounds>& bounds) {
+  if (!bounds) return std::nullopt;
+  return bounds->center();
+}
+
+std::optional<Bounds> seen(const Handle<>& node) {
+  if (!node || !node->visible()) return std::nullopt;
+  return node->screen_bounds();
+}
+
+}  // namespace
+
+void TownTutorial::step_17(int digit) {
+  if (!town_shown()) return;
+  auto& core = game.coreTUTORIAL;
+  const Building* building = game.libTOWN.building_at(barracks_slot);
+  if (!building || building->type != barracks) {
+    core.set_bit(recruiting_chapter, TutorialCore::done, true);
+    return check_events();
+  }
+  auto& units = game.SCENES.get<svcUnits>();
+  if (digit >= 3 && !game.SCENES.is_showed(Scene::RECRUIT_UNITS) && !opening_recruits_) {
+    opening_recruits_ = true;
+    game.libTOWN.recruiting_build(barracks_slot);
+    waits_.after(3000, [this] { opening_recruits_ = false; });
+  }
+  const auto next = [&core](int digit_after) {
+    return [&core, digit_after] { core.set_bit(recruiting_chapter, digit_after); };
+  };
+
+  switch (digit) {
+    case 0:
+      // The tasks window that the last chapter left open may be used and closed.
+      release_for_tasks();
+      waits_.every(100, [this, &core] {
+        if (game.SCENES.is_showed(Scene::EVENT_CENTER)) return;
+        waits_.restart();
+        check_work_town(false);
+        core.set_bit(recruiting_chapter, 1);
+        check_events();
+      });
+      return;
+    case 1: return show_step({.title = text(20), .slot = barracks_slot, .event = next(2)});
+    case 2:
+      if (town().active_slot != barracks_slot) town().select_slot(barracks_slot);
+      return show_step(
+          {.slot = barracks_slot,
+           .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::TOWN, "build_6_t_middle")); },
+           .capture = {0.0015, 0.0015},
+           .no_hide_dialog = true,
+           .event = next(3)});
+    case 3:
+      return show_step({.title = text(21),
+                        .slot = barracks_slot,
+                        .target = [this, &units] { return centre_of(seen(units.GUI.canvas)); },
+                        .capture = {0.0014, 0.0014},
+                        .event = next(4)});
+    case 4:
+      return show_step({.title = text(22),
+                        .slot = barracks_slot,
+                        .target = [&units] { return centre_of(seen(units.GUI.next)); },
+                        .capture = {0.0008, 0.0008},
+                        .event =
+                            [this, &core] {
+                              game.SCENES.get<svcUnits>().turn_unit(svcUnits::Turn::next);
+                              core.set_bit(recruiting_chapter, 5);
+                            }});
+    case 5:
+      return show_step({.slot = barracks_slot,
+                        .target = [&units] { return centre_of(seen(units.GUI.prev)); },
+                        .capture = {0.0008, 0.0008},
+                        .no_hide_dialog = true,
+                        .event =
+                            [this, &core] {
+                              game.SCENES.get<svcUnits>().turn_unit(svcUnits::Turn::prev);
+                              core.set_bit(recruiting_chapter, 6);
+                            }});
+    case 6:
+      return show_step({.title = text(23),
+                        .slot = barracks_slot,
+                        .target = [&units]() -> std::optional<Point> {
+                          const auto frame = seen(units.GUI.bg);
+                          if (!frame) return std::nullopt;
+                          return frame->center() + Point{0, frame->height() * 0.4};
+                        },
+                        .capture = {0.0025, 0.001},
+                        .pos_up = true,
+                        .event = next(7)});
+    case 7:
+      return show_step({.title = text(24),
+                        .slot = barracks_slot,
+                        .target = [this, &units]() -> std::optional<Point> {
+                          const auto field = seen(units.GUI.text_box);
+                          if (!field) return std::nullopt;
+                          const double side = game.right_to_left() ? -1 : 1;
+                          return field->center() + Point{side * field->width() * 0.4, 0};
+                        },
+                        .capture = {0.0006, 0.0006},
+                        .event =
+                            [this, &core] {
+                              game.SCENES.get<svcUnits>().GUI.text_box->set_text(std::to_string(recruits));
+                              core.set_bit(recruiting_chapter, 8);
+                            }});
+    case 8:
+      return show_step({.title = text(25),
+                        .slot = barracks_slot,
+                        .target = [&units] { return centre_of(seen(units.GUI.recruit)); },
+                        .capture = {0.0012, 0.0005},
+                        .pos_up = true,
+                        .event =
+                            [this, &core] {
+                              game.SCENES.get<svcUnits>().start_recruit();
+                              core.set_bit(recruiting_chapter, TutorialCore::done, true);
+                            }});
+    default: core.set_bit(recruiting_chapter, TutorialCore::done, true); return check_events();
+  }
+}
+
+void TownTutorial::release_for_tasks() {
+  game.SCENES.get<svcEventCenter>().order_click.release(locks_);
+  game.button.order_click.release(locks_);
+}
+
+void TownTutorial::step_18(int digit) {
+  if (!town_shown()) return;
+  auto& core = game.coreTUTORIAL;
+  const auto& owned = game.CONFIG.items.items;
+  if (owned.count(boost_item) == 0 || owned.at(boost_item) <= 0) {
+    core.set_bit(boosting_chapter, TutorialCore::done, true);
+    return check_events();
+  }
+  const auto state = [this] {
+    const Building* building = game.libTOWN.building_at(barracks_slot);
+    return building ? building->state : BuildingState::none;
+  };
+  const auto finished = [this, &core] {
+    waits_.restart();
+    core.hide();
+    core.set_bit(boosting_chapter, 3, true);
+    check_events();
+  };
+
+  switch (digit) {
+    case 0:
+      // The recruits' order is on its way. A barracks that does not begin to produce, as after a restart or a refused
+      // order, leaves nothing to boost: the chapter goes on to its collect step, which copes with no button.
+      waits_.repeat(100, patience_for_recruits, [this, state, &core](int tick) {
+        const bool producing = state() == BuildingState::IN_PRODUCES;
+        if (!producing && tick < patience_for_recruits) return;
+        waits_.restart();
+        core.set_bit(boosting_chapter, producing ? 1 : 3);
+        check_events();
+      });
+      return;
+    case 1:
+      game.SCENES.hide(Scene::RECRUIT_UNITS);
+      waits_.every(1000, [this, state, finished] {
+        if (state() == BuildingState::END_PRODUCES || game.libTOWN.get_order_free_boost(barracks_slot)) finished();
+      });
+      return show_step({.title = text(26),
+                        .slot = barracks_slot,
+                        .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::TOWN, "gear_6")); },
+                        .capture = {0.0005, 0.0005},
+                        .event =
+                            [this, &core] {
+                              waits_.restart();
+                              core.set_bit(boosting_chapter, 2);
+                            }});
+    case 2:
+      if (!game.SCENES.is_showed(Scene::BOOST_UNITS)) game.libTOWN.boost_build(barracks_slot);
+      waits_.every(1000, [this, state, finished] {
+        const auto* drawn = town().BUILDS.get(barracks_slot);
+        if (state() == BuildingState::END_PRODUCES || !drawn || !drawn->timer) finished();
+      });
+      return show_step({.title = text(27),
+                        .slot = barracks_slot,
+                        .target =
+                            [this] {
+                              return centre_of(
+                                  game.SCENES.control_bounds(Scene::BOOST_UNITS, std::string("btn_") + boost_key));
+                            },
+                        .capture = {0.001, 0.0008},
+                        .event =
+                            [this, &core] {
+                              waits_.restart();
+                              game.SCENES.get<svcBoostUnits>().start_boost(boost_key);
+                              core.set_bit(boosting_chapter, 3, true);
+                            }});
+    case 3:
+      game.SCENES.hide(Scene::BOOST_UNITS);
+      // The button shows once the town has drawn the barracks with its recruits ready.
+      waits_.after(500, [this, &core] {
+        if (!game.SCENES.control_bounds(Scene::TOWN, "build_6_collect")) {
+          core.set_bit(boosting_chapter, 4, true);
+          return check_events();
+        }
+        show_step({.title = text(28),
+                   .slot = barracks_slot,
+                   .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::TOWN, "build_6_collect")); },
+                   .capture = {0.00085, 0.00085},
+                   .event =
+                       [this, &core] {
+                         game.libTOWN.collect_build(barracks_slot);
+                         core.set_bit(boosting_chapter, 4, true);
+                       }});
+      });
+      return;
+    default: core.set_bit(boosting_chapter, TutorialCore::done, true); return check_events();
+  }
+}
+
+}  // namespace brisolt
