@@ -88,6 +88,7 @@ void TownTutorial::check_events() {
       case 13: return step_13(digit);
       case 14: return step_14(digit);
       case 15: return step_15(digit);
+      case 16: return step_16(digit);
       case 17: return step_17(digit);
       case 18: return step_18(digit);
       default: return;
@@ -123,6 +124,7 @@ void TownTutorial::free_the_box(bool free) {
 
 void TownTutorial::clear() {
   locked_ = false;
+  opening_tasks_ = opening_recruits_ = false;
   waits_.restart();
   locks_.restart();
   box_lock_.restart();

@@ -65,7 +65,12 @@ class TownTutorial final : public Component {
   void step_13(int digit);
   void step_14(int digit);
   void step_15(int digit);
+  void step_16(int digit);
   void step_17(int digit);
+  /// The tasks window on its special tab, which opens once the server has answered.
+  void open_tasks();
+  /// Leaves a ring on the tasks window's back button, which closes it.
+  void ring_the_tasks_way_back();
   void step_18(int digit);
   /// Lets the tasks window, which the last chapter left open, be used and closed.
   void release_for_tasks();
@@ -96,7 +101,8 @@ class TownTutorial final : public Component {
   Scope locks_;
   Scope box_lock_;
   bool locked_ = false;
-  bool opening_recruits_ = false;  ///< While the recruiting window's two requests are on their way.
+  bool opening_recruits_ = false;
+  bool opening_tasks_ = false;  ///< While the recruiting window's two requests are on their way.
 };
 
 }  // namespace brisolt

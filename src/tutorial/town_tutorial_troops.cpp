@@ -1,21 +1,31 @@
+#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "economy/rewards/svc_event_center.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
+#include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
 #include "military/svc_boost_units.h"
 #include "military/svc_units.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "tutorial/town_tutorial.h"
+#include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/text_input.h"
 
 namespace brisolt {
 namespace {
 
+constexpr int tasks_chapter = 16;
+constexpr int event_center_slot = 25;
+constexpr int hospital_slot = 8;
+constexpr int hospital = 10;
+constexpr int hospital_row = 2;
+constexpr int hospital_gift = 201;
+constexpr auto hospital_task = "build_hospital";
 constexpr int recruiting_chapter = 17;
 constexpr int boosting_chapter = 18;
 constexpr int barracks_slot = 6;
@@ -38,6 +48,113 @@ std::optional<Bounds> seen(const Handle<>& node) {
 
 }  // namespace
 
+void TownTutorial::open_tasks() {
+  if (game.SCENES.is_showed(Scene::EVENT_CENTER) || opening_tasks_) return;
+  opening_tasks_ = true;
+  // Not one of the step's waits, which the next look at the chapters cancels.
+  scope.after(3000, [this] { opening_tasks_ = false; });
+  game.SCENES.get<svcLoader>().mini_load_show();
+  auto& tasks = game.SCENES.get<svcEventCenter>();
+  tasks.select_tab = svcEventCenter::Tab::special;
+  tasks.set_tasks_server({.tasks = svcEventCenter::Tab::daily, .save = false, .show_services = true});
+}
+
+void TownTutorial::ring_the_tasks_way_back() {
+  auto& tasks = game.SCENES.get<svcEventCenter>();
+  const auto back = game.SCENES.control_bounds(Scene::EVENT_CENTER, "back");
+  if (!back || !tasks.GR) return;
+  const Handle<Sprite> ring = game.libANIMATION.play(tasks.GR, "tutorial_circle",
+                                                     {.x = back->center().x,
+                                                      .y = back->center().y,
+                                                      .scale = Scale(back->width() * 0.01),
+                                                      .name = "tutorial_tasks_ring"});
+  ring->set_hit_testable(true);
+  // No lock holds it back.
+  ring->on_touch([this, ring](const Touch& touch) {
+    if (touch.phase != TouchPhase::ended) return true;
+    ring->remove();
+    game.SCENES.hide(Scene::EVENT_CENTER);
+    return true;
+  });
+}
+
+void TownTutorial::step_16(int digit) {
+  if (!town_shown()) return;
+  auto& core = game.coreTUTORIAL;
+  if (digit < 4 && game.libTOWN.building_at(hospital_slot)) {
+    core.set_bit(tasks_chapter, TutorialCore::done, true);
+    return check_events();
+  }
+  const Plot plot{.position = tasks_chapter, .slot = hospital_slot, .type = hospital, .row = hospital_row, .last = 7};
+  const auto next = [&core](int digit_after) {
+    return [&core, digit_after] { core.set_bit(tasks_chapter, digit_after); };
+  };
+  const auto in_tasks = [this](const char* name) {
+    return [this, name] { return centre_of(game.SCENES.control_bounds(Scene::EVENT_CENTER, name)); };
+  };
+  if (digit == 2 || digit == 3 || digit == 8) open_tasks();
+
+  switch (digit) {
+    case 0:
+      return show_step({.title = text(15),
+                        .slot = event_center_slot,
+                        .target = [this]() -> std::optional<Point> {
+                          const auto seen = game.SCENES.control_bounds(Scene::TOWN, "build_25_img");
+                          if (!seen) return std::nullopt;
+                          return seen->center() + Point{seen->width() * 0.2, seen->height() * 0.2};
+                        },
+                        .event = next(1)});
+    case 1:
+      if (town().active_slot != event_center_slot) town().select_slot(event_center_slot);
+      return show_step(
+          {.slot = event_center_slot,
+           .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::TOWN, "build_25_t_up")); },
+           .capture = {0.0015, 0.0015},
+           .no_hide_dialog = true,
+           .event = next(2)});
+    case 2:
+      return show_step({.title = text(16),
+                        .slot = event_center_slot,
+                        .target = in_tasks("1_bg"),
+                        .capture = {0.0035, 0.001},
+                        .event = next(3)});
+    case 3:
+      return show_step({.slot = event_center_slot,
+                        .target = in_tasks("back"),
+                        .rotation = 180,
+                        .capture = {0.0008, 0.0008},
+                        .arrow_down = true,
+                        .no_hide_dialog = true,
+                        .event = [this, &core] {
+                          game.SCENES.hide(Scene::EVENT_CENTER);
+                          core.set_bit(tasks_chapter, 4);
+                        }});
+    case 4: return look_at_slot(plot, text(17), 5);
+    case 5: return choose_row(plot, {}, 6);
+    case 6: return confirm(plot, {}, 7);
+    case 7:
+      return show_step(
+          {.title = text(18),
+           .slot = hospital_slot,
+           .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::DOWN_PANEL, "special tasks")); },
+           .capture = {0.0008, 0.0008},
+           .pos_up = true,
+           .event = next(8)});
+    case 8:
+      boost(hospital_slot);
+      return show_step({.title = text(19),
+                        .slot = hospital_slot,
+                        .target = in_tasks("1_btn"),
+                        .capture = {0.00085, 0.0005},
+                        .event = [this, &core] {
+                          game.SCENES.get<svcEventCenter>().get_gift_special(hospital_task, hospital_gift);
+                          core.set_bit(tasks_chapter, TutorialCore::done, true);
+                          ring_the_tasks_way_back();
+                        }});
+    default: core.set_bit(tasks_chapter, TutorialCore::done, true); return check_events();
+  }
+}
+
 void TownTutorial::step_17(int digit) {
   if (!town_shown()) return;
   auto& core = game.coreTUTORIAL;
@@ -50,7 +167,7 @@ void TownTutorial::step_17(int digit) {
   if (digit >= 3 && !game.SCENES.is_showed(Scene::RECRUIT_UNITS) && !opening_recruits_) {
     opening_recruits_ = true;
     game.libTOWN.recruiting_build(barracks_slot);
-    waits_.after(3000, [this] { opening_recruits_ = false; });
+    scope.after(3000, [this] { opening_recruits_ = false; });
   }
   const auto next = [&core](int digit_after) {
     return [&core, digit_after] { core.set_bit(recruiting_chapter, digit_after); };

@@ -88,6 +88,17 @@ TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastl
   player.wait(2'000);
   EXPECT_EQ(on_server(11, 15), "99999");
 
+  // The tasks window, and the hospital that its task asks for.
+  follow_until_done(16);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(at(8));
+  EXPECT_EQ(at(8)->name, "hospital");
+  player.wait(2'000);
+  EXPECT_TRUE(me().profile.has_claimed(201)) << "the task's reward";
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::EVENT_CENTER));
+  player.tap_node("tutorial_tasks_ring");
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::EVENT_CENTER));
+
   // The barracks: ten recruits, hired, boosted and collected.
   const Amount boosts = game().CONFIG.items.items.of(111);
   const Amount at_home = me().units[1];

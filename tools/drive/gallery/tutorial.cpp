@@ -80,6 +80,8 @@ void reach_town_step(Client& player, Game& game, int position, int digit) {
   const auto take_cards = [&] {
     if (game.GIFT_LEVEL.showed()) player.tap_node("level_ok");
     if (game.GIFT.showed()) player.tap_node("gift_ok");
+    // The ring that the tasks chapter leaves on the window's back button.
+    if (game.SCENES.control_bounds(Scene::EVENT_CENTER, "tutorial_tasks_ring")) player.tap_node("tutorial_tasks_ring");
   };
   const auto await_ring = [&] {
     for (int waited = 0; waited < 20'000 && !ring_is_shown(); waited += 500) {
@@ -156,6 +158,15 @@ void gallery_tutorial(Gallery& gallery) {
                                               {"town_castle_upgrade", 15, 1},
                                               {"town_castle_yes", 15, 2},
                                               {"town_castle_gear", 15, 3},
+                                              {"town_event_centre", 16, 0},
+                                              {"town_tasks_button", 16, 1},
+                                              {"town_special_task", 16, 2},
+                                              {"town_tasks_back", 16, 3},
+                                              {"town_hospital_slot", 16, 4},
+                                              {"town_hospital_in_list", 16, 5},
+                                              {"town_hospital_yes", 16, 6},
+                                              {"town_task_line", 16, 7},
+                                              {"town_task_reward", 16, 8},
                                               {"town_barracks", 17, 1},
                                               {"town_recruiting_button", 17, 2},
                                               {"town_recruit", 17, 3},
