@@ -91,6 +91,8 @@ void TownTutorial::check_events() {
       case 16: return step_16(digit);
       case 17: return step_17(digit);
       case 18: return step_18(digit);
+      case 19: return step_19(digit);
+      case 20: return step_20(digit);
       default: return;
     }
   }
@@ -124,7 +126,7 @@ void TownTutorial::free_the_box(bool free) {
 
 void TownTutorial::clear() {
   locked_ = false;
-  opening_tasks_ = opening_recruits_ = false;
+  opening_tasks_ = opening_recruits_ = opening_parade_ = false;
   waits_.restart();
   locks_.restart();
   box_lock_.restart();

@@ -72,6 +72,11 @@ class TownTutorial final : public Component {
   /// Leaves a ring on the tasks window's back button, which closes it.
   void ring_the_tasks_way_back();
   void step_18(int digit);
+  void step_19(int digit);
+  void step_20(int digit);
+  /// An experienced player, or one without an army at home, has nothing to learn of the parade.
+  bool knows_the_parade() const;
+  void open_parade();
   /// Lets the tasks window, which the last chapter left open, be used and closed.
   void release_for_tasks();
 
@@ -102,7 +107,8 @@ class TownTutorial final : public Component {
   Scope box_lock_;
   bool locked_ = false;
   bool opening_recruits_ = false;
-  bool opening_tasks_ = false;  ///< While the recruiting window's two requests are on their way.
+  bool opening_tasks_ = false;
+  bool opening_parade_ = false;  ///< While the recruiting window's two requests are on their way.
 };
 
 }  // namespace brisolt

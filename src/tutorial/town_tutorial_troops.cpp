@@ -8,6 +8,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
 #include "military/svc_boost_units.h"
+#include "military/svc_exchange_units.h"
+#include "military/svc_msg_exchange.h"
 #include "military/svc_units.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
@@ -27,6 +29,10 @@ constexpr int hospital_row = 2;
 constexpr int hospital_gift = 201;
 constexpr auto hospital_task = "build_hospital";
 constexpr int recruiting_chapter = 17;
+constexpr int parade_chapter = 19;
+constexpr int closing_chapter = 20;
+/// Beyond this much experience a player is taken to know the parade.
+constexpr Amount most_experience = 5;
 constexpr int boosting_chapter = 18;
 constexpr int barracks_slot = 6;
 constexpr int barracks = 5;
@@ -351,6 +357,131 @@ void TownTutorial::step_18(int digit) {
       });
       return;
     default: core.set_bit(boosting_chapter, TutorialCore::done, true); return check_events();
+  }
+}
+
+bool TownTutorial::knows_the_parade() const {
+  if (game.CONFIG.user_info.profile.exp > most_experience) return true;
+  const auto& armies = game.CONFIG.arms.list;
+  for (std::size_t n = 0; n < armies.size() && n < 3; ++n)
+    if (armies[n].state == ArmyState::DEFENSE) return false;
+  return true;
+}
+
+void TownTutorial::open_parade() {
+  if (game.SCENES.is_showed(Scene::EXCHANGE_UNITS) || opening_parade_) return;
+  opening_parade_ = true;
+  scope.after(3000, [this] { opening_parade_ = false; });
+  game.libTOWN.event_parade();
+}
+
+void TownTutorial::step_19(int digit) {
+  if (!town_shown()) return;
+  auto& core = game.coreTUTORIAL;
+  if (knows_the_parade()) {
+    core.set_bit(parade_chapter, TutorialCore::done, true);
+    return check_events();
+  }
+  if (digit >= 1 && digit <= 5) open_parade();
+  auto& exchange = game.SCENES.get<svcExchangeUnits>();
+  const auto next = [&core](int digit_after) {
+    return [&core, digit_after] { core.set_bit(parade_chapter, digit_after); };
+  };
+  // The exchange panel: its upper part lists the parade, its lower part the armies.
+  const auto panel = [&exchange](double down) {
+    return [&exchange, down]() -> std::optional<Point> {
+      const auto form = seen(exchange.GUI.form);
+      if (!form) return std::nullopt;
+      return form->center() + Point{0, form->height() * down};
+    };
+  };
+  const Size panel_hole{0.003, 0.002};
+
+  switch (digit) {
+    case 0:
+      return show_step({.title = text(29),
+                        .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::TOWN, "parade")); },
+                        .capture = {0.0009, 0.0009},
+                        .pos_up = true,
+                        .event = next(1)});
+    case 1:
+      return show_step(
+          {.title = text(30), .target = panel(-0.33), .capture = panel_hole, .delay = 1000, .event = next(2)});
+    case 2:
+      return show_step(
+          {.title = text(31), .target = panel(0.13), .capture = panel_hole, .delay = 1000, .event = next(3)});
+    case 3:
+      return show_step({.title = text(32),
+                        .target = [&exchange] { return centre_of(seen(exchange.GUI.capt_toolbar)); },
+                        .capture = {0.003, 0.0005},
+                        .pos_up = true,
+                        .event = next(4)});
+    case 4:
+      return show_step(
+          {.title = text(33), .target = panel(-0.33), .capture = panel_hole, .delay = 1000, .event = next(5)});
+    case 5: {
+      const Point from{_W * 0.5, SAFE_Y + _H * 0.1};
+      const TutorialAnim pointer{.time = 3000, .x = _W * 0.5, .y = SAFE_Y + _H * 0.6, .delay = 300, .reflect = true};
+      const TutorialAnim ring{.time = 3000, .x = _W * 0.5, .y = SAFE_Y + _H * 0.72, .delay = 300, .reflect = true};
+      return show_step({.title = text(34),
+                        .target = [this, from]() -> std::optional<Point> {
+                          if (!game.SCENES.is_showed(Scene::EXCHANGE_UNITS)) return std::nullopt;
+                          return from;
+                        },
+                        .target_anim = pointer,
+                        .capture = {0.004, 0.005},
+                        .fire_anim = ring,
+                        .event = next(6)});
+    }
+    case 6:
+      // The player drags a unit alone; only the way out stays shut.
+      exchange.order_click.release(locks_);
+      waits_.every(100, [this, &core] {
+        if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) return;
+        waits_.restart();
+        core.set_bit(parade_chapter, 7);
+        check_events();
+      });
+      return;
+    case 7:
+      if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) game.SCENES.show<svcMsgExchange>();
+      return show_step({.title = text(35),
+                        .target = [this] { return centre_of(seen(game.SCENES.get<svcMsgExchange>().GUI.bg)); },
+                        .capture = {0.0025, 0.002},
+                        .event = next(8)});
+    case 8:
+      if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) game.SCENES.show<svcMsgExchange>();
+      return show_step({.title = text(36),
+                        .target = [this] { return centre_of(seen(game.SCENES.get<svcMsgExchange>().GUI.accept)); },
+                        .capture = {0.0012, 0.0006},
+                        .event =
+                            [this, &core] {
+                              game.SCENES.get<svcMsgExchange>().accept();
+                              game.SCENES.hide(Scene::MSG_EXCHANGE);
+                              core.set_bit(parade_chapter, TutorialCore::done, true);
+                            }});
+    default: core.set_bit(parade_chapter, TutorialCore::done, true); return check_events();
+  }
+}
+
+void TownTutorial::step_20(int digit) {
+  auto& core = game.coreTUTORIAL;
+  if (knows_the_parade()) digit = 2;
+  switch (digit) {
+    case 0:
+      if (town_shown()) open_parade();
+      return show_step({.title = text(37),
+                        .target = [this] { return centre_of(seen(game.SCENES.get<svcExchangeUnits>().GUI.close)); },
+                        .rotation = 180,
+                        .capture = {0.0007, 0.0007},
+                        .arrow_down = true,
+                        .delay = 1000,
+                        .event =
+                            [this, &core] {
+                              game.SCENES.hide(Scene::EXCHANGE_UNITS);
+                              core.set_bit(closing_chapter, 2);
+                            }});
+    default: core.set_bit(closing_chapter, TutorialCore::done, true); return check_events();
   }
 }
 

@@ -31,7 +31,7 @@ namespace brisolt {
 namespace {
 
 /// The chapters whose steps this client draws. The digits of the others read as done.
-constexpr int taught_chapters[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32};
+constexpr int taught_chapters[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 32};
 
 bool taught(int position) {
   for (const int chapter : taught_chapters)

@@ -108,6 +108,28 @@ TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastl
   EXPECT_EQ(game().CONFIG.items.items.of(111), boosts - 1) << "one speed-up";
   EXPECT_EQ(me().units[1], at_home + 10);
   EXPECT_EQ(on_server(17, 18), "99");
+
+  // The parade: a unit is dragged into the army, as the pointer shows, and the transfer accepted.
+  const Amount garrison = me().units[1];
+  for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
+    follow_pointer(19);
+    if (HasFatalFailure()) return;
+  }
+  if (tutorial().get_bit(19) == 6) {
+    player.wait(1'000);
+    const auto centre = [this](const char* name) {
+      return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
+    };
+    player.long_drag(centre("parade_1"), centre("army_list"), 500);
+    player.wait(1'000);
+  }
+  follow_until_done(20);
+  ASSERT_FALSE(HasFatalFailure());
+  player.wait(3'000);
+  EXPECT_EQ(on_server(11, 20), "9999999999");
+  EXPECT_LT(me().units[1], garrison) << "recruits moved into the army";
+  EXPECT_FALSE(tutorial().GR_BTN) << "the skip button has gone";
+  EXPECT_TRUE(town_is_free());
 }
 
 TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {
@@ -128,7 +150,7 @@ TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuilt
   EXPECT_EQ(std::ranges::count_if(game().CONFIG.buildings, [](const auto& each) { return each.second.slot == 21; }), 1);
 }
 
-TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartGoesOnAndLeavesNothingLocked) {
+TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartDoesNotWaitForRecruitsThatNeverCome) {
   // The town stands, and no recruits are being trained.
   std::string progress = progress::new_player();
   for (int chapter = 11; chapter <= 17; ++chapter) progress = progress::with_digit(progress, chapter, 9);
@@ -138,8 +160,8 @@ TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartGoesOnAndLeavesNoth
   player.sign_in();
   player.wait(10'000);
   EXPECT_EQ(tutorial().get_bit(18), TutorialCore::done);
-  EXPECT_FALSE(tutorial().GR_BTN);
-  EXPECT_TRUE(town_is_free());
+  EXPECT_TRUE(tutorial().showed) << "the parade's chapter follows";
+  EXPECT_TRUE(tutorial().GR_BTN) << "with its way out";
 }
 
 TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {

@@ -82,6 +82,10 @@ void reach_town_step(Client& player, Game& game, int position, int digit) {
     if (game.GIFT.showed()) player.tap_node("gift_ok");
     // The ring that the tasks chapter leaves on the window's back button.
     if (game.SCENES.control_bounds(Scene::EVENT_CENTER, "tutorial_tasks_ring")) player.tap_node("tutorial_tasks_ring");
+    // A unit dragged from the parade into the army, as the moving pointer shows.
+    const auto parade = game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, "parade_1");
+    const auto army = game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, "army_list");
+    if (tutorial.get_bit(19) == 6 && parade && army) player.long_drag(parade->center(), army->center(), 500);
   };
   const auto await_ring = [&] {
     for (int waited = 0; waited < 20'000 && !ring_is_shown(); waited += 500) {
@@ -177,7 +181,16 @@ void gallery_tutorial(Gallery& gallery) {
                                               {"town_recruit_hire", 17, 8},
                                               {"town_recruits_gear", 18, 1},
                                               {"town_recruits_boost", 18, 2},
-                                              {"town_recruits_collect", 18, 3}}) {
+                                              {"town_recruits_collect", 18, 3},
+                                              {"town_parade", 19, 0},
+                                              {"town_parade_units", 19, 1},
+                                              {"town_parade_armies", 19, 2},
+                                              {"town_parade_capacity", 19, 3},
+                                              {"town_parade_pick", 19, 4},
+                                              {"town_parade_drag", 19, 5},
+                                              {"town_transfer", 19, 7},
+                                              {"town_transfer_accept", 19, 8},
+                                              {"town_parade_close", 20, 0}}) {
     gallery.scene(name, {.from = From::first_load, .changes_state = true, .overlaps = {"tutorial_circle"}},
                   [position, digit](Client& player, Game& game) { reach_town_step(player, game, position, digit); });
   }
