@@ -11,6 +11,7 @@
 #include "server/durations.h"
 #include "server/realm.h"
 #include "server/server.h"
+#include "server/world/sites.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
@@ -19,6 +20,7 @@
 #include "tutorial/tutorial_core.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/panels/svc_down_panel.h"
+#include "world/view/svc_world.h"
 
 namespace brisolt {
 namespace {
@@ -68,9 +70,39 @@ class TownChapters : public Journey {
            game().SCENES.get<svcDownPanel>().order_click.free() && game().SCENES.get<svcMessage>().order_click.free();
   }
   const Building* at(int slot) const { return game().CONFIG.buildings.at_slot(slot); }
+
+  // On the map.
+
+  /// Words alone are passed by a touch anywhere, once they have been up for a while.
+  void touch_anywhere() {
+    player.wait(5'000);
+    player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
+    player.wait(1'500);
+  }
+  int opponents() {
+    int count = 0;
+    for (const auto& [id, site] : driver.server().realm().world.sites)
+      count += site.kind == server::tutorial_monster && site.pupil == me().id;
+    return count;
+  }
+  /// Taps one of the opponents that the map rings, attacks it, and waits for the battle's report.
+  void fight_an_opponent() {
+    std::optional<Point> place;
+    for (const auto& [id, site] : driver.server().realm().world.sites)
+      if (site.kind == server::tutorial_monster && site.pupil == me().id) place = site.position;
+    ASSERT_TRUE(place) << "no opponent on the map";
+    const int before = opponents();
+    auto& map = game().SCENES.get<svcWorld>();
+    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
+    player.wait(1'500);
+    player.tap(map.get_screen_pos(*place));
+    player.tap_node("attack");
+    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
+    player.wait(3'000);
+  }
 };
 
-TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastle) {
+TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) {
   EXPECT_EQ(digits(11, 20), "0000000000");
   player.wait(3'000);
   EXPECT_TRUE(tutorial().GR_BTN) << "the skip button comes with the first step";
@@ -130,6 +162,47 @@ TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastl
   EXPECT_LT(me().units[1], garrison) << "recruits moved into the army";
   EXPECT_FALSE(tutorial().GR_BTN) << "the skip button has gone";
   EXPECT_TRUE(town_is_free());
+
+  // The day's gift, and then the map.
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::DAILY_REWARD));
+  player.tap_node("obtain");
+  player.wait(1'000);
+  player.back();
+  follow_pointer();
+  ASSERT_EQ(tutorial().get_bit(30), 1);
+  touch_anywhere();
+  fight_an_opponent();
+  ASSERT_EQ(tutorial().get_bit(30), 3);
+  touch_anywhere();
+  fight_an_opponent();
+  fight_an_opponent();
+  ASSERT_EQ(tutorial().get_bit(30), 5);
+  touch_anywhere();
+  for (int taps = 0; taps < 3; ++taps) follow_pointer();
+  ASSERT_EQ(tutorial().get_bit(30), TutorialCore::done) << "the elixir, chosen and used";
+  player.tap_node("tutorial_back_ring");
+  player.wait(1'000);
+  touch_anywhere();
+  player.tap_node("army_pointer");
+  player.tap_node("info");
+  follow_pointer();
+  touch_anywhere();
+  touch_anywhere();
+  follow_pointer();
+  touch_anywhere();
+  player.tap_node("army_pointer");
+  player.tap_node("castle");
+  touch_anywhere();
+  ASSERT_EQ(tutorial().get_bit(31), TutorialCore::done);
+  touch_anywhere();
+  follow_pointer();
+  player.wait(2'000);
+  player.tap_text(game().TEXTS("army_msg.teleport", 3));
+  player.wait(3'000);
+  EXPECT_EQ(me().progress.tutorial.substr(9, 11), "09999999999") << "the chest's chapter is still to come";
+  EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
+  EXPECT_TRUE(town_is_free());
+  EXPECT_TRUE(game().navigation.order_back.free());
 }
 
 TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {
