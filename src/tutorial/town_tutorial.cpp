@@ -88,6 +88,11 @@ void TownTutorial::check_events() {
       case 13: return step_13(digit);
       case 14: return step_14(digit);
       case 15: return step_15(digit);
+      case 16: return step_16(digit);
+      case 17: return step_17(digit);
+      case 18: return step_18(digit);
+      case 19: return step_19(digit);
+      case 20: return step_20(digit);
       default: return;
     }
   }
@@ -121,6 +126,7 @@ void TownTutorial::free_the_box(bool free) {
 
 void TownTutorial::clear() {
   locked_ = false;
+  opening_tasks_ = opening_recruits_ = opening_parade_ = false;
   waits_.restart();
   locks_.restart();
   box_lock_.restart();
@@ -134,7 +140,9 @@ void TownTutorial::end_of_town() {
     game.SCENES.show<svcDailyReward>({.response = reply});
     if (town_shown()) town().refresh();
   });
-  if (game.coreTUTORIAL.GR_BTN) game.coreTUTORIAL.hide_skip_tutorial();
+  // The map's chapters begin once the skip button and the last step have gone.
+  if (game.coreTUTORIAL.GR_BTN)
+    return game.coreTUTORIAL.hide_skip_tutorial([this] { game.mapTUTORIAL.check_events(); });
   game.mapTUTORIAL.check_events();
 }
 

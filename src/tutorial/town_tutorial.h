@@ -65,6 +65,20 @@ class TownTutorial final : public Component {
   void step_13(int digit);
   void step_14(int digit);
   void step_15(int digit);
+  void step_16(int digit);
+  void step_17(int digit);
+  /// The tasks window on its special tab, which opens once the server has answered.
+  void open_tasks();
+  /// Leaves a ring on the tasks window's back button, which closes it.
+  void ring_the_tasks_way_back();
+  void step_18(int digit);
+  void step_19(int digit);
+  void step_20(int digit);
+  /// An experienced player, or one without an army at home, has nothing to learn of the parade.
+  bool knows_the_parade() const;
+  void open_parade();
+  /// Lets the tasks window, which the last chapter left open, be used and closed.
+  void release_for_tasks();
 
   /// A chapter that builds `type` on `slot` from that row of the building list.
   struct Plot {
@@ -92,6 +106,9 @@ class TownTutorial final : public Component {
   Scope locks_;
   Scope box_lock_;
   bool locked_ = false;
+  bool opening_recruits_ = false;
+  bool opening_tasks_ = false;
+  bool opening_parade_ = false;  ///< While the recruiting window's two requests are on their way.
 };
 
 }  // namespace brisolt

@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "tutorial/map_tutorial.h"
 #include "tutorial/rules/progress.h"
 #include "tutorial/town_tutorial.h"
 #include "ui/boxes/svc_message.h"
@@ -30,7 +31,7 @@ namespace brisolt {
 namespace {
 
 /// The chapters whose steps this client draws. The digits of the others read as done.
-constexpr int taught_chapters[] = {10, 11, 12, 13, 14, 15};
+constexpr int taught_chapters[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 32};
 
 bool taught(int position) {
   for (const int chapter : taught_chapters)
@@ -433,7 +434,8 @@ void TutorialCore::confirm_skip() {
     game.CONFIG.itutorial = progress::skipped();
     set_string_to_server();
     game.DATA.save();
-    overlay_scope_.after(0, [this] { game.townTUTORIAL.check_events(); });
+    // Once the box has closed; the overlay's own timers may be gone by then, as a chapter hides its step.
+    button_scope_.after(0, [this] { game.townTUTORIAL.check_events(); });
   };
   // The chapters keep the boxes' buttons locked, but for this one.
   game.townTUTORIAL.free_the_box(true);
@@ -452,21 +454,27 @@ void TutorialCore::confirm_skip() {
   });
 }
 
-void TutorialCore::hide_skip_tutorial() {
-  if (!GR_BTN) return hide();
+void TutorialCore::hide_skip_tutorial(Action then) {
+  // The overlay goes with the button, and then what follows: also when none is up.
+  const auto hide_and_go_on = [this, then] {
+    if (showed) return hide({then});
+    call(then);
+  };
+  if (!GR_BTN) return hide_and_go_on();
   const double width = GUI_BTN.rect_skip->shown_width();
   for (const Handle<>& node : {Handle<>(GUI_BTN.rect_skip), Handle<>(GUI_BTN.txt_skip)})
     node->tween({.time = 500, .delay = 100, .x = -width, .alpha = 0.6, .tag = "tutor_skip"});
-  button_scope_.after(600, [this] {
+  button_scope_.after(600, [this, hide_and_go_on] {
     GR_BTN->remove();
     GR_BTN = {};
     GUI_BTN = {};
-    hide();
+    hide_and_go_on();
   });
 }
 
 void TutorialCore::clear() {
   game.townTUTORIAL.clear();
+  game.mapTUTORIAL.clear();
   overlay_scope_.restart();
   button_scope_.restart();
   push_scope_.restart();

@@ -112,7 +112,8 @@ class TutorialCore final : public Component {
 
   /// The skip button, under the avatar of the top panel.
   void skip_tutorial();
-  void hide_skip_tutorial();
+  /// Slides the button out, hides the overlay, and then runs `then`.
+  void hide_skip_tutorial(Action then = {});
 
   /// Takes down all that the tutorial shows, and forgets every wait: for a logout, so that nothing of it reaches the
   /// title screen or the next account.

@@ -22,7 +22,7 @@ class ChestChapter : public Journey {
   ChestChapter() : Journey({.start = Start::beginner}) {}
   void SetUp() override {
     Journey::SetUp();
-    drive::pass_the_town_lessons(player);
+    drive::pass_the_map_lessons(player);
     // The chapter looks for its chest a second after the load.
     player.wait(1'500);
   }

@@ -55,8 +55,8 @@ class NewPlayerProgress : public Journey {
 TEST_F(NewPlayerProgress, ANewAccountStartsAtZeroAndTheServerLearnsIt) {
   EXPECT_TRUE(tutorial().new_user);
   EXPECT_EQ(on_server(), progress::new_player());
-  // The chest's chapter has begun to wait for a chest, which it keeps to itself.
-  EXPECT_EQ(local(), progress::with_digit(progress::new_player(), 10, 1));
+  // The chest's chapter waits for the map's to end.
+  EXPECT_EQ(local(), progress::new_player());
 }
 
 TEST_F(NewPlayerProgress, PushesGoInOrderAndAReplyNeverUndoesALaterDigit) {

@@ -8,8 +8,10 @@
 #include "economy/rewards/svc_gift_level.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "server/durations.h"
 #include "server/realm.h"
 #include "server/server.h"
+#include "server/world/sites.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
@@ -18,6 +20,7 @@
 #include "tutorial/tutorial_core.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/panels/svc_down_panel.h"
+#include "world/view/svc_world.h"
 
 namespace brisolt {
 namespace {
@@ -67,9 +70,39 @@ class TownChapters : public Journey {
            game().SCENES.get<svcDownPanel>().order_click.free() && game().SCENES.get<svcMessage>().order_click.free();
   }
   const Building* at(int slot) const { return game().CONFIG.buildings.at_slot(slot); }
+
+  // On the map.
+
+  /// Words alone are passed by a touch anywhere, once they have been up for a while.
+  void touch_anywhere() {
+    player.wait(5'000);
+    player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
+    player.wait(1'500);
+  }
+  int opponents() {
+    int count = 0;
+    for (const auto& [id, site] : driver.server().realm().world.sites)
+      count += site.kind == server::tutorial_monster && site.pupil == me().id;
+    return count;
+  }
+  /// Taps one of the opponents that the map rings, attacks it, and waits for the battle's report.
+  void fight_an_opponent() {
+    std::optional<Point> place;
+    for (const auto& [id, site] : driver.server().realm().world.sites)
+      if (site.kind == server::tutorial_monster && site.pupil == me().id) place = site.position;
+    ASSERT_TRUE(place) << "no opponent on the map";
+    const int before = opponents();
+    auto& map = game().SCENES.get<svcWorld>();
+    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
+    player.wait(1'500);
+    player.tap(map.get_screen_pos(*place));
+    player.tap_node("attack");
+    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
+    player.wait(3'000);
+  }
 };
 
-TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastle) {
+TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) {
   EXPECT_EQ(digits(11, 20), "0000000000");
   player.wait(3'000);
   EXPECT_TRUE(tutorial().GR_BTN) << "the skip button comes with the first step";
@@ -86,6 +119,90 @@ TEST_F(TownChapters, APlayerWhoFollowsThePointerBuildsTheTownAndUpgradesTheCastl
   EXPECT_TRUE(me().profile.has_claimed(2)) << "the gift of the first castle upgrade";
   player.wait(2'000);
   EXPECT_EQ(on_server(11, 15), "99999");
+
+  // The tasks window, and the hospital that its task asks for.
+  follow_until_done(16);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(at(8));
+  EXPECT_EQ(at(8)->name, "hospital");
+  player.wait(2'000);
+  EXPECT_TRUE(me().profile.has_claimed(201)) << "the task's reward";
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::EVENT_CENTER));
+  player.tap_node("tutorial_tasks_ring");
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::EVENT_CENTER));
+
+  // The barracks: ten recruits, hired, boosted and collected.
+  const Amount boosts = game().CONFIG.items.items.of(111);
+  const Amount at_home = me().units[1];
+  follow_until_done(18);
+  ASSERT_FALSE(HasFatalFailure());
+  player.wait(2'000);
+  EXPECT_EQ(game().CONFIG.items.items.of(111), boosts - 1) << "one speed-up";
+  EXPECT_EQ(me().units[1], at_home + 10);
+  EXPECT_EQ(on_server(17, 18), "99");
+
+  // The parade: a unit is dragged into the army, as the pointer shows, and the transfer accepted.
+  const Amount garrison = me().units[1];
+  for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
+    follow_pointer(19);
+    if (HasFatalFailure()) return;
+  }
+  if (tutorial().get_bit(19) == 6) {
+    player.wait(1'000);
+    const auto centre = [this](const char* name) {
+      return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
+    };
+    player.long_drag(centre("parade_1"), centre("army_list"), 500);
+    player.wait(1'000);
+  }
+  follow_until_done(20);
+  ASSERT_FALSE(HasFatalFailure());
+  player.wait(3'000);
+  EXPECT_EQ(on_server(11, 20), "9999999999");
+  EXPECT_LT(me().units[1], garrison) << "recruits moved into the army";
+  EXPECT_FALSE(tutorial().GR_BTN) << "the skip button has gone";
+  EXPECT_TRUE(town_is_free());
+
+  // The day's gift, and then the map.
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::DAILY_REWARD));
+  player.tap_node("obtain");
+  player.wait(1'000);
+  player.back();
+  follow_pointer();
+  ASSERT_EQ(tutorial().get_bit(30), 1);
+  touch_anywhere();
+  fight_an_opponent();
+  ASSERT_EQ(tutorial().get_bit(30), 3);
+  touch_anywhere();
+  fight_an_opponent();
+  fight_an_opponent();
+  ASSERT_EQ(tutorial().get_bit(30), 5);
+  touch_anywhere();
+  for (int taps = 0; taps < 3; ++taps) follow_pointer();
+  ASSERT_EQ(tutorial().get_bit(30), TutorialCore::done) << "the elixir, chosen and used";
+  player.tap_node("tutorial_back_ring");
+  player.wait(1'000);
+  touch_anywhere();
+  player.tap_node("army_pointer");
+  player.tap_node("info");
+  follow_pointer();
+  touch_anywhere();
+  touch_anywhere();
+  follow_pointer();
+  touch_anywhere();
+  player.tap_node("army_pointer");
+  player.tap_node("castle");
+  touch_anywhere();
+  ASSERT_EQ(tutorial().get_bit(31), TutorialCore::done);
+  touch_anywhere();
+  follow_pointer();
+  player.wait(2'000);
+  player.tap_text(game().TEXTS("army_msg.teleport", 3));
+  player.wait(3'000);
+  EXPECT_EQ(me().progress.tutorial.substr(9, 11), "09999999999") << "the chest's chapter is still to come";
+  EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
+  EXPECT_TRUE(town_is_free());
+  EXPECT_TRUE(game().navigation.order_back.free());
 }
 
 TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {
@@ -106,6 +223,20 @@ TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuilt
   EXPECT_EQ(std::ranges::count_if(game().CONFIG.buildings, [](const auto& each) { return each.second.slot == 21; }), 1);
 }
 
+TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartDoesNotWaitForRecruitsThatNeverCome) {
+  // The town stands, and no recruits are being trained.
+  std::string progress = progress::new_player();
+  for (int chapter = 11; chapter <= 17; ++chapter) progress = progress::with_digit(progress, chapter, 9);
+  me().progress.tutorial = progress;
+  me().progress.week_taken = driver.server().realm().now() / server::day;
+  player.restart();
+  player.sign_in();
+  player.wait(10'000);
+  EXPECT_EQ(tutorial().get_bit(18), TutorialCore::done);
+  EXPECT_TRUE(tutorial().showed) << "the parade's chapter follows";
+  EXPECT_TRUE(tutorial().GR_BTN) << "with its way out";
+}
+
 TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {
   player.wait(3'000);
   ASSERT_TRUE(tutorial().GR_BTN);
@@ -119,6 +250,13 @@ TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {
   EXPECT_FALSE(tutorial().showed);
   EXPECT_TRUE(town_is_free());
   EXPECT_FALSE(at(farm_slot)) << "nothing was built for the player";
+
+  // The day's gift comes first, and then the map's chapters.
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::DAILY_REWARD));
+  // Put aside: the calendar's own journey takes the gift.
+  game().SCENES.hide(Scene::DAILY_REWARD);
+  player.wait(5'000);
+  EXPECT_TRUE(player.shows_key("itutorial.tutorial_fight_1"));
 }
 
 TEST_F(TownChapters, NoOnTheSkipQuestionLeavesTheStepAndTheLocks) {

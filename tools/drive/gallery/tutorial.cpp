@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <tuple>
 
@@ -11,11 +12,15 @@
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_items.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "military/svc_info_armies.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "town/view/svc_town.h"
+#include "tutorial/map_tutorial.h"
+#include "tutorial/rules/progress.h"
 #include "tutorial/svc_tutorial.h"
 #include "tutorial/tutorial_core.h"
 
@@ -38,7 +43,7 @@ void point_at_castle(Game& game) {
 
 /// A new player who has just been given the hard chest, led through its chapter up to the step with that digit.
 void reach_chest_step(Client& player, int digit) {
-  pass_the_town_lessons(player);
+  pass_the_map_lessons(player);
   Game& now = player.game();
   auto& tutorial = now.coreTUTORIAL;
   // On both sides, so that no reply takes it away again.
@@ -66,61 +71,9 @@ void reach_chest_step(Client& player, int digit) {
   while (tutorial.get_bit(10) < digit) tap_ring();
 }
 
-/// A new player who follows the pointer through the town's lessons, up to the step of that digit at that position,
-/// taking the cards that come on the way.
-void reach_town_step(Client& player, Game& game, int position, int digit) {
-  player.dismiss_greetings();
-  auto& tutorial = game.coreTUTORIAL;
-  const auto ring_is_shown = [&] { return tutorial.GUI.fire && tutorial.GUI.fire->alpha() > 0.9; };
-  const auto take_cards = [&] {
-    if (game.GIFT_LEVEL.showed()) player.tap_node("level_ok");
-    if (game.GIFT.showed()) player.tap_node("gift_ok");
-  };
-  const auto await_ring = [&] {
-    for (int waited = 0; waited < 20'000 && !ring_is_shown(); waited += 500) {
-      take_cards();
-      player.wait(500);
-    }
-    take_cards();
-    if (!ring_is_shown()) throw std::runtime_error("the town's lessons show no ring");
-  };
-  const auto reached = [&] {
-    for (int before = 11; before < position; ++before)
-      if (tutorial.get_bit(before) < TutorialCore::done) return false;
-    return tutorial.get_bit(position) >= digit;
-  };
-  for (int taps = 0; taps < 60 && !reached(); ++taps) {
-    await_ring();
-    player.tap(tutorial.GUI.fire->screen_bounds().center());
-    player.wait(1'000);
-  }
-  await_ring();
-  player.wait(3'000);  // The words are typed.
-}
-
 }  // namespace
 
 void gallery_tutorial(Gallery& gallery) {
-  for (const auto& [name, position, digit] : {std::tuple{"town_farm_slot", 11, 0},
-                                              {"town_farm_in_list", 11, 1},
-                                              {"town_farm_cost", 11, 2},
-                                              {"town_farm_yes", 11, 3},
-                                              {"town_farm_rising", 11, 4},
-                                              {"town_guild_slot", 12, 0},
-                                              {"town_guild_in_list", 12, 1},
-                                              {"town_guild_time", 12, 2},
-                                              {"town_guild_yes", 12, 3},
-                                              {"town_military_center_slot", 13, 0},
-                                              {"town_military_center_yes", 13, 2},
-                                              {"town_barracks_slot", 14, 0},
-                                              {"town_castle", 15, 0},
-                                              {"town_castle_upgrade", 15, 1},
-                                              {"town_castle_yes", 15, 2},
-                                              {"town_castle_gear", 15, 3}}) {
-    gallery.scene(name, {.from = From::first_load, .changes_state = true},
-                  [position, digit](Client& player, Game& game) { reach_town_step(player, game, position, digit); });
-  }
-
   for (const auto& [name, digit] : {std::pair{"chest_items_button", 2},
                                     {"chest_use_button", 3},
                                     {"chest_first_pin", 4},

@@ -1,0 +1,149 @@
+#include <functional>
+
+#include "core/state/config.h"
+#include "data/texts.h"
+#include "drive/pupil.h"
+#include "economy/svc_items.h"
+#include "engine/scene/image.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/text.h"
+#include "server/realm.h"
+#include "server/server.h"
+#include "server/world/sites.h"
+#include "support/journey.h"
+#include "tutorial/tutorial_core.h"
+#include "world/view/svc_world.h"
+
+namespace brisolt {
+namespace {
+
+constexpr int fights = 30, army = 31, closing = 32;
+
+/// A new player who has been through the town's lessons, in the town.
+class MapChapters : public Journey {
+ protected:
+  MapChapters() : Journey({.start = Start::beginner}) {}
+  void SetUp() override {
+    Journey::SetUp();
+    drive::pass_the_town_lessons(player);
+  }
+
+  TutorialCore& tutorial() const { return game().coreTUTORIAL; }
+  int digit(int position) const { return tutorial().get_bit(position); }
+  server::World& world() { return driver.server().realm().world; }
+  server::Player& me() { return world().players.at(game().CONFIG.user_info.id); }
+  std::string on_server(int from, int to) { return me().progress.tutorial.substr(from - 1, to - from + 1); }
+
+  bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
+  void tap_ring() {
+    for (int waited = 0; waited < 10'000 && !ring_is_shown(); waited += 500) player.wait(500);
+    ASSERT_TRUE(ring_is_shown()) << digit(fights) << digit(army) << digit(closing);
+    player.tap(tutorial().GUI.fire->screen_bounds().center());
+    player.wait(1'500);
+  }
+  /// A text step is passed by a touch anywhere, once it has been read for a while.
+  void touch_anywhere() {
+    player.wait(5'000);
+    player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
+    player.wait(1'500);
+  }
+  /// Taps one of the tutorial's opponents on the map, attacks it, and waits for the battle.
+  int opponents() {
+    int count = 0;
+    for (const auto& [id, site] : world().sites)
+      count += site.kind == server::tutorial_monster && site.pupil == me().id;
+    return count;
+  }
+  void fight_an_opponent() {
+    std::optional<Point> place;
+    for (const auto& [id, site] : world().sites)
+      if (site.kind == server::tutorial_monster && site.pupil == me().id) place = site.position;
+    const int before = opponents();
+    ASSERT_TRUE(place) << "no opponent on the map";
+    auto& map = game().SCENES.get<svcWorld>();
+    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
+    player.wait(1'500);
+    player.tap(map.get_screen_pos(*place));
+    player.tap_node("attack");
+    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
+    // The report comes over the socket.
+    player.wait(3'000);
+  }
+  static const char* army_pointer() { return "army_pointer"; }
+  std::string words() const { return tutorial().GUI.write ? tutorial().GUI.write->text() : ""; }
+};
+
+TEST_F(MapChapters, APlayerWhoFollowsThePointerFightsUsesTheLootBringsTheArmyHomeAndIsOfferedACode) {
+  player.wait(4'000);
+  EXPECT_TRUE(player.shows_key("itutorial.tutorial_fight_1"));
+  tap_ring();
+  ASSERT_EQ(digit(fights), 1);
+  EXPECT_EQ(game().SCENES.top(), Scene::WORLD);
+  touch_anywhere();
+  ASSERT_EQ(digit(fights), 2);
+
+  fight_an_opponent();
+  ASSERT_EQ(digit(fights), 3) << "the first fight";
+  touch_anywhere();
+  ASSERT_EQ(digit(fights), 4) << "two more opponents came";
+  fight_an_opponent();
+  EXPECT_EQ(digit(fights), 4);
+  fight_an_opponent();
+  ASSERT_EQ(digit(fights), 5) << "the third fight";
+  player.wait(2'000);
+  EXPECT_EQ(on_server(fights, fights), "5");
+
+  touch_anywhere();
+  ASSERT_EQ(digit(fights), 6);
+  tap_ring();
+  ASSERT_TRUE(player.is_open(Scene::ITEMS));
+  ASSERT_EQ(digit(fights), 7);
+  tap_ring();
+  ASSERT_EQ(digit(fights), 8);
+  const Amount elixirs = game().CONFIG.items.items.of(12);
+  tap_ring();
+  EXPECT_EQ(digit(fights), TutorialCore::done);
+  EXPECT_EQ(game().CONFIG.items.items.of(12), elixirs - 1) << "the elixir was used";
+  player.tap_node("tutorial_back_ring");
+  EXPECT_FALSE(player.is_open(Scene::ITEMS));
+
+  player.wait(1'000);
+  touch_anywhere();
+  ASSERT_EQ(digit(army), 1);
+  player.tap_node(army_pointer());
+  player.tap_node("info");
+  ASSERT_TRUE(player.is_open(Scene::INFO_ARMIES));
+  ASSERT_EQ(digit(army), 2);
+  tap_ring();
+  ASSERT_EQ(digit(army), 3);
+  touch_anywhere();
+  touch_anywhere();
+  ASSERT_EQ(digit(army), 5);
+  tap_ring();
+  EXPECT_FALSE(player.is_open(Scene::INFO_ARMIES));
+  ASSERT_EQ(digit(army), 6);
+  touch_anywhere();
+  ASSERT_EQ(digit(army), 7);
+  player.tap_node(army_pointer());
+  player.tap_node("castle");
+  ASSERT_EQ(digit(army), 8);
+  touch_anywhere();
+  ASSERT_EQ(digit(army), TutorialCore::done);
+
+  touch_anywhere();
+  ASSERT_EQ(digit(closing), 1);
+  tap_ring();
+  EXPECT_TRUE(player.is_open(Scene::TOWN));
+  player.wait(2'000);
+  ASSERT_TRUE(player.shows_key("itutorial.tutorial_promocode.txt_body"));
+  player.tap_text(game().TEXTS("army_msg.teleport", 3));
+  player.wait(2'000);
+  EXPECT_TRUE(player.shows_key("itutorial.tutorial_promocode.no_promocode"));
+  EXPECT_EQ(digit(closing), TutorialCore::done);
+  player.wait(2'000);
+  EXPECT_EQ(on_server(30, 32), "999");
+  EXPECT_EQ(on_server(11, 20), "9999999999");
+}
+
+}  // namespace
+}  // namespace brisolt
