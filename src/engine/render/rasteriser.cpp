@@ -36,6 +36,18 @@ void set_scissor(const Bounds& rows) {
 
 bool has_area(const Bounds& box) { return box.left < box.right && box.top < box.bottom; }
 
+/// Whether one of the quads is an upright rectangle around the whole area.
+bool cover(std::span<const Quad> quads, const Bounds& area) {
+  return std::ranges::any_of(quads, [&](const Quad& quad) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const bool upright =
+        (quad[0].x == quad[3].x && quad[1].x == quad[2].x && quad[0].y == quad[1].y && quad[2].y == quad[3].y) ||
+        (quad[0].x == quad[1].x && quad[2].x == quad[3].x && quad[0].y == quad[3].y && quad[1].y == quad[2].y);
+    return upright && left <= area.left && area.right <= right && top <= area.top && area.bottom <= bottom;
+  });
+}
+
 /// Whether any of the quads can touch the area.
 bool reach(std::span<const Quad> quads, const Bounds& area) {
   return std::ranges::any_of(quads, [&](const Quad& quad) {
@@ -209,34 +221,60 @@ void Rasteriser::submit(const DrawList& list, Size size, Color background, bool 
   std::size_t first = 0;
   std::span<const Batch> batches = list.batches;
   if (underlay) {
+    first = underlay->quads;
+    batches = batches.subspan(underlay->prefix.batches.size());
+  }
+  // An area starts from the last batch that paints over the whole of it without blending, if there is one: nothing
+  // under that shows.
+  std::vector<std::size_t> firsts(batches.size());
+  for (std::size_t at = 0, quad = first; at < batches.size(); quad += static_cast<std::size_t>(batches[at++].quads)) {
+    firsts[at] = quad;
+  }
+  constexpr std::size_t uncovered = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> starts(areas.size(), uncovered);
+  for (std::size_t area = 0; area < areas.size(); ++area) {
+    for (std::size_t at = batches.size(); at-- > 0;) {
+      const DrawState& state = batches[at].state;
+      if (state.blend || state.mask != no_index || !encloses(state.scissor, areas[area])) continue;
+      const std::span<const Quad> quads(list.quads.data() + firsts[at], static_cast<std::size_t>(batches[at].quads));
+      if (!cover(quads, areas[area])) continue;
+      starts[area] = at;
+      break;
+    }
+  }
+  const auto covered = [&](std::size_t area) { return starts[area] != uncovered; };
+  if (underlay) {
     // Its pixels are copied as they are, which is what its batches and the clear under them would draw again.
     glEnable(GL_SCISSOR_TEST);
     glBindBuffer(GL_ARRAY_BUFFER, underlay->buffer);
     apply(list, {.texture = underlay->frame.texture.id(), .blend = false}, to_device);
     point_at_quad(0);
-    for (const Bounds& area : areas) {
-      set_scissor(to_rows(area));
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+      if (covered(area)) continue;
+      set_scissor(to_rows(areas[area]));
       glDrawElements(GL_TRIANGLES, std::ssize(corners_of_triangles), GL_UNSIGNED_SHORT, nullptr);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    first = underlay->quads;
-    batches = batches.subspan(underlay->prefix.batches.size());
   } else {
-    for (const Bounds& area : areas) {
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+      if (covered(area)) continue;
       // A clear of the whole target may take a quicker way.
-      const bool whole = encloses(area, target);
+      const bool whole = encloses(areas[area], target);
       (whole ? glDisable : glEnable)(GL_SCISSOR_TEST);
-      set_scissor(to_rows(area));
+      set_scissor(to_rows(areas[area]));
       clear(background);
     }
   }
   glEnable(GL_SCISSOR_TEST);
   // Each batch is drawn whole under a narrower scissor: a driver may take another way through a call of fewer quads,
   // with other roundings. The areas never overlap, so the order in which they are drawn is the pixels' own.
-  for (const Batch& batch : batches) {
+  for (std::size_t at = 0; at < batches.size(); ++at) {
+    const Batch& batch = batches[at];
     const std::span<const Quad> quads(list.quads.data() + first, static_cast<std::size_t>(batch.quads));
     bool applied = false;
-    for (const Bounds& area : areas) {
+    for (std::size_t area_at = 0; area_at < areas.size(); ++area_at) {
+      if (covered(area_at) && at < starts[area_at]) continue;
+      const Bounds& area = areas[area_at];
       const Bounds scissor = intersection(batch.state.scissor, area);
       if (!has_area(scissor) || (!encloses(area, batch.state.scissor) && !reach(quads, scissor))) continue;
       if (!std::exchange(applied, true)) {
