@@ -1,6 +1,8 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -13,6 +15,9 @@
 #include "core/lib_scenes.h"
 #include "core/state/options.h"
 #include "core/state/settings.h"
+#include "drive/failure.h"
+#include "drive/gallery_run.h"
+#include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
@@ -73,11 +78,104 @@ struct Launch {
   Meter meter;
 };
 
+/// The resident memory now, which may have fallen below its peak.
+double memory_now_mb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+struct AllScreens {
+  double rss_mb = 0;
+  int screens = 0;
+  int scenes = 0;
+};
+
+/// Every scene of the gallery that starts in a veteran's town, one after the other in one game, which keeps what it
+/// loaded under its budgets as a player's would. Each is drawn at a phone's size until its pictures are in, then
+/// closed. The memory is the most that the process held after any of them.
+AllScreens open_all_screens() {
+  constexpr Size phone{1080, 1920};
+  drive::Driver driver;
+  drive::Client& player = driver.add_client({.size = phone});
+  player.sign_in();
+  Game& game = player.game();
+  auto context = GlContext::offscreen(static_cast<int>(phone.width), static_cast<int>(phone.height));
+  if (!context) throw std::runtime_error("There is nothing to draw with.");
+  Renderer renderer(std::move(context), game.engine.stage);
+  const auto draw = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      driver.wait(drive::Driver::frame);
+      if (renderer.prepare(phone)) renderer.draw();
+    }
+  };
+  draw();
+  const std::vector<Scene> town = game.SCENES.get_list();
+  std::set<Scene> opened;
+  AllScreens all;
+  for (const drive::GalleryArea& area : drive::gallery_areas()) {
+    drive::Gallery gallery;
+    area.declare(gallery);
+    for (const drive::GalleryScene& scene : gallery.scenes) {
+      // The rest need a game of their own.
+      if (scene.setup.from != drive::From::town || scene.setup.changes_state) continue;
+      try {
+        scene.open(player, game);
+        draw();
+      } catch (const drive::Failure&) {
+        continue;
+      }
+      ++all.scenes;
+      std::ranges::copy(game.SCENES.get_list(), std::inserter(opened, opened.end()));
+      all.rss_mb = std::max(all.rss_mb, memory_now_mb());
+      const std::vector<Scene> open = game.SCENES.get_list();
+      for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+        if (std::ranges::count(town, *screen) == 0) game.SCENES.hide(*screen);
+      }
+      driver.wait(600);
+    }
+  }
+  all.screens = static_cast<int>(opened.size());
+  return all;
+}
+
+/// The same in a process of its own, as a game that has done nothing else, so that what the launch left behind does
+/// not count.
+AllScreens open_all_screens_apart() {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) throw std::runtime_error("Cannot make a pipe.");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("Cannot start a process.");
+  if (child == 0) {
+    close(pipe_ends[0]);
+    AllScreens all;
+    try {
+      all = open_all_screens();
+    } catch (const std::exception& failure) {
+      logging::error("{}", failure.what());
+    }
+    const bool written = ::write(pipe_ends[1], &all, sizeof all) == sizeof all;
+    _exit(written ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  AllScreens all;
+  const bool read_whole = ::read(pipe_ends[0], &all, sizeof all) == sizeof all;
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!read_whole || all.scenes == 0) throw std::runtime_error("The screens could not be opened.");
+  return all;
+}
+
 }  // namespace
 
 /// From the launch to the title screen, and from a veteran's sign-in to the town. The memory includes the server's.
 Report start() {
   const double loading_ms = process_age_ms();
+  // Before anything has started a thread.
+  const AllScreens all = open_all_screens_apart();
   const SystemClock clock;
   const TemporaryFolder folder;
   Settings settings{.port = 0, .socket_port = 0, .device_token = "benchmark", .data_dir = folder / "client"};
@@ -115,7 +213,10 @@ Report start() {
           {"town_ms", town_ms},
           {"town_first_frame_ms", town_frames_ms.front()},
           {"town_longest_frame_ms", std::ranges::max(town_frames_ms)},
-          {"rss_mb", peak_memory_mb()}};
+          {"rss_mb", peak_memory_mb()},
+          {"all_screens_rss_mb", all.rss_mb},
+          {"all_screens_opened", all.screens},
+          {"all_screens_scenes", all.scenes}};
 }
 
 }  // namespace brisolt::bench
