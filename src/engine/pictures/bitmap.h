@@ -51,7 +51,10 @@ class Bitmap {
   /// For a large picture that is empty inside, like a frame or a wall around a town: a few rectangles outside which
   /// filtering finds nothing to draw either. Null where they would save little.
   Parts visible_parts() const;
-  Coverage coverage() const { return {opaque(), visible_part(), visible_parts()}; }
+  Coverage coverage() const {
+    const bool solid = opaque();
+    return {solid, visible_part(), solid ? nullptr : visible_parts()};
+  }
   /// A part of the bitmap, averaged down to a size that is no larger than its own.
   Bitmap reduced(const PixelBox& part, int width, int height) const;
   /// One pixel larger on each side, by repeating the rim.
