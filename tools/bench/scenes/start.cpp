@@ -1,10 +1,13 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "account/lib_login.h"
 #include "bench/meter.h"
@@ -17,7 +20,6 @@
 #include "core/state/settings.h"
 #include "drive/failure.h"
 #include "drive/gallery_run.h"
-#include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
@@ -141,32 +143,21 @@ AllScreens open_all_screens() {
   return all;
 }
 
-/// The same in a process of its own, as a game that has done nothing else, so that what the launch left behind does
-/// not count.
-AllScreens open_all_screens_apart() {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) throw std::runtime_error("Cannot make a pipe.");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("Cannot start a process.");
-  if (child == 0) {
-    close(pipe_ends[0]);
-    AllScreens all;
-    try {
-      all = open_all_screens();
-    } catch (const std::exception& failure) {
-      logging::error("{}", failure.what());
-    }
-    const bool written = ::write(pipe_ends[1], &all, sizeof all) == sizeof all;
-    _exit(written ? 0 : 1);
+/// `all_screens` in a fresh process of this program, as a game that has done nothing else.
+Report all_screens_apart() {
+  const std::string command = fmt::format("'{}' all_screens", std::filesystem::read_symlink("/proc/self/exe").string());
+  FILE* child = popen(command.c_str(), "r");
+  if (!child) throw std::runtime_error("Cannot start a process.");
+  std::string line;
+  std::array<char, 256> chunk{};
+  while (fgets(chunk.data(), static_cast<int>(chunk.size()), child)) line += chunk.data();
+  if (pclose(child) != 0) throw std::runtime_error("The screens could not all be opened.");
+  Report report;
+  const nlohmann::json figures = nlohmann::json::parse(line);
+  for (const auto& [figure, value] : figures.items()) {
+    if (value.is_number()) report.emplace_back(figure, value.get<double>());
   }
-  close(pipe_ends[1]);
-  AllScreens all;
-  const bool read_whole = ::read(pipe_ends[0], &all, sizeof all) == sizeof all;
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!read_whole || all.scenes == 0) throw std::runtime_error("The screens could not be opened.");
-  return all;
+  return report;
 }
 
 }  // namespace
@@ -174,8 +165,6 @@ AllScreens open_all_screens_apart() {
 /// From the launch to the title screen, and from a veteran's sign-in to the town. The memory includes the server's.
 Report start() {
   const double loading_ms = process_age_ms();
-  // Before anything has started a thread.
-  const AllScreens all = open_all_screens_apart();
   const SystemClock clock;
   const TemporaryFolder folder;
   Settings settings{.port = 0, .socket_port = 0, .device_token = "benchmark", .data_dir = folder / "client"};
@@ -209,14 +198,20 @@ Report start() {
   launch->draw_until([frames = 0]() mutable { return ++frames == 90; });
   scenes.get<svcDownPanel>().inTown();
   launch->draw_until([&] { return scenes.is_showed(Scene::TOWN); });
-  return {{"title_ms", loading_ms + title_ms},
-          {"town_ms", town_ms},
-          {"town_first_frame_ms", town_frames_ms.front()},
-          {"town_longest_frame_ms", std::ranges::max(town_frames_ms)},
-          {"rss_mb", peak_memory_mb()},
-          {"all_screens_rss_mb", all.rss_mb},
-          {"all_screens_opened", all.screens},
-          {"all_screens_scenes", all.scenes}};
+  Report report{{"title_ms", loading_ms + title_ms},
+                {"town_ms", town_ms},
+                {"town_first_frame_ms", town_frames_ms.front()},
+                {"town_longest_frame_ms", std::ranges::max(town_frames_ms)},
+                {"rss_mb", peak_memory_mb()}};
+  launch.reset();
+  std::ranges::copy(all_screens_apart(), std::back_inserter(report));
+  return report;
+}
+
+/// Every screen of the game opened once, and the most memory that it took.
+Report all_screens() {
+  const AllScreens all = open_all_screens();
+  return {{"all_screens_rss_mb", all.rss_mb}, {"all_screens_opened", all.screens}, {"all_screens_scenes", all.scenes}};
 }
 
 }  // namespace brisolt::bench
