@@ -280,6 +280,131 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedOverTheLastFrameAndTheWholeOfItWhenItMust
   EXPECT_EQ(partial.drawn_share(), 1) << "resized";
 }
 
+TEST_F(RenderTest, PartialFramesStartFromAnUnderlayOfWhatStaysTheSameBelowTheChange) {
+  const Size surface{216, 384};
+  Renderer partial(GlContext::offscreen(216, 384), engine.stage);
+  // A filter keeps the picture in a batch of its own.
+  const auto ground =
+      root->add_image(halves(green_pixel, blue_pixel), {.width = 1080, .height = 1920, .anchor = anchor::top_left});
+  ground->set_filter(filter::Saturation{0.5});
+  root->add_rect({600, 600}, {.fill = red.with_alpha(0.4)}, {.x = 500, .y = 900});
+  root->add_text("label", {.size = 60}, {.x = 500, .y = 1000});
+  const auto mover = root->add_circle(30, {.fill = blue.with_alpha(0.5)}, {.x = 200, .y = 200});
+  double share = 1;
+  const auto frame = [&](const std::string& step) {
+    if (!partial.prepare(surface)) return;
+    partial.draw();
+    share = partial.drawn_share();
+    const Bitmap drawn = partial.surface_pixels();
+    partial.draw(true);
+    const Bitmap whole = partial.surface_pixels();
+    EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + drawn.width() * drawn.height(), whole.data())) << step;
+  };
+  // The first span of frames holds the first frame, which is all new.
+  for (int step = 0; step <= 2 * Renderer::frames_to_settle + 1; ++step) {
+    mover->set_position(200 + step % 20 * 30, 200 + step * 20);
+    frame(fmt::format("moved {} times", step));
+  }
+  // The picture, under the batch of the shade, the label and the mover.
+  EXPECT_EQ(partial.underlay_batches(), 1);
+  EXPECT_LT(share, 0.1);
+  mover->set_position(500, 900);
+  frame("moved over the shade and the label");
+
+  // A change below it is drawn without it, and it goes.
+  ground->set_filter(filter::Saturation{0.6});
+  mover->move_by(10, 0);
+  frame("the picture changed");
+  EXPECT_EQ(partial.underlay_batches(), 0);
+}
+
+TEST(DrawList, CommonBatchesDrawTheSameQuadsUnderTheSameStateMasksAndFilters) {
+  const auto quad = [](float x) { return Quad{Vertex{x, 0}, Vertex{x + 1, 0}, Vertex{x + 1, 1}, Vertex{x, 1}}; };
+  DrawList list;
+  list.masks.push_back({.texture = 7});
+  list.add({.texture = 1}, quad(0));
+  list.add({.texture = 1}, quad(1));
+  list.add({.texture = 2, .mask = 0}, quad(2));
+  list.add({.texture = 1}, quad(3));
+  EXPECT_EQ(common_batches(list, list), 3);
+
+  DrawList moved = list;
+  moved.quads[2][0].x = 2.5;
+  EXPECT_EQ(common_batches(list, moved), 1);
+  DrawList other_mask = list;
+  other_mask.masks[0].texture = 8;
+  EXPECT_EQ(common_batches(list, other_mask), 1);
+  DrawList shorter = list;
+  shorter.batches.pop_back();
+  shorter.quads.pop_back();
+  EXPECT_EQ(common_batches(list, shorter), 2);
+  DrawList fewer = list;
+  fewer.batches[0].quads = 1;
+  EXPECT_EQ(common_batches(list, fewer), 0);
+}
+
+TEST(VisibleParts, LeaveOutTheEmptyInsideOfALargePictureButNothingThatFilteringReaches) {
+  constexpr int side = 300, rim = 10;
+  Bitmap frame(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (std::min({x, y, side - 1 - x, side - 1 - y}) < rim) frame.at(x, y) = red_pixel;
+    }
+  }
+  // A dot alone, next to a cell's edge.
+  frame.at(150, 160) = blue_pixel;
+  const Parts parts = frame.visible_parts();
+  ASSERT_TRUE(parts);
+  const auto inside = [&](double x, double y) {
+    return std::ranges::count_if(*parts, [&](const Bounds& part) {
+      return part.left * side <= x && x < part.right * side && part.top * side <= y && y < part.bottom * side;
+    });
+  };
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      EXPECT_LE(inside(x, y), 1) << x << ", " << y;
+      bool reached = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          reached |= nx >= 0 && ny >= 0 && nx < side && ny < side && frame.at(nx, ny).a > 0;
+        }
+      }
+      if (reached) {
+        ASSERT_EQ(inside(x, y), 1) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(inside(100, 100), 0);
+  EXPECT_EQ(inside(200, 220), 0);
+
+  EXPECT_FALSE(Bitmap(side, side, red_pixel).visible_parts()) << "Nothing to leave out";
+  EXPECT_FALSE(Bitmap(64, 64).visible_parts()) << "Too small to be worth it";
+}
+
+TEST_F(RenderTest, APictureThatIsEmptyInsideIsDrawnInPartsThatShowItWhole) {
+  constexpr int side = 300;
+  root->add_image(painted(side, side,
+                          [](int x, int y) {
+                            return std::min({x, y, side - 1 - x, side - 1 - y}) < 20 ? red_pixel : Pixel{};
+                          }),
+                  {.width = side, .height = side, .anchor = anchor::top_left});
+  // Shown at its own size.
+  const Size phone{1080, 1920};
+  renderer.prepare(phone);
+  engine.wait_for_workers();
+  ASSERT_TRUE(renderer.prepare(phone));
+  EXPECT_GT(renderer.frame().quads.size(), 1);
+  const Bitmap pixels = renderer.capture(*root.get(), {0, 0, side, side}, {side, side}).value();
+  for (const int at : {0, 10, 19, 150, 280, 299}) {
+    for (const auto& [x, y] : {std::pair{at, 5}, {at, 294}, {5, at}, {294, at}}) {
+      EXPECT_EQ(pixels.at(x, y), red_pixel) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(pixels.at(150, 150), white_pixel);
+  EXPECT_EQ(pixels.at(25, 150), white_pixel);
+}
+
 TEST_F(RenderTest, ALargePictureIsDecodedOnAWorkerAndComesInOnALaterFrame) {
   root->add_image(plain(300, 200, red_pixel), {.x = 50, .y = 50});
   renderer.prepare(window);

@@ -95,6 +95,30 @@ TEST_F(Time, ADelayedTweenStartsFromWhereTheNodeIsByThen) {
   EXPECT_EQ(log, "sc");
 }
 
+TEST_F(Time, ASteppedTweenMovesOnlyOnTheBeatsOfTheClockThatAllTweensOfItsRateShare) {
+  constexpr Millis beat = 100;
+  leap(37);
+  node->tween({.time = 1000, .x = 1000, .steps_per_second = 10});
+  leap(41);
+  const auto later = root->add_rect({10, 10}, {});
+  later->tween({.time = 1000, .x = 1000, .steps_per_second = 10});
+  int moves = 0;
+  for (Millis passed = 0; passed < 1100; passed += 10) {
+    const double first = node->x(), second = later->x();
+    leap(10);
+    if (node->x() == first && later->x() == second) continue;
+    ++moves;
+    // Each ends when its time is up.
+    if (node->x() != 1000 && later->x() != 1000) {
+      EXPECT_LT(clock.steady() % beat, 10) << "at " << clock.steady();
+    }
+    EXPECT_LE(node->x() - first, 100.001);
+  }
+  EXPECT_EQ(node->x(), 1000);
+  EXPECT_EQ(later->x(), 1000);
+  EXPECT_LE(moves, 12);
+}
+
 TEST_F(Time, AReflectedTweenComesBack) {
   const Tween tween = node->tween({.time = 100, .scale = 3, .passes = 2, .reflect = true});
   leap(125);

@@ -38,6 +38,8 @@ class Redraws {
   }
 
   int partial_frames() const { return partial_frames_; }
+  /// Whether the later frames started from an underlay of what stayed the same.
+  bool underlaid() const { return renderer_.underlay_batches() > 0; }
 
  private:
   static std::string first_difference(const Bitmap& drawn, const Bitmap& whole) {
@@ -77,13 +79,16 @@ TEST(PartialRedrawOfTheTitle, GivesTheWholeFrame) {
   Client& player = driver.add_client();
   driver.wait_until("the title", [&] { return player.game().SCENES.is_showed(Scene::START); });
   Redraws redraws(player.game());
-  redraws.compare(120, [&](int) { driver.wait(drive::Driver::frame); });
+  // The fog moves ten times a second.
+  redraws.compare(240, [&](int) { driver.wait(drive::Driver::frame); });
   EXPECT_GT(redraws.partial_frames(), 20);
+  EXPECT_TRUE(redraws.underlaid());
 }
 
 TEST_F(PartialRedraw, OfTheTownGivesTheWholeFrame) {
   redraws.compare(150, [&](int) { wait_a_frame(); });
   EXPECT_GT(redraws.partial_frames(), 20);
+  EXPECT_TRUE(redraws.underlaid());
 }
 
 TEST_F(PartialRedraw, OfTheMapGivesTheWholeFrame) {

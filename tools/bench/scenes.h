@@ -13,6 +13,7 @@ Report list();
 Report still();
 Report town();
 Report start();
+Report all_screens();
 Report map();
 Report map_memory();
 Report slow_peers();
@@ -35,6 +36,7 @@ inline constexpr NamedScene scenes[] = {
     {"still", still},
     {"town", town},
     {"start", start},
+    {"all_screens", all_screens},
     {"map", map},
     {"map_memory", map_memory},
     {"slow_peers", slow_peers},

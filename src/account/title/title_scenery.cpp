@@ -12,13 +12,19 @@ namespace {
 
 constexpr Millis fog_time = 25'000;
 constexpr int fog_banks = 3;  ///< On their way at any time.
+/// The banks drift about ten pixels a step on a phone's screen: each step redraws the foot of the screen, which without
+/// a graphics card costs most of a core at every frame.
+constexpr int fog_steps_per_second = 10;
 
 /// `lead` is how far its centre starts beyond the right edge, as a share of its width.
 void send_fog_bank(const Metrics& screen, const Handle<Group>& layer, double lead) {
   const auto bank =
       layer->add_image("interface/player/fog.png", {.y = screen.SAFE_Y + screen._H * 0.91, .scale = screen._H * 0.001});
   bank->set_x(screen.FULL_W + bank->shown_width() * lead);
-  bank->tween({.time = fog_time, .x = bank->shown_width() / -2, .on_complete = [bank] { bank->remove(); }});
+  bank->tween({.time = fog_time,
+               .x = bank->shown_width() / -2,
+               .steps_per_second = fog_steps_per_second,
+               .on_complete = [bank] { bank->remove(); }});
 }
 
 }  // namespace

@@ -50,6 +50,67 @@ Bounds Bitmap::visible_part() const {
   return {share(left - 1, width_), share(top - 1, height_), share(right + 1, width_), share(bottom + 1, height_)};
 }
 
+Parts Bitmap::visible_parts() const {
+  constexpr int least_side = 128;
+  const int cell = std::min(width_, height_) < 2 * least_side ? 16 : 32;
+  // A diagonal wall takes two parts to a row of cells.
+  constexpr std::size_t most_parts = 192;
+  constexpr double least_saving = 0.15;
+  if (width_ < least_side || height_ < least_side) return nullptr;
+  const int columns = (width_ + cell - 1) / cell, rows = (height_ + cell - 1) / cell;
+  std::vector<char> seen(static_cast<std::size_t>(columns) * rows);
+  const auto mark = [&](int x, int y) {
+    if (x >= 0 && x < width_ && y >= 0 && y < height_)
+      seen[static_cast<std::size_t>(y / cell) * columns + x / cell] = 1;
+  };
+  // Filtering reaches a pixel further on each side.
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (at(x, y).a == 0) continue;
+      mark(x, y);
+      if (x % cell != 0 && x % cell != cell - 1 && y % cell != 0 && y % cell != cell - 1) continue;
+      for (const int dy : {-1, 0, 1}) {
+        for (const int dx : {-1, 0, 1}) mark(x + dx, y + dy);
+      }
+    }
+  }
+  // Runs of cells along each row, stacked where the next row has the same run.
+  struct Run {
+    int first, end, top, bottom;
+  };
+  std::vector<Run> runs;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns;) {
+      if (!seen[static_cast<std::size_t>(row) * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && seen[static_cast<std::size_t>(row) * columns + column]) ++column;
+      const auto above = std::ranges::find_if(
+          runs, [&](const Run& run) { return run.bottom == row && run.first == first && run.end == column; });
+      if (above != runs.end()) {
+        above->bottom = row + 1;
+      } else {
+        runs.push_back({first, column, row, row + 1});
+        if (runs.size() > most_parts) return nullptr;
+      }
+    }
+  }
+  double cells = 0;
+  for (const Run& run : runs) cells += (run.end - run.first) * (run.bottom - run.top);
+  if (runs.empty() || cells > (1 - least_saving) * columns * rows) return nullptr;
+  auto parts = std::make_shared<std::vector<Bounds>>();
+  const auto share = [cell](int cells, int whole) {
+    return std::min(cells * cell, whole) / static_cast<double>(whole);
+  };
+  for (const Run& run : runs) {
+    parts->push_back(
+        {share(run.first, width_), share(run.top, height_), share(run.end, width_), share(run.bottom, height_)});
+  }
+  return parts;
+}
+
 Bitmap Bitmap::reduced(const PixelBox& part, int width, int height) const {
   Bitmap small(width, height);
   for (int y = 0; y < height; ++y) {

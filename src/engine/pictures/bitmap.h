@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/pictures/picture.h"
@@ -20,10 +21,14 @@ struct Pixel {
   friend bool operator==(Pixel, Pixel) = default;
 };
 
+/// Rectangles in fractions of a picture's size, which never overlap.
+using Parts = std::shared_ptr<const std::vector<Bounds>>;
+
 /// Where a bitmap has something to draw.
 struct Coverage {
   bool opaque = false;
   Bounds visible{0, 0, 1, 1};  ///< See `Bitmap::visible_part`.
+  Parts parts;                 ///< See `Bitmap::visible_parts`.
 };
 
 /// Pixels in memory, in rows from the top.
@@ -43,7 +48,13 @@ class Bitmap {
   bool opaque() const;
   /// The box outside which filtering finds nothing to draw, in fractions of the size.
   Bounds visible_part() const;
-  Coverage coverage() const { return {opaque(), visible_part()}; }
+  /// For a large picture that is empty inside, like a frame or a wall around a town: a few rectangles outside which
+  /// filtering finds nothing to draw either. Null where they would save little.
+  Parts visible_parts() const;
+  Coverage coverage() const {
+    const bool solid = opaque();
+    return {solid, visible_part(), solid ? nullptr : visible_parts()};
+  }
   /// A part of the bitmap, averaged down to a size that is no larger than its own.
   Bitmap reduced(const PixelBox& part, int width, int height) const;
   /// One pixel larger on each side, by repeating the rim.

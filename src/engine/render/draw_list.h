@@ -95,4 +95,8 @@ struct DrawList {
   friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
+/// How many batches the two lists begin with that draw the same: the same quads under the same state, masks and
+/// filters.
+std::size_t common_batches(const DrawList& a, const DrawList& b);
+
 }  // namespace brisolt

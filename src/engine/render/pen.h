@@ -35,12 +35,23 @@ struct Pen {
 
   /// The same without the transparent margin, which on a figure or a tree is most of the pixels.
   void stamp_visible(Region region, const Bounds& box, const Affine& map, Pixel color) {
-    const auto cropped = [part = region.visible](const Bounds& whole) {
-      return Bounds{std::lerp(whole.left, whole.right, part.left), std::lerp(whole.top, whole.bottom, part.top),
-                    std::lerp(whole.left, whole.right, part.right), std::lerp(whole.top, whole.bottom, part.bottom)};
-    };
-    region.area = cropped(region.area);
-    stamp(region, cropped(box), map, color);
+    const auto cropped = [part = region.visible](const Bounds& whole) { return crop(whole, part); };
+    if (!region.parts) {
+      region.area = cropped(region.area);
+      return stamp(region, cropped(box), map, color);
+    }
+    // Cut along the same lines, neighbouring parts share their edges exactly.
+    for (const Bounds& part : *region.parts) {
+      Region piece = region;
+      piece.area = crop(region.area, part);
+      stamp(piece, crop(box, part), map, color);
+    }
+  }
+
+ private:
+  static Bounds crop(const Bounds& whole, const Bounds& part) {
+    return {std::lerp(whole.left, whole.right, part.left), std::lerp(whole.top, whole.bottom, part.top),
+            std::lerp(whole.left, whole.right, part.right), std::lerp(whole.top, whole.bottom, part.bottom)};
   }
 };
 

@@ -28,6 +28,9 @@ bool Renderer::prepare(Size surface) {
   const bool settled = !builder_.animated() && !textures_.waited();
   settled_revision_ = settled ? std::optional(stage_.revision()) : std::nullopt;
   std::swap(frame_, draft_);
+  const std::size_t unchanged = resized ? 0 : common_batches(draft_, frame_);
+  steady_batches_ = steady_frames_ == 0 ? unchanged : std::min(steady_batches_, unchanged);
+  ++steady_frames_;
   if (resized) {
     pending_.add_whole();
     return true;
@@ -52,9 +55,16 @@ void Renderer::draw(bool whole) {
   }
   if (whole || area.area() > most_partial_share * surface_.width * surface_.height) area.add_whole();
 
-  rasteriser_.draw(frame_, surface_, black, area, kept);
+  // A texture's name may have passed to another picture since the underlay was drawn.
+  if (std::exchange(texture_drops_, textures_.drops()) != textures_.drops()) rasteriser_.drop_underlay();
+  const std::size_t held = rasteriser_.underlay_batches();
+  // Each span of frames is judged apart from the last.
+  const bool judged = steady_frames_ >= (held ? frames_to_grow : frames_to_settle);
+  const bool settled = judged && steady_batches_ > held;
+  const bool drew_whole = rasteriser_.draw(frame_, surface_, black, area, kept, settled ? steady_batches_ : 0);
+  if (judged || (held && !rasteriser_.underlay_batches())) steady_frames_ = 0;
   ++frames_drawn_;
-  drawn_share_ = area.whole() ? 1 : area.area() / (surface_.width * surface_.height);
+  drawn_share_ = drew_whole ? 1 : area.area() / (surface_.width * surface_.height);
 }
 
 void Renderer::show() {

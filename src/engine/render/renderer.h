@@ -25,6 +25,10 @@ class Renderer {
 
   /// Past this share of the screen, all of it is drawn.
   static constexpr double most_partial_share = 0.5;
+  /// For this many frames the first batches must stay the same before they are kept drawn in an underlay, and for
+  /// this many more before the underlay grows.
+  static constexpr int frames_to_settle = 30;
+  static constexpr int frames_to_grow = 120;
 
   /// Works out the next frame for a surface of this many pixels. False when it would look just like the last.
   bool prepare(Size surface);
@@ -46,6 +50,8 @@ class Renderer {
   std::size_t texture_bytes() const { return textures_.bytes(); }
   /// How many times `draw` has drawn, and what share of the surface it drew the last time.
   std::uint64_t frames_drawn() const { return frames_drawn_; }
+  /// How many of the frame's first batches partial frames take from the underlay.
+  std::size_t underlay_batches() const { return rasteriser_.underlay_batches(); }
   double drawn_share() const { return drawn_share_; }
 
  private:
@@ -72,6 +78,10 @@ class Renderer {
   /// latest first.
   Damage unshown_;
   std::deque<Damage> history_;
+  /// The fewest first batches that stayed the same from one frame to the next, over this many frames.
+  std::size_t steady_batches_ = 0;
+  int steady_frames_ = 0;
+  std::uint64_t texture_drops_ = 0;
   std::uint64_t frames_drawn_ = 0;
   double drawn_share_ = 0;
 };

@@ -9,8 +9,8 @@ namespace brisolt {
 /// Pixels on the graphics card, smoothly filtered; beyond its edges its rim goes on.
 class Texture {
  public:
-  /// Its pixels are undefined until they are written.
-  Texture(int width, int height);
+  /// Its pixels are undefined until they are written. Without `alpha`, it has only colour, and `write` cannot be used.
+  Texture(int width, int height, bool alpha = true);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

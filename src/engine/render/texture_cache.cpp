@@ -129,7 +129,7 @@ TextureCache::Entry TextureCache::store(const Bitmap& bitmap, std::optional<Cove
     const Bounds area{share(box->x + 1), share(box->y + 1), share(box->x + box->width - 1),
                       share(box->y + box->height - 1)};
     const Coverage covered = coverage ? *coverage : bitmap.coverage();
-    return {&*page, {{page->texture.id(), area, covered.opaque, covered.visible}}};
+    return {&*page, {{page->texture.id(), area, covered.opaque, covered.visible, covered.parts}}};
   }
 }
 
@@ -139,7 +139,7 @@ TextureCache::Entry TextureCache::store_alone(const Bitmap& bitmap, std::optiona
   ++uploads_;
   frame_upload_bytes_ += bitmap.bytes();
   const Coverage covered = coverage ? *coverage : bitmap.coverage();
-  return {&page, {{page.texture.id(), {0, 0, 1, 1}, covered.opaque, covered.visible}}};
+  return {&page, {{page.texture.id(), {0, 0, 1, 1}, covered.opaque, covered.visible, covered.parts}}};
 }
 
 TextureCache::Page& TextureCache::add_page(int width, int height) {
@@ -162,6 +162,7 @@ void TextureCache::end_frame() {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &*oldest; });
     bytes_ -= oldest->texture.bytes();
     pages_.erase(oldest);
+    ++drops_;
   }
   pictures_.trim();
   waited_ = std::exchange(waiting_, false);

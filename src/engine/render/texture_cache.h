@@ -21,6 +21,7 @@ struct Region {
   Bounds area;  ///< In fractions of the texture.
   bool opaque = false;
   Bounds visible{0, 0, 1, 1};  ///< In fractions of `area`. The rest is transparent.
+  Parts parts;                 ///< The same, more closely, where it is worth it.
 };
 
 struct GlyphRegion {
@@ -57,6 +58,8 @@ class TextureCache {
   bool waited() const { return waited_; }
   /// Grows whenever pixels are written.
   std::uint64_t uploads() const { return uploads_; }
+  /// Grows whenever a texture goes, whose name the card may then give to another.
+  std::uint64_t drops() const { return drops_; }
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -101,6 +104,7 @@ class TextureCache {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t uploads_ = 0;
+  std::uint64_t drops_ = 0;
   std::size_t frame_upload_bytes_ = 0;
   bool waiting_ = false;
   bool waited_ = false;

@@ -31,6 +31,9 @@ struct Motion {
   std::optional<double> alpha;
   bool relative = false;  ///< The goals above are added to the start values.
 
+  /// How often a second the node moves; every frame with 0. For a slow drift that no eye follows closely, a few times a
+  /// second spares drawing most frames.
+  int steps_per_second = 0;
   Easing easing = Easing::linear;
   int passes = 1;
   bool reflect = false;  ///< Every second pass runs backwards.

@@ -32,7 +32,10 @@ void TweenState::step(Millis now) {
   }
 
   const Millis elapsed = now - begin_;
-  const double share = ease(motion_.easing, progress_at(elapsed));
+  // Steps fall on the same beats of the clock for every tween of a rate, so that together they draw as seldom.
+  const Millis step = motion_.steps_per_second > 0 ? std::max<Millis>(1000 / motion_.steps_per_second, 1) : 1;
+  const Millis shown = ends_by(elapsed) ? elapsed : std::max<Millis>(now - now % step - begin_, 0);
+  const double share = ease(motion_.easing, progress_at(shown));
   for (const Track& track : tracks_) (node_->get()->*track.set)(std::lerp(track.from, track.to, share));
   if (motion_.on_step) motion_.on_step(share);
 

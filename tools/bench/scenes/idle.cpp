@@ -54,7 +54,9 @@ Report run_idle(drive::Driver& driver, Engine& engine) {
   return {{"core_percent", 100 * busy_ms / elapsed_ms},
           {"drawn_share", frames ? drawn_share / frames : 0},
           {"frames", frames},
-          {"frames_drawn", drawn}};
+          {"frames_drawn", drawn},
+          {"underlay_batches", static_cast<double>(renderer.underlay_batches())},
+          {"batches", static_cast<double>(renderer.frame().batches.size())}};
 }
 
 }  // namespace

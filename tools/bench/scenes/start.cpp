@@ -1,8 +1,13 @@
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "account/lib_login.h"
 #include "bench/meter.h"
@@ -13,6 +18,8 @@
 #include "core/lib_scenes.h"
 #include "core/state/options.h"
 #include "core/state/settings.h"
+#include "drive/failure.h"
+#include "drive/gallery_run.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
@@ -73,6 +80,86 @@ struct Launch {
   Meter meter;
 };
 
+/// The resident memory now, which may have fallen below its peak.
+double memory_now_mb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+struct AllScreens {
+  double rss_mb = 0;
+  int screens = 0;
+  int scenes = 0;
+};
+
+/// Every scene of the gallery that starts in a veteran's town, one after the other in one game, which keeps what it
+/// loaded under its budgets as a player's would. Each is drawn at a phone's size until its pictures are in, then
+/// closed. The memory is the most that the process held after any of them.
+AllScreens open_all_screens() {
+  constexpr Size phone{1080, 1920};
+  drive::Driver driver;
+  drive::Client& player = driver.add_client({.size = phone});
+  player.sign_in();
+  Game& game = player.game();
+  auto context = GlContext::offscreen(static_cast<int>(phone.width), static_cast<int>(phone.height));
+  if (!context) throw std::runtime_error("There is nothing to draw with.");
+  Renderer renderer(std::move(context), game.engine.stage);
+  const auto draw = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      driver.wait(drive::Driver::frame);
+      if (renderer.prepare(phone)) renderer.draw();
+    }
+  };
+  draw();
+  const std::vector<Scene> town = game.SCENES.get_list();
+  std::set<Scene> opened;
+  AllScreens all;
+  for (const drive::GalleryArea& area : drive::gallery_areas()) {
+    drive::Gallery gallery;
+    area.declare(gallery);
+    for (const drive::GalleryScene& scene : gallery.scenes) {
+      // The rest need a game of their own.
+      if (scene.setup.from != drive::From::town || scene.setup.changes_state) continue;
+      try {
+        scene.open(player, game);
+        draw();
+      } catch (const drive::Failure&) {
+        continue;
+      }
+      ++all.scenes;
+      std::ranges::copy(game.SCENES.get_list(), std::inserter(opened, opened.end()));
+      all.rss_mb = std::max(all.rss_mb, memory_now_mb());
+      const std::vector<Scene> open = game.SCENES.get_list();
+      for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+        if (std::ranges::count(town, *screen) == 0) game.SCENES.hide(*screen);
+      }
+      driver.wait(600);
+    }
+  }
+  all.screens = static_cast<int>(opened.size());
+  return all;
+}
+
+/// `all_screens` in a fresh process of this program, as a game that has done nothing else.
+Report all_screens_apart() {
+  const std::string command = fmt::format("'{}' all_screens", std::filesystem::read_symlink("/proc/self/exe").string());
+  FILE* child = popen(command.c_str(), "r");
+  if (!child) throw std::runtime_error("Cannot start a process.");
+  std::string line;
+  std::array<char, 256> chunk{};
+  while (fgets(chunk.data(), static_cast<int>(chunk.size()), child)) line += chunk.data();
+  if (pclose(child) != 0) throw std::runtime_error("The screens could not all be opened.");
+  Report report;
+  const nlohmann::json figures = nlohmann::json::parse(line);
+  for (const auto& [figure, value] : figures.items()) {
+    if (value.is_number()) report.emplace_back(figure, value.get<double>());
+  }
+  return report;
+}
+
 }  // namespace
 
 /// From the launch to the title screen, and from a veteran's sign-in to the town. The memory includes the server's.
@@ -111,11 +198,20 @@ Report start() {
   launch->draw_until([frames = 0]() mutable { return ++frames == 90; });
   scenes.get<svcDownPanel>().inTown();
   launch->draw_until([&] { return scenes.is_showed(Scene::TOWN); });
-  return {{"title_ms", loading_ms + title_ms},
-          {"town_ms", town_ms},
-          {"town_first_frame_ms", town_frames_ms.front()},
-          {"town_longest_frame_ms", std::ranges::max(town_frames_ms)},
-          {"rss_mb", peak_memory_mb()}};
+  Report report{{"title_ms", loading_ms + title_ms},
+                {"town_ms", town_ms},
+                {"town_first_frame_ms", town_frames_ms.front()},
+                {"town_longest_frame_ms", std::ranges::max(town_frames_ms)},
+                {"rss_mb", peak_memory_mb()}};
+  launch.reset();
+  std::ranges::copy(all_screens_apart(), std::back_inserter(report));
+  return report;
+}
+
+/// Every screen of the game opened once, and the most memory that it took.
+Report all_screens() {
+  const AllScreens all = open_all_screens();
+  return {{"all_screens_rss_mb", all.rss_mb}, {"all_screens_opened", all.screens}, {"all_screens_scenes", all.scenes}};
 }
 
 }  // namespace brisolt::bench
