@@ -79,8 +79,9 @@ TEST(PartialRedrawOfTheTitle, GivesTheWholeFrame) {
   Client& player = driver.add_client();
   driver.wait_until("the title", [&] { return player.game().SCENES.is_showed(Scene::START); });
   Redraws redraws(player.game());
-  // The fog moves ten times a second.
-  redraws.compare(240, [&](int) { driver.wait(drive::Driver::frame); });
+  // The fog moves ten times a second, and a frame in which nothing moved is not drawn: long enough for the renderer
+  // to judge two spans of drawn frames.
+  redraws.compare(480, [&](int) { driver.wait(drive::Driver::frame); });
   EXPECT_GT(redraws.partial_frames(), 20);
   EXPECT_TRUE(redraws.underlaid());
 }
