@@ -129,6 +129,9 @@ void svcInputText::edit(const std::string& text) {
   }
 
   // Deleting is always allowed, or a value that came in against the rules could never be mended.
+  if (!refusal && text.find_first_of(params.refused) != std::string::npos && !is_cut_from(text, params.text)) {
+    return native->set_text(params.text);
+  }
   if (!refusal || is_cut_from(text, params.text)) return open_->set_text(text);
   game.MINI_TIPS.show(game.TEXTS(refusal));
   native->set_text(params.text);

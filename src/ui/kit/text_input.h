@@ -37,6 +37,7 @@ class TextInput final : public Group {
     bool secure = false;
     bool is_multiline = false;
     bool latin = false;                      ///< Only Latin letters, digits and "_".
+    std::string refused;                     ///< Characters that no text may hold; the field keeps what it had.
     std::size_t min_symbols = 0;             ///< A shorter text gets a toast, and is submitted all the same.
     std::optional<std::size_t> max_symbols;  ///< Both count characters.
     Action event_ended;                      ///< Runs when the player submits, after the field has closed.
