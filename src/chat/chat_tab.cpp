@@ -22,8 +22,8 @@ ChatTab::ChatTab(Game& owner, const Handle<Group>& parent, const std::string& ca
   count_->set_visible(false);
 }
 
-void ChatTab::setIndicatorValue(int count) {
-  const std::string shown = count < 9 ? std::to_string(count) : "9+";
+void ChatTab::setIndicatorValue(int count, int highest) {
+  const std::string shown = count <= highest ? std::to_string(count) : "9+";
   count_->set_text(shown);
   badge_->set_visible(shown != "0");
   count_->set_visible(shown != "0");

@@ -13,8 +13,8 @@ class ChatTab final : public Component {
  public:
   ChatTab(Game& owner, const Handle<Group>& parent, const std::string& caption, Point position, double width);
 
-  /// "9+" from nine on; the badge hides at 0.
-  void setIndicatorValue(int count);
+  /// The count up to `highest`, "9+" above it; the badge hides at 0.
+  void setIndicatorValue(int count, int highest = 8);
   void on();
   void off();
   Handle<Group> group() const { return group_; }

@@ -10,6 +10,8 @@
 #include "core/net/lib_sockets.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/shapes.h"
@@ -87,6 +89,12 @@ void svcGameEventsMsg::show(const Params& params) {
 
   add_frame({.title = game.TEXTS("mails.reward"), .sep = top});
   GetContentScroll(mails_of(params.response.json));
+}
+
+void svcGameEventsMsg::hide() {
+  game.engine.input.release_focus();
+  GUI = {};
+  drawn_.clear();
 }
 
 void svcGameEventsMsg::GetContentScroll(const std::vector<RewardMail>& mails) {

@@ -44,6 +44,9 @@ class svcGameEventsMsg final : public Window {
     Handle<Text> take_all_text;
   } GUI;
 
+ protected:
+  void hide() override;
+
  private:
   struct Drawn {
     Handle<Group> panel, rewards;

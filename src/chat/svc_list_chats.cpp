@@ -105,7 +105,7 @@ std::string svcListChats::avatar_of(const Row& row) const {
   return game.AVATARS.picture_of("", row.skin);
 }
 
-void svcListChats::on_row(const Handle<>& node, std::function<void()> action) {
+void svcListChats::on_row(const Handle<>& node, std::function<void()> action, bool greys) {
   on_press(game, node,
            {.action =
                 [this, action = std::move(action)] {
@@ -114,6 +114,11 @@ void svcListChats::on_row(const Handle<>& node, std::function<void()> action) {
                 },
             .enabled = [this] { return order_click.free() && !touchEnable.running(); },
             .sound = "",
+            .pressed_alpha = greys ? 1 : 0.5,
+            .on_look =
+                [node, greys](bool pressed) {
+                  if (greys) node->set_filter(pressed ? Filter{filter::Saturation{0}} : Filter{});
+                },
             .slop = finger_slop / _H});
 }
 
@@ -174,7 +179,8 @@ void svcListChats::CreateBlockChat(const Row& row, double y) {
                                                                       .fit_width = height * 0.45,
                                                                       .fit_height = height * 0.45,
                                                                       .name = fmt::format("delete_{}", row.id)});
-  on_row(remove, [this, id = row.id] { remove_dialog(id); });
+  on_row(
+      remove, [this, id = row.id] { remove_dialog(id); }, true);
 }
 
 void svcListChats::remove_dialog(Id id) {

@@ -44,7 +44,8 @@ class svcListChats final : public Window {
 
   void CreateListMessage();
   void CreateBlockChat(const Row& row, double y);
-  void on_row(const Handle<>& node, std::function<void()> action);
+  /// A row, or with `greys` its delete button, which turns grey while pressed.
+  void on_row(const Handle<>& node, std::function<void()> action, bool greys = false);
   void remove_dialog(Id id);
   void open_dialog_with(const Row& row);
   std::string avatar_of(const Row& row) const;

@@ -13,6 +13,7 @@
 #include "data/texts.h"
 #include "engine/base/utf8.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/shapes.h"
@@ -114,6 +115,7 @@ void svcPrivateChat::show(const Params& params) {
 }
 
 void svcPrivateChat::hide() {
+  game.engine.input.release_focus();
   game.INPUT_TEXT.remove("private_chat");
   if (game.SCENES.closing_all()) return;  // A logout: nothing more is asked of the server.
   auto& list = game.SCENES.get<svcListChats>();

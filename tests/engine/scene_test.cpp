@@ -133,6 +133,8 @@ TEST_F(SceneTest, OnlyChangesThatCanBeSeenAskForAFrame) {
   label->set_filter(filter::Hue{.degrees = 30});
   EXPECT_FALSE(seen([&] { label->set_filter(filter::Hue{.degrees = 30}); }));
   EXPECT_FALSE(seen([&] { cue->set_picture(cue->picture()); }));
+  EXPECT_FALSE(seen([&] { label->to_front(); }));
+  EXPECT_TRUE(seen([&] { label->to_back(); }));
 }
 
 TEST_F(SceneTest, TouchesFollowOutlinesAndMasks) {

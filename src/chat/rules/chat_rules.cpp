@@ -132,8 +132,9 @@ std::size_t place_of_line(const std::vector<const ChatLine*>& held, const ChatLi
   return 0;
 }
 
-std::optional<MapLink> find_map_link(std::string_view text, std::int64_t width, std::int64_t height) {
+std::optional<MapLink> find_map_link(std::string_view text, std::int64_t width, std::int64_t height, bool with_comma) {
   for (const std::string_view form : {"#:#", "#,#", "x:# y:#", "x:#y:#"}) {
+    if (!with_comma && form == "#,#") continue;
     const auto link = first_of_form(text, form);
     if (link && link->x > 0 && link->x <= width && link->y > 0 && link->y <= height) return link;
   }

@@ -55,8 +55,10 @@ struct MapLink {
   std::int64_t row() const { return y > 2 ? y : y + 2; }
 };
 
-/// The first of "x:y", "x,y", "x:X y:Y" and "x:Xy:Y" whose first occurrence lies on a map of that many cells.
-std::optional<MapLink> find_map_link(std::string_view text, std::int64_t width, std::int64_t height);
+/// The first of "x:y", "x,y", "x:X y:Y" and "x:Xy:Y" whose first occurrence lies on a map of that many cells. The
+/// older chat knows no "x,y".
+std::optional<MapLink> find_map_link(std::string_view text, std::int64_t width, std::int64_t height,
+                                     bool with_comma = true);
 
 /// A message that shares a battle report.
 bool is_report_link(std::string_view text);

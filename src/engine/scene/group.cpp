@@ -1,5 +1,7 @@
 #include "engine/scene/group.h"
 
+#include <algorithm>
+
 #include "engine/scene/boxes.h"
 #include "engine/scene/numbers.h"
 
@@ -52,6 +54,13 @@ void Group::insert(const Handle<>& node, std::optional<int> index) {
   if (!moved || !moved->parent_ || moved->stage_ != stage_) return;
   for (const Node* outer = this; outer; outer = outer->parent_) {
     if (outer == moved) return;
+  }
+  if (moved->parent_ == this) {
+    // A child that already stands where it is to go is left alone, and asks for no frame.
+    const auto at =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& child) { return child.get() == moved; });
+    const int last = child_count() - 1;
+    if (std::clamp(index.value_or(last), 0, last) == static_cast<int>(at - children_.begin())) return;
   }
   attach(moved->parent_->detach(*moved), index);
 }

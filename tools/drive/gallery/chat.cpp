@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <optional>
 #include <tuple>
 
 #include "chat/rules/chat_rules.h"
+#include "chat/svc_chat.h"
 #include "chat/svc_list_chats.h"
 #include "chat/svc_mails.h"
 #include "chat/svc_new_chat.h"
@@ -72,6 +74,32 @@ void fill(Client& player, Game& game) {
   player.wire.reply("chat.get_alliance", room("alliance", alliance_room));
   player.wait(2500);
   (void)game;
+}
+
+/// The older chat, as a build that loads it in place of the live chat would show it.
+svcChat& socket_chat(Client& player, Game& game) {
+  static std::optional<svcChat> chat;
+  chat.emplace(game);
+  game.chat.visible(false);
+  chat->create();
+  const Seconds now = game.now();
+  const auto hear = [&](SocketChatLine line, Id sender, const std::string& name) {
+    chat->get_message(
+        Json::parse(JsonObject().set("message", encode(line)).set("name", name).set("sender", sender).to_json()));
+  };
+  hear({.msg = "Кто идёт на 12:30?", .time = now - 600, .level = 12, .skin = 2}, 7, "Ярослава");
+  hear({.msg = "سلام! من می‌آیم", .time = now - 420, .level = 5, .skin = 3}, 9, "Darius");
+  hear({.msg = "Bring the catapults, the walls there are thick.", .time = now - 300, .level = 20, .skin = 4}, 11,
+       "Ketil");
+  hear({.msg = "Only for you: x:7 y:1",
+        .type = "pmsg",
+        .time = now - 60,
+        .target = game.CONFIG.user_info.profile.userId,
+        .target_name = game.CONFIG.user_info.profile.nickName},
+       13, "Mira");
+  chat->visible(true);
+  player.wait(500);
+  return *chat;
 }
 
 }  // namespace
@@ -169,6 +197,17 @@ void gallery_chat(Gallery& gallery) {
         "position":{"7":{"x":51120,"y":59040},"9":{"x":12780,"y":1476},"11":{"x":204480,"y":236160},
                     "13":{"x":88608,"y":123000}}})");
     player.wait(500);
+  });
+  gallery.scene("socket_chat", once, [](Client& player, Game& game) { socket_chat(player, game); });
+  gallery.scene("socket_chat_menu", once, [](Client& player, Game& game) {
+    socket_chat(player, game);
+    player.tap_node("socket_line_menu");
+    player.wait(300);
+  });
+  gallery.scene("socket_chat_private", once, [](Client& player, Game& game) {
+    socket_chat(player, game);
+    player.tap_node("socket_answer");
+    player.wait(300);
   });
   gallery.scene("chat_strip_persian", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;

@@ -59,6 +59,18 @@ void declare_interface_chat(Catalogue& catalogue) {
   });
   declare_button(catalogue, "interface/chat/btn_list_ok.png", "interface/chat/btn_list_ok_hit.png", 260, 106,
                  {.color = face::green});
+  // The older chat: the menu button on another player's line and the answer button on a private one, 0.04 of the
+  // screen high, and the menu's items, 0.56 of the screen wide and 0.07 high.
+  catalogue.picture("interface/chat/btn_line_menu.png", 72, 72, [](Canvas& canvas) {
+    round_button(canvas, canvas.box().inset(2), {.color = face::blue, .glyph = "scroll-unfurled"});
+  });
+  catalogue.picture("interface/chat/btn_answer.png", 72, 72, [](Canvas& canvas) {
+    round_button(canvas, canvas.box().inset(2), {.color = face::crimson, .glyph = "quill-ink"});
+  });
+  catalogue.picture("interface/chat/btn_menu_private.png", 605, 134,
+                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = face::crimson}); });
+  catalogue.picture("interface/chat/btn_menu_close.png", 605, 134,
+                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = face::blue}); });
   // Behind the VIP level of a sender whose VIP is active, one badge for each three levels.
   const Material tiers[] = {material::bronze, material::silver, material::gold, material::ruby};
   for (int tier = 1; tier <= 4; ++tier) {
