@@ -29,6 +29,29 @@ std::string unescaped(std::string_view value) {
   return text;
 }
 
+/// The game writes every figure with the digits 0 to 9, in Persian too, so the texts do the same: Persian and Arabic
+/// digits, and their percent, thousands and decimal signs, become the common ones.
+std::string with_common_digits(std::string text) {
+  std::string common;
+  common.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    if (lead == 0xdb && next >= 0xb0 && next <= 0xb9) {  // U+06F0 to U+06F9
+      common += static_cast<char>('0' + next - 0xb0);
+    } else if (lead == 0xd9 && next >= 0xa0 && next <= 0xa9) {  // U+0660 to U+0669
+      common += static_cast<char>('0' + next - 0xa0);
+    } else if (lead == 0xd9 && next >= 0xaa && next <= 0xac) {  // U+066A percent, U+066B decimal, U+066C thousands
+      common += "%.,"[next - 0xaa];
+    } else {
+      common += text[at];
+      continue;
+    }
+    ++at;
+  }
+  return common;
+}
+
 }  // namespace
 
 Texts::Texts(const std::filesystem::path& folder, MissingAssets& missing) : missing_(missing) {
@@ -60,7 +83,7 @@ void Texts::read_group(const std::string& group, const std::string& content) {
     const std::string_view code = words.substr(0, words.find(' '));
     const auto language = from_word<Language>(code);
     if (entry && language) {
-      (*entry)[column(*language)] = unescaped(trimmed(words.substr(code.size())));
+      (*entry)[column(*language)] = with_common_digits(unescaped(trimmed(words.substr(code.size()))));
     } else {
       fault("neither a key nor a language");
     }

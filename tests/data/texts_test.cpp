@@ -33,6 +33,18 @@ TEST(Texts, FallBackToRussianKeyByKeyAndReportWhatIsUnknown) {
   EXPECT_THAT(missing.list(), ElementsAre(testing::HasSubstr("box.line.3")));
 }
 
+TEST(Texts, WriteFiguresWithTheCommonDigitsInEveryLanguage) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(files::replace(folder.path() / "box.txt",
+                             "gold\n  far \u06f5\u06f0\u066c\u06f0\u06f0\u06f0 \u0637\u0644\u0627\n"
+                             "dodge\n  far \u0663\u0660\u066a\n"));
+  MissingAssets missing;
+  Texts texts(folder.path(), missing);
+  texts.set_language(Language::far);
+  EXPECT_EQ(texts("box", "gold"), "50,000 \u0637\u0644\u0627");
+  EXPECT_EQ(texts("box", "dodge"), "30%");
+}
+
 TEST(Language, FollowsAnyPartOfTheLocale) {
   using enum Language;
   const std::pair<const char*, Language> cases[] = {{"fr_BE", ru},  {"uk_UA", ua},  {"uk_RU", ru},

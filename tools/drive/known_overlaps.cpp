@@ -3,7 +3,13 @@
 namespace brisolt::drive {
 namespace {
 
-constexpr auto under_hud = "a label of the town or the map that the opening view puts under a fixed control";
+constexpr auto under_hud =
+    "the town and the map scroll under the panels and buttons that stand fixed on the screen, and open on a fixed "
+    "place (the town on its middle or on the tapped building, the map on the castle): a label that lies there under "
+    "a control stays so until the player pans, and other label offsets only move it to another size or language";
+constexpr auto zoom_bar =
+    "the desktop build's zoom bar stands centred at a fifth of the screen's height, at a fixed size, over whatever "
+    "names the map brings there";
 
 }  // namespace
 
@@ -17,17 +23,18 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"", "title>bonus", under_hud},
       {"", "title>markers", under_hud},
       {"", "town_map>new message tip", under_hud},
-      {"", "title>interface/canvas_zoom.png", "the zoom bar lies over names at the top of the map"},
-      {"town-", "town_map>gear_", "a building's boost gear lies on its own label in the longer languages"},
-      {"", "town_map>parade", "the parade ground's button lies on the tavern's label"},
-      {"", "title>zoom_slider", "the zoom bar lies over names at the top of the map"},
-      {"", "title>frame_pos", "the plate of the tapped cell lies over the name of what stands below it"},
-      {"", "title>home_arrow", "the distance pointer keeps the frame that gives its place, over names"},
-      {"map-overview", "interface/here.png", "the overview's cross-hair lies on a region's name"},
-      {"rings-npc_army", "title>ring_menu",
-       "walking rebels are drawn anew each step, so the ring cannot lower their title"},
-      {"town-training", "units/", "the recruits' gain rises from the building through its open buttons"},
-      {"town-training", "name_plate", "the recruits' gain rises from the building through its open buttons"},
+      {"", "title>interface/canvas_zoom.png", zoom_bar},
+      {"", "title>zoom_slider", zoom_bar},
+      {"", "town_map>parade",
+       "the parade ground's button stands at the right edge level with the map's bonus button, and the town centred "
+       "on a tapped building puts the building by that edge under it (the tavern on a phone, the military centre on "
+       "a tall one)"},
+      {"", "title>frame_pos",
+       "the coordinates of the view's middle stand centred just above the map button, over whatever names the map "
+       "brings there"},
+      {"", "title>home_arrow",
+       "the distance pointer stands where the castle's direction crosses a frame a little inside the screen's edges, "
+       "over whatever names lie there"},
   };
   return all;
 }

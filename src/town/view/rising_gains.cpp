@@ -37,7 +37,7 @@ void RisingGains::show_units(Point from, UnitId unit, Amount count) {
 }
 
 void RisingGains::raise(Point from, const std::string& icon, double icon_scale, Amount amount) {
-  const auto group = GR_COLLECT->add_group({.x = from.x, .y = from.y});
+  const auto group = GR_COLLECT->add_group({.x = from.x, .y = from.y, .name = "gain"});
   // Green figures would be lost on the grass without it.
   const auto plate = group->add_image("town/interface/name_plate.png");
   const auto picture = group->add_image(icon, {.scale = FULL_H * icon_scale});

@@ -85,6 +85,7 @@ void svcTown::draw_map() {
   GR_UPPER = GR_MAIN->add_group();
   signs_layer_ = GR_MAIN->add_group();
   gains_ = std::make_unique<RisingGains>(game, GR_MAIN->add_group());
+  chosen_layer_ = GR_MAIN->add_group();
 
   panning_ = std::make_unique<TownPanning>(game, TownPanning::Options{.map = GR_MAIN,
                                                                       .size = size_main,

@@ -99,6 +99,8 @@ class svcTown final : public Screen {
   Handle<Group> slots_layer_;
   Handle<Group> buildings_layer_;
   Handle<Group> signs_layer_;  ///< Names, timers and buttons, which nothing of the town covers.
+  /// The selected building's names and buttons, above the gains that rise from the buildings.
+  Handle<Group> chosen_layer_;
   std::unique_ptr<TownPanning> panning_;
   std::unique_ptr<RisingGains> gains_;
   Timer TIMER_START_TUT;

@@ -112,7 +112,7 @@ void svcTown::draw_build(int slot) {
                      TownBuilding::Site{site->img, buildings_layer_, signs_layer_, scale_main});
 }
 
-// A building covers those further up the map, and the selected one covers all.
+// A building covers those further up the map, and the selected one covers all; its buttons lie above everything.
 void svcTown::check_layer() {
   std::vector<int> slots;
   for (const auto& [slot, building] : BUILDS) slots.push_back(slot);
@@ -122,6 +122,7 @@ void svcTown::check_layer() {
   for (const int slot : slots) {
     TownBuilding& building = BUILDS.at(slot);
     building.set_enlarged(slot == active_slot);
+    (slot == active_slot ? chosen_layer_ : signs_layer_)->insert(building.gr_btn);
     building.gr->to_front();
     building.gr_btn->to_front();
   }

@@ -40,6 +40,25 @@ TownBuilding::TownBuilding(Game& owner, const Building& record, const StateView&
   draw_order_hints(view);
   show_cycle(record);
   timer = game.timerTOWN.create_timer(record, gr_btn, slot_size, view.p_timer);
+  clear_gear();
+}
+
+// A longer name reaches out under the timer's gear: it moves down below it.
+void TownBuilding::clear_gear() {
+  if (!timer || !timer->gear || !name_plate_) return;
+  // The gear turns, so its box is taken as it stands upright.
+  const Handle<Image>& gear = timer->gear;
+  const auto holder = gear->parent();
+  const Point centre = holder->to_screen(gear->position());
+  const double bottom = holder->to_screen(gear->position() + Point{0, gear->shown_height() / 2}).y;
+  const Bounds upright{2 * centre.x - holder->to_screen(gear->position() + Point{gear->shown_width() / 2, 0}).x,
+                       2 * centre.y - bottom, holder->to_screen(gear->position() + Point{gear->shown_width() / 2, 0}).x,
+                       bottom};
+  const Bounds plate = name_plate_->screen_bounds();
+  if (!upright.overlaps(plate) || plate.top >= bottom) return;
+  const Point from = gr_btn->to_local({plate.left, plate.top}), to = gr_btn->to_local({plate.left, bottom});
+  name_plate_->move_by(0, to.y - from.y);
+  name_->move_by(0, to.y - from.y);
 }
 
 TownBuilding::~TownBuilding() {

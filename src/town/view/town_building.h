@@ -52,6 +52,7 @@ class TownBuilding final : public Component {
   void draw_animations(const StateView& view);
   void draw_level(const StateView& view, int level, double slot_width);
   void draw_name(const StateView& view, const std::string& kind, double slot_width);
+  void clear_gear();
   void draw_order_hints(const StateView& view);
 
   const int slot_;

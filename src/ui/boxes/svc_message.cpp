@@ -129,6 +129,7 @@ Handle<Text> svcMessage::draw_body(const std::string& text, Align align, Color c
 
 void svcMessage::draw_buttons(const Choices& choices) {
   const auto places = button_places(choices.size());
+  const Mirror mirror(game);
   const Size size{w_ * 0.28, w_ * 0.09};
   for (std::size_t i = 0; i < std::min(choices.size(), places.size()); ++i) {
     const Choice& choice = choices[i];
@@ -136,7 +137,8 @@ void svcMessage::draw_buttons(const Choices& choices) {
                                                           : choices.size() > 1 ? ButtonMeaning::confirm
                                                                                : ButtonMeaning::neutral);
     const std::string face = box_button_face(meaning);
-    const Point at{w_ * places[i], h_ * button_line};
+    // The first choice stands where reading begins.
+    const Point at{mirror.offset(w_ * places[i]), h_ * button_line};
     const auto picture =
         box_->add_image(face, {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .name = choice.key});
     const auto label = box_->add_text(choice.title, {.size = size.width * 0.135, .color = black},

@@ -5,6 +5,7 @@
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 
 namespace brisolt {
 namespace {
@@ -43,7 +44,7 @@ void svcMessage::new_show(const Illustrated& params) {
   }
   const auto places = button_places(params.btn.size(), params.little_big);
   for (std::size_t i = 0; i < std::min(params.btn.size(), places.size()); ++i) {
-    draw_reminder_button(params.btn[i], _H * places[i], params.little_big, i == 0);
+    draw_reminder_button(params.btn[i], Mirror(game).offset(_H * places[i]), params.little_big, i == 0);
   }
   keep_on_screen(game, box_);
 }

@@ -5,6 +5,7 @@
 #include "ui/kit/button_meaning.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_input_text.h"
@@ -40,18 +41,20 @@ void svcNotice::show(const Params& params) {
   (params.close_at_first_touch ? on_touch_down : on_touch_up)(bg, dismiss);
 
   const bool has_icon = params.type != Type::none;
+  const Mirror mirror(game);
   if (has_icon) {
-    box->add_image(params.icon.empty() ? icon_of(params.type) : params.icon, {.x = bg->shown_width() * -0.33,
-                                                                              .y = bg->shown_height() * 0.045,
-                                                                              .width = 74,
-                                                                              .height = 72,
-                                                                              .scale = _H * 0.0012});
+    box->add_image(params.icon.empty() ? icon_of(params.type) : params.icon,
+                   {.x = mirror.offset(bg->shown_width() * -0.33),
+                    .y = bg->shown_height() * 0.045,
+                    .width = 74,
+                    .height = 72,
+                    .scale = _H * 0.0012});
   }
 
   const auto text = box->add_text(
       params.msg,
       {.font = font_dig, .size = _H * 0.022, .color = black, .width = bg->shown_width() * 0.65, .align = Align::center},
-      {.x = (has_icon ? _H * 0.06 : 0) - _H * 0.01, .y = _H * 0.007});
+      {.x = mirror.offset((has_icon ? _H * 0.06 : 0) - _H * 0.01), .y = _H * 0.007});
   text->shrink_to_fit({.height = bg->shown_height() * 0.7});
   keep_on_screen(game, box);
 
@@ -103,6 +106,8 @@ Handle<Group> svcNotice::add_box(bool block, const Handle<Group>& parent, std::o
 
 void svcNotice::add_choices(const Handle<Group>& box, const std::vector<Choice>& choices, Size size) {
   const auto places = button_places(choices.size());
+  // The first choice stands where reading begins.
+  const Mirror mirror(game);
   for (std::size_t i = 0; i < std::min(choices.size(), places.size()); ++i) {
     const ButtonMeaning meaning = choices.size() == 1 ? ButtonMeaning::neutral
                                   : i == 1            ? ButtonMeaning::confirm
@@ -114,7 +119,7 @@ void svcNotice::add_choices(const Handle<Group>& box, const std::vector<Choice>&
                       .label_style = {.font = font_title, .size = _H * 0.022, .color = black},
                       .pressed_label_color = choices[i].over,
                       .on_press = [this, func = choices[i].func] { close_after(func); }},
-                     {.x = size.width * places[i], .y = size.height * 0.29});
+                     {.x = mirror.offset(size.width * places[i]), .y = size.height * 0.29});
   }
 }
 

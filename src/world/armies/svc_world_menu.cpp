@@ -57,7 +57,13 @@ void collect_titles(const Group& group, std::vector<Handle<>>& titles) {
 
 void svcWorldMenu::show(const MenuParams& params) {
   open_for(params);
+  shown_for_ = params;
   lower_titles(params);
+}
+
+void svcWorldMenu::refit_titles() {
+  restore_titles();
+  if (showed() && shown_for_) lower_titles(*shown_for_);
 }
 
 void svcWorldMenu::lower_titles(const MenuParams& params) {
@@ -122,6 +128,7 @@ void svcWorldMenu::open(const Ring& ring) {
 
 void svcWorldMenu::hide() {
   restore_titles();
+  shown_for_.reset();
   GR->remove();
   GUI.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@ class svcWorldMenu final : public Component {
   /// Closes the open ring first.
   void show(const MenuParams& params);
   void hide();
+  /// Moves the titles below the ring again, once the ring has moved with what it is around.
+  void refit_titles();
   bool showed() const { return static_cast<bool>(GR); }
   /// Whether the last ring is gone without having been closed: it rode on a drawing that has ended.
   bool went_with_carrier() const { return !showed() && !GUI.empty(); }
@@ -56,6 +59,7 @@ class svcWorldMenu final : public Component {
   bool has_opened_ = false;
   Handle<Group> face_;                               ///< The ring and its buttons, in the screen's units.
   std::vector<std::pair<Handle<>, Point>> lowered_;  ///< Titles and where they stood.
+  std::optional<MenuParams> shown_for_;
 };
 
 }  // namespace brisolt

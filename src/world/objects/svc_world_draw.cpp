@@ -122,6 +122,7 @@ void svcWorldDraw::show_riding_menu(const ObjectDrawing& carrier) {
   game.menuWORLD.GR->set_position({});
   group->insert(game.menuWORLD.GR);
   group->to_front();
+  game.menuWORLD.refit_titles();
 }
 
 svcWorld& svcWorldDraw::world() const { return game.SCENES.get<svcWorld>(); }

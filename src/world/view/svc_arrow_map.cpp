@@ -44,9 +44,9 @@ void svcArrowMap::refresh() {
   step_aside();
 }
 
-// The buttons and the armies at the right edge would hide the arrow and take its touches, and the panels along the
-// top and the special-task line along the bottom would lie over its distance: it steps left of the first, below the
-// second and above the third.
+// The buttons and the armies at the right edge would hide the arrow and take its touches, the panels along the top
+// and the special-task line along the bottom would lie over its distance, and it would lie over the coordinates and
+// the bookmarks' button: it steps left of the first, below the second and above the rest.
 void svcArrowMap::step_aside() {
   const auto& panel = game.SCENES.get<svcDownPanel>();
   const Handle<> beside[]{panel.scout, panel.gmap, game.SCENES.get<svcWorld>().GUI.bonus, game.armyWORLD.GR};
@@ -59,7 +59,9 @@ void svcArrowMap::step_aside() {
     const auto seen = seen_bounds(obstacle);
     if (seen && seen->overlaps(GR->screen_bounds())) GR->move_by(0, seen->bottom - GR->screen_bounds().top);
   }
-  for (const Handle<>& obstacle : {Handle<>(panel.task_line()), Handle<>(panel.EC.bg)}) {
+  const MapControls& controls = game.SCENES.get<svcWorld>().GUI;
+  for (const Handle<>& obstacle :
+       {Handle<>(panel.task_line()), Handle<>(panel.EC.bg), Handle<>(controls.frame_pos), Handle<>(controls.markers)}) {
     const auto seen = seen_bounds(obstacle);
     if (seen && seen->overlaps(GR->screen_bounds())) GR->move_by(0, seen->top - GR->screen_bounds().bottom);
   }

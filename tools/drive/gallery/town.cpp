@@ -50,7 +50,8 @@ void add_views(Gallery& gallery) {
     workshop.speed = 1;
     look_at(game, guild, true);
   });
-  gallery.scene("training", changing, [](Client&, Game& game) {
+  // What the stables yield rises under the selected barracks' buttons, which lie above everything in the town.
+  gallery.scene("training", {.changes_state = true, .overlaps = {"gain>town/buttons/"}}, [](Client&, Game& game) {
     pretend(game, stables, BuildingState::END_PRODUCES, 0);
     pretend(game, barracks, BuildingState::IN_PRODUCES, 0, 200);
     Building& school = *game.CONFIG.buildings.at_slot(barracks);

@@ -66,14 +66,18 @@ void declare_round(Catalogue& catalogue, const std::string& name, int side, cons
   catalogue.picture(name, side, side, [style](Canvas& canvas) { round_button(canvas, canvas.box(), style); });
 }
 
-/// Four pointers around an open middle, so that what the view looks at stays in sight.
+/// The corners of a sight and two pointers at the place, with the band across the middle left open: the name of a
+/// fort that the view looks at runs through it, and stays readable.
 void here_marker(Canvas& canvas) {
   const Box box = canvas.box();
-  canvas.spot(box, {0xfff4c0, 0.55});
-  ring(canvas, box.scaled(0.62), material::gold, 0.11);
+  canvas.spot(box, {0xfff4c0, 0.45});
+  const Path corner = svg("M10 10H60V26H26V44H10Z");
   for (int quarter = 0; quarter < 4; ++quarter) {
-    const Path pointer = svg("M64 8H96L80 54Z").rotated(quarter * pi / 2, box.center());
-    emboss(canvas, pointer, material::ruby, {.outline = 2.5, .shadow = 2});
+    emboss(canvas, corner.rotated(quarter * pi / 2, box.center()), material::gold, {.outline = 2.5, .shadow = 2});
+  }
+  const Path pointer = svg("M64 4H96L80 42Z");
+  for (const double turn : {0.0, pi}) {
+    emboss(canvas, pointer.rotated(turn, box.center()), material::ruby, {.outline = 2.5, .shadow = 2});
   }
 }
 
@@ -115,7 +119,7 @@ void declare_interface_map_controls(Catalogue& catalogue) {
   });
   // Shown 0.82 and 1.03 times as large.
   declare_round(catalogue, "interface/marker/mngr_markers.png", 116,
-                {.color = face::blue, .glyph = "bookmarklet", .glyph_material = material::gold});
+                {.color = face::blue, .glyph = "star-flag", .glyph_material = material::gold});
   declare_round(catalogue, "interface/bonuses_btn.png", 120,
                 {.color = face::forest, .glyph = "upgrade", .glyph_material = material::gold});
 

@@ -20,7 +20,7 @@ void declare_buttons(Catalogue& catalogue) {
   const RingButton buttons[] = {
       {"goto", face::forest, "boot-prints"},
       {"teleport", face::purple, "magic-portal"},
-      {"new_marker", face::blue, "bookmarklet"},
+      {"new_marker", face::blue, "star-flag"},
       {"attack", face::crimson, "crossed-swords"},
       {"info", face::blue, "info"},
       {"smile", face::teal, "drama-masks"},

@@ -25,16 +25,12 @@ void declare_creation_list(Catalogue& catalogue) {
   catalogue.picture("town/buttons/btn_build.png", 160, 160, [](Canvas& canvas) {
     round_button(canvas, canvas.box(), {.color = face::forest, .glyph = "claw-hammer"});
   });
-  catalogue.picture("town/buttons/btn_info.png", 160, 160, [](Canvas& canvas) {
-    sign_button(canvas, face::blue, svg("M-17 30H11V86H19V98H-19V86H-11V42H-17Z").add(circle({0, 8}, 13)));
-  });
-  // Persian has no letter i, and asks with a mirrored question mark.
-  catalogue.picture("town/buttons/arab_btn_info.png", 160, 160, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::blue});
-    canvas.placed({.at = canvas.box().center(), .mirror = true}, [&] {
-      emboss_text(canvas, "?", Box::around({0, -2}, 80, 80), material::ivory);
+  // The information sign of the map's rings, in Persian too, so that it is one sign throughout the game.
+  for (const char* name : {"town/buttons/btn_info.png", "town/buttons/arab_btn_info.png"}) {
+    catalogue.picture(name, 160, 160, [](Canvas& canvas) {
+      round_button(canvas, canvas.box(), {.color = face::blue, .glyph = "info"});
     });
-  });
+  }
 }
 
 void declare_information(Catalogue& catalogue) {
