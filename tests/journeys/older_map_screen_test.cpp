@@ -127,6 +127,40 @@ TEST_F(OlderMap, TheCompassOpensTheOverviewAndHidingTakesTheBarsAway) {
   EXPECT_FALSE(player.shows("X: 200 Y: 700"));
 }
 
+TEST_F(OlderMap, SnowStartsAtTheEndOfItsPeriodOnlyWhileTheChatLiesOverTheScreen) {
+  bool chat_over = false;
+  int snowfalls = 0;
+  game().MAIN.bind({.snow_falls = [&] { return snowfalls > 0; },
+                    .start_snow = [&] { ++snowfalls; },
+                    .snow_period =
+                        [] {
+                          return std::pair{3, 3};
+                        },
+                    .chat_over_screen = [&] { return chat_over; }});
+  game().MAIN.globalRefresh();
+  player.wait(7000);
+  EXPECT_EQ(snowfalls, 0);
+  chat_over = true;
+  player.wait(3500);
+  EXPECT_EQ(snowfalls, 1);
+  player.wait(7000);  // It is falling.
+  EXPECT_EQ(snowfalls, 1);
+}
+
+TEST_F(OlderMap, ATimedRecentringHoldsTheMapUntilItEnds) {
+  int ended = 0;
+  game().CONFIG.pos = CellPos{.x = 210, .y = 720};
+  game().MAIN.refresh_pole(svcMain::Centre{.time = 1000, .event = [&] { ++ended; }});
+  player.tap(middle);  // The map ignores it.
+  EXPECT_EQ(ended, 0);
+  player.wait(1000);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(rings.empty());
+  player.tap(middle);
+  EXPECT_EQ(pos(), (CellPos{210, 720}));
+  EXPECT_THAT(rings, testing::ElementsAre(CellPos{210, 720}));
+}
+
 TEST_F(OlderMap, AtTheWorldsCornerTheFieldStaysInTheGrid) {
   game().CONFIG.pos = CellPos{.x = 1, .y = 1};
   game().MAIN.globalRefresh();
