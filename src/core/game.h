@@ -122,6 +122,8 @@ class Game {
   class libWorldArmy& libARMY;
   class svcWorldArmy& armyWORLD;
   class svcMapPos& mappos;  ///< Of the older map screen, which the game does not open.
+  class svcMain& MAIN;      ///< The older map screen.
+  class svcCompass& compass;
 
   // Battle reports.
   class libBattleReports& REPORTS;

@@ -82,4 +82,14 @@ void on_touch_down(const Handle<>& node, Action action) { on_phase(node, TouchPh
 
 void on_touch_up(const Handle<>& node, Action action) { on_phase(node, TouchPhase::ended, std::move(action)); }
 
+void on_touch_up_clicking(Game& game, const Handle<>& node, Action action, std::function<bool()> enabled) {
+  node->swallow_touches();
+  node->on_touch([&game, action = std::move(action), enabled = std::move(enabled)](const Touch& touch) {
+    if (enabled && !enabled()) return true;
+    if (touch.phase == TouchPhase::began) game.sound.click();
+    if (touch.phase == TouchPhase::ended) call(action);
+    return true;
+  });
+}
+
 }  // namespace brisolt

@@ -28,5 +28,8 @@ void on_press(Game& game, const Handle<>& node, Action action);
 void on_touch_down(const Handle<>& node, Action action);
 /// Acts when a finger lifts over the node, without a sound. Every touch on the node is consumed.
 void on_touch_up(const Handle<>& node, Action action);
+/// Clicks as a finger comes down and acts when it lifts over the node, while `enabled` gives true or is not given.
+/// Every touch on the node is consumed.
+void on_touch_up_clicking(Game& game, const Handle<>& node, Action action, std::function<bool()> enabled = {});
 
 }  // namespace brisolt

@@ -66,8 +66,7 @@ void svcMapPos::show(const Params& params) {
 
   const auto there = GR->add_image(std::string(folder) + "there.png",
                                    {.y = height * 0.33, .fit_height = height * 0.22, .name = "mappos_go"});
-  on_touch_down(there, [this] { game.sound.play({.file = "ui/click.mp3"}); });
-  on_touch_up(there, [this] { go(); });
+  on_touch_up_clicking(game, there, [this] { go(); });
   GR->to_front();
 }
 

@@ -22,6 +22,13 @@ std::string picture(std::string_view name, std::string_view suffix) {
 
 }  // namespace
 
+std::string older_seasonal_tile_picture(const Tile& tile, int column, int row) {
+  const std::string_view name = tile.name;
+  const bool snowy = (std::ranges::count(kMostlySnowy, name) > 0 && column * row % 20 > 6) ||
+                     (name.starts_with("_GL") && row <= WorldGrid::height / 2);
+  return picture(name, snowy ? "ny" : "");
+}
+
 std::string tile_picture(const Tile& tile) { return picture(tile.name, ""); }
 
 std::string winter_tile_picture(const Tile& tile, int column, int row, double draw) {

@@ -19,4 +19,8 @@ std::string tile_picture(const Tile& tile);
 /// The same in winter. `draw` is uniform in [0, 1), and decides which stretches of plain grass get snow.
 std::string winter_tile_picture(const Tile& tile, int column, int row, double draw);
 
+/// The older map screen's form of it under the new-year or spring decoration, which draws no lots: the snowy grass of
+/// winter, and the low hills in the world's upper half.
+std::string older_seasonal_tile_picture(const Tile& tile, int column, int row);
+
 }  // namespace brisolt
