@@ -92,6 +92,8 @@ class TownTutorial final : public Component {
   Scope locks_;
   Scope box_lock_;
   bool locked_ = false;
+  /// The skip question is up, and a step that locks the town again must leave its buttons free.
+  bool box_freed_ = false;
 };
 
 }  // namespace brisolt
