@@ -116,10 +116,11 @@ void TownTutorial::check_work_town(bool unlocked) {
         &game.navigation.order_back}) {
     lock->hold(locks_);
   }
-  scenes.get<svcMessage>().order_click.hold(box_lock_);
+  if (!box_freed_) scenes.get<svcMessage>().order_click.hold(box_lock_);
 }
 
 void TownTutorial::free_the_box(bool free) {
+  box_freed_ = free;
   if (free) return box_lock_.restart();
   if (locked_) game.SCENES.get<svcMessage>().order_click.hold(box_lock_);
 }
@@ -127,6 +128,7 @@ void TownTutorial::free_the_box(bool free) {
 void TownTutorial::clear() {
   locked_ = false;
   opening_tasks_ = opening_recruits_ = opening_parade_ = false;
+  box_freed_ = false;
   waits_.restart();
   locks_.restart();
   box_lock_.restart();

@@ -109,6 +109,8 @@ class TownTutorial final : public Component {
   bool opening_recruits_ = false;
   bool opening_tasks_ = false;
   bool opening_parade_ = false;  ///< While the recruiting window's two requests are on their way.
+  /// The skip question is up, and a step that locks the town again must leave its buttons free.
+  bool box_freed_ = false;
 };
 
 }  // namespace brisolt

@@ -7,6 +7,7 @@
 #include "account/title/svc_reg.h"
 #include "account/title/svc_select_server.h"
 #include "account/title/svc_start.h"
+#include "chat/svc_new_chat.h"
 #include "core/app/lib_exit_game.h"
 #include "core/game.h"
 #include "core/state/config.h"
@@ -79,20 +80,46 @@ TEST(Secrets, StandNeitherInTheLogNorInTheFiles) {
   drive::Driver driver;
   Client& player = driver.add_client({.adjust = [](Settings& settings) { settings.IS_PRINT_REQUEST = true; }});
   player.sign_in();
-  std::string written = testing::internal::GetCapturedStderr();
-  ASSERT_THAT(written, testing::HasSubstr("event.response:"));
+  // The chat's polls and lines go through the log too.
+  player.game().chat.visible(true);
+  player.tap_node("msg_chat");
+  player.type("hello");
+  player.press(Key::enter);
+  driver.wait(3000);
 
   const Game& game = player.game();
   const Settings& settings = game.settings;
-  for (const auto& file : std::filesystem::directory_iterator(settings.data_dir)) {
+  const std::vector<std::string> keys{settings.device_token,   settings.DEFAULT_PASSWORD,
+                                      settings.credential_key, settings.credential_vector,
+                                      settings.derivation_key, settings.derivation_vector};
+  // The server's store of accounts holds these two, as it must: it hands the token back at every sign-in and knows
+  // the account by its address. Everywhere else they are secrets.
+  const std::vector<std::string> account{game.CONFIG.did, game.CONFIG.password};
+  // The server saves its world as it stops: every file of the client and of the server is then on the disk.
+  driver.link().stop();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_NE(log.find("event.response:"), std::string::npos);
+  ASSERT_NE(log.find("chat/send_main"), std::string::npos);
+
+  std::map<std::string, std::string> written{{"the log", log}};
+  const std::filesystem::path everything = std::filesystem::path(settings.data_dir).parent_path();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(everything)) {
+    if (!file.is_regular_file()) continue;
     const std::string content = files::read(file.path()).value_or("");
-    written += content + crypto::from_base64(content).value_or("");
+    written[file.path().lexically_relative(everything).string()] = content + crypto::from_base64(content).value_or("");
   }
-  for (const std::string& secret :
-       {game.CONFIG.did, game.CONFIG.password, settings.device_token, settings.DEFAULT_PASSWORD,
-        settings.credential_key, settings.credential_vector, settings.derivation_key, settings.derivation_vector}) {
-    ASSERT_FALSE(secret.empty());
-    EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+  ASSERT_TRUE(written.contains("server/world.json"));
+  ASSERT_GT(written.size(), 3U);  // The client's files too.
+  for (const auto& [where, content] : written) {
+    for (const std::string& secret : keys) {
+      ASSERT_FALSE(secret.empty());
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
+    }
+    if (where == "server/world.json") continue;
+    for (const std::string& secret : account) {
+      ASSERT_FALSE(secret.empty());
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
+    }
   }
 }
 

@@ -148,7 +148,8 @@ TEST_F(Requests, MalformedOnesAreRefusedAndEndNothing) {
        {"/nowhere", "/api/mobile/", "/api/mobile/user/resources/a/b", "/api/mobile/user/resourcesx", "/%"}) {
     EXPECT_EQ(exchange({"GET", path, anna.did}).first, 404) << path;
   }
-  for (Request request : cgi.all() | std::views::transform([](const Request* each) { return *each; })) {
+  for (const Request* each : cgi.all()) {
+    Request request = *each;
     for (const char* junk : {"", "-1", "9e15", "1e999", "%", "\xff\xfe", "../../x", "{\"a\":[", "1"}) {
       for (auto& [name, value] : request.body) value = junk;
       request.url = junk;

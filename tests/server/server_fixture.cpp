@@ -9,7 +9,8 @@
 namespace brisolt::server {
 
 Reply Guest::last(std::string_view action) const {
-  for (const Reply& message : heard | std::views::reverse) {
+  for (auto each = heard.rbegin(); each != heard.rend(); ++each) {
+    const Reply& message = *each;
     if (message.get<std::string>("action") == action) return message;
   }
   return {};

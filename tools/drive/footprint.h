@@ -20,7 +20,8 @@ struct Footprint {
   std::string line() const;
 };
 
-/// What stays behind after so many rounds, not counting the first few, in which the caches fill.
+/// What piles up over so many rounds, not counting the first few, in which the caches fill: what grows in both
+/// halves of them, over them all. What only goes is negative.
 Footprint gain_over(Client& player, int rounds, const std::function<void()>& round);
 
 }  // namespace brisolt::drive

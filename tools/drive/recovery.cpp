@@ -9,6 +9,8 @@
 #include "drive/client.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "drive/sight.h"
+#include "economy/rewards/svc_gift.h"
 #include "economy/svc_chest_break.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -58,6 +60,13 @@ void take_the_days_gift(Client& player) {
   player.wait(1000);
 }
 
+/// A gift's card lies over the town until its button is pressed; the back key leaves it.
+void collect_the_gift(Client& player) {
+  if (!player.game().GIFT.showed()) return;
+  if (spot(player.game().engine.stage, Label::name, "gift_ok")) player.tap_node("gift_ok");
+  player.wait(1000);
+}
+
 void back_to_town(Client& player) {
   for (int presses = 0; presses < most_presses; ++presses) {
     if (player.is_open(Scene::START)) {
@@ -78,6 +87,7 @@ void clear_the_way(Client& player, Scene under) {
   for (int presses = 0; presses < most_presses; ++presses) {
     if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
     take_the_days_gift(player);
+    collect_the_gift(player);
     const auto top = player.game().SCENES.top();
     if (!top || *top == under || player.is_open(Scene::START)) return;
     player.back();
@@ -102,6 +112,8 @@ void recover(Client& player) {
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
   back_to_town(player);
   clear_the_way(player, Scene::TOWN);
+  collect_the_gift(player);
+  require(player, !player.game().GIFT.showed(), "a gift's card stays over the town");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
   player.tap(panel.gui_btn.map);

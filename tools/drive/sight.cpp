@@ -109,7 +109,8 @@ bool resembles(std::string_view label, std::string_view wanted, Label kind) {
 
 std::optional<Seen> best_match(const std::vector<Seen>& all, Label kind, std::string_view wanted) {
   std::optional<Seen> similar;
-  for (const Seen& each : all | std::views::reverse) {
+  for (auto seen = all.rbegin(); seen != all.rend(); ++seen) {
+    const Seen& each = *seen;
     if (each.label == wanted) return each;
     if (!similar && !wanted.empty() && resembles(each.label, wanted, kind)) similar = each;
   }

@@ -11,8 +11,13 @@ constexpr std::string_view any = "?";
 
 std::vector<std::string> split(std::string_view text, char at) {
   std::vector<std::string> parts;
-  for (const auto part : std::views::split(text, at)) parts.emplace_back(part.begin(), part.end());
-  return parts;
+  if (text.empty()) return parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find(at, from);
+    parts.emplace_back(text.substr(from, end - from));
+    if (end == text.npos) return parts;
+    from = end + 1;
+  }
 }
 
 bool alike(std::string_view a, std::string_view b) { return a == b || a == any || b == any; }

@@ -45,7 +45,9 @@ class Walk {
 
     bool hit = false;
     if (group) {
-      for (const auto& child : group->nodes() | std::views::reverse) hit |= visit(*child, point, state);
+      // Front to back. Not through a reversed view: clang 14 cannot reverse a span of libstdc++ 12.
+      const auto children = group->nodes();
+      for (auto child = children.rbegin(); child != children.rend(); ++child) hit |= visit(**child, point, state);
     }
     hit = hit || (!state.faded && (!point || node.covers(*point)));
     if (hit && listens && !swallowed_) {

@@ -52,8 +52,11 @@ Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size 
   const int width = reduced_length(part.width, shown.width), height = reduced_length(part.height, shown.height);
   const Key key{Kind::picture, picture.id, {part.x, part.y, part.width, part.height, width, height}};
   if (const auto found = entries_.find(key); found != entries_.end()) return use(found->second).region;
-  const auto [pixels, decoding, coverage] = pictures_.pixels(picture);
-  if (decoding || frame_upload_bytes_ >= upload_budget) {
+  // Not a structured binding, which clang 14 cannot capture in the lambda below.
+  const auto decoded = pictures_.pixels(picture);
+  const Bitmap* pixels = decoded.bitmap;
+  const auto& coverage = decoded.coverage;
+  if (decoded.decoding || frame_upload_bytes_ >= upload_budget) {
     waiting_ = true;
     return {};
   }

@@ -42,8 +42,9 @@ SlotTouch touch_on(const ThroneRecord& record, int title, bool panel_open) {
 std::vector<Id> open_candidates(const ThroneMembers& members, const ThroneRecord& record) {
   std::vector<Id> open;
   for (const auto& [id, member] : members) {
-    const bool holds =
-        std::ranges::any_of(record.titles, [&](const auto& held) { return held.second.name == member.name; });
+    // Named apart, since clang 14 cannot capture a structured binding.
+    const std::string& name = member.name;
+    const bool holds = std::ranges::any_of(record.titles, [&](const auto& held) { return held.second.name == name; });
     if (!holds) open.push_back(id);
   }
   return open;

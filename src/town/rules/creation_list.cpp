@@ -24,7 +24,8 @@ std::vector<CreationRow> creation_list(const Buildings& buildings, const Referen
                     .flag_level = kind->level <= castle_level(buildings),
                     .flag_count = count_of_type(buildings, type) < kind->quantity});
   }
-  std::ranges::stable_partition(rows, &CreationRow::available);
+  // Not the ranges form, whose result clang 14 cannot take from libstdc++ 12.
+  std::stable_partition(rows.begin(), rows.end(), [](const CreationRow& row) { return row.available(); });
   return rows;
 }
 

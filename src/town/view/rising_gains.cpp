@@ -23,7 +23,8 @@ RisingGains::RisingGains(Game& owner, Handle<Group> layer) : Component(owner), G
 void RisingGains::show_resources(Point from, const Resources& gains) {
   constexpr Millis interval = 700;
   Millis delay = 0;
-  for (const auto& gain : gains | std::views::reverse) {
+  for (auto each = gains.rbegin(); each != gains.rend(); ++each) {
+    const auto& gain = *each;
     if (gain.second == 0) continue;
     scope.after(delay, [this, from, resource = gain.first, amount = gain.second] {
       raise(from, "raw/" + resource + ".png", icon_scale_of(resource), amount);

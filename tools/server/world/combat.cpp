@@ -63,7 +63,8 @@ Casualties suffer(const Side& side, bool has_won, double own_strength, double ot
 
 Amount heal(FieldArmy& army, Amount most) {
   Amount healed = 0;
-  for (auto& [id, count] : army.wounded | std::views::reverse) {
+  for (auto each = army.wounded.rbegin(); each != army.wounded.rend(); ++each) {
+    auto& [id, count] = *each;
     const Amount share = std::min(count, most - healed);
     count -= share;
     army.chunk[id] += share;
