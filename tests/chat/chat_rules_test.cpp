@@ -83,12 +83,13 @@ TEST(ChatRules, MapLinksTakeTheFirstFormThatLiesOnTheMap) {
   }
 }
 
-TEST(ChatRules, AReportLinkIsTheFirstRunOfDigits) {
+TEST(ChatRules, AReportLinkIsTheRunOfDigitsAfterItsMark) {
   EXPECT_TRUE(is_report_link("look BR#12"));
   EXPECT_FALSE(is_report_link("BR 12"));
   EXPECT_EQ(report_link_id("BR#4521"), 4521);
-  EXPECT_EQ(report_link_id("5,7 then BR#99"), 5);
+  EXPECT_EQ(report_link_id("5,7 then BR#99"), 99);
   EXPECT_EQ(report_link_id("BR#"), 0);
+  EXPECT_EQ(report_link_id("BR# 12"), 0);
   EXPECT_EQ(report_link_id("BR#99999999999999999999999999"), 0);
 }
 

@@ -143,11 +143,12 @@ std::optional<MapLink> find_map_link(std::string_view text, std::int64_t width, 
 
 bool is_report_link(std::string_view text) { return text.find("BR#") != std::string_view::npos; }
 
+// The link's own digits: a line that a player typed may hold other figures before it, which name another battle.
 std::int64_t report_link_id(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (is_digit(text[at])) return digits_at(text, at).value_or(0);
-  }
-  return 0;
+  const std::size_t link = text.find("BR#");
+  if (link == std::string_view::npos) return 0;
+  std::size_t at = link + 3;
+  return at < text.size() && is_digit(text[at]) ? digits_at(text, at).value_or(0) : 0;
 }
 
 bool holds_right_to_left(std::string_view text) {

@@ -62,7 +62,7 @@ std::optional<MapLink> find_map_link(std::string_view text, std::int64_t width, 
 
 /// A message that shares a battle report.
 bool is_report_link(std::string_view text);
-/// The first run of digits anywhere in the text, or 0; a run too long to be an id counts as 0.
+/// The digits right after the first "BR#", or 0; a run too long to be an id counts as 0.
 std::int64_t report_link_id(std::string_view text);
 
 /// Whether the text holds one of the Persian letters, which make a line run from the right.
