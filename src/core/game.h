@@ -124,6 +124,7 @@ class Game {
   class svcMapPos& mappos;  ///< Of the older map screen, which the game does not open.
   class svcMain& MAIN;      ///< The older map screen.
   class svcCompass& compass;
+  class svcSky& sky;  ///< Over the older map screen.
 
   // Battle reports.
   class libBattleReports& REPORTS;

@@ -2,6 +2,7 @@
 #include "drive/gallery.h"
 #include "world/older/svc_main.h"
 #include "world/older/svc_map_pos.h"
+#include "world/older/svc_sky.h"
 
 namespace brisolt::drive {
 
@@ -22,6 +23,31 @@ void gallery_older(Gallery& gallery) {
     game.MAIN.bind({});
     game.MAIN.show();
     game.mappos.show({.event = [&game](bool) { game.MAIN.globalRefresh(); }});
+  });
+  // The sky over the older screen: a flight of clouds and an eagle, a bonus flying up, and snow under the ice.
+  const auto with_sky = [](Game& game) {
+    game.CONFIG.pos = CellPos{.x = 237, .y = 1104};
+    svcMain::Companions companions;
+    game.sky.bind_to(companions);
+    game.MAIN.bind(std::move(companions));
+    game.MAIN.show();
+  };
+  gallery.scene("sky_flights", {.changes_state = true}, [with_sky](Client& player, Game& game) {
+    with_sky(game);
+    game.sky.showCloud();
+    game.sky.showBird();
+    // The clouds set out from beyond the screen's edge.
+    player.wait(16'000);
+  });
+  gallery.scene("sky_bonus", {.changes_state = true}, [with_sky](Client& player, Game& game) {
+    with_sky(game);
+    game.sky.getBonus();
+    player.wait(300);
+  });
+  gallery.scene("sky_snow", {.changes_state = true}, [with_sky](Client& player, Game& game) {
+    with_sky(game);
+    game.sky.start_snow();
+    player.wait(28'000);
   });
 }
 
