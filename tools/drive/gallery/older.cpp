@@ -1,8 +1,10 @@
 #include "core/state/config.h"
 #include "drive/gallery.h"
+#include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"
 #include "world/older/svc_map_pos.h"
 #include "world/older/svc_sky.h"
+#include "world/rules/lib_world.h"
 
 namespace brisolt::drive {
 
@@ -48,6 +50,24 @@ void gallery_older(Gallery& gallery) {
     with_sky(game);
     game.sky.start_snow();
     player.wait(28'000);
+  });
+  // The ring of faces on the cell in the middle of the screen, and a face and fireworks played there.
+  const auto on_cell = [](Game& game) {
+    game.CONFIG.pos = CellPos{.x = 237, .y = 1104};
+    game.MAIN.bind({});
+    game.MAIN.show();
+    return libWORLD::get_global_pos_seg(237, 1104);
+  };
+  gallery.scene("emotion_ring", {.changes_state = true}, [on_cell](Client&, Game& game) {
+    const Point at = on_cell(game);
+    game.EMO.create({.obj = {.x = at.x, .y = at.y}, .city = true});
+  });
+  gallery.scene("emotion_played", {.changes_state = true}, [on_cell](Client& player, Game& game) {
+    const Point at = on_cell(game);
+    // Played a few times over, so that both still show when the picture is taken.
+    game.EMO.show({.type = 5, .x = at.x - 300, .y = at.y, .loop = 5});
+    game.EMO.show({.type = svcEmotion::fireworks, .x = at.x + 300, .y = at.y, .loop = 5});
+    player.wait(500);
   });
 }
 

@@ -1,10 +1,13 @@
-// What the older map screen's sky brings: the glaze of ice that creeps over the screen while snow falls.
+// What the older map screen's sky brings, the glaze of ice that creeps over the screen while snow falls, and the close
+// button of its ring of faces.
 
 #include <algorithm>
 #include <cmath>
 
 #include "art/kit/catalogue.h"
 #include "art/kit/effects.h"
+#include "art/kit/interface.h"
+#include "art/kit/material.h"
 #include "art/kit/path.h"
 #include "art/kit/random.h"
 
@@ -59,6 +62,11 @@ void ice_glaze(Canvas& canvas) {
 void declare_interface_older_sky(Catalogue& catalogue) {
   // Stretched over the whole screen.
   catalogue.picture("interface/new_year/ice.png", 540, 960, ice_glaze);
+  // The ring of faces' close button: 0.7 of a face, shown 78 map pixels wide and magnified with the map.
+  catalogue.picture("interface/marker/close_ring.png", 160, 160, [](Canvas& canvas) {
+    round_button(canvas, canvas.box().scaled(0.94), {.color = face::crimson});
+    emboss(canvas, cross_sign(canvas.box().scaled(0.4).moved({0, -2})), material::ivory, {.shadow = 2});
+  });
 }
 
 }  // namespace brisolt::art
