@@ -132,5 +132,11 @@ TEST_F(OlderSky, TheBonusShowsOnThePanelOnlyAndFliesAway) {
   EXPECT_EQ(panels.size(), 2u);
 }
 
+TEST_F(OlderSky, TheWindTurnsOnceInAHundredAndFiftySeconds) {
+  const int before = sky().dirWind();
+  player.wait(151'000);
+  EXPECT_NE(sky().dirWind(), before);
+}
+
 }  // namespace
 }  // namespace brisolt

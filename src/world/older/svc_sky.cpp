@@ -44,14 +44,14 @@ CellPos screen_cell(const Game& game) { return game.CONFIG.pos.value_or(CellPos{
 
 }  // namespace
 
-svcSky::svcSky(Game& owner) : Component(owner) {
-  // The wind turns for the life of the program, at a pace drawn once.
-  scope.every(static_cast<Millis>(draw(settings_.wind)) * 1000, [this] { turn_wind(); });
-}
+svcSky::svcSky(Game& owner) : Component(owner) {}
 
 svcSky::~svcSky() = default;
 
 void svcSky::bind_to(svcMain::Companions& screen) {
+  // The sky comes into use with the first screen that it is bound to; from then on the wind turns for the life of the
+  // program, at a pace drawn once.
+  if (!wind_.running()) wind_ = scope.every(static_cast<Millis>(draw(settings_.wind)) * 1000, [this] { turn_wind(); });
   screen.clear_sky = [this] { clearSky(); };
   screen.snow_falls = [this] { return work_snow_; };
   screen.snow_stops = [this] { return is_stop_snow_; };

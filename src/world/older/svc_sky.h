@@ -94,6 +94,7 @@ class svcSky final : public Component {
   Handle<Group> ice_gr_;
   Handle<Image> ice_;
   Timer timer_snowing_;
+  Timer wind_;
   Timer ice_fade_;
 };
 
