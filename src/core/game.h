@@ -124,6 +124,8 @@ class Game {
   class svcMapPos& mappos;  ///< Of the older map screen, which the game does not open.
   class svcMain& MAIN;      ///< The older map screen.
   class svcCompass& compass;
+  class svcSky& sky;      ///< Over the older map screen.
+  class svcEmotion& EMO;  ///< The older map screen's ring of faces.
 
   // Battle reports.
   class libBattleReports& REPORTS;

@@ -65,6 +65,35 @@ TEST_F(Socket, JunkEndsNothing) {
   EXPECT_EQ(read_as<Id>(anna.last("getArmy").json["army"]["a"]), army);
 }
 
+TEST_F(Socket, AFaceIsShownOnlyOverOnesOwnCastleOrArmy) {
+  Guest& anna = join("anna");
+  const Guest& boris = join("boris");
+  const FieldArmy& army = *world().armies_of(anna.id).front();
+  const FieldArmy& stranger = *world().armies_of(boris.id).front();
+  const Player& castle = world().players.at(anna.id);
+  struct Case {
+    JsonObject data;
+    int success;
+  };
+  const Case cases[] = {
+      {JsonObject().set("city", anna.id).set("emotion", 3), 1},
+      {JsonObject().set("army", army.id).set("emotion", 101), 1},
+      {JsonObject().set("city", boris.id).set("emotion", 3), 0},
+      {JsonObject().set("army", stranger.id).set("emotion", 3), 0},
+      {JsonObject().set("city", anna.id).set("emotion", 7), 0},
+      {JsonObject().set("emotion", 1), 0},
+  };
+  for (const Case& sent : cases) {
+    command(anna, "emotion", sent.data);
+    const auto heard = anna.last("emotion");
+    EXPECT_EQ(heard.get<int>("success"), sent.success) << sent.data.to_json();
+  }
+  command(anna, "emotion", JsonObject().set("city", anna.id).set("emotion", 5));
+  EXPECT_EQ(anna.last("emotion").get<int>("emotion"), 5);
+  EXPECT_EQ(anna.last("emotion").get<double>("x"), castle.castle.x);
+  EXPECT_EQ(anna.last("emotion").get<double>("y"), castle.castle.y);
+}
+
 TEST_F(Socket, TicksComeEverySecondAndLeaveTheClientRoomToSpeak) {
   Guest& anna = join("anna");
   for (int count = 0; count < 20; ++count) server->realm().push(anna.id, "update_rss");

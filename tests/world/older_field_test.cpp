@@ -84,5 +84,14 @@ TEST(OlderField, SeasonalTilesFollowTheirCellsNotLots) {
   EXPECT_EQ(older_seasonal_tile_picture(named("_G1"), 3, 3), "area/_G1.png");
 }
 
+TEST(OlderField, TheWindAlwaysTurns) {
+  struct Case {
+    int current, drawn, turned;
+  };
+  for (const Case& turn : {Case{1, 3, 3}, Case{2, 2, 3}, Case{4, 4, 1}, Case{3, 0, 4}, Case{4, 0, 1}}) {
+    EXPECT_EQ(older_wind_turn(turn.current, turn.drawn), turn.turned) << turn.current << " drew " << turn.drawn;
+  }
+}
+
 }  // namespace
 }  // namespace brisolt

@@ -78,8 +78,10 @@
 #include "world/objects/lib_world_tick.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/older/svc_compass.h"
+#include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"
 #include "world/older/svc_map_pos.h"
+#include "world/older/svc_sky.h"
 #include "world/view/svc_arrow_map.h"
 #include "world/view/svc_world_pos_control.h"
 
@@ -180,6 +182,8 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       mappos(own<svcMapPos>(*this)),
       MAIN(own<svcMain>(*this)),
       compass(own<svcCompass>(*this)),
+      sky(own<svcSky>(*this)),
+      EMO(own<svcEmotion>(*this)),
       REPORTS(own<libBattleReports>(*this)),
       LOG(own<libLogs>(*this)),
       SPECIAL_EVENTS(own<libSpecialEvents>(*this)),

@@ -39,6 +39,7 @@ void SocketHandlers::handle(const Reply& message) {
       {"battle_at_mine", &Self::battle},
       {"castle_teleport", &Self::castle_teleport},
       {"change_alliance", &Self::refresh_alliance},
+      {"emotion", &Self::emotion},
       {"gathering", &Self::gathering},
       {"getArmy", &Self::getArmy},
       {"get_by_name_list", &Self::get_by_name_list},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/component.h"
 #include "core/protocol/reply.h"
 
@@ -20,6 +22,9 @@ class SocketHandlers final : public Component {
   /// Reads the player's alliance again.
   void refresh_alliance();
 
+  /// What plays the faces and fireworks that the server reports on the map. Only the older map screen's opener sets it.
+  std::function<void(const Reply&)> on_emotion;
+
  private:
   // The map and the armies.
   void tick(const Reply& message);
@@ -30,6 +35,7 @@ class SocketHandlers final : public Component {
   void mine_time(const Reply& message);
   void ARMY_IN_CITY(const Reply& message);
   void castle_teleport(const Reply& message);
+  void emotion(const Reply& message);
   void army_limit(const Reply& message);
   void gathering(const Reply& message);
 

@@ -76,6 +76,10 @@ void SocketHandlers::ARMY_IN_CITY(const Reply& message) {
   game.libARMY.update_load({{*army, 0}});
 }
 
+void SocketHandlers::emotion(const Reply& message) {
+  if (message.value<int>("success") == 1 && on_emotion) on_emotion(message);
+}
+
 void SocketHandlers::castle_teleport(const Reply& message) {
   const auto success = message.get<int>("success");
   if (!success) return;

@@ -72,4 +72,10 @@ bool older_tile_kept(const Bounds& on_screen, Size screen) {
 
 bool older_drags(double y, bool is_chat, Size screen) { return y < (is_chat ? 0.3 : 0.85) * screen.height; }
 
+int older_wind_turn(int current, int drawn) {
+  const int from = drawn == 0 ? current : drawn;
+  if (drawn != 0 && drawn != current) return drawn;
+  return from % 4 + 1;
+}
+
 }  // namespace brisolt

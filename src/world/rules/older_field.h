@@ -37,4 +37,8 @@ bool older_tile_kept(const Bounds& on_screen, Size screen);
 /// while the chat is open.
 bool older_drags(double y, bool is_chat, Size screen);
 
+/// The sky's wind after a change: `drawn` (1 to 4) where it differs from `current`, else the direction that follows
+/// `drawn`, so that the wind always turns. Without a draw (`drawn` 0) the directions follow each other in turn.
+int older_wind_turn(int current, int drawn);
+
 }  // namespace brisolt

@@ -1,11 +1,13 @@
 #include "server/handlers/commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "server/wire/map_record.h"
+#include "server/world/armies.h"
 #include "server/world/orders.h"
 
 namespace brisolt::server {
@@ -102,12 +104,29 @@ void read_room(Realm& realm, const Player& player, const Json& data) {
   realm.push(player.id, action, success().set_all(Json::parse(R"({"messages":)" + list + "]}")));
 }
 
+constexpr int most_faces = 6;
+constexpr int fireworks = 101;
+
+/// A face or fireworks over the player's own castle or one of the player's own armies, shown back where it stands.
+void emotion(Realm& realm, const Player& player, const Json& data) {
+  const int face = read_as<int>(data["emotion"]).value_or(0);
+  const Id city = id_in(data["city"]);
+  const FieldArmy* army = city == 0 ? realm.world.own_army(player.id, id_in(data["army"])) : nullptr;
+  const bool known = (face >= 1 && face <= most_faces) || face == fireworks;
+  if (!known || (city != 0 && city != player.id) || (city == 0 && !army)) {
+    return realm.push(player.id, "emotion", refusal());
+  }
+  const Point at = army ? motion_of(realm, *army).position : player.castle;
+  realm.push(player.id, "emotion",
+             success().set("emotion", face).set("x", std::round(at.x)).set("y", std::round(at.y)));
+}
+
 }  // namespace
 
 void obey_command(Realm& realm, const Player& player, std::string_view action, const Json& data) {
   static const std::map<std::string_view, PlayerCommand> player_commands = {
       {"get_by_name_list", list_online},   {"send_to_main", say<false>},           {"send_to_alliance", say<true>},
-      {"get_main_chat", read_room<false>}, {"get_alliance_chat", read_room<true>},
+      {"get_main_chat", read_room<false>}, {"get_alliance_chat", read_room<true>}, {"emotion", emotion},
   };
   if (const auto found = player_commands.find(action); found != player_commands.end()) {
     return found->second(realm, player, data);
