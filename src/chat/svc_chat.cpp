@@ -469,8 +469,10 @@ void svcChatPM::show(const Params& p) {
         ->set_hit_testable(false);
     on_press(game, face, std::move(action));
   };
-  button("socket_pm_cancel", -width * 0.25, game.TEXTS("chat.pm_cancel"), [this] { hide(); });
-  button("socket_pm_ok", width * 0.25, game.TEXTS("chat.list_ok"), [this] { send(to_.id, field->text()); });
+  const Mirror mirror(game);
+  button("socket_pm_cancel", mirror.offset(-width * 0.25), game.TEXTS("chat.pm_cancel"), [this] { hide(); });
+  button("socket_pm_ok", mirror.offset(width * 0.25), game.TEXTS("chat.list_ok"),
+         [this] { send(to_.id, field->text()); });
 }
 
 void svcChatPM::send(Id id, const std::string& text) {
