@@ -12,6 +12,10 @@ namespace brisolt {
 
 /// Draws the lines of a chat room. The drawings may outlive it. A line's group has its top left corner at its origin,
 /// and is as high as it reports.
+/// The size of the words on a chat line. A line is as wide as a share of the screen's width, so on a tall screen the
+/// words keep to the width rather than growing with the height.
+double chat_text_size(const Metrics& metrics);
+
 class ChatRows final : public Component {
  public:
   struct Taps {

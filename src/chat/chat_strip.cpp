@@ -75,9 +75,11 @@ void ChatStrip::setText(const std::string& nick, const std::string& msg) {
   const double blank = std::max(1.0, measure_->text_size().width / 6);
 
   const std::string nick_text = persian ? ":" + nick : nick + ":";
-  nick_ = view_off_->add_text(
-      nick_text, {.font = font, .size = size, .color = nick_color},
-      {.x = persian ? right : left, .y = -size * 0.6, .anchor = persian ? anchor::right : anchor::left});
+  nick_ = view_off_->add_text(nick_text, {.font = font, .size = size, .color = nick_color},
+                              {.x = persian ? right : left,
+                               .y = -size * 0.6,
+                               .anchor = persian ? anchor::right : anchor::left,
+                               .name = "strip_nick"});
   const double nick_width = std::max(1.0, nick_->text_size().width);
   const std::size_t lead = static_cast<std::size_t>(std::ceil(nick_width / blank)) + 2;
   const double length = static_cast<double>(utf8::length(nick_text));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/lib_avatars.h"
+#include "chat/chat_rows.h"
 #include "chat/chat_tab.h"
 #include "chat/rules/chat_rules.h"
 #include "core/app/svc_loader.h"
@@ -22,6 +23,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "ui/boxes/svc_notice.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_input_text.h"
@@ -111,13 +113,14 @@ void svcChat::create(const Geometry& p) {
     room.group = room.scroll->content()->add_group({.x = (papams.width - _W * 0.7) / 2});
     const bool main = key == ChatRoom::main;
     room.tab = std::make_unique<ChatTab>(game, GR, game.TEXTS(main ? "chat.capt.1" : "chat.capt.2"),
-                                         Point{tab_width * (main ? 0.5 : 1.5), _H * 0.03}, tab_width * 0.96);
+                                         Point{Mirror(game).x(tab_width * (main ? 0.5 : 1.5), papams.width), _H * 0.03},
+                                         tab_width * 0.96);
     room.tab->group()->set_name(main ? "socket_tab_main" : "socket_tab_alliance");
     on_touch_down(room.tab->group(), [this, key] { select_room(key); });
   }
   const double w = papams.width, h = papams.height;
   GR->add_line({{0, 0}, {w, 0}, {w, h}, {0, h}, {0, 0}}, colors::gold, 2);
-  online_button = GR->add_image("interface/chat/btn_online.png", {.x = _H * 0.035,
+  online_button = GR->add_image("interface/chat/btn_online.png", {.x = Mirror(game).x(_H * 0.035, w),
                                                                   .y = h - _H * 0.035,
                                                                   .width = _H * 0.05,
                                                                   .height = _H * 0.05,
@@ -256,13 +259,14 @@ double svcChat::add_link(const Handle<Group>& row, const std::string& text, doub
                          bool standard) {
   const auto link = find_map_link(text, 480, 1920, false);
   if (!link) return right;
-  const double size = _H * 0.018;
+  const double size = chat_text_size(*this);
   const double button_width = _W * 0.13;
-  const auto go = row->add_image("interface/chat/btn_goto.png", {.x = right - button_width / 2,
-                                                                 .y = header / 2,
-                                                                 .width = button_width,
-                                                                 .height = header * 0.8,
-                                                                 .name = "socket_goto"});
+  const auto go =
+      row->add_image("interface/chat/btn_goto.png", {.x = Mirror(game).x(right - button_width / 2, _W * 0.7),
+                                                     .y = header / 2,
+                                                     .width = button_width,
+                                                     .height = header * 0.8,
+                                                     .name = "socket_goto"});
   row->add_text(std::to_string(link->x) + ":" + std::to_string(link->y),
                 {.font = font_dig, .size = size * 0.85, .color = white}, {.x = go->x(), .y = header / 2})
       ->set_hit_testable(false);
@@ -284,28 +288,20 @@ void svcChat::go_to(const MapLink& link) {
 void svcChat::draw_standard(Room& room, const SocketChatLine& line) {
   const double width = _W * 0.7;
   const double header = _H * 0.04;
-  const double size = _H * 0.018;
+  const double size = chat_text_size(*this);
+  // The row is laid out for left to right; the mirror turns it for a right-to-left reader.
+  const Mirror mirror(game);
+  const auto mx = [&](double x) { return mirror.x(x, width); };
   const auto row = room.group->add_group({.y = room.top});
   row->add_image("interface/chat/name_bar.png", {.width = width, .height = header, .anchor = anchor::top_left});
   row->add_image(game.AVATARS.picture_of("", line.skin),
-                 {.x = header * 0.55, .y = header / 2, .fit_width = header * 0.86, .fit_height = header * 0.86});
+                 {.x = mx(header * 0.55), .y = header / 2, .fit_width = header * 0.86, .fit_height = header * 0.86});
 
   const bool mine = line.id == game.CONFIG.user_info.profile.userId;
-  const std::string nick = utf8::encode(utf8::decode(line.name)) + (mine ? game.TEXTS("chat.list.you") : "");
-  double x = header * 1.15;
-  const auto name = row->add<ShadowedText>(
-      {.text = nick, .style = {.font = font, .size = size, .color = colors::level[nickname_band(line.level)]}},
-      {.x = x, .y = header / 2, .anchor = anchor::left});
-  name->shrink_to_fit({.width = width * 0.3});
-  x += name->shown_width() + size * 0.6;
-  row->add_text(fmt::format("{} {}", line.level, game.TEXTS("_lvl.capt")),
-                {.font = font, .size = size * 0.9, .color = level_color},
-                {.x = x, .y = header / 2, .anchor = anchor::left});
-
   const std::string text = utf8::encode(utf8::decode(line.msg));
   double right = width - size * 0.5;
   if (!mine) {
-    const auto menu = row->add_image("interface/chat/btn_line_menu.png", {.x = right - header * 0.4,
+    const auto menu = row->add_image("interface/chat/btn_line_menu.png", {.x = mx(right - header * 0.4),
                                                                           .y = header / 2,
                                                                           .fit_width = header * 0.8,
                                                                           .fit_height = header * 0.8,
@@ -316,12 +312,30 @@ void svcChat::draw_standard(Room& room, const SocketChatLine& line) {
     right -= header;
   }
   right = add_link(row, text, right, header, true);
-  row->add<ShadowedText>({.text = clock_time(line.time * 1000, game.engine.clock.utc_offset(line.time)),
-                          .style = {.font = font_dig, .size = size, .color = time_color}},
-                         {.x = right, .y = header / 2, .anchor = anchor::right});
-  const auto body = row->add_text(in_own_direction(text, game.TEXTS.language() == Language::far),
-                                  {.font = font, .size = size, .color = white, .width = width * 0.9},
-                                  {.x = width * 0.05, .y = header + _H * 0.005, .anchor = anchor::top_left});
+  const auto clock =
+      row->add<ShadowedText>({.text = clock_time(line.time * 1000, game.engine.clock.utc_offset(line.time)),
+                              .style = {.font = font_dig, .size = size, .color = time_color}},
+                             {.x = mx(right), .y = header / 2, .anchor = mirror.anchor(anchor::right)});
+
+  // The nickname gives way so that the level ends before the time.
+  const double gap = size * 0.6;
+  double x = header * 1.15;
+  const auto level = row->add_text(fmt::format("{} {}", line.level, game.TEXTS("_lvl.capt")),
+                                   {.font = font, .size = size * 0.9, .color = level_color},
+                                   {.y = header / 2, .anchor = mirror.anchor(anchor::left)});
+  const double name_room =
+      std::max(size, std::min(width * 0.3, right - clock->shown_width() - gap - x - level->shown_width() - gap));
+  const std::string nick = utf8::encode(utf8::decode(line.name)) + (mine ? game.TEXTS("chat.list.you") : "");
+  const auto name = row->add<ShadowedText>(
+      {.text = nick, .style = {.font = font, .size = size, .color = colors::level[nickname_band(line.level)]}},
+      {.x = mx(x), .y = header / 2, .anchor = mirror.anchor(anchor::left)});
+  name->shrink_to_fit({.width = name_room});
+  x += name->shown_width() + gap;
+  level->set_x(mx(x));
+  const auto body = row->add_text(
+      in_own_direction(text, game.TEXTS.language() == Language::far),
+      {.font = font, .size = size, .color = white, .width = width * 0.9, .align = mirror.align(Align::left)},
+      {.x = mx(width * 0.05), .y = header + _H * 0.005, .anchor = mirror.anchor(anchor::top_left)});
   const double block = std::max(body->text_size().height + _H * 0.01, header);
   row->add_rect({width, block}, {.fill = rgb(0x1d2433, 0.85), .corner_radius = _H * 0.006},
                 {.y = header, .anchor = anchor::top_left})
@@ -334,7 +348,9 @@ void svcChat::draw_standard(Room& room, const SocketChatLine& line) {
 void svcChat::draw_private(Room& room, const SocketChatLine& line) {
   const double width = _W * 0.7;
   const double header = _H * 0.038;
-  const double size = _H * 0.018;
+  const double size = chat_text_size(*this);
+  const Mirror mirror(game);
+  const auto mx = [&](double x) { return mirror.x(x, width); };
   const auto row = room.group->add_group({.y = room.top});
   row->add_image("interface/chat/pm_bar.png", {.width = width, .height = header, .anchor = anchor::top_left});
   const bool mine = line.id == game.CONFIG.user_info.profile.userId;
@@ -345,7 +361,7 @@ void svcChat::draw_private(Room& room, const SocketChatLine& line) {
             : nick + game.TEXTS("chat.list.private"));
   double right = width - size * 0.3;
   if (!mine) {
-    const auto answer = row->add_image("interface/chat/btn_answer.png", {.x = right - header * 0.4,
+    const auto answer = row->add_image("interface/chat/btn_answer.png", {.x = mx(right - header * 0.4),
                                                                          .y = header / 2,
                                                                          .fit_width = header * 0.8,
                                                                          .fit_height = header * 0.8,
@@ -356,11 +372,12 @@ void svcChat::draw_private(Room& room, const SocketChatLine& line) {
   const std::string text = utf8::encode(utf8::decode(line.msg));
   right = add_link(row, text, right, header, false);
   row->add<ShadowedText>({.text = caption, .style = {.font = font, .size = size, .color = white}},
-                         {.x = right / 2, .y = header / 2})
+                         {.x = mx(right / 2), .y = header / 2})
       ->shrink_to_fit({.width = right * 0.92});
-  const auto body = row->add_text(in_own_direction(text, game.TEXTS.language() == Language::far),
-                                  {.font = font, .size = size, .color = black, .width = width * 0.9},
-                                  {.x = width * 0.05, .y = header + _H * 0.005, .anchor = anchor::top_left});
+  const auto body = row->add_text(
+      in_own_direction(text, game.TEXTS.language() == Language::far),
+      {.font = font, .size = size, .color = black, .width = width * 0.9, .align = mirror.align(Align::left)},
+      {.x = mx(width * 0.05), .y = header + _H * 0.005, .anchor = mirror.anchor(anchor::top_left)});
   const double block = std::max(body->text_size().height + _H * 0.01, header);
   row->add_rect({width, block}, {.fill = rgb(0xF2C8C0), .corner_radius = _H * 0.006},
                 {.y = header, .anchor = anchor::top_left})
@@ -452,8 +469,10 @@ void svcChatPM::show(const Params& p) {
         ->set_hit_testable(false);
     on_press(game, face, std::move(action));
   };
-  button("socket_pm_cancel", -width * 0.25, game.TEXTS("chat.pm_cancel"), [this] { hide(); });
-  button("socket_pm_ok", width * 0.25, game.TEXTS("chat.list_ok"), [this] { send(to_.id, field->text()); });
+  const Mirror mirror(game);
+  button("socket_pm_cancel", mirror.offset(-width * 0.25), game.TEXTS("chat.pm_cancel"), [this] { hide(); });
+  button("socket_pm_ok", mirror.offset(width * 0.25), game.TEXTS("chat.list_ok"),
+         [this] { send(to_.id, field->text()); });
 }
 
 void svcChatPM::send(Id id, const std::string& text) {

@@ -25,6 +25,7 @@
 #include "military/reports/svc_total_report.h"
 #include "ui/boxes/svc_notice.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/svc_mini_tips.h"
@@ -305,7 +306,7 @@ void svcNewChat::create(const Geometry& p) {
   const Color trim = colors::gold;
   const double w = papams.width, h = papams.height;
   GR->add_line({{0, 0}, {w, 0}, {w, h}, {0, h}, {0, 0}}, trim, 2);
-  online_button = GR->add_image("interface/chat/btn_online.png", {.x = _H * 0.035,
+  online_button = GR->add_image("interface/chat/btn_online.png", {.x = Mirror(game).x(_H * 0.035, w),
                                                                   .y = h - _H * 0.035,
                                                                   .width = _H * 0.05,
                                                                   .height = _H * 0.05,
@@ -362,8 +363,9 @@ void svcNewChat::create_tabs() {
   for (const ChatRoom key : rooms) {
     const bool main = key == ChatRoom::main;
     Room& room = room_of(key);
-    room.button = std::make_unique<ChatTab>(game, GR, game.TEXTS(main ? "chat.capt.1" : "chat.capt.2"),
-                                            Point{tab_width * (main ? 0.5 : 1.5), _H * 0.03}, tab_width * 0.96);
+    room.button = std::make_unique<ChatTab>(
+        game, GR, game.TEXTS(main ? "chat.capt.1" : "chat.capt.2"),
+        Point{Mirror(game).x(tab_width * (main ? 0.5 : 1.5), papams.width), _H * 0.03}, tab_width * 0.96);
     room.button->group()->set_name(main ? "tab_main" : "tab_alliance");
     on_touch_down(room.button->group(), [this, key] {
       if (key == ChatRoom::main || game.CONFIG.user_info.profile.alliance > 0) return callback_button(key);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "chat/rules/chat_rules.h"
 #include "chat/svc_new_chat.h"
 #include "core/state/config.h"
@@ -87,6 +89,42 @@ TEST_F(Chat, TheRoomThatIsNotSelectedCountsItsNewLines) {
   EXPECT_EQ(chat(other).not_read(ChatRoom::main), 3);
   chat(other).callback_button(ChatRoom::main);
   EXPECT_EQ(chat(other).not_read(ChatRoom::main), 0);
+}
+
+TEST_F(Chat, ARowAndItsTabsFollowTheReadingDirection) {
+  for (const Language language : {Language::international, Language::far}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    other.game().set_language(language);
+    other.game().SCENES.get<svcDownPanel>().create_chat();
+    driver.wait(2500);
+    chat(other).clear(ChatRoom::main);
+    chat(other).callback_button(ChatRoom::alliance);
+    say(player, "meet at 12:30");
+    driver.wait(2500);
+    chat(other).visible(true);
+
+    // The unread badge sits at the tab's leading end, clear of its caption.
+    const Bounds badge = other.find(drive::Label::name, "chat_badge").bounds;
+    const Bounds caption = other.find(drive::Label::text, other.game().TEXTS("chat.capt.1")).bounds;
+    ASSERT_GT(badge.width(), 0);
+    ASSERT_GT(caption.width(), 0);
+    if (language == Language::far) {
+      EXPECT_GE(badge.left, caption.right);
+    } else {
+      EXPECT_LE(badge.right, caption.left);
+    }
+
+    // From the avatar at the leading end to the go-to button at the far end.
+    chat(other).callback_button(ChatRoom::main);
+    std::vector<double> lefts;
+    for (const char* part : {"line_avatar", "line_nick", "line_tag", "line_vip", "line_time", "goto"}) {
+      const Bounds bounds = other.find(drive::Label::name, part).bounds;
+      ASSERT_GT(bounds.width(), 0) << part;
+      lefts.push_back(bounds.left);
+    }
+    if (language == Language::far) std::ranges::reverse(lefts);
+    EXPECT_TRUE(std::ranges::is_sorted(lefts)) << testing::PrintToString(lefts);
+  }
 }
 
 TEST_F(Chat, ARoomKeepsItsNewestHundredLines) {

@@ -106,6 +106,10 @@ svcChat& socket_chat(Client& player, Game& game) {
 
 void gallery_chat(Gallery& gallery) {
   constexpr Setup once{.changes_state = true};
+  // The nickname stands over the run of blanks that leads its message.
+  const Setup strip{.changes_state = true, .overlaps = {"strip_nick"}};
+  // The older chat stands on the screen's leading edge, fixed, and the town scrolls under it.
+  const Setup socket{.changes_state = true, .overlaps = {"town_map>socket_chat"}};
   gallery.scene("chat_panel", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;
     fill(player, game);
@@ -117,7 +121,7 @@ void gallery_chat(Gallery& gallery) {
     fill(player, game);
     game.chat.visible(true);
   });
-  gallery.scene("chat_strip", once, [](Client& player, Game& game) {
+  gallery.scene("chat_strip", strip, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;
     fill(player, game);
     game.chat.visible(false);
@@ -198,18 +202,18 @@ void gallery_chat(Gallery& gallery) {
                     "13":{"x":88608,"y":123000}}})");
     player.wait(500);
   });
-  gallery.scene("socket_chat", once, [](Client& player, Game& game) { socket_chat(player, game); });
-  gallery.scene("socket_chat_menu", once, [](Client& player, Game& game) {
+  gallery.scene("socket_chat", socket, [](Client& player, Game& game) { socket_chat(player, game); });
+  gallery.scene("socket_chat_menu", socket, [](Client& player, Game& game) {
     socket_chat(player, game);
     player.tap_node("socket_line_menu");
     player.wait(300);
   });
-  gallery.scene("socket_chat_private", once, [](Client& player, Game& game) {
+  gallery.scene("socket_chat_private", socket, [](Client& player, Game& game) {
     socket_chat(player, game);
     player.tap_node("socket_answer");
     player.wait(300);
   });
-  gallery.scene("chat_strip_persian", once, [](Client& player, Game& game) {
+  gallery.scene("chat_strip_persian", strip, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;
     player.wire.reply("chat.get_main", room("main", {main_room[1]}));
     player.wait(2500);
