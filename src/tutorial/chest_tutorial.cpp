@@ -31,11 +31,19 @@ void ChestTutorial::check_events() {
   if (acting_) return;
   scope.restart();
   auto& core = game.coreTUTORIAL;
-  if (!game.CONFIG.itutorial || core.get_bit(last_map_chapter) < TutorialCore::done) return;
+  if (!game.CONFIG.itutorial) return;
+  // The map's chapters come first: the chapter waits for their end, holding nothing meanwhile.
+  if (core.get_bit(last_map_chapter) < TutorialCore::done) return void(scope.after(1000, [this] { check_events(); }));
   const int digit = core.get_bit(chest_chapter);
   if (digit < TutorialCore::done) return step_10(digit);
   // Done, also when the chest screen closed in the middle: a step of ours that is still up goes.
   if (shown_) core.hide();
+  shown_ = false;
+}
+
+void ChestTutorial::clear() {
+  scope.restart();
+  acting_ = false;
   shown_ = false;
 }
 

@@ -17,6 +17,8 @@ class ChestTutorial final : public Component {
 
   /// Runs the step that is due, if any.
   void check_events();
+  /// Forgets the chapter's waits and its step, for a logout: a fade cut short there leaves no step marked as acting.
+  void clear();
 
   /// One step: words, the hole in the darkness, the ring and the pointer.
   struct Step {

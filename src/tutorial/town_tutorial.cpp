@@ -82,6 +82,9 @@ void TownTutorial::check_events() {
     if (digit >= TutorialCore::done) continue;
     // However the chapter was reached, by a restart or a refused reply, there is a way out of it.
     if (!core.GR_BTN && game.SCENES.is_showed(Scene::UP_PANEL)) core.skip_tutorial();
+    // The button is out of sight only while the castle's gift waits to be taken. The wait that brings it back may be
+    // cut short by this very call, as the town comes up again meanwhile.
+    if (position != castle_chapter || digit != 5) set_skip_alpha(1);
     switch (position) {
       case 11: return step_11(digit);
       case 12: return step_12(digit);

@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "tutorial/chest_tutorial.h"
 #include "tutorial/map_tutorial.h"
 #include "tutorial/rules/progress.h"
 #include "tutorial/town_tutorial.h"
@@ -121,6 +122,8 @@ void TutorialCore::push_next() {
     // A digit written since the string left is newer than the server's answer to it.
     if (reply.succeeded() && game.CONFIG.itutorial == sent)
       if (const auto progress = progress_in(reply)) game.CONFIG.itutorial = progress;
+    // The push that ends the map's lessons brings the first chest, for the chest's lesson.
+    if (reply.succeeded() && reply.json["items"]) game.CONFIG.items.update(reply.json["items"]);
     finish();
   });
 }
@@ -475,6 +478,7 @@ void TutorialCore::hide_skip_tutorial(Action then) {
 void TutorialCore::clear() {
   game.townTUTORIAL.clear();
   game.mapTUTORIAL.clear();
+  game.chestTUTORIAL.clear();
   overlay_scope_.restart();
   button_scope_.restart();
   push_scope_.restart();

@@ -142,6 +142,22 @@ TEST_F(Requests, ProgressOutlivesARestartAndTheDailyTasksEndWithTheDay) {
   EXPECT_EQ(daily(""), "");
 }
 
+TEST_F(Requests, TheEndOfTheMapsLessonsBringsTheFirstChestOnce) {
+  const auto push = [&](int map_end, int chest) {
+    std::string digits(70, '0');
+    digits[31] = static_cast<char>('0' + map_end);
+    digits[9] = static_cast<char>('0' + chest);
+    return ask(anna.did, cgi.users.set_tutorial, {}, digits);
+  };
+  EXPECT_FALSE(push(1, 0).json["items"]) << "not before the map's end";
+  const Reply first = push(9, 0);
+  ASSERT_TRUE(first.json["items"]);
+  EXPECT_EQ(first.value<ItemCounts>("items").of(70), 1);
+  EXPECT_FALSE(push(9, 0).json["items"]) << "the same string again gives nothing";
+  push(1, 0);
+  EXPECT_FALSE(push(9, 9).json["items"]) << "nor once the chest's lesson is done";
+}
+
 TEST_F(Requests, MalformedOnesAreRefusedAndEndNothing) {
   EXPECT_EQ(exchange({"GET", "/"}).first, 405);
   for (const char* path :

@@ -6,6 +6,7 @@
 #include "data/texts.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
+#include "economy/svc_chest_break.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "server/durations.h"
@@ -25,6 +26,8 @@
 namespace brisolt {
 namespace {
 
+constexpr int chest_chapter = 10;
+constexpr ItemId first_chest = 70;
 constexpr int farm_slot = 21, guild_slot = 13, military_center_slot = 9, barracks_slot = 6;
 
 /// A new player in the town, whom the town's lessons take in hand.
@@ -199,10 +202,40 @@ TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) 
   player.wait(2'000);
   player.tap_text(game().TEXTS("army_msg.teleport", 3));
   player.wait(3'000);
-  EXPECT_EQ(me().progress.tutorial.substr(9, 11), "09999999999") << "the chest's chapter is still to come";
   EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
+
+  // The map's end brings the first chest, and its chapter: the items button, the chest, the first pin.
+  ASSERT_EQ(game().CONFIG.items.items.of(first_chest), 1) << "the chest came with the last push's reply";
+  for (int taps = 0; taps < 3; ++taps) follow_pointer(chest_chapter);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::CHEST_BREAK));
+  ASSERT_EQ(tutorial().get_bit(chest_chapter), 5);
+  // The player picks alone until a dead end.
+  const auto& chest = game().SCENES.get<svcChestBreak>();
+  const auto tap_pin = [this](int row, int column) {
+    player.tap_node("pin_" + std::to_string(row) + "_" + std::to_string(column));
+    player.wait(3'000);
+  };
+  const auto& board = chest.board();
+  std::optional<std::pair<int, int>> entry, dead_end;
+  // The ways in are the middle three pins of the bottom row; each opens the pins beside it.
+  for (int column = 2; column <= 4 && !dead_end; ++column)
+    if (board.dead_end(5, column)) dead_end = {5, column};
+  for (int column = 2; column <= 4 && !dead_end; ++column)
+    for (const auto& next : {std::pair{4, column}, std::pair{5, column - 1}, std::pair{5, column + 1}})
+      if (!dead_end && board.dead_end(next.first, next.second)) entry = {5, column}, dead_end = next;
+  ASSERT_TRUE(dead_end) << "the lock has a dead end within reach of its ways in";
+  if (entry) tap_pin(entry->first, entry->second);
+  tap_pin(dead_end->first, dead_end->second);
+  ASSERT_EQ(tutorial().get_bit(chest_chapter), 6);
+  follow_until_done(chest_chapter);
+  ASSERT_FALSE(HasFatalFailure());
+  player.wait(2'000);
+
+  EXPECT_EQ(me().progress.tutorial.substr(9, 11), "99999999999");
+  EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
+  EXPECT_FALSE(tutorial().showed);
+  EXPECT_TRUE(chest.order_click.free() && chest.order_back.free());
   EXPECT_TRUE(town_is_free());
-  EXPECT_TRUE(game().navigation.order_back.free());
 }
 
 TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {
@@ -291,6 +324,33 @@ TEST_F(TownChapters, ABoxWithoutYesClosesAndTheWordsGoOnWithoutThePointer) {
   player.tap(tutorial().GUI.bg->screen_bounds().center());
   player.wait(3'000);
   EXPECT_EQ(tutorial().get_bit(11), 4);
+}
+
+TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComesUpAgainMeanwhile) {
+  // The castle has risen, and its gift is due.
+  std::string progress = progress::new_player();
+  for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);
+  me().progress.tutorial = progress::with_digit(progress, 15, 4);
+  player.restart();
+  player.sign_in();
+  for (int waited = 0; waited < 10'000 && !game().GIFT.showed(); waited += 500) player.wait(500);
+  ASSERT_TRUE(game().GIFT.showed()) << "the castle's gift";
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 0) << "the way out waits under the card";
+  player.tap_node("gift_ok");
+  player.wait(1'500);
+  ASSERT_GE(tutorial().get_bit(15), 6) << "the card was taken";
+  // The town comes up again before the button's own wait has ended.
+  game().townTUTORIAL.check_events();
+  player.wait(5'000);
+  ASSERT_TRUE(tutorial().GR_BTN);
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 1);
+
+  player.tap(tutorial().GUI_BTN.rect_skip);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the question";
+  player.tap_text(game().TEXTS("army_msg.teleport", 2));
+  player.wait(2'000);
+  EXPECT_EQ(digits(11, 20), "9999999999");
+  EXPECT_TRUE(town_is_free());
 }
 
 TEST_F(TownChapters, ALogoutTakesTheStepTheSkipButtonAndTheLocksAway) {

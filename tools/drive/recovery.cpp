@@ -48,6 +48,11 @@ bool give_up_the_chest(Client& player) {
 void skip_the_lessons(Client& player) {
   Game& game = player.game();
   if (!game.coreTUTORIAL.GR_BTN) return;
+  // The button stays out of sight for a moment after the castle's gift has been taken.
+  for (int waited = 0; waited < 5000 && game.coreTUTORIAL.GR_BTN && game.coreTUTORIAL.GR_BTN->alpha() < 1;
+       waited += 500)
+    player.wait(500);
+  if (!game.coreTUTORIAL.GR_BTN) return;
   player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
   if (game.SCENES.top() == Scene::MSG) player.tap_text(game.TEXTS("army_msg.teleport", 2));
   player.wait(2000);
@@ -108,12 +113,14 @@ void recover(Client& player) {
   require(player, !player.game().SCENES.get<svcLoader>().mini_bg, "the loading overlay stays up");
   require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
-  skip_the_lessons(player);
-  require(player, player.game().navigation.order_back.free(), "the back key stays locked");
   back_to_town(player);
   clear_the_way(player, Scene::TOWN);
   collect_the_gift(player);
   require(player, !player.game().GIFT.showed(), "a gift's card stays over the town");
+  // The way back may have signed in anew, into an account whose lessons begin, or a gift's card may have covered the
+  // skip button: the player skips them now.
+  skip_the_lessons(player);
+  require(player, player.game().navigation.order_back.free(), "the back key stays locked");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
   player.tap(panel.gui_btn.map);

@@ -16,12 +16,26 @@ JsonObject tutorial(Call&, Player& player) {
   return success().set("tutorial", stored);
 }
 
+/// The chapter that teaches the first chest, and the last of the map's, after which the chest is given.
+constexpr std::size_t chest_chapter = 10, last_map_chapter = 32;
+constexpr ItemId first_chest = 70;
+
+bool done_at(const std::string& digits, std::size_t position) {
+  return digits.size() >= position && digits[position - 1] == '9';
+}
+
 JsonObject set_tutorial(Call& call, Player& player) {
   const std::string& digits = call.suffix;
   if (digits.empty() || digits.size() > longest_tutorial || digits.find_first_not_of("0123456789") != std::string::npos)
     return refusal();
+  // The first chest comes once, as the map's lessons end, for the chest's lesson that follows them.
+  const bool first_chest_due = !done_at(player.progress.tutorial, last_map_chapter) &&
+                               done_at(digits, last_map_chapter) && !done_at(digits, chest_chapter);
   player.progress.tutorial = digits;
-  return tutorial(call, player);
+  JsonObject reply = tutorial(call, player);
+  if (!first_chest_due) return reply;
+  ++player.items.items[first_chest];
+  return reply.set("items", player.items.items);
 }
 
 JsonObject tutorial_opponents(Call& call, Player& player) {
