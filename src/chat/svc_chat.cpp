@@ -1,4 +1,5 @@
 #include "chat/svc_chat.h"
+#include "chat/chat_panel_place.h"
 
 #include <algorithm>
 
@@ -76,14 +77,8 @@ ChatRoom svcChat::other_room() const {
 void svcChat::create(const Geometry& p) {
   showed_ = true;
   if (GR) return;
-  if (game.pInfo.is_win) {
-    game.CONFIG.chat_role = 3;
-    game.CONFIG.chat_ban = 0;
-  }
-  papams = {.width = p.width.value_or(_W * 0.7),
-            .height = p.height.value_or(_H * 0.6),
-            .x = p.x.value_or(_W * 0.35),
-            .y = p.y.value_or(_H * 0.42)};
+  grant_desktop_chat_role(game);
+  papams = place_chat(p, {.width = _W * 0.7, .height = _H * 0.6, .x = _W * 0.35, .y = _H * 0.42});
   GR = game.SCENES.layer(Layer::screens)
            ->add_group({.x = papams.x - papams.width / 2, .y = papams.y - papams.height / 2, .name = "socket_chat"});
   GR->add_rect({papams.width, papams.height}, {.fill = rgb(0x000000, 0.7)}, {.anchor = anchor::top_left})

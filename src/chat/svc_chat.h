@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat_panel_place.h"
 #include "core/component.h"
 #include "core/state/json.h"
 #include "core/state/record.h"
@@ -68,12 +69,8 @@ class svcChat final : public Component {
   static constexpr Millis scroll_time = 300;
   static constexpr std::size_t longest_input = 1000;
 
-  struct Geometry {
-    std::optional<double> width, height, x, y;
-  };
-  struct Placed {
-    double width = 0, height = 0, x = 0, y = 0;
-  };
+  using Geometry = ChatGeometry;
+  using Placed = ChatPlaced;
 
   explicit svcChat(Game& owner);
   ~svcChat() override;

@@ -1,4 +1,5 @@
 #include "chat/svc_new_chat.h"
+#include "chat/chat_panel_place.h"
 
 #include "chat/chat_rows.h"
 #include "chat/chat_strip.h"
@@ -275,14 +276,8 @@ Handle<Group> svcNewChat::createInterface(const Handle<Group>& parent) {
 void svcNewChat::create(const Geometry& p) {
   showed_ = true;
   if (GR) return;
-  if (game.pInfo.is_win) {
-    game.CONFIG.chat_role = 3;
-    game.CONFIG.chat_ban = 0;
-  }
-  papams = {.width = p.width.value_or(_W * 0.7),
-            .height = p.height.value_or(_H * 0.6),
-            .x = p.x.value_or(_W / 2),
-            .y = p.y.value_or(_H / 2)};
+  grant_desktop_chat_role(game);
+  papams = place_chat(p, {.width = _W * 0.7, .height = _H * 0.6, .x = _W / 2, .y = _H / 2});
   game.INPUT_TEXT.remove("msg_chat");
 
   const auto parent = GR_INTERFACE ? GR_INTERFACE->parent() : game.SCENES.layer(Layer::screens);

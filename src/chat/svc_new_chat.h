@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat_panel_place.h"
 #include "chat/chat_queue.h"
 #include "chat/rules/chat_rules.h"
 #include "core/component.h"
@@ -33,12 +34,8 @@ class svcNewChat final : public Component {
   static constexpr Millis scroll_time = 300;
 
   /// Where the panel goes; what is missing takes the usual place.
-  struct Geometry {
-    std::optional<double> width, height, x, y;
-  };
-  struct Placed {
-    double width = 0, height = 0, x = 0, y = 0;
-  };
+  using Geometry = ChatGeometry;
+  using Placed = ChatPlaced;
 
   /// A line on its way to the server. It is never drawn: the line comes back through polling, as to everybody.
   struct PendingMessage {

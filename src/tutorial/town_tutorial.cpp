@@ -345,41 +345,34 @@ void TownTutorial::step_12(int digit) {
                         .capture = {0.0006, 0.0006},
                         .event = [this, plot] { game.coreTUTORIAL.set_bit(plot.position, 3); }});
     case 3: return confirm(plot, text(8), 4);
-    default:
-      boost(plot.slot);
-      game.coreTUTORIAL.set_bit(plot.position, TutorialCore::done, true);
-      return check_events();
+    default: return finish_build(plot);
   }
 }
 
 void TownTutorial::step_13(int digit) {
-  if (!town_shown()) return;
-  const Plot plot{.position = 13, .slot = 9, .type = 11, .row = 4, .last = 3};
-  if (game.libTOWN.building_at(plot.slot) && digit < plot.last) digit = plot.last;
-  switch (digit) {
-    case 0: return look_at_slot(plot, text(9), 1);
-    case 1: return choose_row(plot, {}, 2);
-    case 2: return confirm(plot, {}, 3);
-    default:
-      boost(plot.slot);
-      game.coreTUTORIAL.set_bit(plot.position, TutorialCore::done, true);
-      return check_events();
-  }
+  plain_build({.position = 13, .slot = 9, .type = 11, .row = 4, .last = 3}, text(9), digit);
 }
 
 void TownTutorial::step_14(int digit) {
+  plain_build({.position = 14, .slot = 6, .type = 5, .row = 1, .last = 3}, text(10), digit);
+}
+
+// A building put up with no more said than the first words: look at the slot, choose its row, confirm, boost.
+void TownTutorial::plain_build(const Plot& plot, const std::string& words, int digit) {
   if (!town_shown()) return;
-  const Plot plot{.position = 14, .slot = 6, .type = 5, .row = 1, .last = 3};
   if (game.libTOWN.building_at(plot.slot) && digit < plot.last) digit = plot.last;
   switch (digit) {
-    case 0: return look_at_slot(plot, text(10), 1);
+    case 0: return look_at_slot(plot, words, 1);
     case 1: return choose_row(plot, {}, 2);
     case 2: return confirm(plot, {}, 3);
-    default:
-      boost(plot.slot);
-      game.coreTUTORIAL.set_bit(plot.position, TutorialCore::done, true);
-      return check_events();
+    default: return finish_build(plot);
   }
+}
+
+void TownTutorial::finish_build(const Plot& plot) {
+  boost(plot.slot);
+  game.coreTUTORIAL.set_bit(plot.position, TutorialCore::done, true);
+  check_events();
 }
 
 void TownTutorial::step_15(int digit) {

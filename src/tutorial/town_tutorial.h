@@ -88,6 +88,8 @@ class TownTutorial final : public Component {
     int row;
     int last;  ///< The digit from which a building that stands makes the chapter go on.
   };
+  void plain_build(const Plot& plot, const std::string& words, int digit);
+  void finish_build(const Plot& plot);
   /// What a digit of a building chapter shows: the list, the cost box and its parts, each with its words or none.
   void look_at_slot(const Plot& plot, const std::string& text, int next);
   void choose_row(const Plot& plot, const std::string& text, int next);
