@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/protocol/reply.h"
 #include "core/state/table.h"
 
 namespace brisolt {
@@ -22,6 +24,6 @@ struct LetterTo {
   std::string alias;  ///< Empty for a player without an alliance.
 };
 /// The private dialog with a player; `dialog` is the fetched history, absent when the server had none.
-void open_private_chat(Game& game, const LetterTo& partner, const Json* dialog);
+void open_private_chat(Game& game, const LetterTo& partner, std::optional<Reply> dialog);
 
 }  // namespace brisolt

@@ -313,7 +313,7 @@ void svcPlayer::write_letter() {
   game.api.cgi_perform(request, [this, partner](const Reply& reply) {
     if (!reply.ok()) return toast_failure(game, reply);
     const bool refused = reply.get<int>("success") == 0;
-    open_private_chat(game, partner, refused ? nullptr : &reply.json);
+    open_private_chat(game, partner, refused ? std::nullopt : std::optional(reply));
   });
 }
 
