@@ -121,6 +121,10 @@ TEST_F(MapObjects, EffectsAndHolderMarkersFollowEveryPush) {
     push({record});
     EXPECT_TRUE(player.shows_picture(picture)) << record;
   }
+  // The pin of a held mine carries its kind's emblem as well as the holder's colour.
+  EXPECT_TRUE(player.shows_picture("markers/mine_sawmill.png"));
+  push({R"("b":20,"n":1,"c":0)"});
+  EXPECT_FALSE(player.shows_picture("markers/mine_sawmill.png"));
 }
 
 TEST_F(MapObjects, OnlyAMonsterThatLosesItsPointerEndsTheHints) {

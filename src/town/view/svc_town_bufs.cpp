@@ -1,7 +1,6 @@
 #include "town/view/svc_town_bufs.h"
 
 #include "core/game.h"
-#include "core/helpers/time_texts.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "engine/scene/group.h"
@@ -35,10 +34,15 @@ void svcTownBufs::draw_place(int index) {
   place.idle = group->add_image("town/interface/axe_zzzz.png", {.fit_width = side * 0.8});
   place.busy = group->add_group();
   game.libANIMATION.play(place.busy, "town.hammer", {.fit_width = side * 0.8});
-  const auto plate = place.busy->add_image("town/interface/background_timer.png",
-                                           {.y = side * 0.45, .width = side * 1.3, .height = side * 0.35});
-  place.time = place.busy->add_text("", {.size = _H * 0.022, .color = tcolor}, {.y = plate->y()});
-  place.time->shrink_to_fit({.width = plate->width() * 0.86});
+  // The game's time plate, with a bar that does not count down: the builders' circle says nothing of the total.
+  place.time = TimePlate(place.busy,
+                         {.size = {side * 1.3, side * 0.35},
+                          .picture = "town/interface/background_timer.png",
+                          .alpha = 1,
+                          .shade = 0,
+                          .font_size = _H * 0.022,
+                          .color = tcolor},
+                         {.y = side * 0.45});
 
   on_touch_down(circle, [&town = game.SCENES.get<svcTown>(), &place, index] {
     const bool is_locked = index == 0 && !town.order_click;
@@ -60,7 +64,7 @@ void svcTownBufs::refresh() {
     place.slot = building ? building->slot : 0;
     place.idle->set_visible(!building);
     place.busy->set_visible(building != nullptr);
-    if (building) place.time->set_text(time2str(building->timeFlag - game.now()));
+    if (building) place.time.show(building->timeFlag - game.now());
   }
 }
 

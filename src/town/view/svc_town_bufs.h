@@ -5,6 +5,7 @@
 #include "core/component.h"
 #include "engine/scene/nodes_fwd.h"
 #include "town/rules/town_regulation.h"
+#include "ui/kit/time_plate.h"
 
 namespace brisolt {
 
@@ -25,7 +26,7 @@ class svcTownBufs final : public Component {
     int slot = 0;  ///< 0 while it is free.
     Handle<Image> idle;
     Handle<Group> busy;
-    Handle<Text> time;
+    TimePlate time;
   };
 
   void draw_place(int index);

@@ -8,10 +8,10 @@
 #include "town/rules/building_kinds.h"
 #include "town/rules/building_times.h"
 #include "town/rules/production.h"
-#include "town/view/time_bar.h"
 #include "ui/kit/countdown.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_animation.h"
+#include "ui/kit/time_plate.h"
 #include "ui/kit/toast.h"
 #include "ui/svc_sound.h"
 
@@ -44,16 +44,15 @@ void svcTownPort::draw() {
 }
 
 void svcTownPort::draw_countdown(Seconds cycle_start) {
-  const auto bar = GR->add<TimeBar>({.picture = "town/timer/bg_timer_build.png",
-                                     .tint = filter::Monotone{{1, 0.5, 0.5}},
-                                     .size = {sz, sz * 0.25},
-                                     .font_size = _H * 0.015});
-  count_down(game, bar->scope(),
+  const TimePlate bar(GR, {.size = {sz, sz * 0.25},
+                           .picture = "town/timer/bg_timer_build.png",
+                           .tint = filter::Monotone{{1, 0.5, 0.5}},
+                           .alpha = 0.5,
+                           .shade = 0.5,
+                           .font_size = _H * 0.015});
+  count_down(game, bar.group()->scope(),
              {.until = cycle_start + garden_cycle,
-              .show =
-                  [bar](Seconds left) {
-                    bar->show({garden_cycle - left, garden_cycle});
-                  },
+              .show = [bar](Seconds left) { bar.show(left, double(garden_cycle - left) / garden_cycle); },
               .on_end =
                   [this] {
                     if (Building* record = garden()) record->state = BuildingState::END_PRODUCES;

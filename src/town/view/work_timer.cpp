@@ -5,9 +5,9 @@
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
 #include "town/view/svc_town.h"
-#include "town/view/time_bar.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_animation.h"
+#include "ui/kit/time_plate.h"
 
 namespace brisolt {
 namespace {
@@ -39,10 +39,10 @@ void WorkTimer::draw_bar() {
   const double width = height * width_in_heights;
   const double margin = height * 0.1;
   const bool builds = building_.is_running();
-  group_->add_rect({width, height}, {.fill = rgb(builds ? 0x409a6d : 0xe5b43e, 0.5), .corner_radius = height * 0.2});
-  bar_ =
-      group_->add<TimeBar>({.picture = builds ? "town/timer/bg_timer_build.png" : "town/timer/bg_timer_production.png",
-                            .size = {width - margin, height - margin},
+  // The game's time plate in the frame's place; the bar's colour tells a construction from a production.
+  bar_ = TimePlate(group_, {.size = {width, height},
+                            .bar = {width - margin, height - margin},
+                            .picture = builds ? "town/timer/bg_timer_build.png" : "town/timer/bg_timer_production.png",
                             .font_size = _H * 0.019});
 }
 
@@ -78,7 +78,7 @@ void WorkTimer::create_button_boost() {
 
 // The bar shows what the tick before has found.
 void WorkTimer::setProgress() {
-  bar_->show(progress_);
+  bar_.show(progress_.left(), progress_.share_done());
   progress_ = progress_of(building_, progress_.total, game.now());
   is_order_boost = progress_.left() > too_late_to_boost;
   if (building_.is_running() && !looks_free_ && progress_.left() < free_finish_time) create_button_boost();

@@ -4,10 +4,9 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/nodes_fwd.h"
 #include "town/rules/building_times.h"
+#include "ui/kit/time_plate.h"
 
 namespace brisolt {
-
-class TimeBar;
 
 /// The bar on a building that shows the time left of its work, with the button that boosts it.
 class WorkTimer final : public Component {
@@ -35,7 +34,7 @@ class WorkTimer final : public Component {
   Timer time_control;
 
   Handle<Group> group_;
-  Handle<TimeBar> bar_;
+  TimePlate bar_;
 };
 
 }  // namespace brisolt

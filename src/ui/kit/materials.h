@@ -17,6 +17,9 @@ inline NinePatch paper_field(double screen_height) { return {"interface/nine/pap
 inline NinePatch slate(double screen_height) { return {"interface/nine/slate", screen_height * 0.012}; }
 /// A parchment card with gold trim and scrollwork.
 inline NinePatch card(double screen_height) { return {"interface/nine/card", screen_height * 0.022}; }
+/// The groove of a time left in a thin gold rim (`TimePlate`). Its corner is a share of the plate's own height, so
+/// that its ends are round at any size.
+inline NinePatch time(double plate_height) { return {"interface/nine/time", plate_height * 0.35}; }
 
 /// The system alert in the game's dress.
 inline Alert::Look alert(double screen_height) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/helpers/time_texts.h"
 #include "core/state/army.h"
 #include "engine/scene/group.h"
 
@@ -49,11 +48,17 @@ ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool sele
   drawn.step = drawn.icon->height() * scale * 1.2;
 
   if (army.time > 1) {
-    const auto strip = column->add_image("interface/army/add_info.png",
-                                         {.y = y + height * 0.65, .width = width, .height = height * 0.3});
-    drawn.time = column->add_text(time2str(*army.time), {.size = 57 * own_scale}, {.y = strip->y()});
-    drawn.time->shrink_to_fit({.width = width * 0.9});
-    drawn.step += strip->height() / 2;
+    const double strip = height * 0.3;
+    drawn.time = TimePlate(column,
+                           {.size = {width, strip},
+                            .picture = "interface/army/add_info.png",
+                            .alpha = 1,
+                            .shade = 0,
+                            .font_size = 57 * own_scale,
+                            .color = white},
+                           {.y = y + height * 0.65});
+    drawn.time.show(*army.time);
+    drawn.step += strip / 2;
   }
 
   const auto add_sign = [&](std::string_view name, double side, double factor) {

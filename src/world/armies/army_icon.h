@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/nodes_fwd.h"
+#include "ui/kit/time_plate.h"
 
 namespace brisolt {
 
@@ -9,8 +10,8 @@ struct Army;
 /// One army in the panel: its portrait, with the signs of its state and its load and the time that it has left.
 struct ArmyIcon {
   Handle<Image> icon;
-  Handle<Text> time;  ///< Only while it counts down.
-  double step = 0;    ///< How much lower the next army stands.
+  TimePlate time;   ///< Only while it counts down.
+  double step = 0;  ///< How much lower the next army stands.
 };
 
 /// `scale` is that of the selected army's portrait; the others are drawn smaller.

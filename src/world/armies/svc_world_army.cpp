@@ -104,7 +104,7 @@ void svcWorldArmy::count_down() {
     Army* army = game.CONFIG.arms.at_position(position++);
     if (!army || !drawn.time) continue;
     if (army->time > 0) {
-      drawn.time->set_text(time2str(--*army->time));
+      drawn.time.show(--*army->time);
     } else {
       has_run_out = true;
     }

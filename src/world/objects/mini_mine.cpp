@@ -9,6 +9,9 @@
 namespace brisolt {
 namespace {
 
+/// Where the face of a holder's pin lies above the middle of its picture, in the picture's pixels.
+constexpr double pin_face_y = -17;
+
 const char* marker_picture(const MapObject& mine, const Profile& player) {
   if (mine.owner == player.userId) return "markers/marker_blue.png";
   return mine.alliance > 0 && mine.alliance == player.alliance ? "markers/marker_yellow.png" : "markers/marker_red.png";
@@ -23,12 +26,16 @@ class MiniMine final : public ObjectDrawing {
  private:
   void show_holder(const MapObject& mine);
 
+  const std::string emblem_;
   Title title_;
-  Handle<Image> occupation_;
+  Handle<Group> occupation_;
+  Handle<Image> holder_;
 };
 
 MiniMine::MiniMine(Field& shared, const MapObject& mine, const MineKind& kind)
-    : ObjectDrawing(shared, mine), title_(gr, {0, 0.25 * cell_h}, game.TEXTS("mimi_mine", mine.kind)) {
+    : ObjectDrawing(shared, mine),
+      emblem_(fmt::format("markers/mine_{}.png", kind.image)),
+      title_(gr, {0, 0.25 * cell_h}, game.TEXTS("mimi_mine", mine.kind)) {
   add_building(gr, fmt::format("building/mini_mine/{}{}.png", kind.image, game.settings.winter ? "ny" : ""))->to_back();
   title_.add_badge("markers", mine.level.value_or(1), 0.088 * cell_w);
   set_hit_area({0.35 * cell_w, 0.35 * cell_w});
@@ -51,10 +58,14 @@ void MiniMine::show_holder(const MapObject& mine) {
   }
   if (!occupation_) {
     constexpr double y = -0.3 * cell_h;
-    occupation_ = gr->add_image("", {.y = y, .scale = 0.0015 * cell_w});
+    constexpr double scale = 0.0015 * cell_w;
+    occupation_ = gr->add_group({.y = y});
+    holder_ = occupation_->add_image("", {.scale = scale});
+    // The kind's emblem on the pin's face, so that the kinds differ by more than the holder's colour.
+    occupation_->add_image(emblem_, {.y = pin_face_y * scale, .scale = scale});
     occupation_->tween({.time = 1000, .y = y - 0.05 * cell_h, .alpha = 0.5, .passes = endless, .reflect = true});
   }
-  occupation_->set_picture(marker_picture(mine, game.CONFIG.user_info.profile));
+  holder_->set_picture(marker_picture(mine, game.CONFIG.user_info.profile));
 }
 
 }  // namespace

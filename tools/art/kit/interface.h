@@ -85,6 +85,9 @@ void tab(Canvas& canvas, Box box, bool active, Color color = face::blue);
 /// The groove of a progress bar, and the liquid that fills it.
 void bar_track(Canvas& canvas, Box box);
 void bar_fill(Canvas& canvas, Box box, Color color = palette::green);
+/// The game's one plate for a time left: the groove, with the liquid in `fill` a little inside its rim, or without
+/// when `fill` is transparent. The game lays its own bars into the groove of "interface/nine/time".
+void time_plate(Canvas& canvas, Box box, Color fill = {});
 
 /// A metal ring, as wide as fits in the box. `thickness` is a share of its diameter.
 void ring(Canvas& canvas, Box box, const Material& material = material::trim, double thickness = 0.08);

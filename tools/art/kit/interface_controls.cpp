@@ -71,6 +71,11 @@ void bar_track(Canvas& canvas, Box box) {
 
 void bar_fill(Canvas& canvas, Box box, Color color) { dome(canvas, box, box.h * 0.28, color, false); }
 
+void time_plate(Canvas& canvas, Box box, Color fill) {
+  bar_track(canvas, box);
+  if (fill.a > 0) bar_fill(canvas, box.inset(box.h * 0.05 + 1.5, box.h * 0.05 + 1.5), fill);
+}
+
 void ring(Canvas& canvas, Box box, const Material& material, double thickness) {
   const Box body = box.square().inset(2);
   rim(canvas, body, body.w / 2, body.w * thickness, material);

@@ -61,6 +61,8 @@ void declare_interface_nine_patches(Catalogue& catalogue) {
        [](Canvas& canvas, Box box) { well(canvas, box.inset(1.5), 0xf4f4f4, box.w / 6); });
   nine(catalogue, "interface/nine/liquid", 24,
        [](Canvas& canvas, Box box) { bar_fill(canvas, box.inset(3), 0xf0f0f0); });
+  // The groove of every time left, whose bar the game lays in it.
+  nine(catalogue, "interface/nine/time", 24, [](Canvas& canvas, Box box) { time_plate(canvas, box); });
   // Its knob: a pale gem in a gold setting, tinted by the slider's plate colour.
   catalogue.picture("interface/slider_knob.png", 96, 96,
                     [](Canvas& canvas) { round_button(canvas, canvas.box(), {.color = 0xf8f8f8}); });

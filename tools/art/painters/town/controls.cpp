@@ -99,15 +99,18 @@ void gear(Canvas& canvas) {
   emboss(canvas, outline.close(), material::bronze);
 }
 
-void plate_of_time(Canvas& canvas, Color color) {
-  const Box box = canvas.box().inset(2);
-  canvas.shape(rounded(box, 7), vertical(box, {{0, color.lighter(0.3)}, {0.45, color}, {1, color.darker(0.35)}}), 2);
+/// The bar that the game lays into the groove of its time plates ("interface/nine/time"); it stops short of the
+/// groove's rim.
+void bar_of_time(Canvas& canvas, Color color) {
+  const Box box = canvas.box();
+  bar_fill(canvas, box.inset(box.h * 0.05, box.h * 0.05), color);
 }
 
 void declare_timers(Catalogue& catalogue) {
-  catalogue.picture("town/timer/bg_timer_build.png", 174, 54, [](Canvas& canvas) { plate_of_time(canvas, 0x7ad09a); });
+  // The bars of a building's timer, 2.9 by 0.9 of 0.03 of the screen's height.
+  catalogue.picture("town/timer/bg_timer_build.png", 174, 54, [](Canvas& canvas) { bar_of_time(canvas, 0x3fa86a); });
   catalogue.picture("town/timer/bg_timer_production.png", 174, 54,
-                    [](Canvas& canvas) { plate_of_time(canvas, 0xe5a42e); });
+                    [](Canvas& canvas) { bar_of_time(canvas, 0xe0a030); });
   catalogue.picture("town/timer/gear_production.png", 160, 160, gear);
   declare_round_button(catalogue, "btn_force", 128, {.color = face::blue, .glyph = "fast-forward-button"});
 }
@@ -123,8 +126,9 @@ void declare_queue(Catalogue& catalogue) {
   catalogue.picture("town/interface/circle.png", 160, 160,
                     [](Canvas& canvas) { round_button(canvas, canvas.box(), {.color = face::slate}); });
   catalogue.picture("town/interface/axe_zzzz.png", 128, 128, resting_tools);
+  // The builders' time, in the same plate as a building's, 1.3 by 0.35 of a circle 0.08 of the screen's height.
   catalogue.picture("town/interface/background_timer.png", 200, 54,
-                    [](Canvas& canvas) { plate(canvas, canvas.box(), {.color = 0x1c2432, .rim_width = 3}); });
+                    [](Canvas& canvas) { bar_of_time(canvas, 0x2c3a56); });
 }
 
 }  // namespace

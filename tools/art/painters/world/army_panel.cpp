@@ -57,8 +57,11 @@ void declare_wounded_badge(Catalogue& catalogue, const std::string& name, Color 
 void declare_world_army_panel(Catalogue& catalogue) {
   declare_portrait(catalogue, "army_active", face::crimson, material::gold);
   declare_portrait(catalogue, "army_inactive", face::slate, material::silver);
-  catalogue.picture("interface/army/add_info.png", 160, 48,
-                    [](Canvas& canvas) { plate(canvas, canvas.box(), {.color = 0x1c2330, .rim_width = 2.5}); });
+  // The bar of an army's time left, laid into the game's time plate as the builders' time is.
+  catalogue.picture("interface/army/add_info.png", 160, 48, [](Canvas& canvas) {
+    const Box box = canvas.box();
+    bar_fill(canvas, box.inset(box.h * 0.05, box.h * 0.05), 0x2c3a56);
+  });
   // Light, since the game tints it.
   catalogue.picture("items/frame.png", 160, 160,
                     [](Canvas& canvas) { slot(canvas, canvas.box(), 0xe8e8e8, material::silver); });

@@ -19,18 +19,24 @@ void declare_level_badges(Catalogue& catalogue, const std::string& folder, Color
   }
 }
 
-/// A pin with a pick on it, over a mine that somebody holds.
+/// A pin over a mine that somebody holds, in the holder's colour; the game lays the mine kind's emblem on its face,
+/// which lies 17 pixels above the picture's middle.
 void holder_marker(Canvas& canvas, Color color) {
   const Path pin = svg("M44 112C30 88 8 70 8 43A36 36 0 0 1 80 43C80 70 58 88 44 112Z");
   emboss(canvas, pin, glossy(color), {.outline = 3, .shadow = 2});
   const Box face = Box::around({44, 43}, 52, 52);
   canvas.shape(ellipse(face), color.darker(0.6), 1);
-  canvas.fill(glyph("mining", face.scaled(0.72)), 0xfff6dc);
+}
+
+/// The emblem of a mine kind, for the face of a holder's pin: 88 by 120, as the pin, so that both take one scale.
+void mine_emblem(Canvas& canvas, const std::string& name) {
+  const Box face = Box::around({44, 60}, 46, 46);
+  emboss(canvas, glyph(name, face), matte(0xfff6dc), {.outline = 2, .shadow = 1});
 }
 
 /// The time is written on its middle, between two emblems.
 void countdown_plate(Canvas& canvas, Color color, const char* emblem, const Material& metal) {
-  plate(canvas, Box::around(canvas.box().center(), 310, 68), {.color = color, .rim = metal, .radius = 20});
+  time_plate(canvas, Box::around(canvas.box().center(), 310, 68), color);
   for (const double x : {42, 318}) {
     icon(canvas, Box::around({x, 44}, 84, 84),
          {.glyph = emblem, .material = material::ivory, .backing = Backing::disc, .color = color, .rim = metal});
@@ -82,6 +88,15 @@ void declare_world_badges(Catalogue& catalogue) {
   for (const auto& [name, color] : {std::pair("blue", Color{0x2f84e8}), {"yellow", 0xf6cc28}, {"red", 0xdc3030}}) {
     catalogue.picture(std::string("markers/marker_") + name + ".png", 88, 120,
                       [color = color](Canvas& canvas) { holder_marker(canvas, color); });
+  }
+  for (const auto& [image, glyph] : {std::pair("sawmill", "hand-saw"),
+                                     {"silver", "two-coins"},
+                                     {"iron", "anvil"},
+                                     {"pyramid", "egyptian-pyramids"},
+                                     {"food", "wheat"},
+                                     {"cotton", "cotton-flower"}}) {
+    catalogue.picture(std::string("markers/mine_") + image + ".png", 88, 120,
+                      [glyph = std::string(glyph)](Canvas& canvas) { mine_emblem(canvas, glyph); });
   }
 
   catalogue.picture("interface/war_mine/siege_fg.png", 360, 88, [](Canvas& canvas) {
