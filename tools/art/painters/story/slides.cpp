@@ -29,22 +29,48 @@ void sea(Canvas& canvas, double horizon, double from, double to, Color color, co
   }
 }
 
-void traveller(Canvas& canvas, Point foot, double scale, Color cloak) {
+/// Who walks in the column: the cloak, the skin, the beard (transparent for none) and the hair under the hood.
+struct Wayfarer {
+  Color cloak;
+  Color skin = palette::skin;
+  Color beard;
+  Color hair = 0x5a3a22;
+};
+
+/// A hooded wayfarer walking right with a staff and a bundle on the back, the face in profile under the hood.
+void traveller(Canvas& canvas, Point foot, double scale, const Wayfarer& who) {
   canvas.placed({.at = foot, .scale = scale}, [&] {
     canvas.stroke(svg("M-4-14L-8 0M4-14L8 0M20 0L17-70"), palette::ink, 3.5);
     canvas.shape(circle({-13, -42}, 10), ball({-23, -52, 20, 20}, palette::soil), 1);
-    const Path body = svg("M-16-10C-12-30-12-46-6-54C-10-72 12-74 11-56C10-50 9-48 18-42L12-36L14-10Q0-5-16-10Z");
-    canvas.shape(body, cylinder(body.bounds(), cloak), 1);
-    canvas.fill(ellipse({7, -59}, 3.5, 5), palette::skin);
+    const Path body = svg("M-16-10C-12-30-12-46-6-54C-10-72 12-76 13-58C12-50 9-48 18-42L12-36L14-10Q0-5-16-10Z");
+    canvas.shape(body, cylinder(body.bounds(), who.cloak), 1);
+    // The face in the hood's opening: brow, nose, lips and chin look ahead.
+    const Path face =
+        svg("M4-63C7-66 11-65 12-62L13.5-58.5L12.6-57.8L13.2-55.4L12-54.6C12-52 10-50.6 7-51C4-52 2-57 4-63Z");
+    canvas.shape(face, vertical(face.bounds(), who.skin.lighter(0.15), who.skin.darker(0.15)), 0.8);
+    canvas.fill(svg("M3.2-64C5-67 9-67.5 12-64.5L11-63.4C8-65 6-64.6 4.6-62Z"), who.hair);
+    if (who.beard.a > 0)
+      canvas.shape(svg("M5.5-55C7-53 10-53.2 12.2-54.4C12-50.5 9.5-48 6.5-48.6C4.5-50 4.2-53 5.5-55Z"), who.beard, 0.6);
+    canvas.fill(ellipse({9.6, -60.4}, 0.9, 1.1), palette::ink);
+    canvas.stroke(svg("M8.4-62.4L11-62.8"), who.hair.darker(0.3), 0.7);
+    // The hood's rim over the back of the head, and the hand on the staff.
+    canvas.stroke(svg("M3.6-64.5C1.5-60 2-54 5.2-50.4"), who.cloak.darker(0.45), 1.6);
+    canvas.stroke(svg("M8-44Q13-43 17.5-42"), who.cloak.darker(0.2), 4.2);
+    canvas.shape(circle({18, -42.5}, 2.8), who.skin.darker(0.05), 0.8);
   });
 }
 
 void travellers(Canvas& canvas, Point from, Point to, int count, double scale) {
   constexpr Color cloaks[] = {0x8c3c34, 0x3c5878, 0x5c6c3c, 0x8c6c44};
+  constexpr Color skins[] = {palette::skin, 0xd8a070, 0xf2c8a0, 0xb07850};
+  constexpr Color hair[] = {0x5a3a22, 0x2a1e18, 0x9a6a34, 0x8a8a84};
   Random random(count);
   for (int i = 0; i < count; ++i) {
     const Point foot = mix(from, to, (i + random.spread(0.3)) / count);
-    traveller(canvas, foot, scale * random.between(0.78, 1.05), cloaks[i % 4]);
+    const int look = random.below(4);
+    const Color beard = i % 3 == 1 ? hair[look].darker(0.1) : Color{};
+    traveller(canvas, foot, scale * random.between(0.78, 1.05),
+              {.cloak = cloaks[i % 4], .skin = skins[(i + look) % 4], .beard = beard, .hair = hair[look]});
   }
 }
 
@@ -132,19 +158,29 @@ void settlement(Canvas& canvas) {
   travellers(canvas, {660, 1010}, {900, 850}, 4, 1.3);
 }
 
+/// A horned brute with claws and an axe, black against the night but for a rim of firelight and its eyes. The path
+/// is its left half, from the top of the head around to the crotch.
 void raider(Canvas& canvas, Placement placement) {
   const Path half =
-      svg("M0-150C-20-150-30-138-32-124C-48-126-56-144-52-168C-72-146-64-110-33-104L-28-84C-60-92-74-80-82-92"
-          "L-86-72L-104-78L-98-54C-112-20-112 40-108 200H0Z");
+      svg("M0-150C-20-150-30-138-32-124C-48-126-56-144-52-168C-72-146-64-110-33-104L-28-86"
+          "C-50-92-66-88-80-96L-84-80L-100-86L-96-66C-110-40-114 0-116 40C-118 60-118 72-116 82"
+          "L-124 96L-112 90L-114 106L-104 94L-100 108L-94 90C-92 60-90 20-82-14"
+          "C-76 6-66 28-62 54L-76 112L-62 104L-64 124L-48 116L-44 128"
+          "C-50 150-54 176-56 190L-74 200L-20 200C-22 176-20 146-12 124L0 118Z");
   canvas.placed(placement, [&] {
     canvas.layer({.outline = 1.2, .outline_color = 0xc8482c, .shadow = {14, {}, {0xe83818, 0.5}}}, [&] {
-      canvas.stroke(segment({118, 200}, {128, -190}), 0x140c14, 8);
+      canvas.stroke(segment({108, 200}, {126, -190}), 0x140c14, 8);
       const Path axe = svg("M126-196C150-190 166-204 176-218C194-180 190-140 170-116C164-138 148-156 124-154L96-174Z");
       canvas.fill(Path(half).add(half.mirrored(0)).add(axe), vertical({0, -170, 1, 300}, 0x2c1c28, 0x0c0810));
     });
+    // Firelight on the left of the horns, the shoulders and the belt picks out the shape inside the outline.
+    canvas.stroke(svg("M-52-166C-66-146-62-114-34-106M-80-94L-96-66C-108-40-112 0-114 40"), Color{0xe0603a, 0.55}, 2.4);
+    canvas.stroke(svg("M-62 56Q0 70 62 56"), Color{0x6a2a20, 0.8}, 6);
+    canvas.fill(svg("M-10 52L10 52L8 68L-8 68Z"), Color{0x8a5a30, 0.85});
     for (const double side : {-1, 1}) {
       glow(canvas, {side * 13, -112}, 16, {0xff3010, 0.8});
       canvas.fill(svg("M5-109L22-117L19-108Z").stretched({side, 1}), 0xffe070);
+      canvas.fill(svg("M4-96L9-88L14-96Z").stretched({side, 1}), 0xf0e0c8);  // A tusk.
     }
   });
 }
@@ -154,7 +190,7 @@ void watchers(Canvas& canvas) {
   canvas.fill(vertical(canvas.box(), {{0, {0x140c28, 0.88}}, {0.6, {0x581420, 0.72}}, {1, {0x10080e, 0.92}}}));
   glow(canvas, {470, 250}, 150, {0xf06038, 0.6});
   canvas.fill(circle({470, 250}, 56), ball({414, 194, 112, 112}, 0xf8b080));
-  for (const Placement place : {Placement{{70, 800}, 0.9}, {{560, 830}, 0.85}, {{290, 880}, 1.7}})
+  for (const Placement place : {Placement{{70, 800}, 0.9}, {{560, 830}, 0.85}, {{300, 770}, 1.3}})
     raider(canvas, place);
   hill(canvas, {{0, 960}, {300, 1000}, {700, 970}, {1200, 1040}}, slide_height, 0x20121c, 0x08060a);
   mist(canvas, {-200, 880, 1300, 200}, {0xa04848, 0.5});
