@@ -74,6 +74,17 @@ TEST_F(TextTest, ASignedNumberReadsAsOneInALineFromRightToLeft) {
   }
 }
 
+TEST_F(TextTest, APercentStaysAfterItsFigureInALineFromRightToLeft) {
+  engine.stage.set_right_to_left(true);
+  for (const char* text : {"برداشت (100%)", "1.8 %", "10%", "سود 25% طلا"}) {
+    const auto line = root->add_text(text, {});
+    const std::u32string characters = utf8::decode(text);
+    const auto x = [&](std::size_t at) { return line->selection(at, at + 1).at(0).left; };
+    const std::size_t percent = characters.find(U'%');
+    EXPECT_LT(x(percent - (characters[percent - 1] == U' ' ? 2 : 1)), x(percent)) << text;
+  }
+}
+
 TEST_F(TextTest, BadBytesAndUnknownFontsStillShow) {
   EXPECT_GT(measured("a\xff").width, measured("a").width);
   EXPECT_EQ(measured("abc", {.font = "../fonts/impact"}), measured("abc"));

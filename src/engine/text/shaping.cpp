@@ -75,24 +75,34 @@ constexpr char32_t pop_isolate = U'\u2069';
 bool is_digit(char32_t character) { return character >= U'0' && character <= U'9'; }
 bool is_sign(char32_t character) { return character == U'+' || character == U'-' || character == U'\u2212'; }
 
-/// Where a number with a sign begins and ends: "+120", "-5", "+10%", "+1.5k". In a line that reads from right to left
-/// its sign would otherwise stand after it.
+/// Where a number with a sign or a percent begins and ends: "+120", "-5", "+10%", "+1.5k", "100%", "1.8 %". In a
+/// line that reads from right to left its sign or its percent would otherwise stand on the other side of it.
 std::vector<std::pair<std::size_t, std::size_t>> signed_numbers(std::u32string_view characters) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
+  const auto after_figure = [&](std::size_t from) {
+    while (from < characters.size() &&
+           (is_digit(characters[from]) || ((characters[from] == U'.' || characters[from] == U',') &&
+                                           from + 1 < characters.size() && is_digit(characters[from + 1])))) {
+      ++from;
+    }
+    return from;
+  };
   for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
-    if (!is_sign(characters[i]) || !is_digit(characters[i + 1]) || (i > 0 && is_digit(characters[i - 1]))) continue;
-    std::size_t end = i + 1;
-    while (end < characters.size() &&
-           (is_digit(characters[end]) || ((characters[end] == U'.' || characters[end] == U',') &&
-                                          end + 1 < characters.size() && is_digit(characters[end + 1])))) {
-      ++end;
+    const bool follows_figure = i > 0 && (is_digit(characters[i - 1]) || characters[i - 1] == U'.');
+    if (is_sign(characters[i]) && is_digit(characters[i + 1]) && !follows_figure) {
+      std::size_t end = after_figure(i + 1);
+      while (end < characters.size() && (characters[end] == U'%' || characters[end] == U'k' ||
+                                         characters[end] == U'M' || characters[end] == U'G')) {
+        ++end;
+      }
+      runs.emplace_back(i, end);
+      i = end - 1;
+    } else if (is_digit(characters[i]) && !follows_figure && !(i > 0 && is_sign(characters[i - 1]))) {
+      const std::size_t end = after_figure(i);
+      const std::size_t gap = end + 1 < characters.size() && characters[end] == U' ' ? end + 1 : end;
+      if (gap < characters.size() && characters[gap] == U'%') runs.emplace_back(i, gap + 1);
+      i = end - 1;
     }
-    while (end < characters.size() &&
-           (characters[end] == U'%' || characters[end] == U'k' || characters[end] == U'M' || characters[end] == U'G')) {
-      ++end;
-    }
-    runs.emplace_back(i, end);
-    i = end - 1;
   }
   return runs;
 }

@@ -75,7 +75,8 @@ void svcGuild::hide() {
 void svcGuild::draw_section(double y, const std::string& title, const std::string& band, const std::string& info) {
   window_.image("interface/guild/background_" + band + ".png", {.y = y});
   window_.label(title, {.y = y - 2, .size = 38, .room = 700, .font = font_title});
-  press(window_.image("interface/attention_fg.png", {.x = 402, .y = y, .fit_width = 72, .name = info}),
+  // The game's one information sign, which the town's buttons and the map's rings wear too.
+  press(window_.image("town/buttons/btn_info.png", {.x = 402, .y = y, .fit_width = 72, .name = info}),
         {.action = [this, info] { massage_info(info); }, .sound = "", .pressed_alpha = 0.7});
 }
 
