@@ -12,6 +12,7 @@
 #include "core/state/reference.h"
 #include "data/db_items.h"
 #include "data/texts.h"
+#include "economy/item_refusal.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/rules/item_records.h"
 #include "economy/svc_chest_break.h"
@@ -96,12 +97,7 @@ void svcItems::use_item(const Entry& chosen) {
 void svcItems::took_item(const Used& used, int target, const Reply& reply) {
   if (!reply.ok()) return toast_error(game, "connect");
   if (!reply.succeeded()) {
-    const auto texts = game.TEXTS.list("gui.use_item_error_1");
-    game.SCENES.show(&svcMessage::show, {.title = texts.at(0),
-                                         .text = texts.at(1),
-                                         .align = Align::left,
-                                         .btn = {{"canceled", texts.at(2)}},
-                                         .is_top = true});
+    show_item_refused(game);
     return game.DATA.save();
   }
 

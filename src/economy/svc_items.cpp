@@ -125,22 +125,13 @@ void svcItems::draw_tabs(double top) {
 
 void svcItems::draw_description() {
   const Mirror mirror(game);
-  const double y = SAFE_Y + _H * 0.895;
-  const double width = _W * 0.96;
-  const double height = _H * 0.19;
-  GUI.desc_img = GR->add_image("interface/description.png", {.x = centerX, .y = y, .width = width, .height = height});
-  GUI.desc_img->swallow_touches();
-  GUI.name =
-      GR->add_text("---", {.font = font_title, .size = _H * 0.024, .color = colors::gold, .align = Align::center},
-                   {.x = centerX, .y = y - height * 0.37});
-  GUI.desc = GR->add_text("---",
-                          {.size = _H * 0.017,
-                           .color = rgb(0xe8dcc0),
-                           .width = width * 0.88,
-                           .height = height * 0.3,
-                           .align = mirror.align(Align::left)},
-                          {.x = centerX, .y = y - height * 0.1});
-  const double buttons = y + height * 0.27;
+  const ShopDescription panel = add_shop_description(game, GR);
+  GUI.desc_img = panel.plate;
+  GUI.name = panel.name;
+  GUI.desc = panel.desc;
+  const double width = panel.width;
+  const double height = panel.height;
+  const double buttons = panel.y + height * 0.27;
   GUI.btn_active = add_button(
       game.TEXTS("obj_items.use_title"), mirror.offset(width * 0.29), buttons, [this] { activation(); }, true,
       "btn_active");

@@ -52,6 +52,11 @@ bool task_is_ruby_to_gold(Game& game) { return game.SCENES.get<svcDownPanel>().a
 
 }  // namespace
 
+void show_store(Game& game, svcStore::Tab tab) {
+  game.SCENES.get<svcStore>().active_tab = tab;
+  game.SCENES.show<svcStore>();
+}
+
 void svcStore::show() {
   GUI = {};
   cells_.clear();
@@ -124,22 +129,13 @@ void svcStore::draw_tabs(double top) {
 
 void svcStore::draw_panel() {
   const Mirror mirror(game);
-  const double y = SAFE_Y + _H * 0.895;
-  const double width = _W * 0.96;
-  const double height = _H * 0.19;
   GUI.panel = GR->add_group();
-  GUI.panel->add_image("interface/description.png", {.x = centerX, .y = y, .width = width, .height = height})
-      ->swallow_touches();
-  GUI.name = GUI.panel->add_text(
-      "---", {.font = font_title, .size = _H * 0.024, .color = colors::gold, .align = Align::center},
-      {.x = centerX, .y = y - height * 0.37});
-  GUI.desc = GUI.panel->add_text("---",
-                                 {.size = _H * 0.017,
-                                  .color = rgb(0xe8dcc0),
-                                  .width = width * 0.88,
-                                  .height = height * 0.3,
-                                  .align = mirror.align(Align::left)},
-                                 {.x = centerX, .y = y - height * 0.1});
+  const ShopDescription panel = add_shop_description(game, GUI.panel);
+  GUI.name = panel.name;
+  GUI.desc = panel.desc;
+  const double y = panel.y;
+  const double width = panel.width;
+  const double height = panel.height;
   const double button_width = _W * 0.32;
   const double x = centerX + mirror.offset(width * 0.29);
   GUI.btn_buy = GUI.panel->add_image(

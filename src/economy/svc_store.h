@@ -81,4 +81,7 @@ class svcStore final : public Window {
   } GUI;
 };
 
+/// Opens the shop on a tab.
+void show_store(Game& game, svcStore::Tab tab);
+
 }  // namespace brisolt

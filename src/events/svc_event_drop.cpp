@@ -10,6 +10,7 @@
 #include "core/state/config.h"
 #include "data/db_items.h"
 #include "data/texts.h"
+#include "economy/item_refusal.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rules/item_records.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
-#include "ui/boxes/svc_message.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/node_effects.h"
@@ -294,14 +294,7 @@ void svcEventDrop::use(int column) {
 void svcEventDrop::used(const Reply& reply) {
   if (!reply.ok()) return toast_error(game, "connect");
   if (!reply.succeeded()) {
-    if (showed()) {
-      const auto texts = game.TEXTS.list("gui.use_item_error_1");
-      game.SCENES.show(&svcMessage::show, {.title = texts.at(0),
-                                           .text = texts.at(1),
-                                           .align = Align::left,
-                                           .btn = {{"canceled", texts.at(2)}},
-                                           .is_top = true});
-    }
+    if (showed()) show_item_refused(game);
     return game.DATA.save();
   }
   game.LOG.dispatch({.action = "items", .result = "use", .target = db_items().of(drop::bottle)});

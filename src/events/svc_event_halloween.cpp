@@ -469,9 +469,13 @@ void svcEventHalloween::rewarded(const Reply& reply) {
   mix_label_->set_visible(false);
 }
 
-Handle<Group> svcEventHalloween::open_overlay(const std::string& picture, const std::string& name) {
+Handle<Group> svcEventHalloween::open_overlay(const std::string& picture, const std::string& name,
+                                              const std::string& title, double title_y) {
   const auto overlay = overlays_->add_group({.x = centerX, .y = centerY, .name = name});
   overlay->add_image(folder + picture, {.width = FULL_W, .height = FULL_H})->swallow_touches();
+  overlay->add<ShadowedText>({.text = game.TEXTS("halloween_event." + title),
+                              .style = {.font = font_title, .size = _H * 0.034, .color = colors::gold}},
+                             {.y = SAFE_Y - centerY + _H * title_y});
   overlay->set_scale_x(0.0001);
   scope.tween(overlay, {.time = 200, .scale_x = 1});
   game.sound.play({.file = "ui/scroll.mp3", .channel = Channel::effect});
@@ -486,6 +490,16 @@ Handle<Group> svcEventHalloween::open_overlay(const std::string& picture, const 
   return overlay;
 }
 
+Handle<ScrollView> svcEventHalloween::add_table_view(const Handle<Group>& overlay, double top, Size size) const {
+  return game.scrollView.create({.gr = overlay,
+                                 .width = size.width,
+                                 .height = size.height,
+                                 .x = 0,
+                                 .y = top + size.height / 2,
+                                 .friction = 0.6,
+                                 .bounce = false});
+}
+
 void svcEventHalloween::close_overlay(const Handle<Group>& overlay, const Handle<>& exit) {
   scope.tween(exit, {.time = 100, .rotation = 50});
   scope.tween(exit, {.time = 100, .delay = 100, .rotation = 0});
@@ -493,11 +507,8 @@ void svcEventHalloween::close_overlay(const Handle<Group>& overlay, const Handle
 }
 
 void svcEventHalloween::show_desc() {
-  const auto overlay = open_overlay("hlw_description.jpg", "hlw_description");
+  const auto overlay = open_overlay("hlw_description.jpg", "hlw_description", "desc", 0.05);
   const double top = SAFE_Y - centerY;
-  overlay->add<ShadowedText>({.text = game.TEXTS("halloween_event.desc"),
-                              .style = {.font = font_title, .size = _H * 0.034, .color = colors::gold}},
-                             {.y = top + _H * 0.05});
   const Mirror mirror(game);
   overlay->add_text(
       game.TEXTS("halloween_event.full_desc"),
@@ -511,15 +522,8 @@ void svcEventHalloween::show_desc() {
                                 .style = {.font = font_title, .size = _H * 0.024, .color = colors::gold}},
                                {.x = mirror.offset(_W * x), .y = headers});
   }
-  const double height = std::floor(0.565 * _H);
   const double width = _W * 0.9;
-  const auto view = game.scrollView.create({.gr = overlay,
-                                            .width = width,
-                                            .height = height,
-                                            .x = 0,
-                                            .y = headers + _H * 0.025 + height / 2,
-                                            .friction = 0.6,
-                                            .bounce = false});
+  const auto view = add_table_view(overlay, headers + _H * 0.025, {width, std::floor(0.565 * _H)});
   const double table_height = width * 1500 / 960;
   view->content()->add_image(folder + "hlw_prizes.jpg",
                              {.x = width / 2, .width = width, .height = table_height, .anchor = anchor::top});
@@ -528,21 +532,11 @@ void svcEventHalloween::show_desc() {
 
 void svcEventHalloween::show_rait() {
   if (const auto previous = overlays_->find("hlw_rating")) previous->remove();
-  const auto overlay = open_overlay("bg_rait.png", "hlw_rating");
+  const auto overlay = open_overlay("bg_rait.png", "hlw_rating", "rait", 0.035);
   const double top = SAFE_Y - centerY;
-  overlay->add<ShadowedText>({.text = game.TEXTS("halloween_event.rait"),
-                              .style = {.font = font_title, .size = _H * 0.034, .color = colors::gold}},
-                             {.y = top + _H * 0.035});
   overlay->add_image(folder + "line.png", {.y = top + _H * 0.07, .width = _W * 0.94, .height = _H * 0.008});
-  const double height = std::floor(0.91 * _H);
   const double width = _W * 0.9;
-  const auto view = game.scrollView.create({.gr = overlay,
-                                            .width = width,
-                                            .height = height,
-                                            .x = 0,
-                                            .y = top + _H * 0.08 + height / 2,
-                                            .friction = 0.6,
-                                            .bounce = false});
+  const auto view = add_table_view(overlay, top + _H * 0.08, {width, std::floor(0.91 * _H)});
   std::vector<Rating> rows = ratings_;
   std::ranges::stable_sort(rows, std::greater{}, &Rating::points);
   const Mirror mirror(game);

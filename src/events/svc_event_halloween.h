@@ -77,7 +77,12 @@ class svcEventHalloween final : public Window {
   void on_begin(const Handle<>& node, Action action, bool click = true);
   /// Grows the node a tenth above its resting scale and back, however many pulses overlap.
   void pulse(const Handle<>& node, Scale rest, Millis up = 100, Millis back = 50);
-  Handle<Group> open_overlay(const std::string& picture, const std::string& name);
+  /// Unfolds a full-screen sheet over the cauldron, with its exit and its title (a text key of the event) at
+  /// `title_y` of the screen's height below the safe top.
+  Handle<Group> open_overlay(const std::string& picture, const std::string& name, const std::string& title,
+                             double title_y);
+  /// The sheet's scrolled table, whose top edge stands at `top`.
+  Handle<ScrollView> add_table_view(const Handle<Group>& overlay, double top, Size size) const;
   void close_overlay(const Handle<Group>& overlay, const Handle<>& exit);
   bool own_prize_taken() const;
 

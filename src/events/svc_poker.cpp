@@ -212,6 +212,24 @@ void svcPoker::toast(const std::string& key) {
 
 void svcPoker::refused(const Reply& reply, const std::string& key) { toast(reply.ok() ? key : "error_server.connect"); }
 
+void svcPoker::play_round(const Request& request, const std::string& failure, std::function<void()> then) {
+  game.api.cgi_perform(request, [this, opening = opening(), failure, then = std::move(then)](const Reply& reply) {
+    if (!opening.alive()) return;
+    if (!reply.succeeded()) {
+      refused(reply, failure);
+      return reopen();
+    }
+    session_ = poker::read_session(reply.json["session"]);
+    then();
+  });
+}
+
+void svcPoker::fade_out(const Handle<Group>& menu, Millis delay) {
+  scope.tween(menu, {.time = 200, .delay = delay, .alpha = 0, .tag = "anim_panel", .on_complete = [menu] {
+                       menu->set_visible(false);
+                     }});
+}
+
 void svcPoker::redraw_top_panel() {
   if (game.SCENES.is_showed(Scene::UP_PANEL)) game.SCENES.get<svcRes>().update(game.CONFIG.res);
 }
@@ -247,20 +265,10 @@ void svcPoker::start() {
     return;
   }
   starting_ = true;
-  scope.tween(start_menu_, {.time = 200, .delay = 100, .alpha = 0, .tag = "anim_panel", .on_complete = [this] {
-                              start_menu_->set_visible(false);
-                            }});
+  fade_out(start_menu_, 100);
   set_label(attempts_label_, --attempts_);
   throw_sound();
-  game.api.cgi_perform(game.cgi.poker.getPokerStart, [this, opening = opening()](const Reply& reply) {
-    if (!opening.alive()) return;
-    if (!reply.succeeded()) {
-      refused(reply, "error_server.error_poker_round_1");
-      return reopen();
-    }
-    session_ = poker::read_session(reply.json["session"]);
-    first_throw();
-  });
+  play_round(game.cgi.poker.getPokerStart, "error_server.error_poker_round_1", [this] { first_throw(); });
 }
 
 void svcPoker::first_throw() {
@@ -351,9 +359,7 @@ void svcPoker::reroll() {
     return flash(btn_reroll_);
   }
   second_throw_ = true;
-  scope.tween(round_menu_, {.time = 200, .alpha = 0, .tag = "anim_panel", .on_complete = [this] {
-                              round_menu_->set_visible(false);
-                            }});
+  fade_out(round_menu_);
   for (const int position : chosen_) {
     const auto index = static_cast<std::size_t>(position - 1);
     scope.tween(user_dice_[index], {.time = 200, .delay = 200, .alpha = 0, .tag = "anim_cube"});
@@ -366,13 +372,7 @@ void svcPoker::second_throw() {
   auto request = game.cgi.poker.getPokerTransfer;
   request.body["list"] = poker::transfer_list(chosen_);
   if (chosen_.size() >= 2) throw_sound();
-  game.api.cgi_perform(request, [this, opening = opening()](const Reply& reply) {
-    if (!opening.alive()) return;
-    if (!reply.succeeded()) {
-      refused(reply, "error_server.error_poker_round_2");
-      return reopen();
-    }
-    session_ = poker::read_session(reply.json["session"]);
+  play_round(request, "error_server.error_poker_round_2", [this] {
     scope.after(dice_appear, [this] {
       if (chosen_.size() == 1) game.sound.play({.file = "game/poker/cube_one.mp3"});
       toast("tavern.your_throw");
@@ -444,20 +444,10 @@ void svcPoker::skip() {
   }
   chosen_.clear();
   second_throw_ = true;
-  scope.tween(round_menu_, {.time = 200, .alpha = 0, .tag = "anim_panel", .on_complete = [this] {
-                              round_menu_->set_visible(false);
-                            }});
+  fade_out(round_menu_);
   auto request = game.cgi.poker.getPokerTransfer;
   request.body["list"] = "";
-  game.api.cgi_perform(request, [this, opening = opening()](const Reply& reply) {
-    if (!opening.alive()) return;
-    if (!reply.succeeded()) {
-      refused(reply, "error_server.error_poker_round_2");
-      return reopen();
-    }
-    session_ = poker::read_session(reply.json["session"]);
-    keeper_throw();
-  });
+  play_round(request, "error_server.error_poker_round_2", [this] { keeper_throw(); });
 }
 
 void svcPoker::keeper_throw() {

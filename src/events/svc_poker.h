@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@ namespace brisolt {
 
 class ValueSlider;
 struct Reply;
+struct Request;
 
 /// Dice poker against the tavern's keeper. The server throws and scores; this screen shows its dice and points,
 /// sends the player's choices and compares the totals at the end. Each game is played on a fresh opening.
@@ -74,6 +76,11 @@ class svcPoker final : public Window {
   void flash(const Handle<Group>& control);
   void toast(const std::string& key);
   void refused(const Reply& reply, const std::string& key);
+  /// Sends a throw of the round; a refusal is said and the board opens afresh, else the new session is read and
+  /// `then` plays.
+  void play_round(const Request& request, const std::string& failure, std::function<void()> then);
+  /// Fades a menu of the board out and hides it.
+  void fade_out(const Handle<Group>& menu, Millis delay = 0);
   void redraw_top_panel();
 
   // The overlays.

@@ -119,8 +119,7 @@ void svcBoostUnits::start_boost(const std::string& item_key) {
 
 void svcBoostUnits::open_store() {
   close();
-  game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
-  game.SCENES.show<svcStore>();
+  show_store(game, svcStore::Tab::items);
 }
 
 bool svcBoostUnits::update() {

@@ -19,19 +19,9 @@ std::vector<const ChatLine*> pointers(const std::vector<ChatLine>& lines) {
   return out;
 }
 
-TEST(ChatRules, Base64RoundTripsAnyBytesAndToleratesBlanksAndNoise) {
-  for (const std::string& text :
-       std::vector<std::string>{"", "a", "ab", "abc", "go 120:480", "Привет, مرحبا", std::string("\xff\xfe\x00z", 4)}) {
-    EXPECT_EQ(unb64(b64(text)), text);
-    std::string spaced = b64(text);
-    for (char& c : spaced) c = c == '+' ? ' ' : c;  // A form decoder's doing.
-    EXPECT_EQ(unb64(spaced), text);
-  }
-  EXPECT_EQ(b64("Man"), "TWFu");
-  EXPECT_EQ(b64("Ma"), "TWE=");
-  EXPECT_EQ(unb64("TW*F\nu"), "Man");
-  EXPECT_EQ(unb64("TWE"), "Ma");  // The incomplete last byte is dropped.
+TEST(ChatRules, ATextWithInvalidBytesShowsTheReplacementMark) {
   EXPECT_EQ(chat_text(b64("\xff ok")), "\xef\xbf\xbd ok");
+  EXPECT_EQ(chat_text(b64("Привет")), "Привет");
 }
 
 TEST(ChatRules, AFetchSinceAMomentTakesOnlyWhatIsNew) {

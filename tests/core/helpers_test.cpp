@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/helpers/base64.h"
 #include "core/helpers/collections.h"
 #include "core/helpers/color_codes.h"
 #include "core/helpers/lines.h"
@@ -91,6 +96,32 @@ TEST(PlainTexts, AnAddressNeedsANameADomainAndAnEnding) {
   for (const char* text : {"a@bc.de", "write to a@bc.de now", "@@a@bc.d.e"}) EXPECT_TRUE(check_email(text)) << text;
   for (const char* text : {"", "@bc.de", "a @bc.de", "a@b.de", "a@bc.d", "a@bcde"}) {
     EXPECT_FALSE(check_email(text)) << text;
+  }
+}
+
+TEST(Base64, FollowsTheStandardAndReadsLeniently) {
+  const struct {
+    std::string_view bytes, text;
+  } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+               {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="},
+               {"Man", "TWFu"}, {"Ma", "TWE="}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(b64(c.bytes), c.text);
+    EXPECT_EQ(unb64(c.text), c.bytes);
+  }
+  EXPECT_EQ(unb64("Zm9v\r\nYg"), "foob");  // No padding, a line break.
+  EXPECT_EQ(unb64("TW*F\nu"), "Man");
+  EXPECT_EQ(unb64("TWE"), "Ma");            // The incomplete last byte is dropped.
+  EXPECT_EQ(unb64("a+b/"), unb64("a b/"));  // A form body turns "+" into a space.
+}
+
+TEST(Base64, RoundTripsAnyBytesThroughAFormBody) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "a", "ab", "abc", "go 120:480", "Привет, مرحبا", std::string("\xff\xfe\x00z", 4)}) {
+    EXPECT_EQ(unb64(b64(text)), text);
+    std::string spaced = b64(text);
+    std::ranges::replace(spaced, '+', ' ');  // A form decoder's doing.
+    EXPECT_EQ(unb64(spaced), text);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/base64.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/rules/retroactivity.h"
@@ -15,18 +16,6 @@ TaskDefinitions chain(std::vector<std::pair<std::string, int>> ids_and_priories)
   TaskDefinitions defs;
   for (auto& [id, priory] : ids_and_priories) defs.special[id] = {.id = id, .step = 3, .priory = priory};
   return defs;
-}
-
-TEST(TaskCodec, Base64FollowsTheStandardAndReadsLeniently) {
-  const struct {
-    std::string_view bytes, text;
-  } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(b64(c.bytes), c.text);
-    EXPECT_EQ(unb64(c.text), c.bytes);
-  }
-  EXPECT_EQ(unb64("Zm9v\r\nYg"), "foob");   // No padding, a line break.
-  EXPECT_EQ(unb64("a+b/"), unb64("a b/"));  // A form body turns "+" into a space.
 }
 
 TEST(TaskCodec, AStateComesBackWholeWithItsChestsKeyedByNumber) {

@@ -9,13 +9,7 @@
 namespace brisolt {
 namespace {
 
-constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::int64_t longest_number = 1'000'000'000'000'000;
-
-int sextet(char c) {
-  const auto at = alphabet.find(c);
-  return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -78,40 +72,6 @@ ChatLine read_chat_line(const Json& record) {
   line.time = static_cast<std::int64_t>(record["time"].number().value_or(0));
   line.channel = record["channel"].text().value_or("");
   return line;
-}
-
-std::string b64(std::string_view text) {
-  std::string out;
-  out.reserve((text.size() + 2) / 3 * 4);
-  for (std::size_t at = 0; at < text.size(); at += 3) {
-    const std::size_t left = std::min<std::size_t>(3, text.size() - at);
-    std::uint32_t block = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      block = block << 8 | (i < left ? static_cast<unsigned char>(text[at + i]) : 0U);
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-      out += i <= left ? alphabet[block >> (18 - 6 * i) & 63] : '=';
-    }
-  }
-  return out;
-}
-
-std::string unb64(std::string_view text) {
-  std::string out;
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (char c : text) {
-    if (c == ' ') c = '+';
-    const int value = sextet(c);
-    if (value < 0) continue;
-    bits = (bits << 6 | static_cast<std::uint32_t>(value)) & 0xFFFFFF;
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      out += static_cast<char>(bits >> count & 0xFF);
-    }
-  }
-  return out;
 }
 
 std::string chat_text(std::string_view base64) { return utf8::encode(utf8::decode(unb64(base64))); }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/helpers/base64.h"
+
 namespace brisolt {
 
 class Json;
@@ -34,10 +36,6 @@ struct ChatLine {
 
 ChatLine read_chat_line(const Json& record);
 
-/// Standard base64 of the bytes.
-std::string b64(std::string_view text);
-/// Blanks count as "+", anything else outside the alphabet is dropped, and an incomplete last byte too.
-std::string unb64(std::string_view text);
 /// The decoded text, with invalid bytes as the replacement mark.
 std::string chat_text(std::string_view base64);
 

@@ -3,6 +3,10 @@
 #include "core/game.h"
 #include "core/helpers/look_ups.h"
 #include "core/helpers/number_texts.h"
+#include "core/lib_scenes.h"
+#include "core/protocol/reply.h"
+#include "core/state/config.h"
+#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 
@@ -26,6 +30,19 @@ Point place_in_row(int n, int total) {
   if (n < 2) return {n == 0 ? -0.75 : 0.75, 0};
   if (n == 2 && total == 3) return {0, 1.3};
   return {0.75 + 1.5 * (n - 1), 0};
+}
+
+GiftReply read_gift(const Config& config, const Reply& reply) {
+  GiftReply gift{.resources = reply.get<Resources>("resources")};
+  if (Items items = config.items; items.update(reply.json["items"])) gift.items = std::move(items);
+  gift.gains = gains_of(gift.resources.value_or(config.res), config.res,
+                        gift.items ? gift.items->items : config.items.items, config.items.items);
+  return gift;
+}
+
+void keep_gift(Game& game, GiftReply& gift) {
+  if (gift.resources) game.SCENES.get<svcRes>().update(*gift.resources);
+  if (gift.items) game.CONFIG.items = std::move(*gift.items);
 }
 
 }  // namespace brisolt

@@ -47,16 +47,10 @@ void svcGift::get_gift(int id, const std::string& title) {
     if (!reply.ok()) return toast_error(game, "connect");
     if (!reply.succeeded()) return;
     Config& config = game.CONFIG;
-    const auto resources = reply.get<Resources>("resources");
-    Items items = config.items;
-    const bool has_items = items.update(reply.json["items"]);
-    Gains gains = gains_of(resources.value_or(config.res), config.res, has_items ? items.items : config.items.items,
-                           config.items.items);
-    gems_to_items(gains);
-    show_msg(title, gains);
-    // A reply without a table leaves the one held.
-    if (resources) game.SCENES.get<svcRes>().update(*resources);
-    if (has_items) config.items = std::move(items);
+    GiftReply gift = read_gift(config, reply);
+    gems_to_items(gift.gains);
+    show_msg(title, gift.gains);
+    keep_gift(game, gift);
     if (!reply.read("gifts", config.user_info.profile.gifts)) config.user_info.profile.gifts.push_back(id);
     game.DATA.save();
   });

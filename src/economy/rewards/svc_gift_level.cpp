@@ -41,17 +41,13 @@ void svcGiftLevel::get_gift(int id, std::optional<int> custom_level) {
     if (!reply.succeeded()) return;
     Config& config = game.CONFIG;
     const int level = custom_level.value_or(level_of_experience(game.REFERENCE.levels, config.user_info.profile.exp));
-    const auto resources = reply.get<Resources>("resources");
-    Items items = config.items;
-    const bool has_items = items.update(reply.json["items"]);
-    Gains gains = gains_of(resources.value_or(config.res), config.res, has_items ? items.items : config.items.items,
-                           config.items.items);
-    gems_to_items(gains);
+    GiftReply gift = read_gift(config, reply);
+    gems_to_items(gift.gains);
     // The delays belong to the session, so that a logout drops the cards that were still to come.
     std::erase_if(card_delays_, [](const Timer& delay) { return !delay.running(); });
-    card_delays_.push_back(game.session.after(card_delay, [this, level, gains] { show_msg(level, gains); }));
-    if (resources) game.SCENES.get<svcRes>().update(*resources);
-    if (has_items) config.items = std::move(items);
+    card_delays_.push_back(
+        game.session.after(card_delay, [this, level, gains = gift.gains] { show_msg(level, gains); }));
+    keep_gift(game, gift);
   });
 }
 

@@ -105,11 +105,8 @@ void svcPromocode::verify() {
 
 void svcPromocode::take(const Reply& reply) {
   Config& config = game.CONFIG;
-  const auto resources = reply.get<Resources>("resources");
-  Items items = config.items;
-  const bool has_items = items.update(reply.json["items"]);
-  const Gains gains = gains_of(resources.value_or(config.res), config.res, has_items ? items.items : config.items.items,
-                               config.items.items);
+  GiftReply gift = read_gift(config, reply);
+  const Gains& gains = gift.gains;
   // A resource that only the reply knows is no gift.
   Resources grown;
   for (const auto& [key, amount] : gains.resources) {
@@ -130,8 +127,7 @@ void svcPromocode::take(const Reply& reply) {
                         if (total == 0) accept_ = true;
                       }});
 
-  if (resources) game.SCENES.get<svcRes>().update(*resources);
-  if (has_items) config.items = std::move(items);
+  keep_gift(game, gift);
   game.DATA.save();
 }
 

@@ -71,11 +71,6 @@ void TextField::set_text(std::string text) {
   refresh();
 }
 
-void TextField::set_placeholder(std::string placeholder) {
-  options_.placeholder = std::move(placeholder);
-  refresh();
-}
-
 void TextField::on_resized() {
   background_->set_size(size());
   set_clip(local_bounds());

@@ -41,7 +41,6 @@ class TextField : public Control {
   std::string text() const;
   /// Does not call the listener, and may be called from it to undo an edit.
   void set_text(std::string text);
-  void set_placeholder(std::string placeholder);
 
   using Control::has_keyboard;
   using Control::take_keyboard;

@@ -113,8 +113,7 @@ void svcBoostBuild::use(const SpeedUp& speed_up) {
 
 void svcBoostBuild::open_store() {
   close();
-  game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
-  game.SCENES.show<svcStore>();
+  show_store(game, svcStore::Tab::items);
 }
 
 void svcBoostBuild::update() {

@@ -89,4 +89,25 @@ std::vector<TabFaces> add_tab_strip(Game& game, const Handle<Group>& parent, dou
   return faces;
 }
 
+ShopDescription add_shop_description(Game& game, const Handle<Group>& parent) {
+  const Metrics& m = game.metrics;
+  const Mirror mirror(game);
+  ShopDescription panel{.y = m.SAFE_Y + m._H * 0.895, .width = m._W * 0.96, .height = m._H * 0.19};
+  const double x = m.centerX;
+  panel.plate = parent->add_image("interface/description.png",
+                                  {.x = x, .y = panel.y, .width = panel.width, .height = panel.height});
+  panel.plate->swallow_touches();
+  panel.name =
+      parent->add_text("---", {.font = font_title, .size = m._H * 0.024, .color = colors::gold, .align = Align::center},
+                       {.x = x, .y = panel.y - panel.height * 0.37});
+  panel.desc = parent->add_text("---",
+                                {.size = m._H * 0.017,
+                                 .color = rgb(0xe8dcc0),
+                                 .width = panel.width * 0.88,
+                                 .height = panel.height * 0.3,
+                                 .align = mirror.align(Align::left)},
+                                {.x = x, .y = panel.y - panel.height * 0.1});
+  return panel;
+}
+
 }  // namespace brisolt

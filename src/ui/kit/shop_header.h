@@ -1,7 +1,7 @@
 #pragma once
 
-// The header that the items screen and the shop share: the money counters, the strip that leads from one to the other,
-// and the row of four tabs.
+// What the items screen and the shop share: in the header, the money counters, the strip that leads from one to the
+// other and the row of four tabs; at the foot, the panel that describes the chosen entry.
 
 #include <functional>
 #include <string>
@@ -43,5 +43,16 @@ struct TabFaces {
 /// tab calls `select` with its place.
 std::vector<TabFaces> add_tab_strip(Game& game, const Handle<Group>& parent, double top,
                                     const std::vector<TabLabel>& labels, const std::function<void(int)>& select);
+
+/// The panel across the foot of the screen, with the chosen entry's name and description, "---" until one is chosen.
+struct ShopDescription {
+  Handle<Image> plate;
+  Handle<Text> name;
+  Handle<Text> desc;
+  double y = 0;  ///< The plate's centre, and its size.
+  double width = 0;
+  double height = 0;
+};
+ShopDescription add_shop_description(Game& game, const Handle<Group>& parent);
 
 }  // namespace brisolt

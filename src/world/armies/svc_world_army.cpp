@@ -172,8 +172,7 @@ void svcWorldArmy::refresh_wounded() {
 
 void svcWorldArmy::choose_potion(ItemId item) {
   if (game.CONFIG.items.items.of(item) > 0) return use_treatment(item, game.CONFIG.arms.select);
-  game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
-  game.SCENES.show<svcStore>();
+  show_store(game, svcStore::Tab::items);
   hide_wounded(true);
 }
 

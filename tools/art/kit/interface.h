@@ -82,6 +82,15 @@ void declare_button(Catalogue& catalogue, const std::string& name, const std::st
 /// A tab that is open at the bottom.
 void tab(Canvas& canvas, Box box, bool active, Color color = face::blue);
 
+struct Tabs {
+  Color color = face::slate;  ///< The chosen tab's; the others are always slate.
+  double margin_x = 0;        ///< Between the tab and the picture's edges.
+  double margin_y = 0;
+};
+/// Declares the pictures of a chosen tab and of the others, of one size.
+void declare_tabs(Catalogue& catalogue, const std::string& chosen, const std::string& other, int width, int height,
+                  const Tabs& style = {});
+
 /// The groove of a progress bar, and the liquid that fills it.
 void bar_track(Canvas& canvas, Box box);
 void bar_fill(Canvas& canvas, Box box, Color color = palette::green);

@@ -63,6 +63,15 @@ void tab(Canvas& canvas, Box box, bool active, Color color) {
   });
 }
 
+void declare_tabs(Catalogue& catalogue, const std::string& chosen, const std::string& other, int width, int height,
+                  const Tabs& style) {
+  for (const bool active : {true, false}) {
+    catalogue.picture(active ? chosen : other, width, height, [=](Canvas& canvas) {
+      tab(canvas, canvas.box().inset(style.margin_x, style.margin_y), active, style.color);
+    });
+  }
+}
+
 void bar_track(Canvas& canvas, Box box) {
   const Box body = box.inset(1.5);
   well(canvas, body, 0x1a1e2a, body.h * 0.35);

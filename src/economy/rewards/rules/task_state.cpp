@@ -1,9 +1,9 @@
 #include "economy/rewards/rules/task_state.h"
 
-#include "chat/rules/chat_rules.h"
-
 #include <algorithm>
 #include <array>
+
+#include "core/helpers/base64.h"
 
 namespace brisolt {
 namespace {

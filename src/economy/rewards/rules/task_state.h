@@ -1,7 +1,5 @@
 #pragma once
 
-#include "chat/rules/chat_rules.h"
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -36,9 +36,6 @@ void open_alliance_list(Game& game, const Alliances& top) {
     if (!reply.succeeded()) return fail_listing(game, reply);
     Alliances list = top;
     std::ranges::copy(reply.value<Alliances>("clans"), std::back_inserter(list));
-    for (Alliance& alliance : list) {
-      if (alliance.alias.empty()) alliance.alias = "XXX";
-    }
     game.SCENES.show(&svcAllianceSelect::create, {.list = std::move(list)});
   });
 }

@@ -70,10 +70,7 @@ void ResourceCounters::link_to_shop(const Handle<Group>& parent, const Counter& 
   const auto area =
       parent->add_rect({icon_width() + amount_width() * 0.8, gold.plate->shown_height()}, {.fill = transparent},
                        {.x = gold.amount->x() - amount_width() * 0.42, .y = gold.amount->y(), .name = "gold counter"});
-  const auto open_shop = [this] {
-    game.SCENES.get<svcStore>().active_tab = svcStore::Tab::gold;
-    game.SCENES.show<svcStore>();
-  };
+  const auto open_shop = [this] { show_store(game, svcStore::Tab::gold); };
   const auto dim = [gold](bool pressed) {
     gold.icon->set_alpha(pressed ? 0.5 : 1);
     gold.amount->set_alpha(gold.icon->alpha());

@@ -39,9 +39,6 @@ void spend_item(Game& game, ItemId item, FormFields body, Action on_spent) {
   });
 }
 
-void open_item_store(Game& game) {
-  game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
-  game.SCENES.show<svcStore>();
-}
+void open_item_store(Game& game) { show_store(game, svcStore::Tab::items); }
 
 }  // namespace brisolt::rings

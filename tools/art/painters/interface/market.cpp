@@ -71,10 +71,8 @@ void declare_interface_market(Catalogue& catalogue) {
   catalogue.picture(folder + "castle.png", 300, 300, castle);
   catalogue.picture(folder + "car.png", 240, 160, wagon);
   // The two tabs, a third of the screen wide, under light labels.
-  catalogue.picture(folder + "tab_on.png", 256, 96,
-                    [](Canvas& canvas) { tab(canvas, canvas.box().inset(3, 0), true, face::crimson); });
-  catalogue.picture(folder + "tab_off.png", 256, 96,
-                    [](Canvas& canvas) { tab(canvas, canvas.box().inset(3, 0), false, face::slate); });
+  declare_tabs(catalogue, folder + "tab_on.png", folder + "tab_off.png", 256, 96,
+               {.color = face::crimson, .margin_x = 3});
   catalogue.picture(folder + "plus.png", 128, 128, [](Canvas& canvas) { step_button(canvas, true); });
   catalogue.picture(folder + "minus.png", 128, 128, [](Canvas& canvas) { step_button(canvas, false); });
 }

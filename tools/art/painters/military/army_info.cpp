@@ -56,10 +56,7 @@ void declare_military_army_info(Catalogue& catalogue) {
     ribbon(canvas, box.part(0, 0.3, 1, 0.5));
     emboss(canvas, shield_shape(Box::around(box.center(), 92, 118)), material::trim, {.shadow = 3});
   });
-  for (const bool on : {true, false}) {
-    catalogue.picture(on ? "interface/army/btn_army_menu1.png" : "interface/army/btn_army_menu0.png", 170, 150,
-                      [on](Canvas& canvas) { tab(canvas, canvas.box(), on, face::slate); });
-  }
+  declare_tabs(catalogue, "interface/army/btn_army_menu1.png", "interface/army/btn_army_menu0.png", 170, 150);
   declare_header_icons(catalogue);
   declare_formation_icons(catalogue);
   catalogue.picture("interface/army/progress_bar.png", 580, 34, [](Canvas& canvas) { bar_fill(canvas, canvas.box()); });

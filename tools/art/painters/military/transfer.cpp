@@ -7,10 +7,7 @@
 namespace brisolt::art {
 
 void declare_military_transfer(Catalogue& catalogue) {
-  for (const bool active : {true, false}) {
-    catalogue.picture(active ? "interface/parade/tab_on.png" : "interface/parade/tab_off.png", 296, 96,
-                      [active](Canvas& canvas) { tab(canvas, canvas.box(), active, face::slate); });
-  }
+  declare_tabs(catalogue, "interface/parade/tab_on.png", "interface/parade/tab_off.png", 296, 96);
   // Under a unit's count, 150 by 52 below its icon.
   catalogue.picture("interface/parade/replace_units_numbers.png", 150, 52, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.color = 0x1c2230, .rim_width = 3, .radius = 24});

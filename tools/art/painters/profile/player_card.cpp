@@ -50,10 +50,8 @@ void declare_grounds(Catalogue& catalogue) {
 
 void declare_controls(Catalogue& catalogue) {
   // The two tabs share the title strip's row: 360 by 90 each.
-  catalogue.picture("interface/player/btn_green_light.png", 360, 90,
-                    [](Canvas& canvas) { tab(canvas, canvas.box().inset(3), true, face::forest); });
-  catalogue.picture("interface/parade/replace_units_upper_title.png", 360, 90,
-                    [](Canvas& canvas) { tab(canvas, canvas.box().inset(3), false, face::slate); });
+  declare_tabs(catalogue, "interface/player/btn_green_light.png", "interface/parade/replace_units_upper_title.png", 360,
+               90, {.color = face::forest, .margin_x = 3, .margin_y = 3});
   declare_icon(catalogue, "interface/player/skill.png", 150,
                {.glyph = "open-book", .material = material::gold, .backing = Backing::disc, .color = face::purple});
   declare_icon(catalogue, "interface/mail/mails_new_letter_btn.png", 150,

@@ -23,10 +23,7 @@ void declare_rewards_tasks_window(Catalogue& catalogue) {
   catalogue.picture("interface/tasks/background.jpg", 1080, 1920,
                     [](Canvas& canvas) { backdrop(canvas, Surface::slate, palette::slate.darker(0.2)); });
   // Each tab is 0.46 of the screen wide and 0.056 of its height high.
-  for (const bool active : {true, false}) {
-    catalogue.picture(active ? "interface/tasks/tasks_book_active.png" : "interface/tasks/tasks_bookmark_off.png", 500,
-                      108, [active](Canvas& canvas) { tab(canvas, canvas.box(), active, face::slate); });
-  }
+  declare_tabs(catalogue, "interface/tasks/tasks_book_active.png", "interface/tasks/tasks_bookmark_off.png", 500, 108);
   catalogue.picture("interface/tasks/tasks_line.png", 1000, 14,
                     [](Canvas& canvas) { separator(canvas, canvas.box()); });
   // The daily bar, 0.82 of the screen wide.
