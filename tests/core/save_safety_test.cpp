@@ -78,6 +78,62 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
   }
 }
 
+/// The game writes its three files, the player's, the tables and the options, on the one writer, each save of one
+/// right after the others', as a reply that touches all three does.
+TEST_F(SaveSafety, AKillDuringTheSavesOfAllThreeFilesLeavesEachOldOrNew) {
+  constexpr int rounds = 200;
+  struct Saved {
+    LocalFile file;
+    std::array<std::string, 3> versions;
+  };
+  const auto versions_of = [](std::size_t size) {
+    std::array<std::string, 3> versions;
+    for (int version = 0; version < 3; ++version) {
+      versions[version] =
+          JsonObject().set("version", version).set("filling", std::string(size, 'a' + version)).to_json();
+    }
+    return versions;
+  };
+  const std::array saved{Saved{file, versions_of(20'000)},
+                         Saved{{folder.path() / "player_ref.dat", "password"}, versions_of(100'000)},
+                         Saved{{folder.path() / "player_opt.dat", "password"}, versions_of(2'000)}};
+  for (const Saved& each : saved) ASSERT_TRUE(each.file.save(each.versions[0]));
+
+  Random random(7);
+  int new_versions = 0, drafts = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const itimerval fuse{.it_value = {.tv_usec = random.between(1, 10'000)}};
+    const pid_t child = spawn([&] {
+      std::signal(SIGALRM, [](int) { raise(SIGKILL); });
+      setitimer(ITIMER_REAL, &fuse, nullptr);
+      FileWriter writer;
+      for (int count = 0;; ++count) {
+        for (const Saved& each : saved) {
+          writer.save(each.file.path(),
+                      [&each, json = each.versions[1 + count % 2]] { return each.file.sealed(json); });
+        }
+      }
+      return false;
+    });
+    ASSERT_EQ(WTERMSIG(status_of(child)), SIGKILL);
+    drafts += static_cast<int>(std::distance(std::filesystem::directory_iterator(folder.path()), {})) - 3;
+
+    for (const Saved& each : saved) {
+      const Json loaded = each.file.load().record;
+      const auto version =
+          std::ranges::find_if(each.versions, [&](const auto& json) { return loaded == Json::parse(json); });
+      ASSERT_NE(version, each.versions.end()) << each.file.path().filename() << " after kill " << round;
+      new_versions += version != each.versions.begin();
+    }
+  }
+  // The drafts of the kills have gone with the loads, and nothing has been set aside as unreadable.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+  // Saves came through before the kills, or the fuse burnt too short for the test to mean anything.
+  EXPECT_GT(new_versions, rounds);
+  RecordProperty("new_versions", new_versions);
+  RecordProperty("drafts_left_by_kills", drafts);
+}
+
 TEST_F(SaveSafety, ASaveThatCannotBeMadeSaysSoAndKeepsTheOldContent) {
   const auto fill_the_disk = [] {
     std::signal(SIGXFSZ, SIG_IGN);

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "account/settings/svc_feedback.h"
+#include "core/state/building.h"
 #include "drive/failure.h"
 #include "drive/gallery_run.h"
 #include "engine/engine.h"
@@ -34,6 +36,29 @@ void declare_sample(drive::Gallery& gallery) {
   const drive::Setup empty{.from = drive::From::empty_stage};
   gallery.scene("lacking", empty, [](Client&, Game& game) { game.engine.stage.root()->add_image("absent.png"); });
   gallery.scene("clean", empty, [](Client& player, Game&) { EXPECT_THAT(player.pictures(), testing::IsEmpty()); });
+}
+
+void declare_doors(drive::Gallery& gallery) {
+  gallery.scene("settings", [](Client&, Game& game) { game.SCENES.show<svcFeedback>(); });
+  gallery.scene("far_slot", [](Client&, Game& game) { drive::building_at(game, 99).level = 3; });
+  gallery.scene("title", {.from = drive::From::title}, [](Client&, Game&) { ADD_FAILURE() << "not a door"; });
+  gallery.scene("overlay", {.door = false}, [](Client&, Game&) { ADD_FAILURE() << "not a door"; });
+}
+
+TEST_F(Journey, OpensAGallerySceneInTheTownAsItStands) {
+  const auto doors = drive::gallery_doors({{"sample", declare_doors}});
+  ASSERT_EQ(doors.size(), 2U);
+  std::istringstream script("open sample-settings\nopen sample-far_slot\nscreens\n");
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, doors);
+  // What the scene could not find in this town ends the scene, not the script.
+  EXPECT_THAT(output.str(), HasSubstr("# sample-far_slot went astray: the town has no building in slot 99\n"));
+  EXPECT_THAT(output.str(), HasSubstr("FEEDBACK"));
+
+  for (const char* refused : {"open sample-title", "open sample-overlay", "open settings"}) {
+    std::istringstream line(refused);
+    EXPECT_THROW(drive::run_script(player, line, output, {}, doors), drive::Failure) << refused;
+  }
 }
 
 TEST(Gallery, FailsOnWhatIsMissingAndLetsNoSceneSpoilTheNext) {

@@ -85,5 +85,19 @@ TEST_F(Launched, TheWireCarriesTheServersBytesBesideItsOwn) {
   EXPECT_TRUE(stream->closed());
 }
 
+TEST_F(Launched, AMutedServerSpeaksAgainOnceTheWireBehaves) {
+  const auto stream = player.wire.connect("anywhere", 1, 0);
+  const auto connect = [&] {
+    stream->write(R"({"action":"connect","data":{"did":"unknown"}})");
+    player.wait(1000);
+    return stream->read();
+  };
+  player.wire.mute_server();
+  player.wire.push("{}");
+  EXPECT_EQ(connect(), "++++++{}------");
+  player.wire.behave();
+  EXPECT_THAT(connect(), testing::HasSubstr(R"("success":0)"));
+}
+
 }  // namespace
 }  // namespace brisolt

@@ -8,6 +8,11 @@
 #include "core/lib_scenes.h"
 #include "drive/driver.h"
 
+namespace brisolt {
+struct Army;
+struct Building;
+}  // namespace brisolt
+
 namespace brisolt::drive {
 
 /// What is on the screen when a scene begins.
@@ -24,6 +29,10 @@ struct Setup {
   bool changes_state = false;
   /// Overlaps that are meant, such as a ring around a name that is drawn on top on purpose (see `is_meant`).
   std::vector<std::string> overlaps;
+  /// Whether a script or the monkey may take the scene as its way into a screen, in a town at play. Not when the scene
+  /// puts up what only its own caller takes down again (the loading overlay, the busy indicator, a welcome without
+  /// the load behind it), or leaves controls of an object that it does not keep.
+  bool door = true;
 };
 
 struct GalleryScene {
@@ -31,6 +40,11 @@ struct GalleryScene {
   Setup setup;
   std::function<void(Client& player, Game& game)> open;
 };
+
+// What a scene takes from the player's records. A scene may also run in a town other than the veteran's, as the
+// monkey's, where what it takes can be missing: that fails the scene, as a step that cannot be taken does.
+Building& building_at(Game& game, int slot);
+Army& army_at(Game& game, int position);
 
 /// The scenes of one area. The file `gallery/<area>.cpp` adds them, in `void gallery_<area>(Gallery&)`.
 class Gallery {

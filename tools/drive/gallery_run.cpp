@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/lib_scenes.h"
+#include "core/state/config.h"
 #include "drive/failure.h"
 #include "drive/footprint.h"
 #include "drive/known_overlaps.h"
@@ -122,6 +123,33 @@ std::vector<std::string> run_scene(const GalleryScene& scene, const std::string&
 }
 
 }  // namespace
+
+Building& building_at(Game& game, int slot) {
+  Building* building = game.CONFIG.buildings.at_slot(slot);
+  if (!building) throw Failure("the town has no building in slot {}", slot);
+  return *building;
+}
+
+Army& army_at(Game& game, int position) {
+  Army* army = game.CONFIG.arms.at_position(position);
+  if (!army) throw Failure("the player has no army at position {}", position);
+  return *army;
+}
+
+std::vector<GalleryScene> gallery_doors(const std::vector<GalleryArea>& areas) {
+  std::vector<GalleryScene> doors;
+  for (const GalleryArea& area : areas) {
+    Gallery gallery;
+    area.declare(gallery);
+    for (GalleryScene& scene : gallery.scenes) {
+      const bool in_town = scene.setup.from == From::town || scene.setup.from == From::empty_stage;
+      if (!scene.setup.door || !in_town) continue;
+      scene.name.insert(0, area.name + "-");
+      doors.push_back(std::move(scene));
+    }
+  }
+  return doors;
+}
 
 bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& options, std::ostream& report) {
   std::filesystem::create_directories(options.folder);

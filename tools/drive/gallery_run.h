@@ -18,6 +18,11 @@ struct GalleryArea {
 /// One for each file in `gallery/`. The build writes this function.
 std::vector<GalleryArea> gallery_areas();
 
+/// The scenes that may be doors (see `Setup::door`) and begin in a veteran's town or on an empty stage, whose screens
+/// can come over a town too, each under its full name ("area-name"): a way into every screen that the gallery shows,
+/// with the parameters it gives, for a script or the monkey to take from whatever town it stands in.
+std::vector<GalleryScene> gallery_doors(const std::vector<GalleryArea>& areas);
+
 struct GalleryOptions {
   std::filesystem::path folder;
   std::string area;    ///< Only the scenes of this area, when given.

@@ -71,8 +71,9 @@ bool run(CommandLine line) {
   Client& player = driver.add_client(line.gallery.client);
   player.wait(player.pause);
   line.monkey.seed = line.driver.seed;
+  line.monkey.doors = gallery_doors(gallery_areas());
   if (line.monkey.actions > 0) return run_monkey(player, line.monkey, std::cout);
-  run_script(player, std::cin, std::cout, line.gallery.shot_width);
+  run_script(player, std::cin, std::cout, line.gallery.shot_width, line.monkey.doors);
   return true;
 }
 

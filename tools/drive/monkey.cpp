@@ -75,12 +75,20 @@ class Reached {
 /// Thinks up the next line of the script.
 class Monkey {
  public:
-  Monkey(Client& player, std::uint64_t seed) : player_(player), random_(seed) {}
+  Monkey(Client& player, std::uint64_t seed, const std::vector<GalleryScene>& doors) : player_(player), random_(seed) {
+    for (const GalleryScene& door : doors) doors_.push_back(door.name);
+    // Each door once before any twice, in an order of the seed's.
+    for (std::size_t at = doors_.size(); at > 1; --at)
+      std::swap(doors_[at - 1], doors_[random_.between(0, static_cast<int>(at) - 1)]);
+  }
 
   std::string next() {
     if (std::exchange(suspended_, false)) return "resume";
-    if (player_.game().engine.quit_requested()) return "restart";
-    if (player_.game().engine.input.keyboard_taken() && chance(60)) return typing();
+    const Game& game = player_.game();
+    if (game.engine.quit_requested()) return "restart";
+    if (game.engine.input.keyboard_taken() && chance(60)) return typing();
+    if (!doors_.empty() && game.SCENES.top() == Scene::TOWN && chance(30))
+      return "open " + doors_[next_door_++ % doors_.size()];
 
     if (chance(55)) return "tap " + at_control();
     if (chance(30)) return "tap " + at_picture();
@@ -165,6 +173,8 @@ class Monkey {
 
   Client& player_;
   Random random_;
+  std::vector<std::string> doors_;
+  std::size_t next_door_ = 0;
   bool suspended_ = false;
   /// The controls at the last pick.
   std::set<const Node*> before_;
@@ -176,7 +186,7 @@ bool run_monkey(Client& player, const MonkeyOptions& options, std::ostream& outp
   const std::string script_file = fmt::format("monkey-{}.script", options.seed);
   std::ofstream script(script_file);
   Reached reached;
-  const auto interpret = make_interpreter(player, output);
+  const auto interpret = make_interpreter(player, output, options.doors);
   const auto play = [&](const std::string& line) {
     script << line << std::endl;
     interpret(line);
@@ -184,7 +194,7 @@ bool run_monkey(Client& player, const MonkeyOptions& options, std::ostream& outp
   };
 
   try {
-    Monkey monkey(player, options.seed);
+    Monkey monkey(player, options.seed, options.doors);
     play("signin");
     for (int done = 0; done < options.actions; done += actions_between_checks) {
       if (options.hostile) play(fmt::format("hostile {}", (options.seed * 7919 + done) % 1'000'000'000));

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
+
+#include "drive/gallery.h"
 
 namespace brisolt::drive {
 
@@ -11,6 +14,9 @@ struct MonkeyOptions {
   int actions = 0;
   std::uint64_t seed = 1;
   bool hostile = false;
+  /// The gallery's ways into screens that no tap leads to, such as those that only the server's pushes or another
+  /// player open. Now and then, while the town is up, the monkey takes the next of them.
+  std::vector<GalleryScene> doors;
 };
 
 /// Plays at random, and now and then checks that the player can still get back to a usable town. It reports the screens

@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -18,8 +19,8 @@ namespace {
 
 class Interpreter {
  public:
-  Interpreter(Client& player, std::ostream& output, std::optional<int> shot_width)
-      : player_(player), output_(output), shot_width_(shot_width) {
+  Interpreter(Client& player, std::ostream& output, std::optional<int> shot_width, std::vector<GalleryScene> doors)
+      : player_(player), output_(output), shot_width_(shot_width), doors_(std::move(doors)) {
     learn_touches();
     learn_device();
     learn_wire();
@@ -53,6 +54,20 @@ class Interpreter {
       const Point center = line.point();
       player_.pinch(center, line.number(0.01, 100));
     };
+    commands_["open"] = [this](Arguments& line) { open(line.word()); };
+  }
+
+  /// Plays a scene of the gallery in the game as it stands, which may be far from the veteran's town that the scene
+  /// was written for: a step of it that cannot be taken here ends the scene, not the script.
+  void open(const std::string& name) {
+    const auto door = std::ranges::find(doors_, name, &GalleryScene::name);
+    if (door == doors_.end()) throw Failure("no scene of the gallery that begins in the town is called \"{}\"", name);
+    try {
+      door->open(player_, player_.game());
+      player_.wait(player_.pause);
+    } catch (const std::runtime_error& astray) {  // A `Failure`, or a scene's own "the world has no lair".
+      output_ << "# " << name << " went astray: " << astray.what() << '\n';
+    }
   }
 
   void learn_device() {
@@ -126,19 +141,21 @@ class Interpreter {
   Client& player_;
   std::ostream& output_;
   std::optional<int> shot_width_;
+  std::vector<GalleryScene> doors_;
   std::map<std::string, std::function<void(Arguments&)>> commands_;
 };
 
 }  // namespace
 
-std::function<void(std::string_view)> make_interpreter(Client& player, std::ostream& output) {
-  return [interpreter = std::make_shared<Interpreter>(player, output, std::nullopt)](std::string_view line) {
-    interpreter->run(Arguments(line));
-  };
+std::function<void(std::string_view)> make_interpreter(Client& player, std::ostream& output,
+                                                       std::vector<GalleryScene> doors) {
+  return [interpreter = std::make_shared<Interpreter>(player, output, std::nullopt, std::move(doors))](
+             std::string_view line) { interpreter->run(Arguments(line)); };
 }
 
-void run_script(Client& player, std::istream& script, std::ostream& output, std::optional<int> shot_width) {
-  Interpreter interpreter(player, output, shot_width);
+void run_script(Client& player, std::istream& script, std::ostream& output, std::optional<int> shot_width,
+                std::vector<GalleryScene> doors) {
+  Interpreter interpreter(player, output, shot_width, std::move(doors));
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {

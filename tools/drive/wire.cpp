@@ -56,7 +56,10 @@ void Wire::raw(std::string_view bytes) { (staged_ ? *staged_ : open_line().to_cl
 
 void Wire::disconnect() { open_line().open = false; }
 
-void Wire::behave() { saboteur_.reset(); }
+void Wire::behave() {
+  saboteur_.reset();
+  staged_.reset();
+}
 
 void Wire::abandon_requests() { pending_.clear(); }
 

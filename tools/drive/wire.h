@@ -38,6 +38,7 @@ class Wire final : public Network {
   void mute_server() { staged_.emplace(); }
   /// From now on, what the server sends is spoilt at random.
   void turn_hostile(std::uint64_t seed) { saboteur_.emplace(seed); }
+  /// From now on the server speaks for itself again, neither spoilt nor muted.
   void behave();
   bool connected() const { return line_ && line_->open; }
 

@@ -46,7 +46,8 @@ void sign_in_scenes(Gallery& gallery) {
     game.SCENES.show<svcReg>();
     player.tap_node("email");
   });
-  gallery.scene("captcha", bare, [](Client&, Game& game) { svcCaptcha(game).show({}); });
+  gallery.scene("captcha", {.from = From::empty_stage, .changes_state = true, .door = false},
+                [](Client&, Game& game) { svcCaptcha(game).show({}); });
   gallery.scene("need_update", bare, [](Client&, Game& game) { game.SCENES.show<svcNeedUpdate>(); });
 }
 

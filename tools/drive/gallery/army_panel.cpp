@@ -10,7 +10,7 @@ void send_out(Game& game) {
   using enum ArmyState;
   const std::pair<ArmyState, double> doings[] = {{MOVE_TO_ATTACK, 30}, {COLLECT_RSS, 80}, {BACK_HOME, 100}};
   for (int position = 1; const auto& [state, load] : doings) {
-    Army& army = *game.CONFIG.arms.at_position(position);
+    Army& army = army_at(game, position);
     army.state = state;
     army.total_load = load;
     army.time = 95 * position * position * position * position;

@@ -114,9 +114,9 @@ void gallery_boxes(Gallery& gallery) {
   add_building_messages(gallery);
   add_notices(gallery);
 
-  const Setup alone{.from = From::empty_stage, .changes_state = true};
+  const Setup alone{.from = From::empty_stage, .changes_state = true, .door = false};
   gallery.scene("welcome", alone, [](Client&, Game& game) { draw_welcome_window(game); });
-  gallery.scene("overlay", {.changes_state = true},
+  gallery.scene("overlay", {.changes_state = true, .door = false},
                 [](Client&, Game& game) { game.SCENES.get<svcLoader>().mini_load_show(); });
   gallery.scene("loader", {.from = From::title, .changes_state = true}, [](Client& player, Game& game) {
     player.sign_in();

@@ -13,7 +13,7 @@ namespace brisolt::drive {
 
 void gallery_developer(Gallery& gallery) {
   gallery.scene("launcher", {.from = From::empty_stage}, [](Client&, Game& game) { game.SCENES.show<svcDebugList>(); });
-  gallery.scene("console", {.from = From::empty_stage, .changes_state = true}, [](Client&, Game& game) {
+  gallery.scene("console", {.from = From::empty_stage, .changes_state = true, .door = false}, [](Client&, Game& game) {
     game.debug_log.new_();
     game.debug_log.visible_log(true);
   });
@@ -69,7 +69,8 @@ void gallery_developer(Gallery& gallery) {
     player.tap_node("ads_close");
     player.wait(500);
   });
-  gallery.scene("sound_test", {.from = From::empty_stage}, [](Client&, Game& game) { testSound(game).show(); });
+  gallery.scene("sound_test", {.from = From::empty_stage, .door = false},
+                [](Client&, Game& game) { testSound(game).show(); });
 }
 
 }  // namespace brisolt::drive

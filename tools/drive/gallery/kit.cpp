@@ -104,7 +104,7 @@ void inputs(Game& game, bool multiline) {
 }  // namespace
 
 void gallery_kit(Gallery& gallery) {
-  const Setup alone{.from = From::empty_stage, .changes_state = true};
+  const Setup alone{.from = From::empty_stage, .changes_state = true, .door = false};
   gallery.scene("framed_list", alone, framed_list);
   gallery.scene("controls", alone, controls);
   gallery.scene("flags", alone, flags);

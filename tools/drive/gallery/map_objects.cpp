@@ -47,7 +47,7 @@ void travellers(StagedMap& map, Game& game) {
     map.add(place,
             fmt::format(R"("b":10,"e":{},"f":{},{})", map.point(place + direction * 240), to_json(direction), fields));
   };
-  const Id own = game.CONFIG.arms.selected()->id;
+  const Id own = army_at(game, game.CONFIG.arms.select).id;
   march(cell(-1, -1.6), {0.8, 0.6}, fmt::format(R"("a":{},"g":0,"i":"Vanguard",{})", own, oak));
   march(cell(0.2, -1.6), {0.6, -0.8}, fmt::format(R"("a":9001,"g":60,"i":"Elowen","k":10,{})", oak));
   march(cell(1.1, -1.3), {-0.6, 0.8}, R"("a":9002,"g":4,"i":"Mordrek","k":9000000)");

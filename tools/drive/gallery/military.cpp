@@ -22,7 +22,7 @@ namespace {
 
 constexpr int barracks_slot = 6;
 
-Building school_at(Game& game, int slot) { return *game.CONFIG.buildings.at_slot(slot); }
+Building school_at(Game& game, int slot) { return building_at(game, slot); }
 
 void add_recruiting(Gallery& gallery) {
   const auto open = [](Game& game, Amount total, BuildingState state = BuildingState::IDLE) {
@@ -61,7 +61,7 @@ void add_recruiting(Gallery& gallery) {
 
 void add_boost(Gallery& gallery) {
   gallery.scene("boost_units", {.changes_state = true}, [](Client& player, Game& game) {
-    Building& school = *game.CONFIG.buildings.at_slot(barracks_slot);
+    Building& school = building_at(game, barracks_slot);
     school.state = BuildingState::IN_PRODUCES;
     school.resource = 2;
     school.order = 600;
@@ -121,7 +121,7 @@ void add_army_information(Gallery& gallery) {
   };
   gallery.scene("army", [=](Client& player, Game& game) { open(player, game, ArmyInfoPanel::Tab::personnel); });
   gallery.scene("army_backpack", {.changes_state = true}, [=](Client& player, Game& game) {
-    const Id first = game.CONFIG.arms.at_position(1)->id;
+    const Id first = army_at(game, 1).id;
     player.driver.server().realm().world.armies.at(first).backPack = {{"wood", 1200}, {"gold", 3500}, {"clouth_1", 40}};
     open(player, game, ArmyInfoPanel::Tab::backpack);
   });
@@ -134,11 +134,11 @@ void add_army_information(Gallery& gallery) {
 /// The player's first army leads the second and the third.
 Id gather(Client& player, Game& game) {
   auto& armies = player.driver.server().realm().world.armies;
-  const Id leader = game.CONFIG.arms.at_position(1)->id;
+  const Id leader = army_at(game, 1).id;
   armies.at(leader).state = ArmyState::GATHERING;
   armies.at(leader).backPack = {{"wood", 800}, {"food", 2000}};
   for (const int follower : {2, 3}) {
-    auto& army = armies.at(game.CONFIG.arms.at_position(follower)->id);
+    auto& army = armies.at(army_at(game, follower).id);
     army.state = static_cast<ArmyState>(41);
     army.target = leader;
   }
@@ -175,7 +175,7 @@ void add_lair(Gallery& gallery) {
   });
   gallery.scene("lair_searched", {.changes_state = true}, [](Client& player, Game& game) {
     const server::Site& lair = some_lair(player);
-    auto& army = player.driver.server().realm().world.armies.at(game.CONFIG.arms.at_position(1)->id);
+    auto& army = player.driver.server().realm().world.armies.at(army_at(game, 1).id);
     army.state = ArmyState::IN_LAIR;
     army.target = lair.id;
     game.SCENES.show<svcLairInfo>({.id = lair.id, .level = lair.level});

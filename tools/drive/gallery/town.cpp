@@ -18,7 +18,7 @@ svcTown& town_of(Game& game) { return game.SCENES.get<svcTown>(); }
 
 /// Changes the client's record alone, as if that work had begun `since` seconds ago.
 void pretend(Game& game, int slot, BuildingState state, Seconds since, Seconds left = 0) {
-  Building& building = *game.CONFIG.buildings.at_slot(slot);
+  Building& building = building_at(game, slot);
   building.state = state;
   building.timeActive = game.now() - since;
   building.timeFlag = left > 0 ? game.now() + left : 0;
@@ -45,7 +45,7 @@ void add_views(Gallery& gallery) {
     pretend(game, military_center, BuildingState::IN_UPGRADE, 0, 420);
     pretend(game, foundry, BuildingState::END_PRODUCES, 0);
     pretend(game, weavers, BuildingState::IN_PRODUCES, 0, 95);
-    Building& workshop = *game.CONFIG.buildings.at_slot(weavers);
+    Building& workshop = building_at(game, weavers);
     workshop.order = 200;
     workshop.speed = 1;
     look_at(game, guild, true);
@@ -54,11 +54,11 @@ void add_views(Gallery& gallery) {
   gallery.scene("training", {.changes_state = true, .overlaps = {"gain>town/buttons/"}}, [](Client&, Game& game) {
     pretend(game, stables, BuildingState::END_PRODUCES, 0);
     pretend(game, barracks, BuildingState::IN_PRODUCES, 0, 200);
-    Building& school = *game.CONFIG.buildings.at_slot(barracks);
+    Building& school = building_at(game, barracks);
     school.order = 1600;
     school.resource = 1;
     look_at(game, barracks, true);
-    town_of(game).anim_unit(stables, first_unit_of(game.CONFIG.buildings.at_slot(stables)->type), 120);
+    town_of(game).anim_unit(stables, first_unit_of(building_at(game, stables).type), 120);
   });
   gallery.scene("fields", changing, [](Client&, Game& game) {
     pretend(game, farm, BuildingState::IN_PRODUCES, 130);

@@ -90,7 +90,7 @@ void gallery_town_windows(Gallery& gallery) {
     player.tap_node("arrow_left");
   });
   gallery.scene("boost", {.changes_state = true}, [](Client&, Game& game) {
-    Building& castle = *game.CONFIG.buildings.at_slot(castle_slot_number);
+    Building& castle = building_at(game, castle_slot_number);
     castle.state = BuildingState::IN_UPGRADE;
     castle.timeFlag = game.now() + 7000;
     game.CONFIG.items.items.erase(building_speed_ups[1].item);

@@ -29,7 +29,7 @@ namespace {
 
 /// A step of the map's chapters, as a veteran would see it at those digits with that screen on top.
 void show_map_step(Client& player, Game& game, std::array<int, 3> digits, Scene screen) {
-  std::string progress = *game.CONFIG.itutorial;
+  std::string progress = game.CONFIG.itutorial.value_or("");
   for (std::size_t n = 0; n < digits.size(); ++n) progress = progress::with_digit(progress, 30 + int(n), digits[n]);
   game.CONFIG.itutorial = progress;
   if (screen != Scene::TOWN) player.tap_node("btn_map");
