@@ -136,9 +136,11 @@ void svcScout_battle_events::draw_list() {
                .color = colors::gold,
                .align = Align::right});
     if (has_details(content.result)) {
-      const auto info = row.image("interface/mail/btn_thing_info.png",
-                                  {.x = row_width / 2 - 75, .fit_height = 100, .name = fmt::format("info_{}", index)});
-      press(info, {.action = [this, content] { show_panel_info(content); }, .sound = ""});
+      // The button and the dark ground under it dim together when pressed.
+      const Pane info = row.part({.x = row_width / 2 - 75, .name = fmt::format("info_{}", index)});
+      info.rect({112, 112}, {.fill = rgb(0x000000, 0.35), .corner_radius = 56});
+      info.image("interface/mail/btn_thing_info.png", {.fit_height = 100});
+      press(info.group, {.action = [this, content] { show_panel_info(content); }, .sound = ""});
     }
   }
 }
