@@ -33,6 +33,7 @@
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/text_input.h"
 #include "ui/kit/toast.h"
+#include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 #include "world/view/svc_world.h"
 
@@ -375,6 +376,7 @@ void svcNewChat::visible(bool open) {
   GR->set_visible(open);
   visibled_ = open;
   text_field->set_visible(open);
+  game.SCENES.get<svcDownPanel>().cover_task_line(open);
   if (open) return interface->show_folded(false);
   const Room& room = room_of(game.CONFIG.chat_room);
   if (!room.contents.empty()) {
@@ -401,6 +403,7 @@ void svcNewChat::hide() {
   online_button = {};
   is_work = false;
   visibled_ = false;
+  game.SCENES.get<svcDownPanel>().cover_task_line(false);
   for (Room& room : views) room = Room{};
   flagUse = {true, true};
 }

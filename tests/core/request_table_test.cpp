@@ -12,8 +12,7 @@ TEST(RequestTable, NoTwoTemplatesShareANameOrAPath) {
     EXPECT_EQ(cgi.find(request->name), request);
     const std::string beginning = request->uri.ends_with('/') ? request->uri : request->uri + "/";
     for (const Request* other : cgi.all()) {
-      // "chat/get" never has a suffix, so "chat/get/last" is not taken for one.
-      if (other == request || request == &cgi.chat.get) continue;
+      if (other == request) continue;
       EXPECT_FALSE((other->uri + "/").starts_with(beginning)) << request->name << " and " << other->name;
     }
   }

@@ -1,3 +1,4 @@
+#include "chat/svc_new_chat.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
 #include "economy/rewards/lib_logs.h"
@@ -165,6 +166,20 @@ TEST_F(ReportLists, DrawingAListKeepsTheNewestHundredAndReadsThem) {
   EXPECT_EQ(reports().battles.size(), 1);
 }
 
+TEST_F(ReportLists, ARaidsWoundedAreToldByTheArmiesThatBroughtThem) {
+  ASSERT_FALSE(game().CONFIG.arms.list.empty());
+  const Id army = game().CONFIG.arms.list.front().id;
+  reports().activity.push_back(stored(fmt::format(
+      R"({{"winner":10000,"result":{{"typeaction":20,"kind":103,"exp":{{"{}":900}},"army_wound":{{"{}":40,"999999":4321}}}}}})",
+      game().CONFIG.user_info.profile.userId, army)));
+  open("activity");
+  player.tap_picture("interface/army/wounded2.png");
+  EXPECT_TRUE(player.shows_key("mails.capt_army1"));
+  EXPECT_TRUE(player.shows_key("obj_exchange_units.army1"));
+  EXPECT_TRUE(player.shows("40"));
+  EXPECT_FALSE(player.shows("4321")) << "an army that is not the player's is left out";
+}
+
 TEST_F(ReportLists, ABattleOpensInDetailAndItsLinkIsPostedAsOftenAsAsked) {
   reports().battles.push_back(battle(55));
   open("battles");
@@ -176,13 +191,13 @@ TEST_F(ReportLists, ABattleOpensInDetailAndItsLinkIsPostedAsOftenAsAsked) {
   player.tap_node("publish");
   player.tap_node("main");
   player.tap_node("main");
+  player.wait(1000);  // The chat sends one request at a time.
   std::vector<drive::Sent> posts;
   for (const drive::Sent& sent : player.sent()) {
-    if (sent == "chat.send") posts.push_back(sent);
+    if (sent == "chat.send_main") posts.push_back(sent);
   }
   ASSERT_EQ(posts.size(), 2);
   EXPECT_EQ(posts[0].field("message"), "QlIjNTU=");
-  EXPECT_EQ(posts[0].field("room"), "main");
   EXPECT_EQ(static_cast<bool>(game().SCENES.control(Scene::TOTAL_REPORT, "alliance")),
             game().CONFIG.user_info.profile.alliance > 0);
 }
@@ -200,14 +215,14 @@ TEST_F(ReportLists, AnotherPlayerOpensALinkWithTheWinnersNameAndNoWayToShareIt) 
 
   Client& other = driver.add_client();
   other.sign_in();
-  other.game().SCENES.get<svcTotalReport>().open_link(9001);
+  other.game().chat.public_report(9001);
   other.wait(600);
   ASSERT_TRUE(other.is_open(Scene::TOTAL_REPORT));
   EXPECT_TRUE(other.shows_key("mails.winner"));
   EXPECT_TRUE(other.shows(owner.profile.nickName));
   EXPECT_FALSE(other.game().SCENES.control(Scene::TOTAL_REPORT, "publish"));
 
-  other.game().SCENES.get<svcTotalReport>().open_link(9002);
+  other.game().chat.public_report(9002);
   other.wait(600);
   EXPECT_TRUE(other.shows_key("error_server.error_report"));
 }
@@ -219,7 +234,10 @@ TEST_F(ReportLists, AReportWithoutAnIdIsNotPosted) {
   game().SCENES.show<svcTotalReport>({.obj = report, .sets = {}});
   player.tap_node("publish");
   player.tap_node("main");
-  EXPECT_THAT(player.sent(), Not(Contains("chat.send")));
+  player.wait(1000);
+  const auto sent = player.sent();
+  EXPECT_THAT(sent, Not(Contains("chat.send_main")));
+  EXPECT_THAT(sent, Not(Contains("chat.send_alliance")));
 }
 
 }  // namespace

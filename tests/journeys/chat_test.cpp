@@ -2,8 +2,13 @@
 
 #include "chat/rules/chat_rules.h"
 #include "chat/svc_new_chat.h"
+#include "core/state/battle_report.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "engine/scene/group.h"
+#include "military/reports/svc_battle_events.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/journey.h"
 #include "ui/panels/svc_down_panel.h"
 #include "world/rules/lib_world.h"
@@ -23,7 +28,7 @@ class Chat : public Journey {
 
   /// Through the panel, as a player writes.
   void say(Client& client, std::string_view text) {
-    chat(client).visible(true);
+    if (!chat(client).visibled()) client.tap_node("chat");
     client.tap_node("msg_chat");
     client.type(text);
     client.press(Key::enter);
@@ -40,8 +45,13 @@ class Chat : public Journey {
 
 TEST_F(Chat, ALineReachesTheOtherPlayerByTheNextPoll) {
   say(player, "go 120:480");
+  EXPECT_TRUE(chat(player).visibled());
   driver.wait(2500);
   EXPECT_THAT(texts(other), testing::ElementsAre("go 120:480"));
+  // The other player's chat is folded: the strip shows the line under its sender's name.
+  EXPECT_FALSE(chat(other).visibled());
+  EXPECT_TRUE(other.shows("go 120:480"));
+  EXPECT_TRUE(other.shows(player.game().CONFIG.user_info.profile.nickName + ":"));
   EXPECT_THAT(texts(player), testing::ElementsAre("go 120:480"));
   EXPECT_THAT(chat(other).lines(ChatRoom::main).front().nm, player.game().CONFIG.user_info.profile.nickName);
 
@@ -56,6 +66,9 @@ TEST_F(Chat, PersianRussianAndBrokenBytesArriveAsTheyWereWritten) {
   chat(player).send_message(b64("ok \xff\xfe"), ChatRoom::main, nullptr);
   driver.wait(3000);
   EXPECT_THAT(texts(other), testing::ElementsAre("سلام دوستان", "Привет всем", "ok \xef\xbf\xbd\xef\xbf\xbd"));
+  chat(other).visible(true);
+  for (const char* drawn : {"سلام دوستان", "Привет всем", "ok \ufffd\ufffd"}) EXPECT_TRUE(other.shows(drawn)) << drawn;
+  EXPECT_TRUE(other.missing().empty()) << testing::PrintToString(other.missing());
 }
 
 TEST_F(Chat, ARebuildFetchesTheRoomsAgainWithoutDrawingARowTwice) {
@@ -127,6 +140,17 @@ TEST_F(Chat, ARowAndItsTabsFollowTheReadingDirection) {
   }
 }
 
+TEST_F(Chat, TheOpenPanelHidesTheTaskLineUnderItUntilItFolds) {
+  const Handle<Group> line = player.game().SCENES.get<svcDownPanel>().task_line();
+  ASSERT_TRUE(line->visible());
+  player.tap_node("chat");
+  EXPECT_TRUE(chat(player).visibled());
+  EXPECT_FALSE(line->visible());
+  player.tap_node("chat_fold");
+  EXPECT_FALSE(chat(player).visibled());
+  EXPECT_TRUE(line->visible());
+}
+
 TEST_F(Chat, ARoomKeepsItsNewestHundredLines) {
   const auto send = [&](int first, int last) {
     for (int i = first; i < last; ++i) chat(player).send_message(b64(fmt::format("n{}", i)), ChatRoom::main, nullptr);
@@ -166,6 +190,37 @@ TEST_F(Chat, TheReportPlateAsksForTheSharedReport) {
   ASSERT_NE(asked, sent.end());
   EXPECT_THAT(asked->path, testing::EndsWith("/user/message/77"));
   EXPECT_TRUE(other.shows(other.game().TEXTS("error_server.error_report")));
+}
+
+TEST_F(Chat, ASharedReportOpensFromItsPlateForTheOtherPlayer) {
+  // The player held a siege off; the server keeps the report for whoever follows a link to it.
+  auto& keeper = driver.server().realm().world.players.at(player.game().CONFIG.user_info.id);
+  const std::string name = keeper.profile.nickName;
+  const BattleResult siege{.typeaction = ReportKind::castle_battle,
+                           .id = 9001,
+                           .nik = "Raider",
+                           .nik_b = name,
+                           .w_name = name,
+                           .l_name = "Raider"};
+  keeper.reports.push_back({.id = 9001, .type = 3, .date = 1, .content = to_json(siege), .winner = keeper.id});
+  player.push(fmt::format(
+      R"({{"action":"battle_at_city","success":1,"you_win":true,"data":{{"result":{},"winner":{},"looser":77}}}})",
+      to_json(siege), keeper.id));
+
+  player.game().SCENES.show<svcBattleEvents>({.type = "battles", .title = "title"});
+  player.tap_picture("interface/mail/btn_thing_info.png");
+  player.tap_node("publish");
+  player.tap_node("main");
+  driver.wait(2500);
+
+  ASSERT_THAT(texts(other), testing::ElementsAre("BR#9001"));
+  EXPECT_TRUE(other.shows_key("chat.battle")) << "the strip names a shared report";
+  chat(other).visible(true);
+  other.tap_node("report");
+  other.wait_for(Scene::TOTAL_REPORT);
+  EXPECT_TRUE(other.shows_key("mails.winner"));
+  EXPECT_TRUE(other.shows(name));
+  EXPECT_FALSE(other.game().SCENES.control(Scene::TOTAL_REPORT, "publish"));
 }
 
 TEST_F(Chat, AFetchThatNeverEndsIsGivenUpAndTheNextOneGoes) {

@@ -47,6 +47,37 @@ TEST_F(MailHub, CountersTellWhatWaits) {
   EXPECT_EQ(hub().GUI.battles->text(), "12");
 }
 
+TEST_F(MailHub, ACastleBattleLightsTheMarkAndTheCountersHoldAcrossRestarts) {
+  const std::string mark = "interface/attention_fg.png";
+  EXPECT_FALSE(player.shows_picture(mark));
+  player.push(fmt::format(R"({{"action":"battle_at_city","success":1,"you_win":true,"data":{{"result":
+      {{"typeaction":3,"id":61,"nik":"Raider","nik_b":"Keeper","date":1700000061}},"winner":{},"looser":77}}}})",
+                          game().CONFIG.user_info.id));
+  EXPECT_TRUE(player.shows_picture(mark));
+
+  player.restart();
+  player.sign_in();
+  EXPECT_TRUE(player.shows_picture(mark));
+  player.tap_node("btn_mails");
+  player.wait_for(Scene::MAILS);
+  EXPECT_EQ(hub().GUI.battles->text(), "1(1)");
+  EXPECT_FALSE(player.shows_picture(mark));
+
+  player.tap_node("btn_battles");
+  player.wait_for(Scene::BATTLE_EVENTS);
+  player.back();
+  player.wait(500);
+  EXPECT_EQ(hub().GUI.battles->text(), "1");
+
+  player.restart();
+  player.sign_in();
+  EXPECT_FALSE(player.shows_picture(mark));
+  player.tap_node("btn_mails");
+  player.wait_for(Scene::MAILS);
+  EXPECT_EQ(hub().GUI.battles->text(), "1");
+  EXPECT_EQ(hub().GUI.activity->text(), "0");
+}
+
 TEST_F(MailHub, ScoutReportsAreFetchedOnceAndOnlyTheFourActionsAreKept) {
   scout_report(100, "burglary");
   scout_report(300, "dance");

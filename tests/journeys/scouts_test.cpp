@@ -81,6 +81,8 @@ TEST_F(Scouts, ARefusalOnTheWayInIsToldAndNothingOpens) {
 }  // namespace
 }  // namespace brisolt
 
+#include "chat/svc_mails.h"
+#include "engine/scene/text.h"
 #include "military/reports/rules/scout_reports.h"
 #include "military/reports/svc_scout_battle_events.h"
 
@@ -88,6 +90,8 @@ namespace brisolt {
 namespace {
 
 TEST_F(Scouts, ReportsShowTheirDetailsAndAreClearedForGood) {
+  game().SCENES.show<svcMails>();
+  player.wait(500);
   game().CONFIG.scout_info = read_scout_events(Json::parse(R"([
       {"date": 50, "content": {"result": "suffer", "action": "burglary", "rss": {"wood": 0, "gold": 300, "stone_viol": 7}}},
       {"date": 40, "content": {"result": "runaway", "action": "burn"}}])"));
@@ -107,9 +111,47 @@ TEST_F(Scouts, ReportsShowTheirDetailsAndAreClearedForGood) {
   player.tap_key("mails.q1.3");
   EXPECT_TRUE(game().CONFIG.scout_info.empty());
   EXPECT_FALSE(player.shows_key("battle_scouts_event.runaway"));
+  EXPECT_EQ(game().SCENES.get<svcMails>().GUI.scout->text(), "0") << "the hub beneath tells the same";
   player.restart();
   player.sign_in();
   EXPECT_TRUE(game().CONFIG.scout_info.empty());
+}
+
+}  // namespace
+}  // namespace brisolt
+
+namespace brisolt {
+namespace {
+
+TEST_F(Scouts, TheReportsFadeInAndOutWhenAskedAndTellWhenTheyAreDone) {
+  auto& screen = game().SCENES.get<svcScout_battle_events>();
+  int in = 0;
+  int out = 0;
+  game().SCENES.show<svcScout_battle_events>({.show_time = 300, .event = [&] { ++in; }});
+  EXPECT_LT(screen.GR->alpha(), 0.5);
+  EXPECT_EQ(in, 0);
+  player.wait(400);
+  EXPECT_EQ(screen.GR->alpha(), 1);
+  EXPECT_EQ(in, 1);
+
+  screen.fade_out({.hide_time = 300, .event = [&] { ++out; }});
+  screen.fade_out({.hide_time = 300, .event = [&] { ++out; }});  // Already on its way out.
+  player.wait(100);
+  EXPECT_TRUE(player.is_open(Scene::SCOUT_BATTLE_EVENTS));
+  EXPECT_LT(screen.GR->alpha(), 1);
+  player.wait(400);
+  EXPECT_FALSE(player.is_open(Scene::SCOUT_BATTLE_EVENTS));
+  EXPECT_EQ(out, 1);
+  screen.fade_out({.event = [&] { ++out; }});  // Closed: nothing to do.
+  EXPECT_EQ(out, 1);
+
+  // Without times both happen at once.
+  game().SCENES.show<svcScout_battle_events>({.event = [&] { ++in; }});
+  EXPECT_EQ(in, 2);
+  EXPECT_EQ(screen.GR->alpha(), 1);
+  screen.fade_out({.event = [&] { ++out; }});
+  EXPECT_FALSE(player.is_open(Scene::SCOUT_BATTLE_EVENTS));
+  EXPECT_EQ(out, 2);
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ std::optional<std::string> Sent::field(std::string_view key) const {
     if (!value) return std::nullopt;
     return value.text().value_or(value.dump());
   }
-  const std::string form = "&" + body + "&";
+  // The live chat sends its fields in the query.
+  const std::size_t query = path.find('?');
+  const std::string form = "&" + body + "&" + (query == path.npos ? "" : path.substr(query + 1) + "&");
   const std::string opening = fmt::format("&{}=", key);
   const std::size_t found = form.find(opening);
   if (found == form.npos) return std::nullopt;

@@ -15,7 +15,7 @@ struct Sent {
   bool has_did = false;
   std::string body;
 
-  /// A field of the form or of the command's data, decoded.
+  /// A field of the form, the query or the command's data, decoded.
   std::optional<std::string> field(std::string_view key) const;
   std::string line() const;
 

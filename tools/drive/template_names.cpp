@@ -23,6 +23,7 @@ std::size_t matched_length(const Request& request, std::string_view path) {
 bool is_template(std::string_view name) { return table().find(name) != nullptr; }
 
 std::vector<std::string> templates_for(std::string_view method, std::string_view path) {
+  path = path.substr(0, path.find('?'));  // The live chat's fields travel in the query.
   std::vector<std::string> names;
   std::size_t longest = 1;
   for (const Request* request : table().all()) {

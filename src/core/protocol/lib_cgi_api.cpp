@@ -59,9 +59,6 @@ void define_chat(libCgiApi& cgi, Registrar& table) {
   auto& chat = cgi.chat;
   table.group = "chat.";
   table.post(chat.get_report, "get_report", "user/message");
-  table.post(chat.send, "send", "chat/send", {{"room", ""}, {"message", ""}});
-  table.post(chat.get, "get", "chat/get", {{"room", ""}, {"message", ""}});
-  table.post(chat.last, "last", "chat/get/last", {{"room", ""}, {"time", 0}});
   table.post(chat.send_main, "send_main", "chat/send_main");
   table.post(chat.send_alliance, "send_alliance", "chat/send_alliance");
   table.post(chat.get_main, "get_main", "chat/get_main");

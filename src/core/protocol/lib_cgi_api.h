@@ -28,7 +28,7 @@ struct libCgiApi {
   } city;
 
   struct {
-    Request get_report, send, get, last;
+    Request get_report;
     /// The live chat's own paths, which it calls with a query and no body.
     Request send_main, send_alliance, get_main, get_alliance, get_main_last, get_alliance_last;
   } chat;

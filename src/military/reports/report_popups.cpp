@@ -1,5 +1,7 @@
 #include "military/reports/report_popups.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/helpers/look_ups.h"
 #include "core/helpers/number_texts.h"
@@ -59,6 +61,19 @@ void ReportPopups::units(const std::string& caption, const UnitCounts& units) co
   for (const auto& [unit, count] : units) {
     const auto look = search_unit(game_.TEXTS, unit);
     if (look) rows.push_back({look->image, look->name, std::to_string(count)});
+  }
+  open(caption, rows);
+}
+
+void ReportPopups::armies(const std::string& caption, const Table<Id, Amount>& counts) const {
+  std::vector<Row> rows;
+  const auto& armies = game_.CONFIG.arms.list;
+  for (const auto& [army, count] : counts) {
+    const auto held = std::ranges::find(armies, army, &Army::id);
+    if (held == armies.end() || held - armies.begin() >= max_armies) continue;
+    const auto position = held - armies.begin() + 1;
+    rows.push_back({"interface/army/army_active.png",
+                    game_.TEXTS("obj_exchange_units", fmt::format("army{}", position)), std::to_string(count)});
   }
   open(caption, rows);
 }

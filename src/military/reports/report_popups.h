@@ -21,6 +21,8 @@ class ReportPopups {
 
   /// The wounded or the fallen, by unit.
   void units(const std::string& caption, const UnitCounts& units) const;
+  /// The wounded of a raid, by the player's army that took them home.
+  void armies(const std::string& caption, const Table<Id, Amount>& counts) const;
   void resources(const Resources& resources) const;
   /// One of each item.
   void items(const std::vector<ItemId>& items) const;

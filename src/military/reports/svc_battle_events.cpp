@@ -217,9 +217,14 @@ void svcBattleEvents::draw_fight(const Pane& row, const BattleReport& report) {
 
   const Id user = game.CONFIG.user_info.profile.userId;
   add_badge(row, "interface/exp.png", experience_of(result, user));
-  Action open_wounded;
-  if (result.typeaction != ReportKind::raid_boss) {
-    open_wounded = [this, wounded] { ReportPopups(game, scope, GR).units(game.TEXTS("mails.capt_army1"), wounded); };
+  Action open_wounded = [this, wounded] {
+    ReportPopups(game, scope, GR).units(game.TEXTS("mails.capt_army1"), wounded);
+  };
+  if (result.typeaction == ReportKind::raid_boss) {
+    // A raid's wounded are counted by army.
+    open_wounded = [this, armies = result.army_wound] {
+      ReportPopups(game, scope, GR).armies(game.TEXTS("mails.capt_army1"), armies);
+    };
   }
   add_badge(row, "interface/army/wounded2.png", wounded_sum(result), true, open_wounded);
 

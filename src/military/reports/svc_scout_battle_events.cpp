@@ -37,8 +37,13 @@ constexpr Color light = rgb(0xf2e4c0);
 
 void svcScout_battle_events::show(const Params& params) {
   battles_ = params.arr_info;
+  leaving_ = false;
   add_backdrop(0, /*leaves=*/false);
   GR->add_image("interface/mail/bg_mail.jpg", {.x = centerX, .y = centerY, .width = FULL_W, .height = FULL_H});
+  for (const auto& [picture, y] :
+       {std::pair{"interface/mail/decor_up.png", _H * 0.083}, std::pair{"interface/mail/decor_down.png", _H * 0.907}}) {
+    GR->add_image(picture, {.x = centerX, .y = SAFE_Y + y, .width = _W, .height = _H * 0.016})->set_hit_testable(false);
+  }
   const double title_y = SAFE_Y + _H * 0.045;
   GR->add_image("interface/title_scene.png", {.x = centerX, .y = title_y, .fit_height = _H * 0.07});
   GR->add_text(game.TEXTS("mails.scout"), {.font = font_title, .size = _H * 0.03, .color = colors::gold},
@@ -55,6 +60,21 @@ void svcScout_battle_events::show(const Params& params) {
         {.action = [this] { ask_to_clear(); }, .sound = ""});
   list_area_ = GR->add_group();
   draw_list();
+
+  if (params.show_time <= 0) return call(params.event);
+  GR->set_alpha(0);
+  scope.tween(GR, {.time = params.show_time, .alpha = 1, .on_complete = params.event});
+}
+
+void svcScout_battle_events::fade_out(const Leaving& leaving) {
+  if (!showed() || std::exchange(leaving_, true)) return;
+  const auto gone = [this, event = leaving.event] {
+    const Action done = event;  // Closing ends the scope that holds this.
+    close();
+    call(done);
+  };
+  if (leaving.hide_time <= 0) return gone();
+  scope.tween(GR, {.time = leaving.hide_time, .alpha = 0, .on_complete = gone});
 }
 
 void svcScout_battle_events::hide() { game.SCENES.get<svcMails>().refresh(); }
@@ -67,6 +87,9 @@ void svcScout_battle_events::ask_to_clear() {
                                          [this] {
                                            game.CONFIG.scout_info.clear();
                                            game.DATA.save();
+                                           if (auto& hub = game.SCENES.get<svcMails>(); hub.GUI.scout) {
+                                             hub.GUI.scout->set_text("0");
+                                           }
                                            battles_.clear();
                                            draw_list();
                                          }},
@@ -113,9 +136,11 @@ void svcScout_battle_events::draw_list() {
                .color = colors::gold,
                .align = Align::right});
     if (has_details(content.result)) {
-      const auto info = row.image("interface/mail/btn_thing_info.png",
-                                  {.x = row_width / 2 - 75, .fit_height = 100, .name = fmt::format("info_{}", index)});
-      press(info, {.action = [this, content] { show_panel_info(content); }, .sound = ""});
+      // The button and the dark ground under it dim together when pressed.
+      const Pane info = row.part({.x = row_width / 2 - 75, .name = fmt::format("info_{}", index)});
+      info.rect({112, 112}, {.fill = rgb(0x000000, 0.35), .corner_radius = 56});
+      info.image("interface/mail/btn_thing_info.png", {.fit_height = 100});
+      press(info.group, {.action = [this, content] { show_panel_info(content); }, .sound = ""});
     }
   }
 }

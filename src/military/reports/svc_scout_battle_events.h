@@ -13,10 +13,18 @@ class svcScout_battle_events final : public Window {
   static constexpr Scene key = Scene::SCOUT_BATTLE_EVENTS;
   struct Params {
     std::vector<ScoutReport> arr_info;  ///< Newest first.
+    Millis show_time = 0;               ///< The fade-in; none at 0.
+    Action event;                       ///< Once the screen is in.
+  };
+  struct Leaving {
+    Millis hide_time = 0;  ///< The fade-out; none at 0.
+    Action event;          ///< Once the screen is gone.
   };
   using Window::Window;
 
   void show(const Params& params);
+  /// Closes the screen, fading it out first if asked. Does nothing while it is closed or already fading out.
+  void fade_out(const Leaving& leaving);
 
  private:
   /// The mail's counters follow what is left.
@@ -27,6 +35,7 @@ class svcScout_battle_events final : public Window {
 
   std::vector<ScoutReport> battles_;
   Handle<Group> list_area_;
+  bool leaving_ = false;
 };
 
 }  // namespace brisolt

@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "chat/rules/chat_rules.h"
+#include "chat/svc_new_chat.h"
 #include "core/game.h"
 #include "core/helpers/look_ups.h"
 #include "core/lib_scenes.h"
-#include "core/net/lib_api.h"
-#include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "data/texts.h"
-#include "economy/rewards/lib_logs.h"
-#include "engine/base/crypto.h"
+#include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "military/reports/lib_battle_reports.h"
 #include "military/reports/rules/battle_detail.h"
@@ -21,7 +20,6 @@
 #include "ui/kit/row_list.h"
 #include "ui/kit/svc_flag.h"
 #include "ui/kit/svc_scroll.h"
-#include "ui/kit/toast.h"
 #include "ui/kit/veil.h"
 
 namespace brisolt {
@@ -70,19 +68,6 @@ void svcTotalReport::show(const Params& params) {
   press(close_button, [this] { back(); });
   if (!params.transition_chat) draw_share(screen);
   (void)mirror;
-}
-
-void svcTotalReport::open_link(Id id) {
-  auto request = game.cgi.chat.get_report;
-  request.url = id;
-  game.api.cgi_perform(request, [this](const Reply& reply) {
-    if (!reply.succeeded()) return toast_failure(game, reply, "error_report");
-    const auto entries = reply.json["battle"].elements();
-    if (entries.empty()) return;
-    auto report = game.REPORTS.norm_battle(entries.front(), /*in_chat=*/true);
-    if (!report || !report->result.is_between_players()) return;
-    game.SCENES.show<svcTotalReport>({.obj = std::move(*report), .sets = {}, .transition_chat = true});
-  });
 }
 
 void svcTotalReport::draw_header(const Pane& screen, const Params& params) {
@@ -219,12 +204,16 @@ void svcTotalReport::publish(bool shown) {
 
 void svcTotalReport::publish_chat(const std::string& room) {
   if (PARAMS_ID == report_link(0)) return;
-  const std::string text = crypto::to_base64(PARAMS_ID);
-  game.LOG.dispatch({.action = "chat", .result = "send_msg", .room = room, .text = text});
-  auto request = game.cgi.chat.send;
-  request.body["room"] = room;
-  request.body["message"] = text;
-  game.api.cgi_perform(request);
+  const std::string text = b64(PARAMS_ID);
+  const Profile& profile = game.CONFIG.user_info.profile;
+  game.chat.send_message(
+      text, room == "alliance" ? ChatRoom::alliance : ChatRoom::main,
+      std::make_shared<svcNewChat::PendingMessage>(svcNewChat::PendingMessage{.channel = room,
+                                                                              .date = game.engine.clock.wall_seconds(),
+                                                                              .message = text,
+                                                                              .level = profile.level,
+                                                                              .avatar = profile.skin,
+                                                                              .name = profile.nickName}));
 }
 
 }  // namespace brisolt

@@ -22,8 +22,6 @@ class svcTotalReport final : public Window {
   using Window::Window;
 
   void show(const Params& params);
-  /// Fetches the report of a link posted in the chat, and shows it as the chat does.
-  void open_link(Id id);
 
   /// The link of the report that is shown, as it is posted in the chat.
   const std::string& link() const { return PARAMS_ID; }

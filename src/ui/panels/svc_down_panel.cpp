@@ -162,6 +162,10 @@ void svcDownPanel::create_chat() {
 
 Handle<Group> svcDownPanel::task_line() const { return pieces_ ? pieces_->task_line.group() : Handle<Group>(); }
 
+void svcDownPanel::cover_task_line(bool covered) {
+  if (pieces_) pieces_->task_line.set_covered(covered);
+}
+
 void svcDownPanel::place_task_line(double floor) {
   TaskLine& line = pieces_->task_line;
   const double above_snow = b_panel->bounds().center().y - FULL_H * 0.115;

@@ -63,6 +63,8 @@ class svcDownPanel final : public Screen {
   void refresh_active_task();
   /// The special-task line, while the panel is open; hidden while no special task is open.
   Handle<Group> task_line() const;
+  /// Hides the special-task line while the open chat lies over it.
+  void cover_task_line(bool covered);
   /// The exclamation mark moves while a reward waits.
   void check_event_anim();
 

@@ -67,9 +67,10 @@ void fill_activity(Game& game) {
       stored(game,
              fmt::format(R"({{"winner":10000,"result":{{"typeaction":20,"kind":103,"level":20,
                        "exp":{{"{0}":900,"77":850}},"name":{{"{0}":"{1}","77":"Ярослава"}},"skin":{{"{0}":3,"77":5}},
-                       "flag":{{"{0}":"0108030E04","77":"020B050902"}},"army_wound":{{"1":40}},
+                       "flag":{{"{0}":"0108030E04","77":"020B050902"}},"army_wound":{{"{2}":40}},
                        "resources":{{"ruby":12,"metal_2":40}}}}}})",
-                         me, game.CONFIG.user_info.profile.nickName),
+                         me, game.CONFIG.user_info.profile.nickName,
+                         game.CONFIG.arms.list.empty() ? 1 : game.CONFIG.arms.list.front().id),
              120)};
 }
 
@@ -137,6 +138,13 @@ void gallery_reports(Gallery& gallery) {
     fill_activity(game);
     open_list(game, "activity");
     player.tap_picture("interface/army/btn_army.png");
+  });
+  gallery.scene("activity_raid_wounded", [](Client& player, Game& game) {
+    fill_activity(game);
+    auto& activity = game.REPORTS.list().activity;
+    activity.erase(activity.begin(), activity.end() - 1);  // The raid alone.
+    open_list(game, "activity");
+    player.tap_picture("interface/army/wounded2.png");
   });
   gallery.scene("battle_lost", [](Client& player, Game& game) {
     fill_battles(game);

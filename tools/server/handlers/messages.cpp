@@ -1,7 +1,6 @@
 #include <map>
 
 #include "core/state/dialogs.h"
-#include "engine/base/crypto.h"
 #include "server/handlers/handlers.h"
 
 namespace brisolt::server {
@@ -17,20 +16,6 @@ JsonObject feedback(Call& call, Player& player) {
   auto& notes = call.realm.world.feedback;
   if (notes.size() >= most_feedback) notes.erase(notes.begin());
   notes.push_back(std::move(note));
-  return success();
-}
-
-/// A chat message travels in base64.
-constexpr std::size_t longest_chat_message = 4 << 10;
-
-/// Takes a message for a room: the main one, or the sender's alliance. The rooms themselves are not kept yet.
-JsonObject send_to_chat(Call& call, Player& player) {
-  const std::string room = call.text("room");
-  const std::string message = call.text("message");
-  const bool may_speak = room == "main" || (room == "alliance" && player.profile.alliance != 0);
-  if (!may_speak || message.empty() || message.size() > longest_chat_message || !crypto::from_base64(message)) {
-    return refusal();
-  }
   return success();
 }
 
@@ -157,7 +142,6 @@ JsonObject untaken_rewards(const World& world, const Player& player) {
 void add_message_handlers(Routes& routes) {
   const libCgiApi& cgi = routes.cgi;
   routes.on(cgi.users.feedback, feedback);
-  routes.on(cgi.chat.send, send_to_chat);
   routes.on(cgi.mails.get_premail, [](Call& call, Player& player) { return dialog_list(call.realm.world, player); });
   routes.on(cgi.mails.get_dialog, get_dialog);
   routes.on(cgi.mails.send_mail, send_mail);

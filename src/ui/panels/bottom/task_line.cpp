@@ -38,7 +38,8 @@ void TaskLine::set_y(double y) { line_->set_y(y); }
 void TaskLine::refresh_active_task() {
   const TaskStanding standing = task_standing(game.CONFIG.tasks.special.task_list);
   panel_.EC.anim->set_visible(standing.any_progress);
-  line_->set_visible(standing.first_open || standing.reward_waits);
+  wanted_ = standing.first_open || standing.reward_waits;
+  show_if_wanted();
 
   if (standing.first_open) {
     panel_.active_task.id = standing.first_open->id;
@@ -48,6 +49,13 @@ void TaskLine::refresh_active_task() {
   }
   hints.new_tutorial_func(standing.first_open ? std::string_view(standing.first_open->id) : std::string_view());
 }
+
+void TaskLine::set_covered(bool covered) {
+  covered_ = covered;
+  show_if_wanted();
+}
+
+void TaskLine::show_if_wanted() { line_->set_visible(wanted_ && !covered_); }
 
 void TaskLine::check_event_anim() {
   const auto& mark = panel_.EC.anim;

@@ -21,17 +21,22 @@ class TaskLine final : public Component {
 
   void refresh_active_task();
   void check_event_anim();
+  /// The open chat panel lies over the line, which then steps aside until the panel folds.
+  void set_covered(bool covered);
 
   TaskHints hints;
 
  private:
   void add_icon();
   void write(const std::string& text, bool titled);
+  void show_if_wanted();
 
   svcDownPanel& panel_;
   Handle<Group> line_;
   Handle<Image> substrate_;
   Handle<Text> text_;
+  bool wanted_ = false;  ///< There is a task or a reward to tell of.
+  bool covered_ = false;
 };
 
 }  // namespace brisolt

@@ -71,6 +71,14 @@ void declare_military_reports(Catalogue& catalogue) {
   catalogue.picture("interface/mail/pve_mainbar.png", 1016, 300, activity_row);
   catalogue.picture("interface/mail/pve_green_bg.png", 230, 76, [](Canvas& canvas) { value_badge(canvas, 0x2f6a28); });
   catalogue.picture("interface/mail/pve_red_bg.png", 230, 76, [](Canvas& canvas) { value_badge(canvas, 0x8c2420); });
+  // The ornaments over and under the list of scout reports, across the screen's width.
+  for (const char* name : {"interface/mail/decor_up.png", "interface/mail/decor_down.png"}) {
+    catalogue.picture(name, 1080, 56, [](Canvas& canvas) {
+      const Box box = canvas.box();
+      separator(canvas, box.inset(box.h * 1.1, box.h * 0.3), material::gold);
+      corner_ornaments(canvas, box.inset(4), box.h * 0.8, material::gold);
+    });
+  }
   catalogue.picture("interface/mail/clear_list.png", 150, 150,
                     [](Canvas& canvas) { round_sign(canvas, face::red, "trash-can"); });
   catalogue.picture("interface/mail/btn_thing_info.png", 120, 120,
