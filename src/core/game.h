@@ -121,11 +121,13 @@ class Game {
   class svcWorldMenu& menuWORLD;
   class libWorldArmy& libARMY;
   class svcWorldArmy& armyWORLD;
-  class svcMapPos& mappos;  ///< Of the older map screen, which the game does not open.
-  class svcMain& MAIN;      ///< The older map screen.
+  class svcWorldArmyBACK& older_army;  ///< The older army panel, which the game never shows.
+  class svcMapPos& mappos;             ///< Of the older map screen, which the game does not open.
+  class svcMain& MAIN;                 ///< The older map screen.
   class svcCompass& compass;
-  class svcSky& sky;      ///< Over the older map screen.
-  class svcEmotion& EMO;  ///< The older map screen's ring of faces.
+  class svcSky& sky;          ///< Over the older map screen.
+  class svcEmotion& EMO;      ///< The older map screen's ring of faces.
+  class svcMapMenu& mapMenu;  ///< The older map screen's ring menu.
 
   // Battle reports.
   class libBattleReports& REPORTS;

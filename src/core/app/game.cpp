@@ -72,6 +72,7 @@
 #include "ui/svc_sound.h"
 #include "world/armies/lib_world_army.h"
 #include "world/armies/svc_world_army.h"
+#include "world/armies/svc_world_army_back.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/db_map.h"
 #include "world/objects/lib_world_garbage.h"
@@ -80,6 +81,7 @@
 #include "world/older/svc_compass.h"
 #include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"
+#include "world/older/svc_map_menu.h"
 #include "world/older/svc_map_pos.h"
 #include "world/older/svc_sky.h"
 #include "world/view/svc_arrow_map.h"
@@ -179,11 +181,13 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       menuWORLD(own<svcWorldMenu>(*this)),
       libARMY(own<libWorldArmy>(*this)),
       armyWORLD(own<svcWorldArmy>(*this)),
+      older_army(own<svcWorldArmyBACK>(*this)),
       mappos(own<svcMapPos>(*this)),
       MAIN(own<svcMain>(*this)),
       compass(own<svcCompass>(*this)),
       sky(own<svcSky>(*this)),
       EMO(own<svcEmotion>(*this)),
+      mapMenu(own<svcMapMenu>(*this)),
       REPORTS(own<libBattleReports>(*this)),
       LOG(own<libLogs>(*this)),
       SPECIAL_EVENTS(own<libSpecialEvents>(*this)),

@@ -43,6 +43,8 @@ void add_interface_animations(AnimationTable& table) {
   add("ads", 160, 160, 20, 2000);
   add("deagle", 112, 112, 10, 800);
   table["hammer"] = {"town/anim/hammer.png", 128, 128, 12, 900};
+  // A ring that closes while a button is held down.
+  table["ring"] = {"animations/ring.png", 128, 128, 9, 1000};
   table["exclamation_mark"] = {"interface/tasks/attention_anim.png", 128, 128, 16, 1100};
 
   constexpr int faces = 6;

@@ -28,6 +28,22 @@ std::string_view state_sign(std::optional<ArmyState> state) {
   }
 }
 
+std::string_view older_state_sign(std::optional<ArmyState> state) {
+  switch (state ? static_cast<int>(*state) : -1) {
+    // clang-format off
+    case 5: case 15: case 22: return "attack";
+    case 2: case 102: return "battle";
+    case 10: return "camp";
+    case 7: return "collect";
+    case 4: return "escape";
+    case 3: return "gohome";
+    case 0: return "goto";
+    case 6: return "home";
+    default: return "process";
+      // clang-format on
+  }
+}
+
 /// Empty for a load that is not worth a sign.
 std::string_view load_sign(double percent) {
   if (percent > 94) return "load95";
@@ -38,7 +54,8 @@ std::string_view load_sign(double percent) {
 
 }  // namespace
 
-ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool selected, double y, double scale) {
+ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool selected, double y, double scale,
+                        ArmyIconStyle style) {
   const double own_scale = selected ? scale : scale * unselected_army_scale;
   ArmyIcon drawn{.icon =
                      column->add_image(selected ? "interface/army/army_active.png" : "interface/army/army_inactive.png",
@@ -56,17 +73,18 @@ ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool sele
                             .shade = 0,
                             .font_size = 57 * own_scale,
                             .color = white},
-                           {.y = y + height * 0.65});
+                           {.y = y + height * 0.65 + style.time_drop});
     drawn.time.show(*army.time);
     drawn.step += strip / 2;
   }
+  drawn.step += style.time_drop;
 
   const auto add_sign = [&](std::string_view name, double side, double factor) {
     column->add_image(fmt::format("interface/armystatus/{}.png", name),
                       {.x = side * width * 0.4, .y = y - height * 0.2, .scale = own_scale * factor});
   };
   if (const auto load = load_sign(army.total_load.value_or(0)); !load.empty()) add_sign(load, 1, 2.3);
-  add_sign(state_sign(army.state), -1, 1.15);
+  add_sign(style.signs == StateSigns::older ? older_state_sign(army.state) : state_sign(army.state), -1, 1.15);
   return drawn;
 }
 

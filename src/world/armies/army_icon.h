@@ -14,8 +14,17 @@ struct ArmyIcon {
   double step = 0;  ///< How much lower the next army stands.
 };
 
+/// Which signs tell the states apart: the older panel knows fewer, and shows the rest as in progress.
+enum class StateSigns : bool { full, older };
+
+struct ArmyIconStyle {
+  StateSigns signs = StateSigns::full;
+  double time_drop = 0;  ///< How much lower than right below the portrait the count-down stands.
+};
+
 /// `scale` is that of the selected army's portrait; the others are drawn smaller.
-ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool selected, double y, double scale);
+ArmyIcon draw_army_icon(const Handle<Group>& column, const Army& army, bool selected, double y, double scale,
+                        ArmyIconStyle style = {});
 
 inline constexpr double unselected_army_scale = 0.8;
 

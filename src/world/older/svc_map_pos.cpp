@@ -44,6 +44,8 @@ void svcMapPos::show(const Params& params) {
   const double hint_y = height * 0.12;
   for (const bool is_x : {true, false}) {
     const double x = is_x ? -column : column;
+    GR->add_image(std::string(folder) + "well.png",
+                  {.x = x, .y = field_y, .width = width * 0.355, .height = height * 0.2});
     const int bound = is_x ? WorldGrid::width : WorldGrid::height;
     GR->add_text(is_x ? "X" : "Y", {.size = _H * 0.03, .color = colors::gold}, {.x = x, .y = label_y});
     GR->add_text(fmt::format("( 1 .. {} )", bound), {.size = _H * 0.016, .color = white},

@@ -1,8 +1,17 @@
+#include "core/game.h"
+#include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "core/state/options.h"
 #include "drive/gallery.h"
+#include "drive/older_harness.h"
+#include "world/armies/svc_world_army.h"
+#include "world/armies/svc_world_army_back.h"
 #include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"
+#include "world/older/svc_map_menu.h"
 #include "world/older/svc_map_pos.h"
+#include "world/older/svc_marker.h"
+#include "world/older/svc_new_marker.h"
 #include "world/older/svc_sky.h"
 #include "world/rules/lib_world.h"
 
@@ -68,6 +77,88 @@ void gallery_older(Gallery& gallery) {
     game.EMO.show({.type = 5, .x = at.x - 300, .y = at.y, .loop = 5});
     game.EMO.show({.type = svcEmotion::fireworks, .x = at.x + 300, .y = at.y, .loop = 5});
     player.wait(500);
+  });
+
+  // The bookmarks kept on the device: five favourites, so that the list has a second page.
+  const auto with_harness = [](Game& game) {
+    game.CONFIG.pos = CellPos{.x = 237, .y = 1104};
+    bind_older_map(game);
+    game.MAIN.show();
+  };
+  gallery.scene("bookmarks", {.changes_state = true}, [with_harness](Client& player, Game& game) {
+    const char* names[] = {"Gold mine", "Old fort", "Lake shore", "Ruins", "Rebels' camp"};
+    auto& favourites = game.OPTIONS.markers[0];
+    favourites.clear();
+    for (int n = 0; const char* name : names)
+      favourites.push_back({.name = name, .x = 230 + 3 * n, .y = 1100 + 7 * n++});
+    with_harness(game);
+    player.tap_node("older_markers");
+  });
+  gallery.scene("bookmark_menu", {.changes_state = true}, [with_harness](Client&, Game& game) {
+    with_harness(game);
+    game.SCENES.show(&svcNewMarker::menu, {.x = 237, .y = 1104});
+  });
+  gallery.scene("bookmark_form", {.changes_state = true}, [with_harness](Client& player, Game& game) {
+    with_harness(game);
+    game.SCENES.show(&svcNewMarker::menu, {.x = 237, .y = 1104});
+    player.tap_node("new_marker_new");
+  });
+
+  // The ring menu on the cell in the middle of the screen, and on the player's own castle and army there.
+  gallery.scene("ring_cell", {.changes_state = true}, [with_harness](Client& player, Game& game) {
+    with_harness(game);
+    player.tap({game.metrics.centerX, game.metrics.centerY});
+  });
+  gallery.scene("ring_castle", {.changes_state = true}, [with_harness](Client&, Game& game) {
+    with_harness(game);
+    game.CONFIG.items.items[60] = 1;
+    open_older_castle_ring(game, libWORLD::get_global_pos_seg(237, 1104));
+  });
+  gallery.scene("ring_army", {.changes_state = true}, [with_harness](Client&, Game& game) {
+    with_harness(game);
+    const Point at = libWORLD::get_global_pos_seg(237, 1104);
+    game.mapMenu.show({.type = svcMapMenu::Type::army,
+                       .x = at.x,
+                       .y = at.y,
+                       .info = {.id = game.CONFIG.arms.list.front().id},
+                       .state = "IDLE"});
+  });
+  gallery.scene("ring_mine", {.changes_state = true}, [with_harness](Client&, Game& game) {
+    with_harness(game);
+    const Point at = libWORLD::get_global_pos_seg(237, 1104);
+    game.mapMenu.show({.type = svcMapMenu::Type::mini_mine,
+                       .x = at.x,
+                       .y = at.y,
+                       .info = {.id = 7},
+                       .enemy = true,
+                       .collect = {.count = 5400, .res = "gold"}});
+  });
+
+  // The older army panel, with wounded in two armies and the potions of the third one's open.
+  const auto with_older_panel = [](Client& player, Game& game) {
+    player.tap_key("btn_main.map");
+    game.armyWORLD.hide();
+    const std::pair<ArmyState, Amount> doings[] = {
+        {ArmyState::MOVE_TO_ATTACK, 320}, {ArmyState::COLLECT_RSS, 0}, {ArmyState::IDLE, 48000}};
+    for (int position = 1; const auto& [state, wounded] : doings) {
+      Army& army = *game.CONFIG.arms.at_position(position);
+      army.state = state;
+      army.time = position == 1 ? 340 : 0;
+      army.total_wounded = wounded;
+      ++position;
+    }
+    game.older_army.show();
+  };
+  gallery.scene("army_panel", {.changes_state = true}, [with_older_panel](Client& player, Game& game) {
+    with_older_panel(player, game);
+    player.tap_node("older_wounded_3");
+    player.wait(300);
+  });
+  gallery.scene("army_bottle", {.changes_state = true}, [with_older_panel](Client& player, Game& game) {
+    with_older_panel(player, game);
+    game.older_army.show_wounded(3, true);
+    game.older_army.set_anim_bottle(1, {});
+    player.wait(150);
   });
 }
 

@@ -46,15 +46,14 @@ void declare_go_to_dialog(Catalogue& catalogue) {
   });
 }
 
-/// The older go-to dialog, drawn 0.6 of the screen's width by a quarter of its height: a well for each number, side
-/// by side, its axis above it and its range below.
+/// The older go-to dialog, drawn 0.6 of the screen's width by a quarter of its height, whose plate the older bookmarks
+/// share: a well for each number lies on it, side by side, its axis above it and its range below.
 void declare_older_go_to_dialog(Catalogue& catalogue) {
   const std::string folder = "interface/marker/";
   catalogue.picture(folder + "desc_map_pos.png", 648, 480, [](Canvas& canvas) {
-    const Box box = canvas.box();
-    plate(canvas, box, {.rim_width = 9, .radius = 26, .ornate = true});
-    for (const double x : {-149.0, 149.0}) well(canvas, Box::around(box.center() + Point{x, -24}, 230, 96));
+    plate(canvas, canvas.box(), {.rim_width = 9, .radius = 26, .ornate = true});
   });
+  catalogue.picture(folder + "well.png", 230, 96, [](Canvas& canvas) { well(canvas, canvas.box()); });
   catalogue.picture(folder + "cross.png", 96, 96,
                     [](Canvas& canvas) { sign_button(canvas, face::crimson, cross_sign(canvas.box().scaled(0.46))); });
   catalogue.picture(folder + "there.png", 300, 112, [](Canvas& canvas) {

@@ -40,9 +40,42 @@ void older_bonuses(Canvas& canvas) {
                {.color = face::forest, .glyph = "open-treasure-chest", .glyph_material = material::gold});
 }
 
+/// The older ring menu's buttons, round like those of the live rings. Shown 69 to 89 wide, on a map seen at its own
+/// scale.
+void declare_ring_buttons(Catalogue& catalogue) {
+  struct Face {
+    const char* name;
+    Color color;
+    const char* glyph;
+  };
+  const Face faces[] = {
+      {"marker/goto_there", face::forest, "boot-prints"},
+      {"marker/put_marker", face::blue, "position-marker"},
+      {"marker/attack", face::crimson, "crossed-swords"},
+      {"marker/emotion", face::teal, "drama-masks"},
+      {"marker/spy_btn", face::teal, "spyglass"},
+      {"marker/in_town", face::teal, "castle"},
+      {"marker/fireworks", face::purple, "firework-rocket"},
+      {"marker/loot", face::forest, "swap-bag"},
+      {"marker/gohome_btn", face::forest, "hunting-horn"},
+      {"marker/btn_hide", face::slate, "hood"},
+      {"marker/info", face::blue, "info"},
+      {"army/btn_teleport", face::purple, "magic-portal"},
+      {"army/btn_group", face::purple, "rally-the-troops"},
+      {"army/btn_boost", face::purple, "flying-flag"},
+      {"army/btn_camp", face::forest, "camping-tent"},
+  };
+  for (const Face& button : faces) {
+    const Button style{.color = button.color, .glyph = button.glyph};
+    catalogue.picture(std::string("interface/") + button.name + ".png", 128, 128,
+                      [style](Canvas& canvas) { round_button(canvas, canvas.box(), style); });
+  }
+}
+
 }  // namespace
 
 void declare_interface_older_map(Catalogue& catalogue) {
+  declare_ring_buttons(catalogue);
   // 0.08 of the screen's height, and the interface's factor: shown 137 wide.
   catalogue.picture("interface/btn_compas_comp.png", 160, 160, older_compass);
   // Shown 0.6 times as large, 120 wide.

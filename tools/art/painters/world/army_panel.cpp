@@ -52,6 +52,19 @@ void declare_wounded_badge(Catalogue& catalogue, const std::string& name, Color 
   });
 }
 
+/// The older panel's two buttons beside an army's wounded, one opening its potions and one closing them. Shown 68 wide.
+void declare_older_wounded_buttons(Catalogue& catalogue) {
+  for (const bool pressed : {false, true}) {
+    const char* ending = pressed ? "_hit.png" : "_normal.png";
+    const Button open{.color = face::crimson, .pressed = pressed, .glyph = "health-potion"};
+    catalogue.picture(std::string("interface/army/btn_wounded") + ending, 96, 96,
+                      [open](Canvas& canvas) { round_button(canvas, canvas.box(), open); });
+    const Button close{.color = face::slate, .pressed = pressed, .glyph = "contract"};
+    catalogue.picture(std::string("interface/army/btn_hide") + ending, 96, 96,
+                      [close](Canvas& canvas) { round_button(canvas, canvas.box(), close); });
+  }
+}
+
 }  // namespace
 
 void declare_world_army_panel(Catalogue& catalogue) {
@@ -72,6 +85,7 @@ void declare_world_army_panel(Catalogue& catalogue) {
   declare_load_sign(catalogue, 95, 4, 0xea5038);
   declare_wounded_badge(catalogue, "old_wounded_normal", 0x252e3e);
   declare_wounded_badge(catalogue, "old_wounded_hit", 0x5a2428);
+  declare_older_wounded_buttons(catalogue);
 }
 
 }  // namespace brisolt::art

@@ -1,0 +1,131 @@
+#include "core/lib_scenes.h"
+#include "core/state/config.h"
+#include "economy/svc_store.h"
+#include "engine/scene/group.h"
+#include "support/journey.h"
+#include "world/armies/svc_world_army.h"
+#include "world/armies/svc_world_army_back.h"
+
+namespace brisolt {
+namespace {
+
+/// The older army panel in place of the live one, as a developer harness shows it.
+class OlderArmyPanel : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    game().armyWORLD.hide();
+    for (Army& army : game().CONFIG.arms.list) {
+      army.total_wounded = 0;
+      army.time = 0;
+    }
+    game().older_army.show();
+  }
+  void TearDown() override { game().older_army.hide(); }
+
+  Army& army(int position) const { return *game().CONFIG.arms.at_position(position); }
+  void wound(int position, Amount count) {
+    army(position).total_wounded = count;
+    game().older_army.refresh();
+  }
+  bool shown(const std::string& name) const {
+    const Handle<> node = game().older_army.GR ? game().older_army.GR->find(name) : Handle<>{};
+    return node && node->visible();
+  }
+};
+
+TEST_F(OlderArmyPanel, EveryArmyWithWoundedHasItsStripAndOpeningAnotherPopUpReplacesTheFirst) {
+  wound(1, 120);
+  wound(3, 48000);
+  EXPECT_TRUE(shown("older_wounded_1"));
+  EXPECT_FALSE(shown("older_wounded_2"));
+  EXPECT_TRUE(shown("older_wounded_3"));
+
+  player.tap_node("older_wounded_1");
+  player.wait(300);
+  EXPECT_EQ(game().older_army.wounded_of, 1);
+  EXPECT_TRUE(shown("older_hide_1"));
+  player.tap_node("older_wounded_3");
+  player.wait(300);
+  EXPECT_EQ(game().older_army.wounded_of, 3);
+  EXPECT_TRUE(shown("older_wounded_1"));
+  EXPECT_TRUE(shown("older_hide_3"));
+
+  // Selecting another army rebuilds the column, and the pop-up comes back for the army that it belongs to.
+  player.tap_node("older_army_2");
+  EXPECT_EQ(game().older_army.wounded_of, 3);
+  player.tap_node("older_hide_3");
+  player.wait(300);
+  EXPECT_FALSE(game().older_army.wounded_of);
+  EXPECT_FALSE(game().older_army.GR_WOUNDED);
+}
+
+TEST_F(OlderArmyPanel, StatesThatTheOlderTableLacksShowWorkInProgress) {
+  const std::pair<ArmyState, const char*> cases[] = {{static_cast<ArmyState>(9), "process"},
+                                                     {static_cast<ArmyState>(42), "process"},
+                                                     {static_cast<ArmyState>(15), "attack"},
+                                                     {static_cast<ArmyState>(10), "camp"}};
+  for (const auto& [state, sign] : cases) {
+    army(1).state = state;
+    game().older_army.refresh();
+    EXPECT_TRUE(player.shows_picture(std::string("interface/armystatus/") + sign + ".png")) << sign;
+  }
+}
+
+TEST_F(OlderArmyPanel, AHealFliesABottleToTheArmyAndThenStoresTheCount) {
+  game().CONFIG.items.items[1] = 5;
+  wound(2, 100);
+  player.tap_node("older_wounded_2");
+  player.wait(300);
+  player.wire.reply("users.useItem", R"({"success":1,"items":{"items":{"1":4}}})");
+  player.wire.reply("users.getArmies",
+                    fmt::format(R"({{"success":1,"armies":[{{"id":{},"wounded":{{"1":30,"2":10}}}}]}})", army(2).id));
+  player.pause = 0;
+  player.tap_node("older_potion_1");
+  player.wait(100);
+  EXPECT_TRUE(game().older_army.ANIM_BOTTLE);
+  EXPECT_EQ(army(2).total_wounded, 100);
+  player.wait(400);
+  EXPECT_FALSE(game().older_army.ANIM_BOTTLE);
+  EXPECT_EQ(army(2).total_wounded, 40);
+  EXPECT_TRUE(player.shows("40"));
+  EXPECT_EQ(game().older_army.wounded_of, 2);  // Rebuilt with the new count.
+}
+
+TEST_F(OlderArmyPanel, AHealWhosePopUpHasClosedStoresTheCountAtOnce) {
+  game().CONFIG.items.items[1] = 5;
+  wound(1, 100);
+  game().older_army.show_wounded(1, true);
+  player.wire.reply("users.useItem", R"({"success":1,"items":{"items":{"1":4}}})");
+  player.wire.reply("users.getArmies",
+                    fmt::format(R"({{"success":1,"armies":[{{"id":{},"wounded":{{"1":5}}}}]}})", army(1).id));
+  player.pause = 100;
+  game().older_army.use_treatment(1, 1);
+  game().older_army.hide_wounded(true);
+  player.wait(300);
+  EXPECT_FALSE(game().older_army.ANIM_BOTTLE);
+  EXPECT_EQ(army(1).total_wounded, 5);
+}
+
+TEST_F(OlderArmyPanel, WithoutThePotionTheShopOpensOnItsItems) {
+  game().CONFIG.items.items.erase(2);
+  wound(1, 10);
+  player.tap_node("older_wounded_1");
+  player.wait(300);
+  player.tap_node("older_potion_2");
+  EXPECT_TRUE(player.is_open(Scene::STORE));
+  EXPECT_EQ(game().SCENES.get<svcStore>().active_tab, svcStore::Tab::items);
+  EXPECT_FALSE(game().older_army.wounded_of);
+}
+
+TEST_F(OlderArmyPanel, ACountDownThatRunsOutLeavesAColumnWithoutItsStrip) {
+  army(1).time = 3;
+  game().older_army.refresh();
+  EXPECT_TRUE(player.shows("00:03"));
+  player.wait(4500);
+  EXPECT_EQ(army(1).time, 0);
+  EXPECT_FALSE(game().older_army.GUI[0].icon.time);
+}
+
+}  // namespace
+}  // namespace brisolt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/geometry.h"
+
+namespace brisolt {
+class Game;
+}
+
+namespace brisolt::drive {
+
+/// What the older map screen would reach in the live game, and the harness only notes: the top and bottom panels,
+/// the chat, the overview map and the home arrow. It gets the companion's name.
+using OlderFake = std::function<void(const std::string&)>;
+
+/// Binds the older map screen to its older companions, as a developer build does: the go-to dialog, the local
+/// bookmarks, the ring menu, the ring of faces and the sky; and the push of faces to that ring. Call it before the
+/// screen's `show`.
+void bind_older_map(Game& game, OlderFake fake = {});
+
+/// The ring menu of the player's castle, where the screen's jump home opens it.
+void open_older_castle_ring(Game& game, Point at);
+
+}  // namespace brisolt::drive
