@@ -41,6 +41,8 @@ constexpr int castle_gift = 2;
 constexpr Millis scroll_time = 1000;
 /// How often a step looks again for a control that is not there yet.
 constexpr Millis look_again = 100;
+/// How many looks a building that has just been ordered gets to appear in the town, before the step goes on without.
+constexpr int patience_for_building = 50;
 
 // The holes of the steps, in heights of the screen.
 constexpr Size list_row_hole{0.004, 0.00055};
@@ -295,11 +297,26 @@ void TownTutorial::confirm(const Plot& plot, const std::string& words, int next)
              .event = build});
 }
 
-void TownTutorial::boost(int slot) {
-  const Building* building = game.libTOWN.building_at(slot);
-  if (!building || !building->is_running()) return;
-  const auto* drawn = town().BUILDS.get(slot);
-  if (drawn && drawn->timer && drawn->timer->is_order_boost) game.libTOWN.boost_build(slot);
+void TownTutorial::boost(int slot, Action then) {
+  // The reply that puts the building up may still be on its way, and the town draws its timer after it.
+  const auto drawn = [this, slot] {
+    const Building* building = game.libTOWN.building_at(slot);
+    const auto* view = town().BUILDS.get(slot);
+    return building && (!building->is_running() || (view && view->timer));
+  };
+  const auto go_on = [this, slot, then] {
+    const Building* building = game.libTOWN.building_at(slot);
+    const auto* view = town().BUILDS.get(slot);
+    if (building && building->is_running() && view && view->timer && view->timer->is_order_boost)
+      game.libTOWN.boost_build(slot);
+    call(then);
+  };
+  if (drawn()) return go_on();
+  waits_.repeat(look_again, patience_for_building, [this, drawn, go_on](int tick) {
+    if (!drawn() && tick < patience_for_building) return;
+    waits_.restart();
+    go_on();
+  });
 }
 
 void TownTutorial::step_11(int digit) {
@@ -319,9 +336,10 @@ void TownTutorial::step_11(int digit) {
                         .event = [this, plot] { game.coreTUTORIAL.set_bit(plot.position, 3); }});
     case 3: return confirm(plot, text(4), 4);
     case 4:
-      boost(plot.slot);
-      return show_step(
-          {.title = text(5), .slot = plot.slot, .event = [&core, plot] { core.set_bit(plot.position, 5, true); }});
+      return boost(plot.slot, [this, plot, &core] {
+        show_step(
+            {.title = text(5), .slot = plot.slot, .event = [&core, plot] { core.set_bit(plot.position, 5, true); }});
+      });
     default: core.set_bit(plot.position, TutorialCore::done, true); return check_events();
   }
 }
@@ -370,9 +388,10 @@ void TownTutorial::plain_build(const Plot& plot, const std::string& words, int d
 }
 
 void TownTutorial::finish_build(const Plot& plot) {
-  boost(plot.slot);
-  game.coreTUTORIAL.set_bit(plot.position, TutorialCore::done, true);
-  check_events();
+  boost(plot.slot, [this, plot] {
+    game.coreTUTORIAL.set_bit(plot.position, TutorialCore::done, true);
+    check_events();
+  });
 }
 
 void TownTutorial::step_15(int digit) {

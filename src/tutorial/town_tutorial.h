@@ -96,7 +96,8 @@ class TownTutorial final : public Component {
   /// Opens the cost box of the plot's row. False when it has no yes button, and the step has been shown without it.
   bool open_confirmation(const Plot& plot, const std::string& text, int next, Action event);
   void confirm(const Plot& plot, const std::string& text, int next);
-  void boost(int slot);
+  /// Finishes the building on the slot when that is free, or opens its boost, once the town has drawn it; then goes on.
+  void boost(int slot, Action then);
   /// A box without a yes button, a refusal, where a step meant to point at one: it goes, and the words stay.
   void step_without_box(const std::string& text, int position, int next, Action event);
   void set_skip_alpha(double alpha);

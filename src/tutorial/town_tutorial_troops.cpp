@@ -147,16 +147,17 @@ void TownTutorial::step_16(int digit) {
            .pos_up = true,
            .event = next(8)});
     case 8:
-      boost(hospital_slot);
-      return show_step({.title = text(19),
-                        .slot = hospital_slot,
-                        .target = in_tasks("1_btn"),
-                        .capture = {0.00085, 0.0005},
-                        .event = [this, &core] {
-                          game.SCENES.get<svcEventCenter>().get_gift_special(hospital_task, hospital_gift);
-                          core.set_bit(tasks_chapter, TutorialCore::done, true);
-                          ring_the_tasks_way_back();
-                        }});
+      return boost(hospital_slot, [this, in_tasks, &core] {
+        show_step({.title = text(19),
+                   .slot = hospital_slot,
+                   .target = in_tasks("1_btn"),
+                   .capture = {0.00085, 0.0005},
+                   .event = [this, &core] {
+                     game.SCENES.get<svcEventCenter>().get_gift_special(hospital_task, hospital_gift);
+                     core.set_bit(tasks_chapter, TutorialCore::done, true);
+                     ring_the_tasks_way_back();
+                   }});
+      });
     default: core.set_bit(tasks_chapter, TutorialCore::done, true); return check_events();
   }
 }
@@ -240,11 +241,12 @@ void TownTutorial::step_17(int digit) {
     case 7:
       return show_step({.title = text(24),
                         .slot = barracks_slot,
-                        .target = [this, &units]() -> std::optional<Point> {
+                        .target = [&units]() -> std::optional<Point> {
+                          // Beside the field, on the step that adds ten, which the bar has on the right in every
+                          // language.
                           const auto field = seen(units.GUI.text_box);
                           if (!field) return std::nullopt;
-                          const double side = game.right_to_left() ? -1 : 1;
-                          return field->center() + Point{side * field->width() * 0.4, 0};
+                          return field->center() + Point{field->width() * 0.9, 0};
                         },
                         .capture = {0.0006, 0.0006},
                         .event =

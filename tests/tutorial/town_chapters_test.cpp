@@ -48,7 +48,8 @@ class TownChapters : public Journey {
     const auto due = [&] { return until == 0 || tutorial().get_bit(until) < TutorialCore::done; };
     await_ring(due);
     if (!due()) return;
-    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20);
+    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " "
+                                 << fmt::format("{}", fmt::join(player.texts(), " | "));
     player.tap(tutorial().GUI.fire->screen_bounds().center());
     player.wait(1000);
   }
@@ -73,6 +74,8 @@ class TownChapters : public Journey {
            game().SCENES.get<svcDownPanel>().order_click.free() && game().SCENES.get<svcMessage>().order_click.free();
   }
   const Building* at(int slot) const { return game().CONFIG.buildings.at_slot(slot); }
+
+  void play_the_whole_tutorial(const std::function<void()>& before_the_boost = {});
 
   // On the map.
 
@@ -105,7 +108,9 @@ class TownChapters : public Journey {
   }
 };
 
-TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) {
+/// The whole of the tutorial, played by tapping where the pointer shows. `before_the_boost` runs once the recruits have
+/// been ordered, when the boosting chapter is due.
+void TownChapters::play_the_whole_tutorial(const std::function<void()>& before_the_boost) {
   EXPECT_EQ(digits(11, 20), "0000000000");
   player.wait(3'000);
   EXPECT_TRUE(tutorial().GR_BTN) << "the skip button comes with the first step";
@@ -137,6 +142,9 @@ TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) 
   // The barracks: ten recruits, hired, boosted and collected.
   const Amount boosts = game().CONFIG.items.items.of(111);
   const Amount at_home = me().units[1];
+  follow_until_done(17);
+  ASSERT_FALSE(HasFatalFailure());
+  if (before_the_boost) before_the_boost();
   follow_until_done(18);
   ASSERT_FALSE(HasFatalFailure());
   player.wait(2'000);
@@ -236,6 +244,25 @@ TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) 
   EXPECT_FALSE(tutorial().showed);
   EXPECT_TRUE(chest.order_click.free() && chest.order_back.free());
   EXPECT_TRUE(town_is_free());
+}
+
+TEST_F(TownChapters, ANewPlayerWhoFollowsThePointerGoesThroughTheTownAndTheMap) { play_the_whole_tutorial(); }
+
+TEST_F(TownChapters, TheWholeTutorialGoesOnAfterARestartAsTheRecruitsAreTrained) {
+  play_the_whole_tutorial([this] {
+    player.wait(2'000);
+    EXPECT_EQ(on_server(17, 18), "90");
+    player.restart();
+    player.sign_in();
+    player.wait(3'000);
+    EXPECT_TRUE(tutorial().GR_BTN) << "the way out comes back with the chapter";
+    EXPECT_FALSE(town_is_free());
+  });
+}
+
+TEST_F(TownChapters, TheWholeTutorialGoesOnWhenEveryReplyIsHalfASecondLate) {
+  player.wire.lag(500);
+  play_the_whole_tutorial();
 }
 
 TEST_F(TownChapters, ARestartResumesAtTheLastPushedStepAndTheBuiltFarmIsNotBuiltAgain) {

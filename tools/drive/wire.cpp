@@ -69,6 +69,7 @@ void Wire::request(HttpRequest request, std::function<void(const HttpResponse&)>
   log_.note(names.empty() ? "" : names.front(), request);
 
   Tampering tampering = take_plan(names);
+  tampering.delay += lag_;
   if (saboteur_) tampering.delay += saboteur_->delay();
   const Millis due = clock_.steady() + std::min(tampering.delay, request.timeout);
   const bool times_out = tampering.delay >= request.timeout;

@@ -28,6 +28,8 @@ class Wire final : public Network {
   void drop(const std::string& name);
   /// The server acts at once, but its answer is late; too late, if that is beyond the request's time-out.
   void delay(const std::string& name, Millis time);
+  /// From now on every answer comes this much later, on top of whatever else holds it up.
+  void lag(Millis time) { lag_ = time; }
 
   /// A message on the socket, in its frame.
   void push(std::string_view json);
@@ -79,6 +81,7 @@ class Wire final : public Network {
   std::list<std::pair<std::string, Tampering>> plans_;
   std::list<Pending> pending_;
   std::shared_ptr<Line> line_;  ///< The latest connection.
+  Millis lag_ = 0;
 };
 
 }  // namespace brisolt::drive
