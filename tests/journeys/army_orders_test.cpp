@@ -1,5 +1,6 @@
 #include "core/helpers/time_texts.h"
 #include "data/db_items.h"
+#include "military/reports/lib_battle_reports.h"
 #include "server/players/holdings.h"
 #include "server/world/sites.h"
 #include "support/army_journey.h"
@@ -308,6 +309,38 @@ TEST_F(ArmyOrders, AnotherPlayerSeesTheMarch) {
   player.wait(2000);
 
   EXPECT_NEAR(distance(figure_seen_by(other)->position(), far_meadow()), way_left - 200, 20);
+}
+
+TEST_F(ArmyOrders, ASiegeOfAnotherPlayersCastleIsReportedToBothSides) {
+  Client& other = driver.add_client();
+  other.sign_in();
+  server::Player& victim = world().players.at(other.game().CONFIG.user_info.id);
+  victim.profile.alliance = 0;  // No longer an ally, so open to an attack.
+  other.game().CONFIG.user_info.profile.alliance = 0;
+  const auto reports_of = [](const Client& client) { return client.game().REPORTS.list().battles.size(); };
+  const std::size_t mine = reports_of(player), theirs = reports_of(other);
+
+  order(victim.castle, "attack");
+  if (player.shows_key("army_msg.town_def.2")) player.tap_key("army_msg.town_def.2");
+  wait_for_state(ArmyState::MOVE_TO_ATTACK_CITY);
+  driver.wait_until(
+      "both reports", [&] { return reports_of(player) > mine && reports_of(other) > theirs; }, longest_errand);
+
+  // Each reads the same battle from the mail hub, the one as the attacker and the other as the defender.
+  for (Client* side : {&player, &other}) {
+    SCOPED_TRACE(side == &player ? "attacker" : "defender");
+    const BattleReport& report = side->game().REPORTS.list().battles.back();
+    EXPECT_EQ(report.result.nik, me().profile.nickName);
+    EXPECT_EQ(report.result.nik_b, victim.profile.nickName);
+    side->tap_node("btn_mails");
+    side->wait_for(Scene::MAILS);
+    side->tap_node("btn_battles");
+    side->wait_for(Scene::BATTLE_EVENTS);
+    EXPECT_EQ(side->game().REPORTS.not_read_server(), 0);
+    side->tap_picture("interface/mail/btn_thing_info.png");
+    ASSERT_TRUE(side->is_open(Scene::TOTAL_REPORT));
+    EXPECT_TRUE(side->shows(victim.profile.nickName));
+  }
 }
 
 }  // namespace

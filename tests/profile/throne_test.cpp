@@ -106,6 +106,34 @@ TEST_F(Throne, TheEmperorComesFirstAndThenAHunter) {
   EXPECT_TRUE(game().CONFIG.bonus.contains("effect101"));
 }
 
+TEST_F(Throne, AnotherPlayerNamedHunterFindsTheTitleAndItsEffect) {
+  Client& other = driver.add_client();
+  other.sign_in();  // A member of the same alliance.
+  const Id own = game().CONFIG.user_info.id;
+  const Id theirs = other.game().CONFIG.user_info.id;
+  open();
+  name(1, own);
+  name(3, theirs);
+  const auto& given = game().SCENES.get<svcThrone>().record()->titles;
+  ASSERT_TRUE(given.contains(3));
+  EXPECT_EQ(given.at(3).name, other.game().CONFIG.user_info.profile.nickName);
+
+  other.game().SCENES.show<svcThrone>();
+  other.wait(600);
+  const auto& seen = other.game().SCENES.get<svcThrone>().record()->titles;
+  ASSERT_TRUE(seen.contains(1) && seen.contains(3));
+  EXPECT_EQ(seen.at(1).name, game().CONFIG.user_info.profile.nickName);
+  EXPECT_TRUE(other.shows(game().CONFIG.user_info.profile.nickName));
+  other.sent();
+  other.tap_node("title_3");
+  EXPECT_THAT(other.sent(), Not(Contains("throne.get_list_clan"))) << "a named holder is not replaced";
+
+  other.game().api.update_bonuses();
+  other.wait(600);
+  EXPECT_TRUE(other.game().CONFIG.bonus.contains("effect103"));
+  EXPECT_FALSE(other.game().CONFIG.bonus.contains("effect101"));
+}
+
 TEST_F(Throne, TheHallOfFameLeadsToAnEmperorsCardAndBack) {
   game().SCENES.show<svcThrone>();
   player.wait(600);

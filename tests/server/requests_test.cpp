@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <ranges>
 
 #include "core/helpers/constants.h"
@@ -156,6 +158,18 @@ TEST_F(Requests, TheEndOfTheMapsLessonsBringsTheFirstChestOnce) {
   EXPECT_FALSE(push(9, 0).json["items"]) << "the same string again gives nothing";
   push(1, 0);
   EXPECT_FALSE(push(9, 9).json["items"]) << "nor once the chest's lesson is done";
+}
+
+TEST_F(Requests, EveryTemplateIsAnsweredButThoseThatNothingSends) {
+  std::vector<std::string> unanswered;
+  for (const Request* request : cgi.all()) {
+    const char* method = request->type == Method::GET ? "GET" : "POST";
+    const auto [status, text] = exchange({method, request->path(), anna.did, params2uri(request->body)});
+    if (status == 404) unanswered.push_back(request->name);
+  }
+  // Kept in the table for a server that has them; no screen sends them.
+  EXPECT_THAT(unanswered, testing::ElementsAre("logout", "recovery", "template", "city.create", "city.upgrade",
+                                               "chat.get", "chat.last", "users.skill_reset2"));
 }
 
 TEST_F(Requests, MalformedOnesAreRefusedAndEndNothing) {
