@@ -7,6 +7,7 @@
 #include "core/state/options.h"
 #include "data/texts.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/row_list.h"
 #include "ui/kit/svc_scroll.h"
@@ -66,7 +67,9 @@ void svcSelectServer::draw_row(const Handle<Group>& row, Size size) {
   const auto caption =
       row->add_text("kingdom", {.size = _H * 0.023}, {.x = left + size.height * 1.3, .anchor = anchor::left});
   const double ping_x = size.width / 2 - size.height * 0.7;
-  row->add_text("ping:", {.size = _H * 0.015, .color = black}, {.x = ping_x, .y = size.height * -0.2});
+  // Written as it stands in every language, so its colon stays after it in Persian too.
+  row->add_text(Mirror(game).figure("ping:"), {.size = _H * 0.015, .color = black},
+                {.x = ping_x, .y = size.height * -0.2});
   row->add_text("off", {.size = _H * 0.015, .color = dark_red}, {.x = ping_x, .y = size.height * 0.2});
   rows_.push_back({plate, caption});
 }

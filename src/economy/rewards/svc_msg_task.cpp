@@ -47,19 +47,25 @@ void svcMsgTask::show(const Params& params) {
   on_touch_down(bg, [this] {
     if (order_click) open_tasks();
   });
-  card->add_image(fresh ? "interface/tasks/actv.png" : "interface/tasks/cmpt.png", {.x = -width / 2 + height * 0.12,
-                                                                                    .y = -height / 2 + height * 0.12,
-                                                                                    .fit_width = height * 0.62,
-                                                                                    .rotation = fresh ? -10.0 : 0.0});
+  // The badge sits in the upper left corner without rising above the card, where the row above may hold a banner's
+  // text.
+  constexpr double badge = 0.62;
+  card->add_image(fresh ? "interface/tasks/actv.png" : "interface/tasks/cmpt.png",
+                  {.x = -width / 2 + height * 0.12,
+                   .y = -height / 2 + height * badge / 2,
+                   .fit_width = height * badge,
+                   .rotation = fresh ? -10.0 : 0.0});
   const std::string heading = game.TEXTS(fresh ? "event_center.new_task" : "event_center.complete_task");
   card->add_text(
       heading,
       {.font = font_title, .size = _H * 0.027, .color = colors::gold, .width = width * 0.8, .align = Align::center},
       {.y = -height * 0.2});
   const double name_size = params.text.size() > long_title ? _H * 0.02 : _H * 0.027;
+  // A title of two lines keeps to the lower part of the card.
   card->add_text(params.text,
                  {.font = font, .size = name_size, .color = white, .width = width * 0.8, .align = Align::center},
-                 {.y = height * 0.2});
+                 {.y = height * 0.2})
+      ->shrink_to_fit({.height = height * 0.42});
   MSG[key] = card;
 
   counter = counter % rows + 1;

@@ -8,6 +8,7 @@
 #include "engine/scene/seen.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/panels/svc_down_panel.h"
 #include "ui/panels/svc_res.h"
@@ -40,7 +41,7 @@ void svcArrowMap::refresh() {
   GR->set_position(arrow->place);
   GR->set_rotation(arrow->rotation);
   arrow1->set_rotation(arrow->reversed ? 180 : 0);
-  txt1->set_text(arrow->label);
+  txt1->set_text(Mirror(game).figure(arrow->label));  // "20 km" reads as written in Persian too.
   step_aside();
 }
 

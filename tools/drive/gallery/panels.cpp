@@ -46,6 +46,8 @@ void busy_day(Client& player, Game& game) {
 
 void gallery_panels(Gallery& gallery) {
   constexpr Setup once{.changes_state = true};
+  // A task card is announced over whatever lies on the screen for three and a half seconds, in a row of its own.
+  const Setup with_card{.changes_state = true, .overlaps = {"town_map>task card"}};
 
   gallery.scene("busy_day", once, busy_day);
   gallery.scene("map_victory", once, [](Client& player, Game& game) {
@@ -60,7 +62,7 @@ void gallery_panels(Gallery& gallery) {
     give_task(game, {.id = "ruby_to_gold"});
     game.WIN_LOSE.show(false);
   });
-  gallery.scene("seasons", once, [](Client& player, Game& game) {
+  gallery.scene("seasons", with_card, [](Client& player, Game& game) {
     const auto& panel = game.SCENES.get<svcDownPanel>();
     add_new_year_garlands(game, game.SCENES.get<svcRes>().GR);
     add_new_year_snow(game.metrics, panel.gr);
@@ -76,7 +78,7 @@ void gallery_panels(Gallery& gallery) {
     game.avatarMANAGER.setBinBase64(game.CONFIG.avatar, photo);
     game.SCENES.get<svcRes>().update_avatar();
   });
-  gallery.scene("first_hunt", once, [](Client& player, Game& game) {
+  gallery.scene("first_hunt", with_card, [](Client& player, Game& game) {
     give_task(game, {.id = "kill_npc_1"});
     player.wait(700);
   });

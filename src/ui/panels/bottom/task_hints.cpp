@@ -76,13 +76,15 @@ void TaskHints::point_at_map(bool wanted) {
 
 void TaskHints::add_banner() {
   const Size size{_W, FULL_H * 0.17};
-  const auto add_words = [this, size] {
+  // The words end above the first row of task cards, whose badge begins at 0.15 of the height.
+  const double words_reach = _H * 0.15 - FULL_H * 0.018;
+  const auto add_words = [this, size, words_reach] {
     const TextStyle style{
         .size = _H * 0.02, .color = rgb(0x821C00), .width = size.width * 0.9, .align = Mirror(game).align(Align::left)};
     first_hunt_
         ->add_text(game.TEXTS("itutorial.new_tutorial"), style,
                    {.x = _W / 2, .y = SAFE_Y + FULL_H * 0.018, .anchor = anchor::top})
-        ->shrink_to_fit({.height = size.height * 0.8});
+        ->shrink_to_fit({.height = std::min(size.height * 0.8, words_reach)});
   };
   const auto banner =
       first_hunt_->add_image("interface/light_panel.png",
