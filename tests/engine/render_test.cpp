@@ -4,6 +4,7 @@
 
 #include "engine/base/missing_assets.h"
 #include "engine/picture_fixture.h"
+#include "engine/pictures/picture_library.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/boxes.h"
 #include "engine/scene/group.h"
@@ -444,6 +445,29 @@ TEST_F(RenderTest, TexturesLeaveUnderTheBudgetAndComeBackInAnyContext) {
     EXPECT_LE(frugal.texture_bytes(), budget);
     EXPECT_EQ(shot().at(50, 50), colors[index]);
   }
+}
+
+TEST_F(PictureTest, DecodedPicturesThatTheCardHoldsWholeAreTheFirstToGo) {
+  constexpr int side = 20;
+  constexpr std::size_t picture_bytes = side * side * sizeof(Pixel);
+  MissingAssets missing;
+  PictureLibrary library(documents.path(), documents.path(), missing, 2 * picture_bytes);
+  const std::string names[] = {plain(side, side, red_pixel), plain(side, side, green_pixel),
+                               plain(side, side, blue_pixel)};
+  const auto first_pixel = [&](const std::string& name) {
+    return library.pixels(library.look_up(name)).bitmap->at(0, 0);
+  };
+  EXPECT_EQ(first_pixel(names[0]), red_pixel);
+  EXPECT_EQ(first_pixel(names[1]), green_pixel);
+  library.copied_whole(library.look_up(names[1]));
+  EXPECT_EQ(first_pixel(names[2]), blue_pixel);
+  library.trim();
+  // The files change under the library, which tells what it has kept from what it decodes again.
+  for (const std::string& name : {names[0], names[1]}) {
+    EXPECT_TRUE(save_png(Bitmap(side, side, black_pixel), documents / name.substr(document_prefix.size())));
+  }
+  EXPECT_EQ(first_pixel(names[0]), red_pixel);
+  EXPECT_EQ(first_pixel(names[1]), black_pixel);
 }
 
 TEST_F(RenderTest, ACorruptPictureShowsAPlaceholderUntilItIsReplaced) {

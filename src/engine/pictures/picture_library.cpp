@@ -11,8 +11,6 @@ namespace brisolt {
 namespace {
 
 constexpr int placeholder_side = 64;
-/// Decoded pictures are kept for the further frames of a sheet and for other sizes.
-constexpr std::size_t decoded_budget = 48 << 20;
 /// A screen's large pictures come in together; more threads would only take the cores from the game's.
 constexpr int decoder_threads = 2;
 
@@ -25,10 +23,12 @@ Bitmap decode(const std::filesystem::path& file, const PixelBox& whole) {
 
 }  // namespace
 
-PictureLibrary::PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing)
+PictureLibrary::PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing,
+                               std::size_t decoded_budget)
     : images_(std::move(images)),
       documents_(std::move(documents)),
       missing_(missing),
+      decoded_budget_(decoded_budget),
       decoders_(decoder_threads, Workers::AtEnd::drop) {}
 
 PictureLibrary::~PictureLibrary() = default;
@@ -97,6 +97,12 @@ const Bitmap* PictureLibrary::pixels_now(const Picture& picture) {
   return answer.bitmap;
 }
 
+void PictureLibrary::copied_whole(const Picture& picture) {
+  if (const auto kept = std::ranges::find(decoded_, picture.id, &Decoded::id); kept != decoded_.end()) {
+    decoded_.splice(decoded_.end(), decoded_, kept);
+  }
+}
+
 void PictureLibrary::collect() {
   std::vector<Finished> finished;
   {
@@ -129,7 +135,7 @@ PictureLibrary::Pixels PictureLibrary::pixels_of(const Decoded& decoded) {
 }
 
 void PictureLibrary::trim() {
-  while (decoded_bytes_ > decoded_budget && decoded_.size() > 1) {
+  while (decoded_bytes_ > decoded_budget_ && decoded_.size() > 1) {
     decoded_bytes_ -= decoded_.back().bitmap.bytes();
     decoded_.pop_back();
   }

@@ -29,7 +29,11 @@ class PictureLibrary {
   /// millisecond; a screen opens with dozens of larger pictures, which take a few each.
   static constexpr int largest_decoded_at_once = 128 * 128;
 
-  PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing);
+  /// Decoded pictures are kept for the further frames of a sheet and for other sizes, up to this many bytes.
+  static constexpr std::size_t default_decoded_budget = 24 << 20;
+
+  PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing,
+                 std::size_t decoded_budget = default_decoded_budget);
   ~PictureLibrary();
 
   const Picture& look_up(std::string_view name);
@@ -53,6 +57,10 @@ class PictureLibrary {
   const Bitmap* pixels_now(const Picture& picture);
   /// Whether the picture, used as a mask, is open at these fractions of its size. A missing one is open all over.
   bool is_open_at(const Picture& picture, Point fractions);
+
+  /// For a picture whose pixels have been copied whole elsewhere, as onto the graphics card: it is the first to go
+  /// when they are trimmed, since only another size of it would need them again.
+  void copied_whole(const Picture& picture);
 
   /// Takes what the workers have decoded, in the order in which it was asked for. Before a frame, so that what it
   /// shows never depends on how quickly they work.
@@ -89,6 +97,7 @@ class PictureLibrary {
   std::uint32_t last_id_ = 0;
   std::list<Decoded> decoded_;  ///< The most recently used first.
   std::size_t decoded_bytes_ = 0;
+  std::size_t decoded_budget_;
 
   std::uint64_t jobs_given_ = 0;
   std::set<std::uint32_t> decoding_;  ///< The ids that the workers have been given and not given back.

@@ -66,7 +66,10 @@ Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size 
     if (part == picture.whole() && width == part.width && height == part.height) return store(*pixels, coverage);
     return store(pixels->reduced(part, width, height));
   };
-  return use(entries_.emplace(key, make()).first->second).region;
+  const GlyphRegion& stored = use(entries_.emplace(key, make()).first->second);
+  if (pixels && part == picture.whole() && width == part.width && height == part.height)
+    pictures_.copied_whole(picture);
+  return stored.region;
 }
 
 GlyphRegion TextureCache::glyph(const Font& font, std::uint32_t glyph, int size_step, int shift) {

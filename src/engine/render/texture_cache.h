@@ -34,7 +34,7 @@ struct GlyphRegion {
 /// keeps it smooth at the price of plain bilinear filtering.
 class TextureCache {
  public:
-  static constexpr std::size_t default_budget = 192 << 20;
+  static constexpr std::size_t default_budget = 144 << 20;
   /// A glyph comes in sizes that are this many steps to a doubling, and in shifts that are this many to a pixel.
   static constexpr int glyph_size_steps = 24;
   static constexpr int glyph_shifts = 4;

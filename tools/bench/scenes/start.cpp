@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <GLES2/gl2.h>
 #include <nlohmann/json.hpp>
 
 #include "account/lib_login.h"
@@ -111,6 +112,8 @@ AllScreens open_all_screens() {
     for (int frame = 0; frame < 30; ++frame) {
       driver.wait(drive::Driver::frame);
       if (renderer.prepare(phone)) renderer.draw();
+      // Stands for the swap, after which the driver keeps nothing of the frame.
+      glFinish();
     }
   };
   draw();
