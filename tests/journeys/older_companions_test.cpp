@@ -58,6 +58,24 @@ class OlderCompanions : public Journey {
   std::vector<std::string> fakes;
 };
 
+TEST_F(OlderCompanions, TheGoToDialogMovesTheScreenAndTheRingOpensOnTheCellThatItReached) {
+  player.tap_node("older_coordinates");
+  player.tap_node("mappos_x");
+  player.press(Key::select_all);
+  player.type("250");
+  player.tap_node("mappos_go");
+  EXPECT_TRUE(player.shows("X: 250 Y: 700"));
+  player.tap(middle());
+  ASSERT_TRUE(game().mapMenu.showed());
+  const Point ring = game().mapMenu.ring()->position();
+  EXPECT_EQ(libWORLD::get_params_pos_seg(ring.x, ring.y).column, 250);
+  EXPECT_EQ(libWORLD::get_params_pos_seg(ring.x, ring.y).row, 700);
+  // A tap on another cell puts the ring there.
+  player.tap(middle() + Point{0, -300});
+  EXPECT_TRUE(game().mapMenu.showed());
+  EXPECT_NE(game().mapMenu.ring()->position(), ring);
+}
+
 TEST_F(OlderCompanions, ABookmarkIsMadeFromTheRingListedAndGoneTo) {
   player.tap(middle());
   ASSERT_TRUE(game().mapMenu.showed());
