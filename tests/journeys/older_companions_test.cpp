@@ -220,8 +220,14 @@ TEST_F(OlderCompanions, AnOwnArmysRingDependsOnItsState) {
   game().mapMenu.show({.type = svcMapMenu::Type::army, .x = at.x, .y = at.y, .info = {.id = army}, .state = "IDLE"});
   EXPECT_TRUE(shown("party"));
   EXPECT_TRUE(shown("emotion"));
+  EXPECT_TRUE(game().mapMenu.army);
   player.tap_node("older_menu_home");
   EXPECT_TRUE(was_sent("moveToHome"));
+
+  // A drag ends the army's mode even while its ring stays open.
+  game().mapMenu.show({.type = svcMapMenu::Type::army, .x = at.x, .y = at.y, .info = {.id = army}, .state = "IDLE"});
+  player.drag(middle() + Point{200, 300}, middle() + Point{100, 200});
+  EXPECT_FALSE(game().mapMenu.army);
 }
 
 TEST_F(OlderCompanions, AHeldMineAsksAboutTheCastlesProtectionAndAFreeOneIsTakenAtOnce) {
