@@ -9,6 +9,7 @@
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "engine/base/random.h"
+#include "engine/base/unhandled_errors.h"
 #include "engine/device/device.h"
 #include "engine/device/services.h"
 #include "engine/engine.h"
@@ -55,9 +56,21 @@ std::string libCrashMail::report(const std::string& message, const std::string& 
       message, trace);
 }
 
+libCrashMail::libCrashMail(Game& owner) : Component(owner) {
+  if (game.engine.device.info().environment == "simulator") return;
+  listens_ = true;
+  game.engine.errors.listen([this](const UnhandledErrors::Error& error) { error_handler(error.message, error.trace); });
+}
+
+libCrashMail::~libCrashMail() {
+  if (listens_) game.engine.errors.stop();
+}
+
 void libCrashMail::error_handler(const std::string& message, const std::string& trace) {
   if (!is_send_) return;
   game.SCENES.get<svcLoader>().mini_load_hide();
+  // Later errors end the game, as they would without this module.
+  if (std::exchange(listens_, false)) game.engine.errors.stop();
   is_send_ = false;
   const auto number = game.engine.clock.wall_seconds() + game.engine.random.between(1000, 100'000);
   send_msg({.subject = fmt::format("Brisolt Error! ({})", number),

@@ -20,7 +20,9 @@ class libCrashMail final : public Component {
     std::function<void(bool is_error)> event;
   };
 
-  using Component::Component;
+  /// Listens for the errors that nothing handles, but on a simulator.
+  explicit libCrashMail(Game& owner);
+  ~libCrashMail() override;
 
   /// False once a report has been made.
   bool is_send() const { return is_send_; }
@@ -32,6 +34,7 @@ class libCrashMail final : public Component {
 
  private:
   bool is_send_ = true;
+  bool listens_ = false;
 };
 
 }  // namespace brisolt

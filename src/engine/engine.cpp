@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/base/unhandled_errors.h"
+
 #include "engine/audio/audio.h"
 #include "engine/base/file_writer.h"
 #include "engine/base/missing_assets.h"
@@ -44,6 +46,7 @@ struct Engine::Parts {
   Input input;
   Audio audio;
   SystemDialogs dialogs;
+  UnhandledErrors errors;
   std::optional<Renderer> renderer;
   bool quit_requested = false;
 };
@@ -61,7 +64,8 @@ Engine::Engine(EngineSettings engine_settings, Platform platform)
       input(parts_->input),
       audio(parts_->audio),
       dialogs(parts_->dialogs),
-      disk(parts_->disk) {}
+      disk(parts_->disk),
+      errors(parts_->errors) {}
 
 // The nodes go while everything that they may call is still there.
 Engine::~Engine() { stage.clear(); }
@@ -76,10 +80,10 @@ bool Engine::run() {
 }
 
 void Engine::turn() {
-  network.poll();
-  device.poll();
-  audio.update();
-  scheduler.advance();
+  errors.guard("the network's replies", [this] { network.poll(); });
+  errors.guard("the device's answers", [this] { device.poll(); });
+  errors.guard("the sounds' callbacks", [this] { audio.update(); });
+  errors.guard("the timers and tweens", [this] { scheduler.advance(); });
   stage.sweep();
 }
 

@@ -22,6 +22,7 @@ class Network;
 class Random;
 class Scheduler;
 class SystemDialogs;
+class UnhandledErrors;
 enum class SystemEvent;
 
 struct EngineSettings {
@@ -79,6 +80,8 @@ class Engine {
   SystemDialogs& dialogs;
   /// Writes the application's files off the game's thread. It outlives the rest of the engine.
   FileWriter& disk;
+  /// Where what escapes a turn goes.
+  UnhandledErrors& errors;
 
   Signal<SystemEvent> on_system_event;
 };

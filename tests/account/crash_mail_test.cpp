@@ -1,6 +1,7 @@
 #include "account/lib_crash_mail.h"
 
 #include "core/state/config.h"
+#include "engine/base/unhandled_errors.h"
 #include "engine/engine.h"
 #include "support/journey.h"
 
@@ -46,6 +47,27 @@ TEST_F(CrashMail, AMailThatCouldNotGoSaysSo) {
   ASSERT_EQ(player.device.record.letters.size(), 2U);
   EXPECT_EQ(player.device.record.letters.front().text, "This is the text version of the email.");
   EXPECT_TRUE(player.shows_key("debug_error.2"));
+}
+
+TEST_F(CrashMail, AnErrorThatEscapesATurnIsMailedAndTheNextEndsTheGame) {
+  player.device.identity.environment = "device";  // The driver's clients pass for simulators.
+  libCrashMail crash(game());
+  game().session.after(10, [] { throw std::out_of_range("no slot 26"); });
+  player.wait(1000);
+  ASSERT_EQ(player.device.record.letters.size(), 1U);
+  EXPECT_THAT(player.device.record.letters.front().text,
+              testing::EndsWith("\n\nno slot 26\n\nstd::out_of_range thrown during the timers and tweens"));
+  EXPECT_TRUE(player.shows_key("debug_success.2"));
+
+  game().session.after(10, [] { throw std::logic_error("again"); });
+  EXPECT_THROW(player.wait(100), std::logic_error);
+  EXPECT_EQ(player.device.record.letters.size(), 1U);
+}
+
+TEST_F(CrashMail, OnASimulatorNothingListens) {
+  player.device.identity.environment = "simulator";
+  const libCrashMail crash(game());
+  EXPECT_FALSE(game().engine.errors.listening());
 }
 
 }  // namespace

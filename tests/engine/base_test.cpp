@@ -9,6 +9,7 @@
 #include "engine/base/missing_assets.h"
 #include "engine/base/random.h"
 #include "engine/base/temporary_folder.h"
+#include "engine/base/unhandled_errors.h"
 #include "engine/base/utf8.h"
 
 namespace brisolt {
@@ -16,6 +17,24 @@ namespace {
 
 using namespace std::literals;
 namespace fs = std::filesystem;
+
+TEST(UnhandledErrors, GoOnUpWithoutAListenerAndToItWithOne) {
+  UnhandledErrors errors;
+  const auto fail = [] { throw std::out_of_range("slot 26"); };
+  EXPECT_THROW(errors.guard("the timers", fail), std::out_of_range);
+
+  std::vector<UnhandledErrors::Error> heard;
+  errors.listen([&](const UnhandledErrors::Error& error) {
+    heard.push_back(error);
+    errors.stop();  // As a listener that hears only the first does.
+  });
+  EXPECT_NO_THROW(errors.guard("the timers", fail));
+  EXPECT_NO_THROW(errors.guard("the input", [] {}));
+  EXPECT_THROW(errors.guard("the input", [] { throw 7; }), int);
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(heard[0].message, "slot 26");
+  EXPECT_EQ(heard[0].trace, "std::out_of_range thrown during the timers");
+}
 
 TEST(Color, ReadsThreeOrSixDigitsAndNothingElse) {
   EXPECT_EQ(parse_color("EaD292"), rgb(0xead292));

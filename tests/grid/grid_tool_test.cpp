@@ -29,11 +29,16 @@ TEST(CellGeometry, PlacesCellsAndSubPositions) {
 TEST(CellGeometry, APickWeighsTheNeighboursOutsideTheGrid) {
   // Left of the whole grid the first guess is column 1, but column 0 of row 2 lies nearest.
   EXPECT_EQ(get_cur_seg(10, 312), (CellPick{0, 312, 5}));
-  const auto picks = example_picks();
-  ASSERT_EQ(picks.size(), 12U);
-  // A point 100 left of an even row's first centre is still nearest to it, and lies in its left quarter.
-  EXPECT_EQ(picks[3], (CellPick{426, 312, 1}));
-  EXPECT_EQ(picks[0], (CellPick{639, 156, 1}));
+}
+
+TEST(GridTool, WorksThroughItsTwelveExamplePicks) {
+  // A point 100 left of a cell's centre lies nearer to it than to any neighbour, and in its left quarter: rows 1 to 4,
+  // and in each the columns 1 to 3, odd rows shifted half a cell to the right.
+  const std::vector<CellPick> expected{
+      {639, 156, 1}, {1065, 156, 1}, {1491, 156, 1}, {426, 312, 1}, {852, 312, 1}, {1278, 312, 1},
+      {639, 468, 1}, {1065, 468, 1}, {1491, 468, 1}, {426, 624, 1}, {852, 624, 1}, {1278, 624, 1},
+  };
+  EXPECT_EQ(example_picks(), expected);
 }
 
 TEST(GridTool, EachRunAppendsOneMoreCopyOfTheGrid) {

@@ -58,6 +58,24 @@ class OlderCompanions : public Journey {
   std::vector<std::string> fakes;
 };
 
+TEST_F(OlderCompanions, TheGoToDialogMovesTheScreenAndTheRingOpensOnTheCellThatItReached) {
+  player.tap_node("older_coordinates");
+  player.tap_node("mappos_x");
+  player.press(Key::select_all);
+  player.type("250");
+  player.tap_node("mappos_go");
+  EXPECT_TRUE(player.shows("X: 250 Y: 700"));
+  player.tap(middle());
+  ASSERT_TRUE(game().mapMenu.showed());
+  const Point ring = game().mapMenu.ring()->position();
+  EXPECT_EQ(libWORLD::get_params_pos_seg(ring.x, ring.y).column, 250);
+  EXPECT_EQ(libWORLD::get_params_pos_seg(ring.x, ring.y).row, 700);
+  // A tap on another cell puts the ring there.
+  player.tap(middle() + Point{0, -300});
+  EXPECT_TRUE(game().mapMenu.showed());
+  EXPECT_NE(game().mapMenu.ring()->position(), ring);
+}
+
 TEST_F(OlderCompanions, ABookmarkIsMadeFromTheRingListedAndGoneTo) {
   player.tap(middle());
   ASSERT_TRUE(game().mapMenu.showed());
@@ -202,8 +220,14 @@ TEST_F(OlderCompanions, AnOwnArmysRingDependsOnItsState) {
   game().mapMenu.show({.type = svcMapMenu::Type::army, .x = at.x, .y = at.y, .info = {.id = army}, .state = "IDLE"});
   EXPECT_TRUE(shown("party"));
   EXPECT_TRUE(shown("emotion"));
+  EXPECT_TRUE(game().mapMenu.army);
   player.tap_node("older_menu_home");
   EXPECT_TRUE(was_sent("moveToHome"));
+
+  // A drag ends the army's mode even while its ring stays open.
+  game().mapMenu.show({.type = svcMapMenu::Type::army, .x = at.x, .y = at.y, .info = {.id = army}, .state = "IDLE"});
+  player.drag(middle() + Point{200, 300}, middle() + Point{100, 200});
+  EXPECT_FALSE(game().mapMenu.army);
 }
 
 TEST_F(OlderCompanions, AHeldMineAsksAboutTheCastlesProtectionAndAFreeOneIsTakenAtOnce) {

@@ -43,6 +43,7 @@ void bind_older_map(Game& game, OlderFake fake) {
                                .x = tile.gpos.x,
                                .y = tile.gpos.y});
           },
+      .end_army_mode = [&game] { game.mapMenu.army = false; },
       .open_own_castle_ring =
           [&game] {
             const CellPos home = game.CONFIG.home.value_or(CellPos{1, 1});

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include "engine/base/unhandled_errors.h"
+
 #include "engine/window/fatal_message.h"
 
 #include <chrono>
@@ -55,8 +57,10 @@ Window::Window(Engine& engine, Renderer& renderer)
 void Window::run() {
   engine_.on_system_event.emit(SystemEvent::start);
   for (auto due = std::chrono::steady_clock::now(); !engine_.quit_requested(); std::this_thread::sleep_until(due)) {
-    handle_events();
-    pinch_.advance();
+    engine_.errors.guard("the input", [this] {
+      handle_events();
+      pinch_.advance();
+    });
     engine_.turn();
     if (!suspended_) show_frame();
     due = std::max(due + (suspended_ ? suspended_turn_time : frame_time), std::chrono::steady_clock::now());

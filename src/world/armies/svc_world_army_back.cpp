@@ -265,19 +265,18 @@ void svcWorldArmyBACK::set_anim_bottle(ItemId item, Action event) {
   const Point goal = GR->position() + icon->position();
   Random& random = game.engine.random;
 
-  // The outer group flies straight to the army and turns; the inner one lifts the bottle on the way and turns it the
-  // other way, so that it tumbles along an arc.
+  // The outer group flies straight to the army, the inner one lifts the bottle on the way, and the bottle tumbles: to
+  // one turn as it rises and on to another as it falls.
   ANIM_BOTTLE = layer->add_group({.x = start.x, .y = start.y, .name = "older_bottle"});
   const auto lift = ANIM_BOTTLE->add_group();
   const auto bottle = lift->add_image(button->picture(), {.scale = button->scale()});
   const double apex = goal.y - _H * 0.2 - (start.y + goal.y) / 2;
   lift->tween({.time = flight_time / 2, .y = apex, .easing = Easing::out_quad, .passes = 2, .reflect = true});
-  bottle->tween({.time = flight_time, .rotation = static_cast<double>(random.between(1, 180))});
-  ANIM_BOTTLE->tween({.time = flight_time,
-                      .x = goal.x,
-                      .y = goal.y,
-                      .rotation = static_cast<double>(random.between(180, 360)),
-                      .on_complete = [this, event = std::move(event)] {
+  const auto falling = static_cast<double>(random.between(180, 360));
+  bottle->tween({.time = flight_time / 2,
+                 .rotation = static_cast<double>(random.between(1, 180)),
+                 .on_complete = [bottle, falling] { bottle->tween({.time = flight_time / 2, .rotation = falling}); }});
+  ANIM_BOTTLE->tween({.time = flight_time, .x = goal.x, .y = goal.y, .on_complete = [this, event = std::move(event)] {
                         remove_anim_bottle();
                         call(event);
                       }});

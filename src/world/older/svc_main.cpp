@@ -249,6 +249,7 @@ bool svcMain::move_map(const Touch& touch) {
     if (!order_moved || !older_drags(touch.position.y, hook(companions_.chat_open), {_W, _H})) return false;
     moves_ = 0;
     if (hook(companions_.bookmarks_showed)) hook(companions_.hide_bookmarks);
+    hook(companions_.end_army_mode);
     grip_ = GR_MAP->position();
     GR_MAP->take_focus(touch.finger);
     return true;
@@ -256,6 +257,7 @@ bool svcMain::move_map(const Touch& touch) {
   if (!GR_MAP->has_focus(touch.finger)) return false;
   if (!touch.is_over()) {
     ++moves_;
+    hook(companions_.end_army_mode);
     if (hook(companions_.snow_falls) && !hook(companions_.snow_stops)) hook(companions_.stop_snow);
     GR_MAP->set_position(grip_ + touch.travel());
     check_border();

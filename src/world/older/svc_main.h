@@ -49,6 +49,8 @@ class svcMain final : public Component {
     std::function<void(std::function<void()>)> show_bookmarks;  ///< With what re-centres the screen.
     std::function<void()> hide_bookmarks;
     std::function<void(const Tile&, const TouchRecord&)> open_ring;
+    /// A drag begins or moves: the ring menu, when it is open on an army, no longer counts as such.
+    std::function<void()> end_army_mode;
     std::function<void()> open_own_castle_ring;
     std::function<void()> open_overview;
     std::function<void()> clear_sky;

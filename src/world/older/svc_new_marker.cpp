@@ -86,7 +86,7 @@ void svcNewMarker::form() {
                                .size = _H * 0.028,
                                .text = caption,
                                .align = Align::center,
-                               .color = white,
+                               .color = ink,
                                .event =
                                    [this, caption](const TextField::Event& event) {
                                      using enum TextField::Event::Phase;

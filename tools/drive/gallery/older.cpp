@@ -154,12 +154,6 @@ void gallery_older(Gallery& gallery) {
     player.tap_node("older_wounded_3");
     player.wait(300);
   });
-  gallery.scene("army_bottle", {.changes_state = true}, [with_older_panel](Client& player, Game& game) {
-    with_older_panel(player, game);
-    game.older_army.show_wounded(3, true);
-    game.older_army.set_anim_bottle(1, {});
-    player.wait(150);
-  });
 }
 
 }  // namespace brisolt::drive
