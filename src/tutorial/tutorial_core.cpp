@@ -71,6 +71,8 @@ void TutorialCore::_set_tutorial(const LoadStep& step) {
     const Json stored = reply.json["tutorial"];
     new_user = (stored.is_object() || stored.is_list()) && stored.size() == 0;
     auto progress = new_user ? progress::new_player() : progress_in(reply);
+    // A copy that is not all digits is ignored, and the string of the player's file stays.
+    if (!progress) progress = game.CONFIG.itutorial;
     if (!progress) return call(step.failed);
 
     game.CONFIG.itutorial = progress;
