@@ -7,6 +7,8 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_chest_break.h"
 #include "economy/svc_items.h"
 #include "engine/scene/image.h"
@@ -21,6 +23,8 @@ constexpr int chest_chapter = 10;
 /// The map's last chapter: this one waits for it, as both teach on the same overlay.
 constexpr int last_map_chapter = 32;
 constexpr int chests[] = {70, 71, 72};
+/// How often a step waiting for a card to go looks again.
+constexpr Millis look_again = 100;
 
 bool is_chest(int id) { return std::ranges::find(chests, id) != std::end(chests); }
 
@@ -55,6 +59,19 @@ void ChestTutorial::check_work() {
 
 void ChestTutorial::show_step(const Step& step) {
   check_work();
+  // A card of a gift or a level would lie under the darkness, out of reach: the step waits until it is taken, and
+  // gives way to one that comes up while it is shown.
+  const auto card_up = [this] { return game.GIFT_LEVEL.showed() || game.GIFT.showed(); };
+  if (card_up()) return void(scope.after(look_again, [this] { check_events(); }));
+  scope.every(look_again, [this, card_up] {
+    if (!card_up() || acting_ || !game.coreTUTORIAL.showed) return;
+    acting_ = true;
+    game.coreTUTORIAL.hide({[this] {
+      acting_ = false;
+      shown_ = false;
+      check_events();
+    }});
+  });
   shown_ = true;
   auto& core = game.coreTUTORIAL;
   core.check_open_box({.pos = step.up ? TutorialBox::Side::up : TutorialBox::Side::down});

@@ -1,5 +1,6 @@
 #include "tutorial/town_tutorial.h"
 
+#include "chat/svc_new_chat.h"
 #include "core/app/lib_navigation.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
@@ -106,6 +107,8 @@ void TownTutorial::check_events() {
 
 void TownTutorial::check_work_town(bool unlocked) {
   locked_ = !unlocked;
+  // The chat's panel would cover the steps: it goes back to its strip both ways.
+  if (game.chat.showed() && game.chat.visibled()) game.chat.visible(false);
   if (unlocked) {
     locks_.restart();
     box_lock_.restart();
@@ -118,7 +121,7 @@ void TownTutorial::check_work_town(bool unlocked) {
         &scenes.get<svcExchangeUnits>().order_exit, &scenes.get<svcMsgExchange>().order_click, &game.button.order_click,
         &scenes.get<svcTown>().order_click, &scenes.get<svcTown>().order_moved, &scenes.get<svcRes>().order_click,
         &scenes.get<svcDownPanel>().order_click, &game.armyWORLD.order_click, &game.MSG_TASK.order_click,
-        &game.navigation.order_back}) {
+        &game.navigation.order_back, &game.chat.order_click}) {
     lock->hold(locks_);
   }
   if (!box_freed_) scenes.get<svcMessage>().order_click.hold(box_lock_);
@@ -169,7 +172,8 @@ void TownTutorial::show_step(const Step& step) {
 
 void TownTutorial::present(const Step& step) {
   // A card of a gift or a level waits for its button, which the darkness would keep out of reach.
-  if (game.GIFT_LEVEL.showed() || game.GIFT.showed()) {
+  const auto card_up = [this] { return game.GIFT_LEVEL.showed() || game.GIFT.showed(); };
+  if (card_up()) {
     waits_.after(look_again, [this, step] { present(step); });
     return;
   }
@@ -213,6 +217,12 @@ void TownTutorial::present(const Step& step) {
                        step.arrow_down});
   }
   core.GR_BTN->to_front();
+  // A card that comes up while the step is shown makes the step give way, and the step comes back once it is taken.
+  waits_.every(look_again, [this, card_up] {
+    if (!card_up()) return;
+    waits_.restart();
+    game.coreTUTORIAL.hide({[this] { check_events(); }});
+  });
 }
 
 Action TownTutorial::advance(Action event) {
@@ -452,6 +462,7 @@ void TownTutorial::step_15(int digit) {
                         .capture = {0.0005, 0.0005},
                         .event =
                             [this, &core] {
+                              waits_.restart();
                               game.libTOWN.boost_build(castle_slot);
                               core.set_bit(position, 4, true);
                             }});

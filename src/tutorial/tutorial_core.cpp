@@ -71,6 +71,8 @@ void TutorialCore::_set_tutorial(const LoadStep& step) {
     const Json stored = reply.json["tutorial"];
     new_user = (stored.is_object() || stored.is_list()) && stored.size() == 0;
     auto progress = new_user ? progress::new_player() : progress_in(reply);
+    // A copy that is not all digits is ignored, and the string of the player's file stays.
+    if (!progress) progress = game.CONFIG.itutorial;
     if (!progress) return call(step.failed);
 
     game.CONFIG.itutorial = progress;
@@ -393,24 +395,22 @@ void TutorialCore::skip_tutorial() {
   const auto& frame = game.SCENES.get<svcRes>().GUI.frame;
   const double width = frame->shown_width() * 1.1;
   const double height = width * 0.45;
+  // A whole frame's height below the frame's middle, clear of the badge that hangs under it.
   const double y =
-      frame->screen_bounds().center().y + frame->shown_height() / 2 + (IS_IPAD ? height * 0.7 : height * 0.55 + SAFE_Y);
-  // Right to left it comes in from the right edge, clear of the close buttons that windows put at the top left.
-  const Mirror mirror(game);
+      frame->screen_bounds().center().y + frame->shown_height() + (IS_IPAD ? height * 0.7 : height * 0.55 + SAFE_Y);
+  // It stays on the left in every language: not every window mirrors its close button, and this height keeps it
+  // below those that do.
   button_scope_.restart();
   GR_BTN = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial_skip"});
-  GUI_BTN.rect_skip =
-      GR_BTN->add_image("interface/scouts/plate_red.png",
-                        {.x = mirror.x(0, FULL_W), .y = y, .width = width, .height = height, .alpha = 0.7});
+  GUI_BTN.rect_skip = GR_BTN->add_image("interface/scouts/plate_red.png",
+                                        {.x = 0, .y = y, .width = width, .height = height, .alpha = 0.7});
   const double size_share = game.lang() == Language::international ? 0.35 : game.lang() == Language::far ? 0.295 : 0.33;
-  GUI_BTN.txt_skip = GR_BTN->add_text(game.TEXTS("itutorial.skip_tutorial.title"),
-                                      {.size = std::round(height * size_share),
-                                       .color = white,
-                                       .width = width * 0.8,
-                                       .align = mirror.align(Align::left)},
-                                      {.x = mirror.x(0, FULL_W), .y = y});
-  GUI_BTN.rect_skip->tween({.time = 500, .delay = 100, .x = mirror.x(width * 0.6, FULL_W), .tag = "tutor_skip"});
-  GUI_BTN.txt_skip->tween({.time = 500, .delay = 100, .x = mirror.x(width * 0.7, FULL_W), .tag = "tutor_skip"});
+  GUI_BTN.txt_skip = GR_BTN->add_text(
+      game.TEXTS("itutorial.skip_tutorial.title"),
+      {.size = std::round(height * size_share), .color = white, .width = width * 0.8, .align = Align::left},
+      {.x = 0, .y = y});
+  GUI_BTN.rect_skip->tween({.time = 500, .delay = 100, .x = width * 0.6, .tag = "tutor_skip"});
+  GUI_BTN.txt_skip->tween({.time = 500, .delay = 100, .x = width * 0.7, .tag = "tutor_skip"});
 
   GUI_BTN.rect_skip->on_touch([this](const Touch& touch) {
     const auto look = [this](double alpha) {
@@ -470,9 +470,8 @@ void TutorialCore::hide_skip_tutorial(Action then) {
   };
   if (!GR_BTN) return hide_and_go_on();
   const double width = GUI_BTN.rect_skip->shown_width();
-  const double gone = Mirror(game).x(-width, FULL_W);
   for (const Handle<>& node : {Handle<>(GUI_BTN.rect_skip), Handle<>(GUI_BTN.txt_skip)})
-    node->tween({.time = 500, .delay = 100, .x = gone, .alpha = 0.6, .tag = "tutor_skip"});
+    node->tween({.time = 500, .delay = 100, .x = -width, .alpha = 0.6, .tag = "tutor_skip"});
   button_scope_.after(600, [this, hide_and_go_on] {
     GR_BTN->remove();
     GR_BTN = {};

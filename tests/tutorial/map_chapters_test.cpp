@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "core/app/lib_exit_game.h"
+#include "core/app/svc_loader.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "drive/pupil.h"
@@ -11,6 +13,8 @@
 #include "server/server.h"
 #include "server/world/sites.h"
 #include "support/journey.h"
+#include "tutorial/map_tutorial.h"
+#include "tutorial/rules/progress.h"
 #include "tutorial/tutorial_core.h"
 #include "world/view/svc_world.h"
 
@@ -143,6 +147,43 @@ TEST_F(MapChapters, APlayerWhoFollowsThePointerFightsUsesTheLootBringsTheArmyHom
   player.wait(2'000);
   EXPECT_EQ(on_server(30, 32), "999");
   EXPECT_EQ(on_server(11, 20), "9999999999");
+}
+
+TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
+  player.wait(4'000);
+  tap_ring();
+  touch_anywhere();
+  fight_an_opponent();
+  ASSERT_EQ(digit(fights), 3) << "the first fight";
+
+  // The same account again: the server has the chapter at its start, since the first fight is not pushed.
+  game().libEXIT.start({});
+  player.wait_for(Scene::START);
+  player.wait(1'000);
+  player.sign_in();
+  player.wait(4'000);
+  ASSERT_EQ(digit(fights), 0);
+  tap_ring();
+  touch_anywhere();
+  fight_an_opponent();
+  EXPECT_EQ(digit(fights), 3) << "the first fight of this sign-in";
+}
+
+TEST_F(MapChapters, ALogoutWhileAStepWaitsLeavesNothingOfItOnTheTitleScreen) {
+  // Closing the screens for the logout asks the chapters what to show, with the town still on top for a moment.
+  for (const int step : {0, 6}) {
+    SCOPED_TRACE(step);
+    game().CONFIG.itutorial = progress::with_digit(*game().CONFIG.itutorial, fights, step);
+    game().mapTUTORIAL.check_events();
+    game().libEXIT.start({});
+    player.wait_for(Scene::START);
+    player.wait(3'000);
+    EXPECT_FALSE(tutorial().showed);
+    EXPECT_FALSE(tutorial().GUI.fire);
+    EXPECT_FALSE(game().SCENES.get<svcLoader>().mini_bg);
+    player.sign_in();
+    player.wait(1'000);
+  }
 }
 
 }  // namespace

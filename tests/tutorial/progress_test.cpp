@@ -107,6 +107,13 @@ TEST_F(NewPlayerProgress, ARestartFindsTheProgressAndNoLongerGreetsANewPlayer) {
   player.sign_in();
   EXPECT_FALSE(game().coreTUTORIAL.new_user);
   EXPECT_EQ(game().CONFIG.itutorial->substr(19, 1), "9");
+
+  // A copy that is not all digits leaves the one in the player's file, and the game goes on.
+  player.wire.reply("users.get_tutorial", R"({"success":1,"tutorial":{"hash":"99x"}})");
+  player.restart();
+  player.sign_in();
+  ASSERT_TRUE(game().CONFIG.itutorial);
+  EXPECT_EQ(game().CONFIG.itutorial->substr(19, 1), "9");
 }
 
 TEST_F(NewPlayerProgress, ALogoutTakesTheOverlayAndTheSkipButtonAlong) {

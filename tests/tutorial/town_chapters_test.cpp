@@ -380,6 +380,22 @@ TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComes
   EXPECT_TRUE(town_is_free());
 }
 
+TEST_F(TownChapters, ACardThatComesUpDuringAStepIsTakenAndTheStepComesBack) {
+  player.wait(3'000);
+  await_ring();
+  ASSERT_TRUE(ring_is_shown());
+  game().GIFT.get_gift(2, game().TEXTS("itutorial.first_upgrade_castle"));
+  player.wait(1'000);
+  ASSERT_TRUE(game().GIFT.showed());
+  EXPECT_FALSE(tutorial().showed) << "the step gives way to the card";
+  player.tap_node("gift_ok");
+  await_ring();
+  EXPECT_TRUE(ring_is_shown());
+  EXPECT_EQ(tutorial().get_bit(11), 0);
+  follow_pointer();
+  EXPECT_EQ(tutorial().get_bit(11), 1);
+}
+
 TEST_F(TownChapters, ALogoutTakesTheStepTheSkipButtonAndTheLocksAway) {
   player.wait(3'000);
   follow_pointer();

@@ -114,6 +114,8 @@ void recover(Client& player) {
   require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
   back_to_town(player);
+  // Coming to the town asks for the day's calendar, which comes up a moment later.
+  player.wait(2000);
   clear_the_way(player, Scene::TOWN);
   collect_the_gift(player);
   require(player, !player.game().GIFT.showed(), "a gift's card stays over the town");

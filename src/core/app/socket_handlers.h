@@ -62,7 +62,7 @@ class SocketHandlers final : public Component {
   void get_by_name_list(const Reply& message);
 
   int tutorial_fight_number_ = 0;
-  Id tutorial_fighter_ = 0;  ///< The account whose fights are being counted.
+  Lifetime tutorial_fights_session_;  ///< The sign-in whose fights are being counted.
 };
 
 }  // namespace brisolt

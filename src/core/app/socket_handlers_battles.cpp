@@ -63,8 +63,11 @@ void SocketHandlers::announce_outcome(const Reply& message, const BattleReport& 
 }
 
 void SocketHandlers::count_tutorial_fight() {
-  if (std::exchange(tutorial_fighter_, game.CONFIG.user_info.id) != game.CONFIG.user_info.id)
+  // The count begins again at every sign-in, which the logout before it ends the last session for.
+  if (const Lifetime session = game.session.lifetime(); !tutorial_fights_session_.same(session)) {
+    tutorial_fights_session_ = session;
     tutorial_fight_number_ = 0;
+  }
   const int fight = ++tutorial_fight_number_;
   if ((fight != 1 && fight != 3) || game.coreTUTORIAL.get_bit(fights_chapter) >= 5) return;
 

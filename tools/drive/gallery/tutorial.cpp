@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -49,26 +53,58 @@ void reach_chest_step(Client& player, int digit) {
   // On both sides, so that no reply takes it away again.
   player.driver.server().realm().world.players.at(now.CONFIG.user_info.id).items.items[72] = 1;
   now.CONFIG.items.items[72] = 1;
+  // The cards that come up on the way are taken, as the step gives way to them.
+  const auto take_cards = [&] {
+    for (int waited = 0; waited < 10'000 && (now.GIFT_LEVEL.showed() || now.GIFT.showed() || !tutorial.GUI.fire);
+         waited += 500) {
+      if (now.GIFT_LEVEL.showed()) player.tap_node("level_ok");
+      if (now.GIFT.showed()) player.tap_node("gift_ok");
+      player.wait(500);
+    }
+  };
   player.wait(4'000);
   int taps = 0;
   const auto tap_ring = [&] {
-    if (!tutorial.GUI.fire || ++taps > 8) throw std::runtime_error("the chest chapter shows no ring");
+    take_cards();
+    if (!tutorial.GUI.fire || ++taps > 8)
+      throw std::runtime_error(fmt::format("the chest chapter shows no ring at its step {}", tutorial.get_bit(10)));
     player.tap(tutorial.GUI.fire->screen_bounds().center());
     player.wait(4'000);
   };
   while (tutorial.get_bit(10) < std::min(digit, 5)) tap_ring();
-  if (digit < 6) return;
-  // A dead end beside a way in.
+  if (digit < 6) return take_cards();
+  // The nearest dead end, reached from a way in (the middle three pins of the bottom row) along free pins.
   const LockBoard& board = now.SCENES.get<svcChestBreak>().board();
+  using Pin = std::pair<int, int>;
+  std::map<Pin, Pin> came_from;
+  std::deque<Pin> queue;
   for (const int column : {2, 3, 4}) {
-    for (const auto& [row, next] : {std::pair{4, column}, {5, column - 1}, {5, column + 1}}) {
-      if (!board.dead_end(row, next) || tutorial.get_bit(10) > 5) continue;
-      player.tap_node("pin_5_" + std::to_string(column));
-      player.tap_node("pin_" + std::to_string(row) + "_" + std::to_string(next));
-      player.wait(4'000);
+    queue.push_back({5, column});
+    came_from[{5, column}] = {0, 0};
+  }
+  std::optional<Pin> dead_end;
+  while (!queue.empty() && !dead_end) {
+    const Pin at = queue.front();
+    queue.pop_front();
+    if (board.dead_end(at.first, at.second)) dead_end = at;
+    for (const Pin& next : {Pin{at.first - 1, at.second}, Pin{at.first, at.second - 1}, Pin{at.first, at.second + 1}}) {
+      if (!dead_end && LockBoard::on_board(next.first, next.second) && came_from.count(next) == 0) {
+        came_from[next] = at;
+        queue.push_back(next);
+      }
     }
   }
+  if (!dead_end) throw std::runtime_error("the lock has no dead end");
+  std::vector<Pin> way;
+  for (Pin at = *dead_end; at != Pin{0, 0}; at = came_from[at]) way.insert(way.begin(), at);
+  for (const auto& [row, column] : way) {
+    player.tap_node(fmt::format("pin_{}_{}", row, column));
+    player.wait(1'500);
+  }
+  player.wait(2'000);
   while (tutorial.get_bit(10) < digit) tap_ring();
+  take_cards();
+  player.wait(3'000);  // The words are typed.
 }
 
 }  // namespace

@@ -61,8 +61,12 @@ void reach_town_step(Client& player, Game& game, int position, int digit) {
     player.tap(tutorial.GUI.fire->screen_bounds().center());
     player.wait(1'000);
   }
-  await_ring();
-  player.wait(3'000);  // The words are typed.
+  // A card that comes up meanwhile takes the step's place until it is taken.
+  for (int tries = 0; tries < 3; ++tries) {
+    await_ring();
+    player.wait(3'000);  // The words are typed.
+    if (ring_is_shown() && !game.GIFT_LEVEL.showed() && !game.GIFT.showed()) return;
+  }
 }
 
 }  // namespace
