@@ -169,7 +169,7 @@ TEST_F(Requests, EveryTemplateIsAnsweredButThoseThatNothingSends) {
   }
   // Kept in the table for a server that has them; no screen sends them.
   EXPECT_THAT(unanswered, testing::ElementsAre("logout", "recovery", "template", "city.create", "city.upgrade",
-                                               "chat.get", "chat.last", "users.skill_reset2"));
+                                               "users.skill_reset2"));
 }
 
 TEST_F(Requests, MalformedOnesAreRefusedAndEndNothing) {
