@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
@@ -51,7 +53,8 @@ void svcMarker::draw() {
 
 void svcMarker::add_type_icons(const Handle<Group>& layer) {
   const Mirror mirror(game);
-  const double side = _W * 0.1;
+  // A tenth of the width, but on a wide screen no more than leaves room above the bookmarks.
+  const double side = std::min(_W * 0.1, _H * 0.056);
   const double y = _H * 0.54;
   for (int type = 1; type <= types; ++type) {
     const bool current = type == type_;
