@@ -1,3 +1,5 @@
+#include <set>
+
 #include "account/settings/svc_feedback.h"
 #include "account/settings/svc_settings.h"
 #include "account/svc_need_update.h"
@@ -13,6 +15,7 @@
 #include "core/state/config.h"
 #include "core/state/settings.h"
 #include "drive/footprint.h"
+#include "drive/gallery_run.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
 #include "support/journey.h"
@@ -39,6 +42,51 @@ TEST_F(Endurance, SigningInAndOutLeavesNothingBehind) {
   });
   RecordProperty("gain", gain.line());
   EXPECT_EQ(gain.nodes, 0);
+  EXPECT_FALSE(gain.is_leak(rounds)) << gain.line();
+}
+
+/// Between a sign-in and a logout the player goes through every area of the game, by the first scene of the gallery's
+/// in each that leaves the game as it found it, and says something in the chat.
+TEST_F(Endurance, SigningInUsingEveryAreaAndOutLeavesNothingBehind) {
+  constexpr int rounds = 50;
+  std::vector<drive::GalleryScene> tour;
+  std::set<std::string> areas;
+  for (drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) {
+    const std::string area = door.name.substr(0, door.name.find('-'));
+    if (door.setup.from == drive::From::town && !door.setup.changes_state && areas.insert(area).second)
+      tour.push_back(std::move(door));
+  }
+  ASSERT_GE(tour.size(), 13U);
+  const auto log_out = [&] {
+    game().libEXIT.start({});
+    driver.skip(1000, 100);
+  };
+  const auto visit = [&](const drive::GalleryScene& door) {
+    const auto resting = game().SCENES.get_list();
+    door.open(player, game());
+    player.wait(drive::Driver::frame);
+    const auto open = game().SCENES.get_list();
+    for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+      if (std::ranges::count(resting, *screen) == 0) game().SCENES.hide(*screen);
+    }
+    player.wire.behave();  // The map's scenes mute the server to stage their own world.
+    ASSERT_EQ(game().SCENES.get_list(), resting) << door.name;
+  };
+
+  log_out();
+  const drive::Footprint gain = drive::gain_over(player, rounds, [&] {
+    player.sign_in();
+    for (const drive::GalleryScene& door : tour) visit(door);
+    game().chat.visible(true);
+    player.tap_node("msg_chat");
+    player.type("hello");
+    player.press(Key::enter);
+    log_out();
+  });
+  std::string names;
+  for (const drive::GalleryScene& door : tour) names += door.name + " ";
+  RecordProperty("tour", names);
+  RecordProperty("gain", gain.line());
   EXPECT_FALSE(gain.is_leak(rounds)) << gain.line();
 }
 

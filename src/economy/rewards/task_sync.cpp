@@ -69,7 +69,7 @@ void svcEventCenter::take_daily(const Reply& reply, const Sync& sync, const Load
   }
 
   if (!stale) {
-    const int counter = static_cast<int>(answer["counter"].number().value_or(0));
+    const int counter = read_as<int>(answer["counter"]).value_or(0);
     const std::string hash = answer["hashDaily"].text().value_or("");
     std::optional<DailyTasks> state = hash.empty() ? std::nullopt : decode_daily(hash);
     if (!state) {
