@@ -1,4 +1,5 @@
 #include <set>
+#include <sstream>
 
 #include "account/settings/svc_feedback.h"
 #include "account/settings/svc_settings.h"
@@ -16,8 +17,11 @@
 #include "core/state/settings.h"
 #include "drive/footprint.h"
 #include "drive/gallery_run.h"
+#include "drive/monkey.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/journey.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_boost_build.h"
@@ -168,6 +172,65 @@ TEST(Secrets, StandNeitherInTheLogNorInTheFiles) {
       ASSERT_FALSE(secret.empty());
       EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
     }
+  }
+}
+
+/// A day of a player's life at random, in six sittings, with every screen on the way and the log at its fullest:
+/// requests, the developers' console. Then no secret of the game or of any account that the day went through stands in
+/// the log, in what the driver printed, or in any file of the client or the server.
+TEST(DayOfPlay, LeavesNoSecretInTheLogNorInTheFiles) {
+  testing::internal::CaptureStderr();
+  drive::Driver driver;
+  Client& player = driver.add_client({.adjust = [](Settings& settings) {
+    settings.IS_PRINT_REQUEST = true;
+    settings.debug_log = true;
+    settings.is_debug = true;
+  }});
+  const auto doors = drive::gallery_doors(drive::gallery_areas());
+  std::ostringstream printed;
+  std::set<std::string> account;  // The token of each sign-in and each account's password.
+  int cut_short = 0;              // The monkey's own tests judge how it plays; this one looks at what it leaves.
+  for (int hours = 0; hours < 24; hours += 4) {
+    const drive::MonkeyOptions options{.actions = 300, .seed = 40U + static_cast<unsigned>(hours), .doors = doors};
+    cut_short += !drive::run_monkey(player, options, printed);
+    for (const std::string& secret : {player.game().CONFIG.did, player.game().CONFIG.password}) {
+      if (!secret.empty()) account.insert(secret);
+    }
+    // Each sitting begins on the title screen, and the third crosses midnight.
+    player.game().libEXIT.start({});
+    driver.skip(4 * 3'600'000, 60'000);
+    player.restart();
+  }
+  RecordProperty("sittings_cut_short", cut_short);
+  for (const auto& [id, server_player] : driver.server().realm().world.players) {
+    if (!server_player.account.did.empty()) account.insert(server_player.account.did);
+  }
+  const Settings& settings = player.game().settings;
+  const std::vector<std::string> keys{settings.device_token,   settings.DEFAULT_PASSWORD,
+                                      settings.credential_key, settings.credential_vector,
+                                      settings.derivation_key, settings.derivation_vector};
+  driver.link().stop();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_NE(log.find("event.response:"), std::string::npos);
+
+  std::map<std::string, std::string> written{{"the log", log}, {"what the driver printed", printed.str()}};
+  const std::filesystem::path everything = std::filesystem::path(settings.data_dir).parent_path();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(everything)) {
+    if (!file.is_regular_file()) continue;
+    const std::string content = files::read(file.path()).value_or("");
+    written[file.path().lexically_relative(everything).string()] = content + crypto::from_base64(content).value_or("");
+  }
+  RecordProperty("files", static_cast<int>(written.size()));
+  RecordProperty("accounts", static_cast<int>(account.size()));
+  RecordProperty("log_bytes", static_cast<int>(log.size()));
+  for (const auto& [where, content] : written) {
+    for (const std::string& secret : keys) {
+      ASSERT_FALSE(secret.empty());
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
+    }
+    if (where == "server/world.json") continue;  // The server knows each account by its token, as it must.
+    for (const std::string& secret : account)
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
   }
 }
 
