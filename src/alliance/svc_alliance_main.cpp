@@ -285,15 +285,20 @@ void svcAllianceMain::edit_motto() {
     spot.label(game.TEXTS("obj_alliance", text), {.size = 38, .room = 360, .font = font_title});
   };
   add(
-      "interface/login_btn_over.png", "btn_cancel", -220,
-      [this] {
-        GUI.motto->set_text(remembered_motto_);
-        end_motto_editing();
-      },
-      "motto_cancel");
+      "interface/login_btn_over.png", "btn_cancel", -220, [this] { cancel_motto(); }, "motto_cancel");
   add(
       "interface/login_btn.png", "btn_apply", 220, [this] { send_motto(); }, "motto_apply");
   if (GUI.motto_box) game.INPUT_TEXT.show_input("motto");
+}
+
+void svcAllianceMain::back_key() {
+  if (!GUI.editor || !order_click.free()) return back();
+  cancel_motto();
+}
+
+void svcAllianceMain::cancel_motto() {
+  GUI.motto->set_text(remembered_motto_);
+  end_motto_editing();
 }
 
 void svcAllianceMain::end_motto_editing() {

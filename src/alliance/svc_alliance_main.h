@@ -45,7 +45,10 @@ class svcAllianceMain final : public Window {
   void open_science();
   void open_store();
 
+  /// While the motto is edited, the back key cancels the editing, as the cancel button does.
+  void back_key() override;
   void edit_motto();
+  void cancel_motto();
   void end_motto_editing();
   void send_motto();
 

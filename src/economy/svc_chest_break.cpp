@@ -482,6 +482,9 @@ void svcChestBreak::func_back() {
       if (opening.alive()) close();
     });
   };
+  // A box left open under the chest would take the question under the chest with it: it goes now, as it would when the
+  // chest closes.
+  if (game.SCENES.is_showed(Scene::MSG)) game.SCENES.hide(Scene::MSG);
   game.SCENES.show(&svcMessage::img, {.title = texts.at(0),
                                       .text = texts.at(1),
                                       .img = {{.file = item_picture(chest_id)}},

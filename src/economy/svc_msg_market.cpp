@@ -143,7 +143,7 @@ void svcMsgMarket::refresh(Amount step) {
     timer_cancel();
   }
   const double gold = lot_.price * static_cast<double>(amount);
-  const auto gold_text = ci_norm(static_cast<Amount>(gold));
+  const auto gold_text = ci_norm(whole_gold(gold));
   const auto amount_text = ci_norm(amount);
   GUI.get->set_text(buying ? amount_text : gold_text);
   GUI.pay->set_text(buying ? gold_text : amount_text);
@@ -156,7 +156,7 @@ void svcMsgMarket::refresh(Amount step) {
                         transferTimeShort(game.TEXTS, delivery_time(amount, lot_.res, factor_)));
   } else {
     confirmable = amount > 0 && gold > 0;
-    GUI.third->set_text(game.TEXTS("market.taxes") + ": " + ci_norm(static_cast<Amount>(gold * lot_.taxe / 100)));
+    GUI.third->set_text(game.TEXTS("market.taxes") + ": " + ci_norm(whole_gold(gold * lot_.taxe / 100)));
   }
   GUI.confirm_group->set_visible(confirmable);
   const Point cancel = GUI.cancel->position();
@@ -170,7 +170,7 @@ void svcMsgMarket::confirm() {
                      .result = buying ? "buy" : "sell",
                      .resource = lot_.res,
                      .count = amount,
-                     .gold = static_cast<Amount>(std::floor(gold))});
+                     .gold = whole_gold(std::floor(gold))});
   auto request = buying ? game.cgi.users.buy_market : game.cgi.users.sell_market;
   request.body["quantity"] = amount;
   request.url = rss_id(lot_.res).value_or(0);

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/state/json.h"
+
 namespace brisolt {
 namespace {
 
@@ -81,6 +83,18 @@ TEST(ChatRules, AReportLinkIsTheRunOfDigitsAfterItsMark) {
   EXPECT_EQ(report_link_id("BR#"), 0);
   EXPECT_EQ(report_link_id("BR# 12"), 0);
   EXPECT_EQ(report_link_id("BR#99999999999999999999999999"), 0);
+}
+
+// A figure beyond what its field holds reads as none, as a field of a record does.
+TEST(ChatRules, ALineTakesWhatItsFieldsCanHold) {
+  const ChatLine read = read_chat_line(Json::parse(
+      R"({"date": 1700000000000, "nm": "anna", "ava": 9e15, "lvl": "12", "vlvl": -9e15, "uid": 9e15, "type": "pmsg"})"));
+  EXPECT_EQ(read.date, 1'700'000'000'000);
+  EXPECT_EQ(read.ava, 0);
+  EXPECT_EQ(read.lvl, 12);
+  EXPECT_EQ(read.vlvl, 0);
+  EXPECT_EQ(read.uid, 9'000'000'000'000'000);
+  EXPECT_TRUE(read.is_private());
 }
 
 TEST(ChatRules, TextsAndNamesAtTheEdge) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include "core/helpers/number_texts.h"
+
 #include "economy/rules/market_rules.h"
 
 namespace brisolt {
@@ -25,8 +28,25 @@ TEST(Market, DeliveriesTakeTimeByWorthAndTheSpeedUpCostsBySecond) {
   EXPECT_EQ(speed_up_cost(0.05, 3600), 180);
   EXPECT_EQ(speed_up_cost(0.05, 3599), 180);
   EXPECT_EQ(speed_up_cost(0.05, -5), 0);
+  EXPECT_EQ(speed_up_cost(1e300, 10), whole_gold(1e300));
   EXPECT_EQ(car_share({.time = 0, .endTime = 100}, 50), 0.5);
   EXPECT_EQ(car_share({.time = 0, .endTime = 100}, 500), 0.75);
+}
+
+// A server's price can be any number: the figures that come of it stay amounts.
+TEST(Market, GoldIsWholeAndWithinAnAmountWhateverThePrice) {
+  constexpr Amount most = std::numeric_limits<Amount>::max();
+  for (const auto& [gold, expected] :
+       std::initializer_list<std::pair<double, Amount>>{{12.9, 12},
+                                                        {-3.5, -3},
+                                                        {0, 0},
+                                                        {-9e19, -most + 1023},
+                                                        {9e19, most - 1023},
+                                                        {1e300, most - 1023},
+                                                        {std::numeric_limits<double>::infinity(), most - 1023},
+                                                        {std::nan(""), 0}}) {
+    EXPECT_EQ(whole_gold(gold), expected) << gold;
+  }
 }
 
 TEST(Market, StepsStopAtTheCapAndAtTheStock) {

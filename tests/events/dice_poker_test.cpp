@@ -68,6 +68,7 @@ TEST(DicePoker, ASessionIsReadWithMissingFieldsAsNothing) {
   EXPECT_TRUE(session.waiting());
   EXPECT_TRUE(session.doubled);
   EXPECT_FALSE(read_session(Json()).waiting());
+  EXPECT_EQ(read_session(Json::parse(R"({"user": [9e15, -9e15, 3]})")).user, (Hand{0, 0, 3, 0, 0}));
 }
 
 }  // namespace

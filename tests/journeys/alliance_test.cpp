@@ -174,6 +174,21 @@ TEST_F(Alliances, ALordOfTheNewCodeChangesTheMotto) {
   EXPECT_FALSE(player.shows_picture("interface/alliance/feather_edit_btn.png"));
 }
 
+TEST_F(Alliances, TheBackKeyCancelsTheMottosEditingAndThenLeaves) {
+  home().permission[game().CONFIG.user_info.id] = codes::lord.value;
+  open_card(player);
+  player.tap_node("motto_edit");
+  player.type(" and tall crowns");
+  player.back();  // The keyboard goes first.
+  player.back();
+  EXPECT_TRUE(player.shows("Deep roots"));
+  EXPECT_FALSE(player.shows("Deep roots and tall crowns"));
+  EXPECT_TRUE(player.is_open(Scene::ALLIANCE_MAIN));
+  player.back();
+  EXPECT_FALSE(player.is_open(Scene::ALLIANCE_MAIN));
+  EXPECT_EQ(home().motto, "Deep roots");
+}
+
 TEST_F(Alliances, AnOutsiderFoundsAnAllianceWithAFlagOfTheirOwn) {
   Client& other = outsider(8);
   other.tap_node("btn_alliance");

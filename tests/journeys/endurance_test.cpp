@@ -1,3 +1,6 @@
+#include <set>
+#include <sstream>
+
 #include "account/settings/svc_feedback.h"
 #include "account/settings/svc_settings.h"
 #include "account/svc_need_update.h"
@@ -13,8 +16,12 @@
 #include "core/state/config.h"
 #include "core/state/settings.h"
 #include "drive/footprint.h"
+#include "drive/gallery_run.h"
+#include "drive/monkey.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/journey.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_boost_build.h"
@@ -39,6 +46,51 @@ TEST_F(Endurance, SigningInAndOutLeavesNothingBehind) {
   });
   RecordProperty("gain", gain.line());
   EXPECT_EQ(gain.nodes, 0);
+  EXPECT_FALSE(gain.is_leak(rounds)) << gain.line();
+}
+
+/// Between a sign-in and a logout the player goes through every area of the game, by the first scene of the gallery's
+/// in each that leaves the game as it found it, and says something in the chat.
+TEST_F(Endurance, SigningInUsingEveryAreaAndOutLeavesNothingBehind) {
+  constexpr int rounds = 50;
+  std::vector<drive::GalleryScene> tour;
+  std::set<std::string> areas;
+  for (drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) {
+    const std::string area = door.name.substr(0, door.name.find('-'));
+    if (door.setup.from == drive::From::town && !door.setup.changes_state && areas.insert(area).second)
+      tour.push_back(std::move(door));
+  }
+  ASSERT_GE(tour.size(), 13U);
+  const auto log_out = [&] {
+    game().libEXIT.start({});
+    driver.skip(1000, 100);
+  };
+  const auto visit = [&](const drive::GalleryScene& door) {
+    const auto resting = game().SCENES.get_list();
+    door.open(player, game());
+    player.wait(drive::Driver::frame);
+    const auto open = game().SCENES.get_list();
+    for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+      if (std::ranges::count(resting, *screen) == 0) game().SCENES.hide(*screen);
+    }
+    player.wire.behave();  // The map's scenes mute the server to stage their own world.
+    ASSERT_EQ(game().SCENES.get_list(), resting) << door.name;
+  };
+
+  log_out();
+  const drive::Footprint gain = drive::gain_over(player, rounds, [&] {
+    player.sign_in();
+    for (const drive::GalleryScene& door : tour) visit(door);
+    game().chat.visible(true);
+    player.tap_node("msg_chat");
+    player.type("hello");
+    player.press(Key::enter);
+    log_out();
+  });
+  std::string names;
+  for (const drive::GalleryScene& door : tour) names += door.name + " ";
+  RecordProperty("tour", names);
+  RecordProperty("gain", gain.line());
   EXPECT_FALSE(gain.is_leak(rounds)) << gain.line();
 }
 
@@ -120,6 +172,65 @@ TEST(Secrets, StandNeitherInTheLogNorInTheFiles) {
       ASSERT_FALSE(secret.empty());
       EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
     }
+  }
+}
+
+/// A day of a player's life at random, in six sittings, with every screen on the way and the log at its fullest:
+/// requests, the developers' console. Then no secret of the game or of any account that the day went through stands in
+/// the log, in what the driver printed, or in any file of the client or the server.
+TEST(DayOfPlay, LeavesNoSecretInTheLogNorInTheFiles) {
+  testing::internal::CaptureStderr();
+  drive::Driver driver;
+  Client& player = driver.add_client({.adjust = [](Settings& settings) {
+    settings.IS_PRINT_REQUEST = true;
+    settings.debug_log = true;
+    settings.is_debug = true;
+  }});
+  const auto doors = drive::gallery_doors(drive::gallery_areas());
+  std::ostringstream printed;
+  std::set<std::string> account;  // The token of each sign-in and each account's password.
+  int cut_short = 0;              // The monkey's own tests judge how it plays; this one looks at what it leaves.
+  for (int hours = 0; hours < 24; hours += 4) {
+    const drive::MonkeyOptions options{.actions = 300, .seed = 40U + static_cast<unsigned>(hours), .doors = doors};
+    cut_short += !drive::run_monkey(player, options, printed);
+    for (const std::string& secret : {player.game().CONFIG.did, player.game().CONFIG.password}) {
+      if (!secret.empty()) account.insert(secret);
+    }
+    // Each sitting begins on the title screen, and the third crosses midnight.
+    player.game().libEXIT.start({});
+    driver.skip(4 * 3'600'000, 60'000);
+    player.restart();
+  }
+  RecordProperty("sittings_cut_short", cut_short);
+  for (const auto& [id, server_player] : driver.server().realm().world.players) {
+    if (!server_player.account.did.empty()) account.insert(server_player.account.did);
+  }
+  const Settings& settings = player.game().settings;
+  const std::vector<std::string> keys{settings.device_token,   settings.DEFAULT_PASSWORD,
+                                      settings.credential_key, settings.credential_vector,
+                                      settings.derivation_key, settings.derivation_vector};
+  driver.link().stop();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_NE(log.find("event.response:"), std::string::npos);
+
+  std::map<std::string, std::string> written{{"the log", log}, {"what the driver printed", printed.str()}};
+  const std::filesystem::path everything = std::filesystem::path(settings.data_dir).parent_path();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(everything)) {
+    if (!file.is_regular_file()) continue;
+    const std::string content = files::read(file.path()).value_or("");
+    written[file.path().lexically_relative(everything).string()] = content + crypto::from_base64(content).value_or("");
+  }
+  RecordProperty("files", static_cast<int>(written.size()));
+  RecordProperty("accounts", static_cast<int>(account.size()));
+  RecordProperty("log_bytes", static_cast<int>(log.size()));
+  for (const auto& [where, content] : written) {
+    for (const std::string& secret : keys) {
+      ASSERT_FALSE(secret.empty());
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
+    }
+    if (where == "server/world.json") continue;  // The server knows each account by its token, as it must.
+    for (const std::string& secret : account)
+      EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << where;
   }
 }
 

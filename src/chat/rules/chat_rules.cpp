@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/state/json.h"
+#include "core/state/record.h"
 #include "engine/base/utf8.h"
 
 namespace brisolt {
@@ -61,12 +62,12 @@ ChatLine read_chat_line(const Json& record) {
   line.date = static_cast<std::int64_t>(record["date"].number().value_or(0));
   line.nm = record["nm"].text().value_or("");
   line.msg = record["msg"].text().value_or("");
-  line.ava = static_cast<int>(record["ava"].number().value_or(0));
+  line.ava = read_as<int>(record["ava"]).value_or(0);
   line.u_ava = record["u_ava"].text();
   line.uid = static_cast<std::int64_t>(record["uid"].number().value_or(0));
-  line.lvl = static_cast<int>(record["lvl"].number().value_or(0));
+  line.lvl = read_as<int>(record["lvl"]).value_or(0);
   line.ali = record["ali"].text().value_or("");
-  line.vlvl = static_cast<int>(record["vlvl"].number().value_or(0));
+  line.vlvl = read_as<int>(record["vlvl"]).value_or(0);
   line.vact = record["vact"].flag().value_or(false);
   line.type = record["type"].text().value_or("");
   line.time = static_cast<std::int64_t>(record["time"].number().value_or(0));

@@ -69,8 +69,15 @@ PriceLook price_look(double price, double nominal) {
   return PriceLook::fair;
 }
 
+Amount whole_gold(double gold) {
+  // The largest double below 2^63, which an amount holds.
+  constexpr double most = 9'223'372'036'854'774'784.0;
+  if (std::isnan(gold)) return 0;
+  return static_cast<Amount>(std::clamp(gold, -most, most));
+}
+
 Amount speed_up_cost(double per_second, Seconds left) {
-  return static_cast<Amount>(std::ceil(per_second * static_cast<double>(std::max<Seconds>(left, 0))));
+  return whole_gold(std::ceil(per_second * static_cast<double>(std::max<Seconds>(left, 0))));
 }
 
 double car_share(const Purchase& purchase, Seconds now) {

@@ -65,6 +65,10 @@ struct MarketPrices {
   }
 };
 
+/// Gold, rounded toward zero, as a whole amount whatever price the server has given: nothing for no number, and no
+/// more than an amount holds either way.
+Amount whole_gold(double gold);
+
 /// Rubies to bring the caravan in at once.
 Amount speed_up_cost(double per_second, Seconds left);
 /// How far along the road the car stands, as a share of the way, kept to 0.75 at most.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/state/record.h"
+
 namespace brisolt::poker {
 namespace {
 
@@ -9,7 +11,7 @@ Hand read_hand(const Json& list) {
   Hand hand{};
   const auto entries = list.elements();
   for (std::size_t i = 0; i < hand.size() && i < entries.size(); ++i) {
-    hand[i] = static_cast<int>(entries[i].number().value_or(0));
+    hand[i] = read_as<int>(entries[i]).value_or(0);
   }
   return hand;
 }

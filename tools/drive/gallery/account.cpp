@@ -28,7 +28,10 @@ void show_settings(Game& game, double scrolled) {
 }
 
 void sign_in_scenes(Gallery& gallery) {
-  gallery.scene("policy", bare, [](Client&, Game& game) { game.SCENES.show<svcStart>(); });
+  gallery.scene("policy", bare, [](Client&, Game& game) {
+    game.OPTIONS.is_privacy_policy = false;  // As on a first start; said here for the monkey, which comes from a town.
+    game.SCENES.show<svcStart>();
+  });
   gallery.scene("chooser", bare, [](Client&, Game& game) { show_title(game); });
   gallery.scene("greeting", bare, [](Client&, Game& game) {
     game.CONFIG.user_info = {.username = "anna", .profile = {.nickName = "Annabelle"}};

@@ -39,8 +39,9 @@ void card_scenes(Gallery& gallery) {
   gallery.scene("player_own", [](Client& player, Game& game) { open_own(player, game); });
   gallery.scene("player_own_progress", [](Client& player, Game& game) {
     // Between the thresholds of two levels.
-    const Amount exp =
-        game.REFERENCE.levels.at(5).exp + (game.REFERENCE.levels.at(6).exp - game.REFERENCE.levels.at(5).exp) / 3;
+    const LevelRow *five = game.REFERENCE.levels.get(5), *six = game.REFERENCE.levels.get(6);
+    if (!five || !six) throw Failure("the table of levels lacks level 5 or 6");
+    const Amount exp = five->exp + (six->exp - five->exp) / 3;
     player.wire.reply("users.getInfoProfile", R"({"success":1,"castle":12,"power":5000,"profile":{"level":5,"exp":)" +
                                                   std::to_string(exp) + "}}");
     open_own(player, game);
