@@ -9,9 +9,7 @@ namespace brisolt {
 
 namespace {
 
-/// Not a power of two: the rows of a small picture on the page lie a row of the page apart, and a driver that samples
-/// it on the processor would find them all crowded into the same few sets of its cache.
-constexpr int atlas_side = 2032;
+constexpr int atlas_side = 2048;
 constexpr int longest_side_in_atlas = 512;
 /// The square in the top left corner of every atlas page, which shapes are drawn with.
 constexpr int white_side = 4;
