@@ -85,29 +85,34 @@ TEST_F(WindowTest, AnswersRealClicksAndTyping) {
 TEST_F(WindowTest, AWindowDrawsOnlyWhatChangedAndShowsTheWholeFrame) {
   const VirtualDisplay display;
   ASSERT_TRUE(display.ready());
-  auto context = GlContext::in_window("", engine.settings.content);
-  ASSERT_TRUE(context);
-  const std::optional<int> age = context->buffer_age();
-  RecordProperty("buffer_age", age ? std::to_string(*age) : "none");
-  const Size size = context->surface_size();
-  Renderer renderer(std::move(context), engine.stage);
-
   root->add_rect({1080, 1920}, {.fill = rgb(0x495669)}, {.anchor = anchor::top_left});
-  const auto mover = root->add_circle(40, {.fill = rgb(0xead292)}, {.x = 200, .y = 200});
-  int partial = 0;
-  for (int frame = 0; frame < 30; ++frame) {
-    mover->set_position({200.0 + frame * 20, 200.0 + frame * 30});
-    ASSERT_TRUE(renderer.prepare(size));
-    renderer.draw();
-    partial += renderer.drawn_share() < 1;
-    const Bitmap drawn = renderer.surface_pixels();
-    renderer.draw(true);
-    const Bitmap whole = renderer.surface_pixels();
-    const Pixel* end = drawn.data() + drawn.width() * drawn.height();
-    ASSERT_EQ(std::mismatch(drawn.data(), end, whole.data()).first, end) << "on frame " << frame;
-    renderer.show();
+  const auto mover = root->add_circle(40, {.fill = rgb(0xead292)});
+  // EGL keeps the last frame through a swap; GLX says nothing of what it keeps, and frames go onto a copy of our own.
+  for (const std::string interface : {"EGL", "GLX"}) {
+    SCOPED_TRACE(interface);
+    setenv("SDL_VIDEO_X11_FORCE_EGL", interface == "EGL" ? "1" : "0", 1);
+    auto context = GlContext::in_window("", engine.settings.content);
+    unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+    ASSERT_TRUE(context);
+    const std::optional<int> age = context->buffer_age();
+    RecordProperty(interface + "_buffer_age", age ? std::to_string(*age) : "none");
+    const Size size = context->surface_size();
+    Renderer renderer(std::move(context), engine.stage);
+    int partial = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      mover->set_position({200.0 + frame * 20, 200.0 + frame * 30});
+      ASSERT_TRUE(renderer.prepare(size));
+      renderer.draw();
+      partial += renderer.drawn_share() < 1;
+      const Bitmap drawn = renderer.surface_pixels();
+      renderer.draw(true);
+      const Bitmap whole = renderer.surface_pixels();
+      const Pixel* end = drawn.data() + drawn.width() * drawn.height();
+      ASSERT_EQ(std::mismatch(drawn.data(), end, whole.data()).first, end) << "on frame " << frame;
+      renderer.show();
+    }
+    EXPECT_GT(partial, 20);
   }
-  EXPECT_GT(partial, 20);
 }
 
 TEST_F(WindowTest, DoesNotRunWithoutADisplay) {
