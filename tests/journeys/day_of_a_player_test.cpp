@@ -281,13 +281,12 @@ TEST_F(DayOfAPlayer, FromTheFirstLessonToTheNextMorningAndEverythingIsKept) {
   EXPECT_EQ(holdings(), kept);
   EXPECT_EQ(at(field).type, farm);
   EXPECT_EQ(config().user_info.profile.alliance, server::home_alliance);
-  EXPECT_EQ(config().itutorial->substr(9, 1) + config().itutorial->substr(11, 9) + config().itutorial->substr(29, 3),
-            "9999999999999");
+  // The chest's, the town's and the map's lessons.
+  EXPECT_EQ(config().itutorial->substr(9, 11) + config().itutorial->substr(29, 3), "99999999999999");
   EXPECT_EQ(game().REPORTS.list().activity.size() + game().REPORTS.list().battles.size(), reports);
   EXPECT_THAT(chat_lines(player), Contains("Glad to have you, stranger"));
   EXPECT_FALSE(game().coreTUTORIAL.showed);
   EXPECT_FALSE(player.is_open(Scene::DAILY_REWARD)) << "the day's gift was taken";
-  player.shot("/tmp/jr_day_end.png", 540);
 }
 
 }  // namespace
