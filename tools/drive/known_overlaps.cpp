@@ -22,6 +22,7 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"", "title>UP_PANEL", under_hud},
       {"", "title>bonus", under_hud},
       {"", "title>markers", under_hud},
+      {"", "town_map>ads_button", under_hud},
       {"", "town_map>new message tip", under_hud},
       {"", "title>interface/canvas_zoom.png", zoom_bar},
       {"", "title>zoom_slider", zoom_bar},

@@ -106,7 +106,8 @@ void svcDebugList::show() {
   for (const Entry& entry : entries()) {
     const double y = SAFE_Y + ++row * _H * 0.07 + _H * 0.1;
     GR->add_text(entry.caption, {.size = _H * 0.025, .color = white},
-                 {.x = SAFE_X + _W * 0.1, .y = y, .anchor = anchor::left, .name = fmt::format("entry_{}", row)});
+                 {.x = SAFE_X + _W * 0.1, .y = y, .anchor = anchor::left, .name = fmt::format("entry_{}", row)})
+        ->shrink_to_fit({.width = _W * 0.54});  // It ends before the first of the two buttons of its row.
     draw_label("SC", SAFE_X + _W * 0.7, y, light_blue, entry.sc, fmt::format("sc_{}", row));
     draw_label("SVC", SAFE_X + _W * 0.85, y, green, entry.svc, fmt::format("svc_{}", row));
   }

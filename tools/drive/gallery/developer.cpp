@@ -17,7 +17,11 @@ void gallery_developer(Gallery& gallery) {
     game.debug_log.new_();
     game.debug_log.visible_log(true);
   });
-  gallery.scene("social_email_form", {.from = From::title}, [](Client&, Game& game) { show_email_form(game, {}); });
+  // The form asks after the policy has been accepted, as every sign-in does.
+  gallery.scene("social_email_form", {.from = From::title}, [](Client&, Game& game) {
+    game.SCENES.hide(Scene::PRIVACY_POLICY);
+    show_email_form(game, {});
+  });
   for (const bool sent : {true, false}) {
     gallery.scene(sent ? "crash_mailed" : "crash_not_mailed", {.changes_state = true},
                   [sent](Client& player, Game& game) {
@@ -55,10 +59,12 @@ void gallery_developer(Gallery& gallery) {
     game.ADS.init();
     game.ADS.show_interstitial({});
   });
-  gallery.scene("ads_banner", {.changes_state = true}, [](Client&, Game& game) {
-    game.ADS.init();
-    game.ADS.show_banner();
-  });
+  // A banner advertisement lies over the foot of the screen, panel and all, as long as it is up.
+  gallery.scene("ads_banner", {.changes_state = true, .overlaps = {"DOWN_PANEL>simulated_ads"}},
+                [](Client&, Game& game) {
+                  game.ADS.init();
+                  game.ADS.show_banner();
+                });
   gallery.scene("ads_reward", {.changes_state = true}, [](Client& player, Game& game) {
     game.ADS.init();
     game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));

@@ -18,8 +18,9 @@
 namespace brisolt::drive {
 
 void gallery_older(Gallery& gallery) {
-  // The older map screen's go-to dialog, on the cell that the screen stands on.
-  gallery.scene("go_to", {.changes_state = true}, [](Client&, Game& game) {
+  // The older map screen's go-to dialog, on the cell that the screen stands on. It is shown here over the town, which
+  // the game never puts under it, so the town's names may lie under its controls.
+  gallery.scene("go_to", {.changes_state = true, .overlaps = {"town_map>mappos"}}, [](Client&, Game& game) {
     game.CONFIG.pos = CellPos{.x = 237, .y = 1104};
     game.mappos.show({});
   });
