@@ -134,8 +134,7 @@ void svcAllianceScience::draw_header(const Pane& pane) {
 
   const Pane info = pane.part({.x = 200, .y = -30});
   const auto info_button =
-      info.image(foreign() ? "interface/alliance/btn_orange.png" : "interface/alliance/btn_orange.png",
-                 {.width = 200, .height = 90, .name = "donors"});
+      info.image("interface/alliance/btn_orange.png", {.width = 200, .height = 90, .name = "donors"});
   if (foreign())
     set_grey(info_button, false);
   else

@@ -33,7 +33,7 @@ void svcInventory::create(const Params& params) {
   const double pitch = _H * 0.113;
   const Handle<Group>& gr = params_.gr;
   const Size area{pitch * params_.width + _H * 0.015, pitch * params_.height + _H * 0.015};
-  bg_ = gr->add_rect(area, {.fill = black.with_alpha(0.8), .stroke = Color(0.53, 0.42, 0.2), .stroke_width = 7});
+  bg_ = gr->add_rect(area, {.fill = black.with_alpha(0.8), .stroke = Color{0.53, 0.42, 0.2}, .stroke_width = 7});
   on_touch_down(bg_, [this] { take_all(); });
   for (int row = 1; row <= params_.height; ++row) {
     for (int column = 1; column <= params_.width; ++column) {

@@ -403,7 +403,7 @@ void svcMarket::show_res(const Resources& fresh, const Resources& old) {
       group->add_text((change > 0 ? "+" : "") + std::to_string(change),
                       {.font = font_dig,
                        .size = _H * 0.03,
-                       .color = change > 0 ? Color(0, 1, 0, 0.7) : Color(1, 0, 0, 0.7),
+                       .color = change > 0 ? Color{0, 1, 0, 0.7} : Color{1, 0, 0, 0.7},
                        .align = Align::left},
                       {.x = _H * 0.01, .anchor = anchor::left});
       group->tween({.time = 2000, .y = centerY - _H * 0.2, .alpha = 0, .on_complete = [group] { group->remove(); }});

@@ -42,7 +42,7 @@ void svcPoker::open_rate() {
 void svcPoker::rate() {
   rate_layer_->clear();
   const Mirror mirror(game);
-  rate_layer_->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = Color(0, 0, 0, 0.3)}, {.x = centerX, .y = centerY})
+  rate_layer_->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = black.with_alpha(0.3)}, {.x = centerX, .y = centerY})
       ->swallow_touches();
   const double width = _W * 0.9;
   const double height = width * 680 / 1048;
@@ -115,7 +115,7 @@ void svcPoker::accept_bet(std::int64_t reading) {
 }
 
 void svcPoker::rules() {
-  rule_layer_->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = Color(0, 0, 0, 0.3)}, {.x = centerX, .y = centerY})
+  rule_layer_->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = black.with_alpha(0.3)}, {.x = centerX, .y = centerY})
       ->swallow_touches();
   const double width = _W * 0.9;
   const double height = width * 1500 / 972;

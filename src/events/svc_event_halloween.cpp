@@ -465,7 +465,7 @@ void svcEventHalloween::rewarded(const Reply& reply) {
     if (game.SCENES.is_showed(Scene::UP_PANEL)) game.SCENES.get<svcRes>().update(config.res);
   }
   if (!showed()) return;
-  show_msg(std::move(prize));
+  show_msg(prize);
   mix_label_->set_visible(false);
 }
 
@@ -558,11 +558,11 @@ void svcEventHalloween::show_rait() {
   view->set_scroll_size({width, static_cast<double>(rows.size()) * (band + gap)});
 }
 
-void svcEventHalloween::show_msg(Prize prize) {
+void svcEventHalloween::show_msg(const Prize& prize) {
   Gains gains{.resources = prize.resources, .items = prize.items};
   gems_to_items(gains);
   const auto card = overlays_->add_group({.x = centerX, .y = centerY, .alpha = 0, .name = "hlw_reward"});
-  card->add_rect({FULL_W, FULL_H}, {.fill = Color(0, 0, 0, 0.5)})->swallow_touches();
+  card->add_rect({FULL_W, FULL_H}, {.fill = black.with_alpha(0.5)})->swallow_touches();
   const double width = _W * 0.72;
   const double height = width * 860 / 700;
   card->add_image("interface/gift/canvas.png", {.width = width, .height = height});

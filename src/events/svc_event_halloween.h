@@ -71,7 +71,7 @@ class svcEventHalloween final : public Window {
   void create_button_get_reward();
   void show_desc();
   void show_rait();
-  void show_msg(Prize prize);
+  void show_msg(const Prize& prize);
   void bg_music();
   /// These controls act as a touch begins on them, with a click unless the action makes its own sounds.
   void on_begin(const Handle<>& node, Action action, bool click = true);

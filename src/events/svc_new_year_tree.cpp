@@ -224,7 +224,7 @@ void svcNewYearTree::press_change(int slot) {
 void svcNewYearTree::show_select_item(int slot) {
   hide_select_item();
   const Millis opened = game.engine.clock.steady();
-  const auto veil = panel_->add_rect({FULL_W, FULL_H}, {.fill = Color(0, 0, 0, 0.3)}, {.x = centerX, .y = centerY});
+  const auto veil = panel_->add_rect({FULL_W, FULL_H}, {.fill = black.with_alpha(0.3)}, {.x = centerX, .y = centerY});
   on_touch_up(veil, [this, opened] {
     if (game.engine.clock.steady() - opened >= panel_grace) hide_select_item();
   });
@@ -325,7 +325,7 @@ void svcNewYearTree::check_salute() {
 void svcNewYearTreeInfo::show() {
   GR->add_image("new_year/background.jpg", {.x = centerX, .y = centerY, .width = FULL_W, .height = FULL_H})
       ->swallow_touches();
-  GR->add_rect({FULL_W, FULL_H}, {.fill = Color(0x141a26, 0.55)}, {.x = centerX, .y = centerY});
+  GR->add_rect({FULL_W, FULL_H}, {.fill = rgb(0x141a26, 0.55)}, {.x = centerX, .y = centerY});
   GR->add<ShadowedText>({.text = game.TEXTS("new_year.event") + ":",
                          .style = {.font = font_title, .size = _H * 0.026, .color = colors::gold}},
                         {.x = centerX, .y = SAFE_Y + _H * 0.11});

@@ -68,7 +68,7 @@ void svcPoker::show() {
   pause_town_sound(game);
   read_game();
 
-  GR->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = Color(0, 0, 0, 0.2)}, {.x = centerX, .y = centerY})
+  GR->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = black.with_alpha(0.2)}, {.x = centerX, .y = centerY})
       ->swallow_touches();
   GR->add_image(folder + "background.jpg", {.x = centerX, .y = centerY, .width = FULL_W, .height = FULL_H});
   draw_board();

@@ -26,7 +26,7 @@ constexpr double tile_aspect = 300.0 / 432;
 
 void svcTavern::show() {
   pause_town_sound(game);
-  GR->add_rect({FULL_W, FULL_H}, {.fill = Color(0, 0, 0, 0.2)}, {.x = centerX, .y = centerY})->swallow_touches();
+  GR->add_rect({FULL_W, FULL_H}, {.fill = black.with_alpha(0.2)}, {.x = centerX, .y = centerY})->swallow_touches();
   // Scaled with the screen's height, and wider where the screen is, so that the town never shows at its sides.
   const double scale = std::max(_H / 1920, FULL_W / 1080);
   GR->add_image("interface/tavern/tavern_background.png",

@@ -45,7 +45,7 @@ std::string statistic_text(std::optional<Amount> value, bool short_form) {
   return short_form ? ci_norm(*value) : std::to_string(*value);
 }
 
-void CardInfoTab::build(const Pane& body, const PlayerCard& card, std::string level) {
+void CardInfoTab::build(const Pane& body, const PlayerCard& card, const std::string& level) {
   tab_ = body.group->add_group({.visible = false, .name = "info_tab"});
   pane_ = Pane(game, tab_);
   pane_.image("interface/fr_avatar.png", {.x = -330, .y = -610, .width = 230, .height = 230});

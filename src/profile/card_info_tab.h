@@ -18,7 +18,7 @@ class CardInfoTab final : public Component {
   using Component::Component;
 
   /// Built hidden with the card. `level` is the one that the card shows.
-  void build(const Pane& body, const PlayerCard& card, std::string level);
+  void build(const Pane& body, const PlayerCard& card, const std::string& level);
   /// Renews the avatar and the name plate, each time the tab is picked.
   void renew(const PlayerCard& card, int skin, const std::string& nickname);
   void set_visible(bool visible);

@@ -12,7 +12,6 @@
 namespace brisolt {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;

@@ -19,7 +19,6 @@ namespace {
 
 using testing::Contains;
 using testing::Key;
-using testing::Not;
 
 constexpr ItemId shield = 12;
 

@@ -2,6 +2,8 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "economy/svc_info_purch.h"
+#include "engine/scene/group.h"
+#include "engine/scene/shapes.h"
 #include "events/svc_new_year_tree.h"
 #include "server/realm.h"
 #include "support/journey.h"
@@ -65,6 +67,20 @@ TEST_F(NewYearTree, AHungToyIsNotFreeAndTheLastOneCannotBeSwapped) {
   player.tap_node("slot_4");
   player.tap_node("clear_4");
   EXPECT_EQ(slots()[3], 0);
+}
+
+TEST_F(NewYearTree, TheRulesPageVeilsItsNightWithoutHidingIt) {
+  game().SCENES.show<svcNewYearTreeInfo>();
+  player.wait(300);
+  int veils = 0;
+  for (const Handle<>& node : game().SCENES.get<svcNewYearTreeInfo>().GR->children()) {
+    const auto rect = node.as<Rect>();
+    if (!rect || rect->width() < game().metrics.FULL_W) continue;
+    ++veils;
+    EXPECT_LT(rect->color().a, 1);
+    EXPECT_LE(rect->color().r, 1);
+  }
+  EXPECT_EQ(veils, 1);
 }
 
 TEST_F(NewYearTree, ARefusedClaimKeepsTheTree) {

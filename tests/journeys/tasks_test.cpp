@@ -15,7 +15,6 @@ namespace brisolt {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 constexpr Millis day_length = 24 * 3600 * 1000;
 

@@ -12,7 +12,6 @@ namespace brisolt {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 constexpr const char* stranger_statistic = R"({"success":1,"statistic":{"userId":77,"battles":12000}})";
 constexpr const char* stranger_profile = R"({"success":1,"profile":{"userId":77,"nickName":"Gwendolyn","skin":4,

@@ -80,6 +80,7 @@ bool run(CommandLine line) {
 }  // namespace
 }  // namespace brisolt::drive
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the tool with its message.
 int main(int argc, char** argv) {
   CLI::App app("Plays Brisolt without a display, by commands on standard input (see docs/testing.md).");
   app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });

@@ -8,6 +8,7 @@
 #include "grid/cell_geometry.h"
 #include "grid/stored_grid.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the tool with its message.
 int main(int argc, char** argv) {
   CLI::App app("Writes the older map's grid as JSON.");
   std::filesystem::path folder = ".";

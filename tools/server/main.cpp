@@ -35,6 +35,7 @@ void serve(ServerOptions options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what nothing catches ends the tool with its message.
 int main(int argc, char** argv) {
   ServerOptions options{.data_dir = files::data_folder("brisolt-server")};
   std::string settings_file;

@@ -22,7 +22,7 @@ Handle<Group> show_email_form(Game& game, std::function<void(const std::string& 
                          .width = screen._W * 0.82,
                          .height = screen._H * 0.06,
                          .type = Keyboard::email,
-                         .event = [GR, done, on_done](const TextField::Event& event) {
+                         .event = [GR, done, on_done = std::move(on_done)](const TextField::Event& event) {
                            using enum TextField::Event::Phase;
                            if (*done || (event.phase != submitted && event.phase != ended)) return;
                            *done = true;

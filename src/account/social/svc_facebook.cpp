@@ -17,7 +17,7 @@ void svcFacebook::auth() {
   }
   SocialSignIn& network = game.engine.device.social(SocialNetwork::facebook);
   network.sign_out();
-  network.sign_in([this, alive = scope.lifetime()](std::optional<std::string> user_id) {
+  network.sign_in([this, alive = scope.lifetime()](const std::optional<std::string>& user_id) {
     if (alive.alive()) FBListener(user_id);
   });
 }

@@ -22,7 +22,7 @@ void svcVK::auth() {
     GO();
   };
   if (network.signed_in()) return go();
-  network.sign_in([go, alive = scope.lifetime()](std::optional<std::string> user_id) {
+  network.sign_in([go, alive = scope.lifetime()](const std::optional<std::string>& user_id) {
     if (alive.alive() && user_id) go();
   });
 }

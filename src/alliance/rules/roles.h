@@ -18,6 +18,7 @@ enum class Rank { leader, lord, baron, knight, newbie, free };
 /// indexes as well, with another meaning.
 struct PermissionCode {
   int value = 0;
+  // NOLINTNEXTLINE(modernize-use-nullptr): a defaulted comparison holds no pointer.
   friend constexpr auto operator<=>(PermissionCode, PermissionCode) = default;
 };
 

@@ -103,7 +103,7 @@ void libAddLoad::arm_chest_chapter() {
       [this] { return is_done(game, town_chapter) && !game.SCENES.is_showed(Scene::PREHISTORY); });
 }
 
-void libAddLoad::when_box_is_free(Millis period, Action action, std::function<bool()> ready) {
+void libAddLoad::when_box_is_free(Millis period, const Action& action, const std::function<bool()>& ready) {
   scope.after(period, [=, this] {
     if (game.SCENES.is_showed(Scene::MSG) || (ready && !ready())) return when_box_is_free(period, action, ready);
     action();

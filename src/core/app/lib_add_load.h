@@ -24,7 +24,7 @@ class libAddLoad final : public Component {
   void explain_logout();
   void arm_chest_chapter();
   /// Polls until `ready` holds while no message box is open, and then runs the action once.
-  void when_box_is_free(Millis period, Action action, std::function<bool()> ready = {});
+  void when_box_is_free(Millis period, const Action& action, const std::function<bool()>& ready = {});
 };
 
 }  // namespace brisolt

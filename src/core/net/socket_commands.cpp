@@ -95,7 +95,7 @@ void SocketCommands::send(std::string_view action, const JsonObject& data) {
   game.sockets.send(command_text(action, data));
 }
 
-void SocketCommands::send_unless_protected(std::string action, const JsonObject& data) {
+void SocketCommands::send_unless_protected(const std::string& action, const JsonObject& data) {
   const auto attack_anyway = [=, this] {
     send(action, data);
     game.api.update_bonuses();

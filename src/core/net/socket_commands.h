@@ -66,7 +66,7 @@ class SocketCommands final : public Component {
  private:
   JsonObject for_army(Army army) const;
   void send(std::string_view action, const JsonObject& data);
-  void send_unless_protected(std::string action, const JsonObject& data);
+  void send_unless_protected(const std::string& action, const JsonObject& data);
 };
 
 /// A command as it goes on the wire.

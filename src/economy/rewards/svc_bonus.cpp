@@ -102,7 +102,7 @@ double svcBonus::add_row(const BonusRow& row, double y) {
   const auto panel =
       scroll_->content()->add_group({.x = scroll_->width() / 2, .y = y + height / 2, .name = "bonus_" + row.id});
   const auto at = [&](double share) { return mirror.offset(width * (share - 0.5)); };
-  panel->add_rect({width * 0.98, height * 0.94}, {.fill = Color(0, 0, 0, 0.6)});
+  panel->add_rect({width * 0.98, height * 0.94}, {.fill = black.with_alpha(0.6)});
   panel->add_image("interface/bonuses/bonus_slot.png", {.width = width, .height = height});
   panel->add_image(row.image, {.x = at(0.1), .fit_width = _H * 0.075, .fit_height = _H * 0.075});
   const double text_width = width * (row.ends ? 0.5 : 0.72);

@@ -59,7 +59,8 @@ void svcGift::get_gift(int id, const std::string& title) {
 void svcGift::show_msg(const std::string& title, const Gains& gains) {
   if (showed()) return;
   GR = game.SCENES.layer(Layer::cards)->add_group({.name = "gift card"});
-  GR->add_rect({FULL_W, FULL_H}, {.fill = Color(0, 0, 0, 0.01)}, {.x = FULL_W / 2, .y = FULL_H / 2})->swallow_touches();
+  GR->add_rect({FULL_W, FULL_H}, {.fill = black.with_alpha(0.01)}, {.x = FULL_W / 2, .y = FULL_H / 2})
+      ->swallow_touches();
   const double width = _H * card_width;
   const double height = _H * card_height;
   const Point place{centerX, centerY - _H * 0.03};

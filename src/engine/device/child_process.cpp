@@ -25,6 +25,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(std::vector<std::string> argum
   }
 
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

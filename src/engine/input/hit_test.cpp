@@ -47,6 +47,7 @@ class Walk {
     if (group) {
       // Front to back. Not through a reversed view: clang 14 cannot reverse a span of libstdc++ 12.
       const auto children = group->nodes();
+      // NOLINTNEXTLINE(modernize-loop-convert)
       for (auto child = children.rbegin(); child != children.rend(); ++child) hit |= visit(**child, point, state);
     }
     hit = hit || (!state.faded && (!point || node.covers(*point)));

@@ -12,7 +12,7 @@ Image::Image(Stage& stage, std::string picture) : Node(stage) { set_picture(std:
 
 std::string Image::picture() const { return picture_ ? picture_->name : std::string(); }
 
-void Image::set_picture(std::string picture) {
+void Image::set_picture(const std::string& picture) {
   if (!stage() || (picture_ && picture_->name == picture)) return;
   picture_ = stage()->pictures().demand(picture);
   set_natural_size(picture_ ? picture_->size() : Size{});

@@ -19,7 +19,7 @@ class Image : public Node {
 
   std::string picture() const;
   /// The natural size follows the new picture, unless it has been set.
-  void set_picture(std::string picture);
+  void set_picture(const std::string& picture);
 
   Drawing drawing() const override;
 

@@ -8,7 +8,7 @@ class Button;
 class Circle;
 class Group;
 class Image;
-class Line;
+class Line;  // NOLINT(bugprone-forward-declaration-namespace): engine/scene/shapes.h defines it.
 class Polygon;
 class Rect;
 class ScrollView;

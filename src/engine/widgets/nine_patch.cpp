@@ -27,9 +27,9 @@ void resize_nine_patch(const Handle<Group>& frame, double corner, Size size) {
   const std::array<double, 3> top{-size.height / 2, -size.height / 2 + corner - hair, size.height / 2 - corner};
   const std::array<double, 3> widths{corner, size.width - 2 * corner + 2 * hair, corner};
   const std::array<double, 3> heights{corner, size.height - 2 * corner + 2 * hair, corner};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const auto& piece = pieces[static_cast<std::size_t>(row * 3 + column)];
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const auto& piece = pieces[row * 3 + column];
       const bool empty = (column == 1 && widths[1] <= 2 * hair) || (row == 1 && heights[1] <= 2 * hair) || corner <= 0;
       piece->set_visible(!empty);
       if (empty) continue;

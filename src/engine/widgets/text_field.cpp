@@ -66,7 +66,7 @@ TextField::TextField(Stage& stage, Options options) : Control(stage), options_(s
 
 std::string TextField::text() const { return editor_.text(); }
 
-void TextField::set_text(std::string text) {
+void TextField::set_text(std::string_view text) {
   editor_.set_text(text);
   refresh();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/control.h"
 #include "engine/widgets/text_editor.h"
@@ -40,7 +41,7 @@ class TextField : public Control {
 
   std::string text() const;
   /// Does not call the listener, and may be called from it to undo an edit.
-  void set_text(std::string text);
+  void set_text(std::string_view text);
 
   using Control::has_keyboard;
   using Control::take_keyboard;

@@ -1,5 +1,7 @@
 #include "town/view/rising_gains.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
 
 #include "data/unit_catalogue.h"

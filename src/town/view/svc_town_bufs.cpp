@@ -1,5 +1,7 @@
 #include "town/view/svc_town_bufs.h"
 
+#include <fmt/format.h>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"

@@ -35,10 +35,11 @@ void TownPanning::center_on(Point point, Millis time, Action on_arrival) {
   }
 
   ++scrolls_;
-  scope.tween(options_.map, {.time = time, .x = goal.x, .y = goal.y, .on_complete = [this, on_arrival] {
-                               --scrolls_;
-                               call(on_arrival);
-                             }});
+  scope.tween(options_.map,
+              {.time = time, .x = goal.x, .y = goal.y, .on_complete = [this, on_arrival = std::move(on_arrival)] {
+                 --scrolls_;
+                 call(on_arrival);
+               }});
 }
 
 void TownPanning::touch(const Touch& touch) {

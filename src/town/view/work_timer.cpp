@@ -1,5 +1,7 @@
 #include "town/view/work_timer.h"
 
+#include <fmt/format.h>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "town/lib_town.h"

@@ -157,7 +157,8 @@ void svcMessage::on_choice(const Choice& choice, const Handle<Image>& picture, s
             .enabled = [this] { return order_click.free(); },
             .sound = "ui/click2.mp3",
             .pressed_alpha = 1,
-            .on_look = [=](bool pressed) { picture->set_picture(pressed ? pressed_face : face); }});
+            .on_look = [picture, face = std::move(face), pressed_face = std::move(pressed_face)](
+                           bool pressed) { picture->set_picture(pressed ? pressed_face : face); }});
 }
 
 void svcMessage::draw_column(const Exchange::Column& column, bool received) {

@@ -44,18 +44,21 @@ Scale svcFlag::scale_of(const Params& params) const {
 
 std::vector<svcFlag::PictureOption> svcFlag::getCanvas() const {
   std::vector<PictureOption> list;
+  list.reserve(std::size(flag_canvases));
   for (const int number : flag_canvases) list.push_back({canvas_img(number), option_name("form_title", list.size())});
   return list;
 }
 
 std::vector<svcFlag::PictureOption> svcFlag::getEmblem() const {
   std::vector<PictureOption> list;
+  list.reserve(std::size(flag_emblems));
   for (const int number : flag_emblems) list.push_back({emblem_img(number), option_name("image_title", list.size())});
   return list;
 }
 
 std::vector<svcFlag::ZoomOption> svcFlag::getZoom() const {
   std::vector<ZoomOption> list;
+  list.reserve(std::size(flag_zooms));
   for (const double zoom : flag_zooms) list.push_back({zoom, option_name("scale_title", list.size())});
   return list;
 }

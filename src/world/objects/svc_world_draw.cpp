@@ -117,6 +117,7 @@ const ObjectDrawing* svcWorldDraw::pick(Point on_map) const {
 }
 
 void svcWorldDraw::show_riding_menu(const ObjectDrawing& carrier) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): showing the menu works on the map's drawings.
   const Handle<Group> group = carrier.group();
   game.menuWORLD.show(*carrier.menu());
   game.menuWORLD.GR->set_position({});

@@ -55,6 +55,7 @@ struct ObjectKey {
     return layer == ObjectLayer::ARMY || layer == ObjectLayer::NPC_ARMIES || layer == ObjectLayer::CARAVANS;
   }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a defaulted comparison holds no pointer.
   friend auto operator<=>(const ObjectKey&, const ObjectKey&) = default;
 };
 

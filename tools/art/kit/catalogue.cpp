@@ -30,7 +30,7 @@ std::string size_text(int width, int height) { return std::to_string(width) + 'x
 }  // namespace
 
 void Catalogue::picture(const std::string& name, int width, int height, Painter painter) {
-  image(name, size_text(width, height), [=] {
+  image(name, size_text(width, height), [width, height, painter = std::move(painter)] {
     Canvas canvas(width, height);
     painter(canvas);
     return canvas;
@@ -42,7 +42,7 @@ void Catalogue::sheet(const std::string& animation_key, FramePainter painter) {
   if (animation == nullptr) throw std::runtime_error("no animation has the key " + animation_key);
   image(animation->img,
         animation_key + ' ' + size_text(animation->width, animation->height) + ' ' + std::to_string(animation->count),
-        [=] { return paint_sheet(*animation, painter); });
+        [animation, painter = std::move(painter)] { return paint_sheet(*animation, painter); });
 }
 
 void Catalogue::file(const std::string& name, std::function<Bytes()> make) {

@@ -1,5 +1,7 @@
 #include "art/kit/scenery.h"
 
+#include <algorithm>
+
 #include "art/kit/effects.h"
 #include "art/kit/random.h"
 
@@ -190,6 +192,7 @@ void oak(Canvas& canvas, Point foot, double height, Color color, Color sun) {
 void woods(Canvas& canvas, Point from, Point to, const Woods& style) {
   Random random(static_cast<std::uint64_t>(std::abs(from.x + from.y * 7)));
   std::vector<Point> feet;
+  feet.reserve(static_cast<std::size_t>(std::max(style.trees, 0)));
   for (int i = 0; i < style.trees; ++i) {
     feet.push_back(mix(from, to, (i + random.unit()) / style.trees) + Point{0, random.between(0, style.depth)});
   }

@@ -69,6 +69,7 @@ void step_cut(Canvas& canvas, Color color, const std::vector<Point>& outer) {
   Point center;
   for (const Point corner : outer) center = center + corner / static_cast<double>(outer.size());
   std::vector<Point> table;
+  table.reserve(outer.size());
   for (const Point corner : outer) table.push_back(mix(center, corner, 0.55) - Point{1, 2});
   for (std::size_t i = 0; i < outer.size(); ++i) {
     const std::size_t next = (i + 1) % outer.size();

@@ -22,7 +22,12 @@ Manifest read_manifest(const fs::path& path) {
 
 void write_manifest(const fs::path& path, const Manifest& manifest) {
   std::string text;
-  for (const auto& [name, key] : manifest) text += key + ' ' + name + '\n';
+  for (const auto& [name, key] : manifest) {
+    text += key;
+    text += ' ';
+    text += name;
+    text += '\n';
+  }
   write_file(path, text);
 }
 

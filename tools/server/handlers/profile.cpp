@@ -88,6 +88,7 @@ std::vector<JsonObject> alliances_by_power(Realm& realm) {
   }
   std::ranges::stable_sort(order, std::greater<>{}, &std::pair<Amount, const Alliance*>::first);
   std::vector<JsonObject> rows;
+  rows.reserve(order.size());
   for (const auto& [power, alliance] : order) {
     rows.push_back(JsonObject()
                        .set("ali", alliance->alias)

@@ -13,6 +13,7 @@
 #include <asio/write.hpp>
 #include <charconv>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 

@@ -17,6 +17,7 @@ Point whole(Point point) { return {std::round(point.x), std::round(point.y)}; }
 
 std::vector<Id> ids_of(const std::vector<FieldArmy*>& armies) {
   std::vector<Id> ids;
+  ids.reserve(armies.size());
   for (const FieldArmy* army : armies) ids.push_back(army->id);
   return ids;
 }

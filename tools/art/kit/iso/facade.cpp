@@ -8,6 +8,7 @@ constexpr double sunk = 2.5;
 
 void slab(Model& model, const std::vector<Point>& outline, double depth, const Material& material) {
   std::vector<Vec3> corners;
+  corners.reserve(outline.size());
   for (const Point point : outline) corners.push_back({point.x, -sunk, point.y});
   model.prism(corners, {0, sunk + depth, 0}, material);
 }

@@ -112,7 +112,7 @@ void cord(Canvas& canvas, Box box, Color color, bool tassel) {
 
 void declare_goods_resources(Catalogue& catalogue) {
   // Shown from 0.46 to 1.15 times as large, and always 0.89 times as high as wide.
-  const auto declare = [&](const std::string& key, std::function<void(Canvas&, Box)> paint) {
+  const auto declare = [&](const std::string& key, const std::function<void(Canvas&, Box)>& paint) {
     catalogue.picture("raw/" + key + ".png", 128, 114, [=](Canvas& canvas) { paint(canvas, canvas.box()); });
   };
   for (const auto& [key, draw] : {std::pair{"food", &sheaf}, {"wood", &logs}, {"cotton", &cotton}, {"ore_1", &ore}}) {

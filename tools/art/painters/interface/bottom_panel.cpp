@@ -101,7 +101,7 @@ void compass(Canvas& canvas) {
 
 void declare_main_buttons(Catalogue& catalogue) {
   // Squares of 131 whose lowest sixth lies under the label.
-  const auto declare = [&](const std::string& key, std::function<void(Canvas&, Box)> paint) {
+  const auto declare = [&](const std::string& key, const std::function<void(Canvas&, Box)>& paint) {
     catalogue.picture("interface/btn_" + key + ".png", 160, 160, [=](Canvas& canvas) {
       paint(canvas, {9, 0, 142, 142});
     });

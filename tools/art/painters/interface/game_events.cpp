@@ -148,7 +148,7 @@ void declare_interface_game_events(Catalogue& catalogue) {
   catalogue.picture(folder + "event_bar_new_year.png", 994, 180, new_year_bar);
   catalogue.picture(folder + "event_bar_liquid.jpg", 994, 180, liquid_bar);
   catalogue.picture(folder + "event_bar_spring.png", 994, 180, spring_bar);
-  const auto event_icon = [&](const char* name, Icon style) {
+  const auto event_icon = [&](const char* name, const Icon& style) {
     declare_icon(catalogue, folder + "event_icon_" + name + ".png", 188, style);
   };
   event_icon("personal", {.glyph = "laurel-crown", .backing = Backing::seal, .color = face::blue});

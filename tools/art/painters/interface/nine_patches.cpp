@@ -13,7 +13,7 @@ namespace {
 using Frame = std::function<void(Canvas&, Box)>;
 
 /// `family_0.png` to `family_8.png`, each `corner` pixels square, row by row from the top left.
-void nine(Catalogue& catalogue, const std::string& family, int corner, Frame frame) {
+void nine(Catalogue& catalogue, const std::string& family, int corner, const Frame& frame) {
   for (int piece = 0; piece < 9; ++piece) {
     const Box whole{-(piece % 3) * double(corner), -(piece / 3) * double(corner), 3.0 * corner, 3.0 * corner};
     catalogue.picture(family + "_" + std::to_string(piece) + ".png", corner, corner,

@@ -84,7 +84,7 @@ void academy(Site& site) {
     round_tower(site, {below(pole), 12, 76, stuff::pale_stone, stuff::blue_tiles, 30, false, arched_window});
   }
   for (const ScenePoint pole : artwork::academy_flags) flagpole(site, at(pole), pole.z - 22);
-  for (const double y : {-16, 18}) cypress(site, {58, y, 0}, 40, static_cast<int>(y + 20));
+  for (const double y : {-16, 18}) cypress(site, {58, y, 0}, 40.0, static_cast<int>(y + 20));
   flower_bed(site, {54, 54, 0}, 10, 0x7a8cf0);
 }
 

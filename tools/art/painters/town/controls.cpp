@@ -34,7 +34,9 @@ void collect_balloon(Canvas& canvas, Color color, const Emblem& emblem) {
 }
 
 Emblem glyph_emblem(std::string name, Material material) {
-  return [=](Canvas& canvas, Box box) { emboss(canvas, glyph(name, box.scaled(0.94)), material, {.shadow = 3}); };
+  return [name = std::move(name), material](Canvas& canvas, Box box) {
+    emboss(canvas, glyph(name, box.scaled(0.94)), material, {.shadow = 3});
+  };
 }
 
 void declare_collect_button(Catalogue& catalogue, const std::string& name, Color color, const Emblem& emblem,
