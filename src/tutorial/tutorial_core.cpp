@@ -395,9 +395,9 @@ void TutorialCore::skip_tutorial() {
   const auto& frame = game.SCENES.get<svcRes>().GUI.frame;
   const double width = frame->shown_width() * 1.1;
   const double height = width * 0.45;
-  // A whole frame's height below the frame's middle, clear of the badge that hangs under it.
-  const double y =
-      frame->screen_bounds().center().y + frame->shown_height() + (IS_IPAD ? height * 0.7 : height * 0.55 + SAFE_Y);
+  // A whole frame's height below the frame's middle, clear of the badge that hangs under it. The frame's place on the
+  // screen has the top inset in it already.
+  const double y = frame->screen_bounds().center().y + frame->shown_height() + height * (IS_IPAD ? 0.7 : 0.55);
   // It stays on the left in every language: not every window mirrors its close button, and this height keeps it
   // below those that do.
   button_scope_.restart();

@@ -30,6 +30,11 @@ namespace {
 /// A step of the map's chapters, as a veteran would see it at those digits with that screen on top.
 void show_map_step(Client& player, Game& game, std::array<int, 3> digits, Scene screen) {
   std::string progress = game.CONFIG.itutorial.value_or("");
+  // The loot without the elixir that the fights bring.
+  if (digits[0] == 7 && digits[1] == 1) {
+    game.CONFIG.items.items.erase(12);
+    digits[1] = 0;
+  }
   for (std::size_t n = 0; n < digits.size(); ++n) progress = progress::with_digit(progress, 30 + int(n), digits[n]);
   game.CONFIG.itutorial = progress;
   if (screen != Scene::TOWN) player.tap_node("btn_map");
@@ -50,6 +55,7 @@ void gallery_tutorial_map(Gallery& gallery) {
                                              {"map_items_button", std::array{6, 0, 0}, Scene::WORLD},
                                              {"map_elixir", std::array{7, 0, 0}, Scene::ITEMS},
                                              {"map_elixir_use", std::array{8, 0, 0}, Scene::ITEMS},
+                                             {"map_no_elixir", std::array{7, 1, 0}, Scene::ITEMS},
                                              {"map_army", std::array{9, 0, 0}, Scene::WORLD},
                                              {"map_army_backpack", std::array{9, 2, 0}, Scene::INFO_ARMIES},
                                              {"map_army_bag", std::array{9, 3, 0}, Scene::INFO_ARMIES},
@@ -62,6 +68,20 @@ void gallery_tutorial_map(Gallery& gallery) {
     // The ring lies over the control that it points at.
     gallery.scene(name, {.changes_state = true, .overlaps = {"tutorial_circle"}},
                   [digits, screen](Client& player, Game& game) { show_map_step(player, game, digits, screen); });
+  }
+  // Back in the town, the offer of a promo code, and what a no to it says.
+  for (const auto& [name, answer] : {std::pair{"map_promo_code", false}, {"map_no_promo_code", true}}) {
+    gallery.scene(name, {.changes_state = true}, [answer](Client& player, Game& game) {
+      show_map_step(player, game, {9, 9, 1}, Scene::WORLD);
+      auto& tutorial = game.coreTUTORIAL;
+      if (!tutorial.GUI.fire) throw std::runtime_error("the way back to the town shows no ring");
+      player.tap(tutorial.GUI.fire->screen_bounds().center());
+      player.wait(3'000);
+      if (answer) {
+        player.tap_text(game.TEXTS("army_msg.teleport", 3));
+        player.wait(2'000);
+      }
+    });
   }
 }
 
