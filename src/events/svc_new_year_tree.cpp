@@ -33,8 +33,6 @@
 namespace brisolt {
 namespace {
 
-using new_year::Kind;
-
 const std::string folder = "new_year/";
 constexpr double tree_aspect = 640.0 / 1000;
 constexpr double row_y[] = {0.25, 0.365, 0.48, 0.595};

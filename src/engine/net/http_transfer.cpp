@@ -71,7 +71,12 @@ void HttpTransfer::set_content() {
     curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body->data());
   }
   add_header("Expect:");  // Spares a large body the wait for leave to be sent.
-  for (const auto& [name, value] : request_.headers) add_header(name + (value.empty() ? ";" : ": " + value));
+  for (const auto& [name, value] : request_.headers) {
+    std::string line = name;
+    line += value.empty() ? ";" : ": ";
+    line += value;
+    add_header(line);
+  }
   curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
 }
 

@@ -15,8 +15,8 @@ Group::~Group() = default;
 
 Handle<Group> Group::add_group(const Placement& placement) { return emplace<Group>(placement); }
 
-Handle<Image> Group::add_image(std::string picture, const Placement& placement) {
-  return emplace<Image>(placement, std::move(picture));
+Handle<Image> Group::add_image(const std::string& picture, const Placement& placement) {
+  return emplace<Image>(placement, picture);
 }
 
 Handle<Sprite> Group::add_sprite(Sheet sheet, const Placement& placement) {

@@ -23,7 +23,7 @@ class Group : public Node {
   ~Group() override;
 
   Handle<Group> add_group(const Placement& placement = {});
-  Handle<Image> add_image(std::string picture, const Placement& placement = {});
+  Handle<Image> add_image(const std::string& picture, const Placement& placement = {});
   Handle<Sprite> add_sprite(Sheet sheet, const Placement& placement = {});
   Handle<Text> add_text(std::string text, TextStyle style, const Placement& placement = {});
   Handle<Rect> add_rect(Size size, const ShapeStyle& style, const Placement& placement = {});

@@ -8,7 +8,7 @@ namespace brisolt {
 
 Image::Image() = default;
 
-Image::Image(Stage& stage, std::string picture) : Node(stage) { set_picture(std::move(picture)); }
+Image::Image(Stage& stage, const std::string& picture) : Node(stage) { set_picture(picture); }
 
 std::string Image::picture() const { return picture_ ? picture_->name : std::string(); }
 

@@ -15,7 +15,7 @@ class Image : public Node {
  public:
   Image();
   /// `picture` is a name below the image root, or the result of `document_picture`.
-  Image(Stage& stage, std::string picture);
+  Image(Stage& stage, const std::string& picture);
 
   std::string picture() const;
   /// The natural size follows the new picture, unless it has been set.
