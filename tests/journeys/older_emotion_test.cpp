@@ -94,6 +94,8 @@ TEST_F(OlderEmotion, ANewOpeningReplacesTheRingAndOneWithoutAPlaceOnlyClosesIt) 
   EXPECT_FALSE(first);
   ASSERT_TRUE(game().EMO.ring());
   EXPECT_EQ(game().EMO.ring()->position(), (Point{middle.x + 426, middle.y}));
+  // The castle stays held back while the new ring is open.
+  EXPECT_EQ(main_town.back(), false);
 
   game().EMO.create({});
   EXPECT_FALSE(game().EMO.showed());

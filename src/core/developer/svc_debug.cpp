@@ -37,7 +37,8 @@ void svcDebug::new_() {
   if (gr_) return;
   gr_ = game.SCENES.layer(Layer::loading)->add_group({.name = "debug_log"});
   const double scale = _H * 0.0002;
-  button_ = gr_->add_image("interface/cmd.png", {.scale = scale, .anchor = anchor::top_left, .name = "debug_button"});
+  button_ = gr_->add_image("interface/cmd.png", {.scale = scale, .name = "debug_button"});
+  // Its middle stands one width in from the left, and one height and a little more down from the top.
   button_->set_position({SAFE_X + button_->shown_width(), SAFE_Y + button_->shown_height() + _H * 0.085});
   button_->set_keeps_drag(true);
   button_->on_touch([this](const Touch& touch) {

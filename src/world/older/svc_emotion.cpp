@@ -41,8 +41,9 @@ void svcEmotion::check_main_town(bool may) {
 }
 
 void svcEmotion::create(const Open& params) {
-  check_main_town(false);
+  // Closing the ring that was open lets the map's own castle be opened again; this one holds it back once more.
   if (showed_) hide();
+  check_main_town(false);
   const Handle<Group> map = game.MAIN.map_layer();
   if (!params.obj.x || !map) return;
   showed_ = true;

@@ -332,11 +332,12 @@ void svcMain::update() {
 
 void svcMain::alpha_panels(bool is_anim) {
   const bool shown = game.CONFIG.is_menu;
-  if (!shown) hook(companions_.chat_visible, false);
   if (!is_anim) {
     GR_MENU->set_alpha(shown ? 1 : 0);
     return;
   }
+  // Only a fade that hides the panels takes the chat's strip with it.
+  if (!shown) hook(companions_.chat_visible, false);
   GR_MENU->tween({.time = 500, .alpha = shown ? 1.0 : 0.0, .tag = tr_main});
 }
 
