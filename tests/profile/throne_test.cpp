@@ -19,6 +19,7 @@ namespace brisolt {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 TEST(ThroneRules, SlotsAnswerOnlyWhereATitleCanBeGiven) {
   ThroneRecord held = read_throne(Json::parse(R"({"flag":"0102","time":5,"clan":1,"titles":{"1":{"name":"Ann"}}})"));
