@@ -211,6 +211,10 @@ void TownChapters::play_the_whole_tutorial(const std::function<void()>& before_t
   player.tap_text(game().TEXTS("army_msg.teleport", 3));
   player.wait(3'000);
   EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
+  // Without a promo code: the box that says where to find one comes up, and the chest's chapter waits for it to close.
+  ASSERT_TRUE(player.shows_key("itutorial.tutorial_promocode.no_promocode"));
+  player.tap_key("craft.ok");
+  player.wait(1'500);
 
   // The map's end brings the first chest, and its chapter: the items button, the chest, the first pin.
   ASSERT_EQ(game().CONFIG.items.items.of(first_chest), 1) << "the chest came with the last push's reply";
