@@ -87,6 +87,28 @@ class Lessons {
     player.wait(1'500);
   }
 
+  int opponents() const {
+    int count = 0;
+    for (const auto& [id, site] : world().sites) count += site.kind == server::tutorial_monster && site.pupil == me();
+    return count;
+  }
+
+  /// Taps one of the opponents that the map rings, attacks it, and waits for the battle's end.
+  void fight_an_opponent() {
+    std::optional<Point> place;
+    for (const auto& [id, site] : world().sites)
+      if (site.kind == server::tutorial_monster && site.pupil == me()) place = site.position;
+    ASSERT_TRUE(place) << "no opponent on the map";
+    const int before = opponents();
+    auto& map = game().SCENES.get<svcWorld>();
+    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
+    player.wait(1'500);
+    player.tap(map.get_screen_pos(*place));
+    player.tap_node("attack");
+    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
+    player.wait(3'000);
+  }
+
  private:
   Game& game() const { return player.game(); }
   server::World& world() const { return player.driver.server().realm().world; }
@@ -115,28 +137,6 @@ class Lessons {
     };
     player.long_drag(centre("parade_1"), centre("army_list"), 500);
     player.wait(1'000);
-  }
-
-  int opponents() const {
-    int count = 0;
-    for (const auto& [id, site] : world().sites) count += site.kind == server::tutorial_monster && site.pupil == me();
-    return count;
-  }
-
-  /// Taps one of the opponents that the map rings, attacks it, and waits for the battle's end.
-  void fight_an_opponent() {
-    std::optional<Point> place;
-    for (const auto& [id, site] : world().sites)
-      if (site.kind == server::tutorial_monster && site.pupil == me()) place = site.position;
-    ASSERT_TRUE(place) << "no opponent on the map";
-    const int before = opponents();
-    auto& map = game().SCENES.get<svcWorld>();
-    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
-    player.wait(1'500);
-    player.tap(map.get_screen_pos(*place));
-    player.tap_node("attack");
-    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
-    player.wait(3'000);
   }
 
   void play_the_map() {

@@ -14,6 +14,7 @@
 #include "server/server.h"
 #include "server/world/sites.h"
 #include "support/journey.h"
+#include "support/lessons.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "tutorial/rules/progress.h"
@@ -77,35 +78,10 @@ class TownChapters : public Journey {
 
   void play_the_whole_tutorial(const std::function<void()>& before_the_boost = {});
 
-  // On the map.
-
-  /// Words alone are passed by a touch anywhere, once they have been up for a while.
-  void touch_anywhere() {
-    player.wait(5'000);
-    player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
-    player.wait(1'500);
-  }
-  int opponents() {
-    int count = 0;
-    for (const auto& [id, site] : driver.server().realm().world.sites)
-      count += site.kind == server::tutorial_monster && site.pupil == me().id;
-    return count;
-  }
-  /// Taps one of the opponents that the map rings, attacks it, and waits for the battle's report.
-  void fight_an_opponent() {
-    std::optional<Point> place;
-    for (const auto& [id, site] : driver.server().realm().world.sites)
-      if (site.kind == server::tutorial_monster && site.pupil == me().id) place = site.position;
-    ASSERT_TRUE(place) << "no opponent on the map";
-    const int before = opponents();
-    auto& map = game().SCENES.get<svcWorld>();
-    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
-    player.wait(1'500);
-    player.tap(map.get_screen_pos(*place));
-    player.tap_node("attack");
-    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
-    player.wait(3'000);
-  }
+  // On the map, played as every journey plays it.
+  Lessons lessons{player};
+  void touch_anywhere() { lessons.touch_anywhere(); }
+  void fight_an_opponent() { lessons.fight_an_opponent(); }
 };
 
 /// The whole of the tutorial, played by tapping where the pointer shows. `before_the_boost` runs once the recruits have
