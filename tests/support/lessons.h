@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,7 +68,8 @@ class Lessons {
     const auto due = [&] { return until == 0 || tutorial().get_bit(until) < TutorialCore::done; };
     await_ring(due);
     if (!due()) return;
-    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " " << digits(30, 32);
+    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " " << digits(30, 32) << ": "
+                                 << fmt::format("{}", fmt::join(player.texts(), " | "));
     player.tap(tutorial().GUI.fire->screen_bounds().center());
     player.wait(1000);
   }
@@ -109,20 +111,21 @@ class Lessons {
     player.wait(3'000);
   }
 
- private:
-  Game& game() const { return player.game(); }
-  server::World& world() const { return player.driver.server().realm().world; }
-  Id me() const { return game().CONFIG.user_info.id; }
-
   bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
 
-  void await_ring(const std::function<bool()>& due) {
+  /// Takes the cards that come up, until the ring shows or nothing more is `due`.
+  void await_ring(const std::function<bool()>& due = [] { return true; }) {
     for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
       if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
       if (game().GIFT.showed()) player.tap_node("gift_ok");
       player.wait(500);
     }
   }
+
+ private:
+  Game& game() const { return player.game(); }
+  server::World& world() const { return player.driver.server().realm().world; }
+  Id me() const { return game().CONFIG.user_info.id; }
 
   /// The parade's lesson points at a drag: a recruit is carried into the army.
   void drag_to_the_army() {

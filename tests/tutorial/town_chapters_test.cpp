@@ -45,30 +45,11 @@ class TownChapters : public Journey {
 
   /// What a player does: the cards that come up are taken, and then the ring is touched, where the pointer shows.
   /// Nothing is touched once the chapter at `until` is done.
-  void follow_pointer(int until = 0) {
-    const auto due = [&] { return until == 0 || tutorial().get_bit(until) < TutorialCore::done; };
-    await_ring(due);
-    if (!due()) return;
-    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " "
-                                 << fmt::format("{}", fmt::join(player.texts(), " | "));
-    player.tap(tutorial().GUI.fire->screen_bounds().center());
-    player.wait(1000);
-  }
-  void await_ring(const std::function<bool()>& due = [] { return true; }) {
-    for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
-      if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
-      if (game().GIFT.showed()) player.tap_node("gift_ok");
-      player.wait(500);
-    }
-  }
-  bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
+  void follow_pointer(int until = 0) { lessons.follow_pointer(until); }
+  void await_ring() { lessons.await_ring(); }
+  bool ring_is_shown() const { return lessons.ring_is_shown(); }
   /// Follows the pointer until the chapter at that position is done.
-  void follow_until_done(int position) {
-    for (int taps = 0; taps < 40 && tutorial().get_bit(position) < TutorialCore::done; ++taps) {
-      follow_pointer(position);
-      if (HasFatalFailure()) return;
-    }
-  }
+  void follow_until_done(int position) { lessons.follow_until_done(position); }
   bool town_is_free() const {
     const auto& town = game().SCENES.get<svcTown>();
     return town.order_click.free() && town.order_moved.free() && game().navigation.order_back.free() &&
