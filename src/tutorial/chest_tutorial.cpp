@@ -94,7 +94,10 @@ void ChestTutorial::show_step(const Step& step) {
        {},
        [this, give_way, next = step.next, event = step.event] {
          // A touch that beats the look for what came up does nothing but give way: the chest is not opened over it.
-         if (in_the_way(game)) return give_way();
+         if (in_the_way(game)) {
+           if (!acting_) give_way();
+           return;
+         }
          acting_ = true;
          if (event) event();
          game.coreTUTORIAL.set_bit(chest_chapter, next, next == TutorialCore::done);
