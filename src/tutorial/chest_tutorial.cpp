@@ -28,6 +28,16 @@ constexpr Millis look_again = 100;
 
 bool is_chest(int id) { return std::ranges::find(chests, id) != std::end(chests); }
 
+/// A card of a gift or a level, or a message box that the chest screen does not cover, would lie under the darkness,
+/// out of reach. A box under the chest is not in the way: the chest screen sees to it as the player leaves.
+bool in_the_way(const Game& game) {
+  if (game.GIFT_LEVEL.showed() || game.GIFT.showed()) return true;
+  if (!game.SCENES.is_showed(Scene::MSG)) return false;
+  const auto& open = game.SCENES.get_list();
+  const auto chest = std::ranges::find(open, Scene::CHEST_BREAK);
+  return chest == open.end() || std::ranges::find(open, Scene::MSG) > chest;
+}
+
 }  // namespace
 
 void ChestTutorial::check_events() {
@@ -59,18 +69,17 @@ void ChestTutorial::check_work() {
 
 void ChestTutorial::show_step(const Step& step) {
   check_work();
-  // A card of a gift or a level would lie under the darkness, out of reach: the step waits until it is taken, and
-  // gives way to one that comes up while it is shown.
-  const auto card_up = [this] { return game.GIFT_LEVEL.showed() || game.GIFT.showed(); };
-  if (card_up()) return void(scope.after(look_again, [this] { check_events(); }));
-  scope.every(look_again, [this, card_up] {
-    if (!card_up() || acting_ || !game.coreTUTORIAL.showed) return;
+  // The step gives way to a card or a box that comes up while it is shown, and comes back once it has gone.
+  const auto give_way = [this] {
     acting_ = true;
     game.coreTUTORIAL.hide({[this] {
       acting_ = false;
       shown_ = false;
       check_events();
     }});
+  };
+  scope.every(look_again, [this, give_way] {
+    if (in_the_way(game) && !acting_ && game.coreTUTORIAL.showed) give_way();
   });
   shown_ = true;
   auto& core = game.coreTUTORIAL;
@@ -83,7 +92,12 @@ void ChestTutorial::show_step(const Step& step) {
   core.create_fire_zone(
       {{.x = step.fire.x, .y = step.fire.y, .xScale = _H * 0.0006, .yScale = _H * 0.0006, .delay = 500},
        {},
-       [this, next = step.next, event = step.event] {
+       [this, give_way, next = step.next, event = step.event] {
+         // A touch that beats the look for what came up does nothing but give way: the chest is not opened over it.
+         if (in_the_way(game)) {
+           if (!acting_) give_way();
+           return;
+         }
          acting_ = true;
          if (event) event();
          game.coreTUTORIAL.set_bit(chest_chapter, next, next == TutorialCore::done);
@@ -108,6 +122,12 @@ void ChestTutorial::step_10(int digit) {
   const auto pin_at = [&chest](const svcChestBreak::Tap& tap) {
     return chest.pin(tap.k, tap.i)->screen_bounds().center();
   };
+
+  // A step waits for what lies in its way: step 3 would open the items over it, and the chest over them.
+  if (digit >= 2 && digit != 5 && in_the_way(game)) {
+    check_work();
+    return void(scope.after(look_again, [this] { check_events(); }));
+  }
 
   switch (digit) {
     case 0: core.set_bit(chest_chapter, 1); return check_events();

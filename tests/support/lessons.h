@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,7 +68,8 @@ class Lessons {
     const auto due = [&] { return until == 0 || tutorial().get_bit(until) < TutorialCore::done; };
     await_ring(due);
     if (!due()) return;
-    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " " << digits(30, 32);
+    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " " << digits(30, 32) << ": "
+                                 << fmt::format("{}", fmt::join(player.texts(), " | "));
     player.tap(tutorial().GUI.fire->screen_bounds().center());
     player.wait(1000);
   }
@@ -85,36 +87,6 @@ class Lessons {
     player.wait(5'000);
     player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
     player.wait(1'500);
-  }
-
- private:
-  Game& game() const { return player.game(); }
-  server::World& world() const { return player.driver.server().realm().world; }
-  Id me() const { return game().CONFIG.user_info.id; }
-
-  bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
-
-  void await_ring(const std::function<bool()>& due) {
-    for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
-      if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
-      if (game().GIFT.showed()) player.tap_node("gift_ok");
-      player.wait(500);
-    }
-  }
-
-  /// The parade's lesson points at a drag: a recruit is carried into the army.
-  void drag_to_the_army() {
-    for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
-      follow_pointer(19);
-      if (testing::Test::HasFatalFailure()) return;
-    }
-    if (tutorial().get_bit(19) != 6) return;
-    player.wait(1'000);
-    const auto centre = [this](const char* name) {
-      return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
-    };
-    player.long_drag(centre("parade_1"), centre("army_list"), 500);
-    player.wait(1'000);
   }
 
   int opponents() const {
@@ -137,6 +109,37 @@ class Lessons {
     player.tap_node("attack");
     for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
     player.wait(3'000);
+  }
+
+  bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
+
+  /// Takes the cards that come up, until the ring shows or nothing more is `due`.
+  void await_ring(const std::function<bool()>& due = [] { return true; }) {
+    for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
+      if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
+      if (game().GIFT.showed()) player.tap_node("gift_ok");
+      player.wait(500);
+    }
+  }
+
+ private:
+  Game& game() const { return player.game(); }
+  server::World& world() const { return player.driver.server().realm().world; }
+  Id me() const { return game().CONFIG.user_info.id; }
+
+  /// The parade's lesson points at a drag: a recruit is carried into the army.
+  void drag_to_the_army() {
+    for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
+      follow_pointer(19);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    if (tutorial().get_bit(19) != 6) return;
+    player.wait(1'000);
+    const auto centre = [this](const char* name) {
+      return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
+    };
+    player.long_drag(centre("parade_1"), centre("army_list"), 500);
+    player.wait(1'000);
   }
 
   void play_the_map() {

@@ -1,5 +1,6 @@
 #include "core/app/lib_navigation.h"
 #include "core/state/config.h"
+#include "data/texts.h"
 #include "drive/pupil.h"
 #include "economy/svc_chest_break.h"
 #include "engine/scene/sprite.h"
@@ -7,6 +8,7 @@
 #include "server/server.h"
 #include "support/journey.h"
 #include "tutorial/tutorial_core.h"
+#include "ui/boxes/svc_message.h"
 
 namespace brisolt {
 namespace {
@@ -114,6 +116,49 @@ TEST_F(ChestChapter, TheWordsPassAStepAsTheRingDoesAndLeavingTheChestEndsTheChap
   EXPECT_EQ(digit(), TutorialCore::done);
   EXPECT_EQ(me().progress.tutorial[chest_chapter - 1], '9');
   EXPECT_FALSE(tutorial().showed);
+  EXPECT_TRUE(all_free());
+}
+
+TEST_F(ChestChapter, AStepGivesWayToAMessageBoxAndTheChestNeverOpensOverOne) {
+  give_chest();
+  ASSERT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_1"));
+  // Such as the box that follows the answer to the promo code's offer, a second after it.
+  const auto open_box = [this] {
+    game().SCENES.show<svcMessage>({.title = game().TEXTS("itutorial.tutorial_promocode.title"),
+                                    .text = game().TEXTS("itutorial.tutorial_promocode.no_promocode"),
+                                    .btn = {{"yes", game().TEXTS("craft.ok")}}});
+  };
+  const auto close_box = [this] {
+    player.tap_key("craft.ok");
+    player.wait(4'000);
+  };
+
+  open_box();
+  player.wait(3'000);
+  EXPECT_FALSE(tutorial().showed) << "the step gives way to the box, and waits while it is open";
+  EXPECT_EQ(digit(), 2);
+  close_box();
+  EXPECT_FALSE(player.is_open(Scene::MSG));
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_1"));
+  tap_ring();
+  ASSERT_TRUE(player.is_open(Scene::ITEMS));
+  ASSERT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_2"));
+
+  // A touch on the ring as the box comes up opens no chest under it.
+  open_box();
+  player.tap(tutorial().GUI.fire->screen_bounds().center());
+  player.wait(1'500);
+  EXPECT_FALSE(player.is_open(Scene::CHEST_BREAK));
+  close_box();
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_2"));
+  tap_ring();
+  ASSERT_TRUE(player.is_open(Scene::CHEST_BREAK));
+  EXPECT_FALSE(player.is_open(Scene::MSG)) << "no box lies under the chest";
+  EXPECT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_3"));
+
+  game().SCENES.hide(Scene::CHEST_BREAK);
+  player.wait(1'000);
+  EXPECT_EQ(digit(), TutorialCore::done);
   EXPECT_TRUE(all_free());
 }
 

@@ -13,6 +13,7 @@
 #include "server/server.h"
 #include "server/world/sites.h"
 #include "support/journey.h"
+#include "support/lessons.h"
 #include "tutorial/map_tutorial.h"
 #include "tutorial/rules/progress.h"
 #include "tutorial/tutorial_core.h"
@@ -45,34 +46,10 @@ class MapChapters : public Journey {
     player.tap(tutorial().GUI.fire->screen_bounds().center());
     player.wait(1'500);
   }
-  /// A text step is passed by a touch anywhere, once it has been read for a while.
-  void touch_anywhere() {
-    player.wait(5'000);
-    player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
-    player.wait(1'500);
-  }
-  /// Taps one of the tutorial's opponents on the map, attacks it, and waits for the battle.
-  int opponents() {
-    int count = 0;
-    for (const auto& [id, site] : world().sites)
-      count += site.kind == server::tutorial_monster && site.pupil == me().id;
-    return count;
-  }
-  void fight_an_opponent() {
-    std::optional<Point> place;
-    for (const auto& [id, site] : world().sites)
-      if (site.kind == server::tutorial_monster && site.pupil == me().id) place = site.position;
-    const int before = opponents();
-    ASSERT_TRUE(place) << "no opponent on the map";
-    auto& map = game().SCENES.get<svcWorld>();
-    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
-    player.wait(1'500);
-    player.tap(map.get_screen_pos(*place));
-    player.tap_node("attack");
-    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
-    // The report comes over the socket.
-    player.wait(3'000);
-  }
+  /// Words passed by a touch anywhere, and the map's opponents fought, as every journey plays them.
+  Lessons lessons{player};
+  void touch_anywhere() { lessons.touch_anywhere(); }
+  void fight_an_opponent() { lessons.fight_an_opponent(); }
   static const char* army_pointer() { return "army_pointer"; }
   std::string words() const { return tutorial().GUI.write ? tutorial().GUI.write->text() : ""; }
 };

@@ -14,6 +14,7 @@
 #include "server/server.h"
 #include "server/world/sites.h"
 #include "support/journey.h"
+#include "support/lessons.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "tutorial/rules/progress.h"
@@ -44,30 +45,11 @@ class TownChapters : public Journey {
 
   /// What a player does: the cards that come up are taken, and then the ring is touched, where the pointer shows.
   /// Nothing is touched once the chapter at `until` is done.
-  void follow_pointer(int until = 0) {
-    const auto due = [&] { return until == 0 || tutorial().get_bit(until) < TutorialCore::done; };
-    await_ring(due);
-    if (!due()) return;
-    ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " "
-                                 << fmt::format("{}", fmt::join(player.texts(), " | "));
-    player.tap(tutorial().GUI.fire->screen_bounds().center());
-    player.wait(1000);
-  }
-  void await_ring(const std::function<bool()>& due = [] { return true; }) {
-    for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
-      if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
-      if (game().GIFT.showed()) player.tap_node("gift_ok");
-      player.wait(500);
-    }
-  }
-  bool ring_is_shown() const { return tutorial().GUI.fire && tutorial().GUI.fire->alpha() > 0.9; }
+  void follow_pointer(int until = 0) { lessons.follow_pointer(until); }
+  void await_ring() { lessons.await_ring(); }
+  bool ring_is_shown() const { return lessons.ring_is_shown(); }
   /// Follows the pointer until the chapter at that position is done.
-  void follow_until_done(int position) {
-    for (int taps = 0; taps < 40 && tutorial().get_bit(position) < TutorialCore::done; ++taps) {
-      follow_pointer(position);
-      if (HasFatalFailure()) return;
-    }
-  }
+  void follow_until_done(int position) { lessons.follow_until_done(position); }
   bool town_is_free() const {
     const auto& town = game().SCENES.get<svcTown>();
     return town.order_click.free() && town.order_moved.free() && game().navigation.order_back.free() &&
@@ -77,35 +59,10 @@ class TownChapters : public Journey {
 
   void play_the_whole_tutorial(const std::function<void()>& before_the_boost = {});
 
-  // On the map.
-
-  /// Words alone are passed by a touch anywhere, once they have been up for a while.
-  void touch_anywhere() {
-    player.wait(5'000);
-    player.tap({game().metrics.FULL_W * 0.5, game().metrics.FULL_H * 0.4});
-    player.wait(1'500);
-  }
-  int opponents() {
-    int count = 0;
-    for (const auto& [id, site] : driver.server().realm().world.sites)
-      count += site.kind == server::tutorial_monster && site.pupil == me().id;
-    return count;
-  }
-  /// Taps one of the opponents that the map rings, attacks it, and waits for the battle's report.
-  void fight_an_opponent() {
-    std::optional<Point> place;
-    for (const auto& [id, site] : driver.server().realm().world.sites)
-      if (site.kind == server::tutorial_monster && site.pupil == me().id) place = site.position;
-    ASSERT_TRUE(place) << "no opponent on the map";
-    const int before = opponents();
-    auto& map = game().SCENES.get<svcWorld>();
-    map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
-    player.wait(1'500);
-    player.tap(map.get_screen_pos(*place));
-    player.tap_node("attack");
-    for (int waited = 0; waited < 180'000 && opponents() == before; waited += 1000) player.wait(1000);
-    player.wait(3'000);
-  }
+  // On the map, played as every journey plays it.
+  Lessons lessons{player};
+  void touch_anywhere() { lessons.touch_anywhere(); }
+  void fight_an_opponent() { lessons.fight_an_opponent(); }
 };
 
 /// The whole of the tutorial, played by tapping where the pointer shows. `before_the_boost` runs once the recruits have
@@ -211,6 +168,10 @@ void TownChapters::play_the_whole_tutorial(const std::function<void()>& before_t
   player.tap_text(game().TEXTS("army_msg.teleport", 3));
   player.wait(3'000);
   EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
+  // Without a promo code: the box that says where to find one comes up, and the chest's chapter waits for it to close.
+  ASSERT_TRUE(player.shows_key("itutorial.tutorial_promocode.no_promocode"));
+  player.tap_key("craft.ok");
+  player.wait(1'500);
 
   // The map's end brings the first chest, and its chapter: the items button, the chest, the first pin.
   ASSERT_EQ(game().CONFIG.items.items.of(first_chest), 1) << "the chest came with the last push's reply";
