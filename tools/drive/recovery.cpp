@@ -32,6 +32,8 @@ namespace {
 /// Long enough for the latest reply to come or time out, and for what follows from that.
 constexpr Millis calming_time = 70'000;
 constexpr int most_presses = 20;
+/// The tutorial's position of the chest's lesson.
+constexpr int chest_chapter = 10;
 
 void require(Client& player, bool condition, std::string_view fault) {
   if (condition) return;
@@ -114,7 +116,6 @@ void pick_to_a_dead_end(Client& player) {
 void follow_the_chest_lesson(Client& player) {
   Game& game = player.game();
   auto& core = game.coreTUTORIAL;
-  constexpr int chest_chapter = 10;
   const auto due = [&core] { return core.get_bit(chest_chapter) < TutorialCore::done; };
   const auto ring_shown = [&core] { return core.GUI.fire && core.GUI.fire->alpha() > 0.9; };
   for (int steps = 0; steps < most_presses && due() && !game.navigation.order_back.free(); ++steps) {
@@ -141,6 +142,12 @@ void back_to_town(Client& player) {
     }
     if (player.game().SCENES.top() == Scene::TOWN && !player.game().engine.input.keyboard_taken()) return;
     if (give_up_the_chest(player)) continue;
+    // A step of the chest's lesson on the chest's screen holds the back key: its end frees it.
+    if (!player.game().navigation.order_back.free() &&
+        player.game().coreTUTORIAL.get_bit(chest_chapter) < TutorialCore::done) {
+      follow_the_chest_lesson(player);
+      if (player.game().navigation.order_back.free()) continue;
+    }
     take_the_days_gift(player);
     player.back();
   }
