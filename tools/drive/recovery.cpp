@@ -32,8 +32,10 @@ namespace {
 /// Long enough for the latest reply to come or time out, and for what follows from that.
 constexpr Millis calming_time = 70'000;
 constexpr int most_presses = 20;
-/// The tutorial's position of the chest's lesson.
+/// The tutorial's position of the chest's lesson, and its first step that shows: before it, the lesson waits for a
+/// chest and holds nothing.
 constexpr int chest_chapter = 10;
+constexpr int first_chest_step = 2;
 
 void require(Client& player, bool condition, std::string_view fault) {
   if (condition) return;
@@ -116,7 +118,10 @@ void pick_to_a_dead_end(Client& player) {
 void follow_the_chest_lesson(Client& player) {
   Game& game = player.game();
   auto& core = game.coreTUTORIAL;
-  const auto due = [&core] { return core.get_bit(chest_chapter) < TutorialCore::done; };
+  const auto due = [&core] {
+    const int digit = core.get_bit(chest_chapter);
+    return digit >= first_chest_step && digit < TutorialCore::done;
+  };
   const auto ring_shown = [&core] { return core.GUI.fire && core.GUI.fire->alpha() > 0.9; };
   for (int steps = 0; steps < most_presses && due() && !game.navigation.order_back.free(); ++steps) {
     for (int waited = 0; waited < 5000 && due() && !ring_shown(); waited += 500) {
@@ -144,7 +149,7 @@ void back_to_town(Client& player) {
     if (give_up_the_chest(player)) continue;
     // A step of the chest's lesson on the chest's screen holds the back key: its end frees it.
     if (!player.game().navigation.order_back.free() &&
-        player.game().coreTUTORIAL.get_bit(chest_chapter) < TutorialCore::done) {
+        player.game().coreTUTORIAL.get_bit(chest_chapter) >= first_chest_step) {
       follow_the_chest_lesson(player);
       if (player.game().navigation.order_back.free()) continue;
     }
