@@ -1,5 +1,10 @@
 #include "drive/recovery.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/app/lib_add_load.h"
 #include "core/app/lib_navigation.h"
 #include "core/app/svc_loader.h"
@@ -11,6 +16,8 @@
 #include "drive/failure.h"
 #include "drive/sight.h"
 #include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
+#include "economy/rules/lock_board.h"
 #include "economy/svc_chest_break.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -25,6 +32,10 @@ namespace {
 /// Long enough for the latest reply to come or time out, and for what follows from that.
 constexpr Millis calming_time = 70'000;
 constexpr int most_presses = 20;
+/// The tutorial's position of the chest's lesson, and its first step that shows: before it, the lesson waits for a
+/// chest and holds nothing.
+constexpr int chest_chapter = 10;
+constexpr int first_chest_step = 2;
 
 void require(Client& player, bool condition, std::string_view fault) {
   if (condition) return;
@@ -72,6 +83,61 @@ void collect_the_gift(Client& player) {
   player.wait(1000);
 }
 
+/// On the chest's board the lesson leaves the player to pick alone until a pick meets a dead end. The pins that answer
+/// are those beside where the pick stands, or the ways in below row 5 before the first pick: a dead end among them is
+/// taken at once, else a pin not yet visited.
+void pick_to_a_dead_end(Client& player) {
+  auto& chest = player.game().SCENES.get<svcChestBreak>();
+  const LockBoard& board = chest.board();
+  for (int picks = 0; picks < LockBoard::side * LockBoard::side; ++picks) {
+    if (player.game().SCENES.top() != Scene::CHEST_BREAK || (!chest.log.empty() && chest.log.back().is_block)) return;
+    std::vector<std::pair<int, int>> answering;
+    const auto stand = std::ranges::find_if(chest.log.rbegin(), chest.log.rend(),
+                                            [](const svcChestBreak::Tap& tap) { return !tap.is_block; });
+    if (stand == chest.log.rend()) {
+      for (int column = 2; column <= 4; ++column) answering.emplace_back(LockBoard::side, column);
+    } else {
+      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        if (LockBoard::on_board(stand->k + dr, stand->i + dc)) answering.emplace_back(stand->k + dr, stand->i + dc);
+    }
+    const auto visited = [&chest](const std::pair<int, int>& pin) {
+      return std::ranges::any_of(
+          chest.log, [&](const svcChestBreak::Tap& tap) { return tap.k == pin.first && tap.i == pin.second; });
+    };
+    auto pick = std::ranges::find_if(answering, [&](const auto& pin) { return board.dead_end(pin.first, pin.second); });
+    if (pick == answering.end()) pick = std::ranges::find_if(answering, [&](const auto& pin) { return !visited(pin); });
+    if (pick == answering.end()) return;
+    player.tap_node("pin_" + std::to_string(pick->first) + "_" + std::to_string(pick->second));
+    player.wait(3000);
+  }
+}
+
+/// A step of the chest's lesson holds the back key while it is shown, and the lesson has no skip button: its way on is
+/// the pointer, and on the board a pick that meets a dead end. The player follows it to its end; a step that is shown
+/// with nothing to tap is the game's fault.
+void follow_the_chest_lesson(Client& player) {
+  Game& game = player.game();
+  auto& core = game.coreTUTORIAL;
+  const auto due = [&core] {
+    const int digit = core.get_bit(chest_chapter);
+    return digit >= first_chest_step && digit < TutorialCore::done;
+  };
+  const auto ring_shown = [&core] { return core.GUI.fire && core.GUI.fire->alpha() > 0.9; };
+  for (int steps = 0; steps < most_presses && due() && !game.navigation.order_back.free(); ++steps) {
+    for (int waited = 0; waited < 5000 && due() && !ring_shown(); waited += 500) {
+      if (game.GIFT_LEVEL.showed() && spot(game.engine.stage, Label::name, "level_ok")) player.tap_node("level_ok");
+      collect_the_gift(player);
+      if (core.get_bit(chest_chapter) == 5) pick_to_a_dead_end(player);
+      player.wait(500);
+    }
+    if (!ring_shown()) break;
+    player.tap(core.GUI.fire->screen_bounds().center());
+    player.wait(1000);
+  }
+  require(player, !due() || game.navigation.order_back.free() || ring_shown(),
+          "a step of the chest's lesson holds the back key with no way on");
+}
+
 void back_to_town(Client& player) {
   for (int presses = 0; presses < most_presses; ++presses) {
     if (player.is_open(Scene::START)) {
@@ -81,6 +147,12 @@ void back_to_town(Client& player) {
     }
     if (player.game().SCENES.top() == Scene::TOWN && !player.game().engine.input.keyboard_taken()) return;
     if (give_up_the_chest(player)) continue;
+    // A step of the chest's lesson on the chest's screen holds the back key: its end frees it.
+    if (!player.game().navigation.order_back.free() &&
+        player.game().coreTUTORIAL.get_bit(chest_chapter) >= first_chest_step) {
+      follow_the_chest_lesson(player);
+      if (player.game().navigation.order_back.free()) continue;
+    }
     take_the_days_gift(player);
     player.back();
   }
@@ -122,6 +194,10 @@ void recover(Client& player) {
   // The way back may have signed in anew, into an account whose lessons begin, or a gift's card may have covered the
   // skip button: the player skips them now.
   skip_the_lessons(player);
+  // The chest's lesson may have begun on the way, or been under way all along; its end leaves the chest's screen up.
+  follow_the_chest_lesson(player);
+  back_to_town(player);
+  clear_the_way(player, Scene::TOWN);
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();

@@ -38,7 +38,9 @@ void add_creation(Gallery& gallery) {
     player.tap_node("btn_build_1");
   });
   gallery.scene("create_needs_military_center", {.changes_state = true}, [](Client&, Game& game) {
-    game.CONFIG.buildings.erase(game.CONFIG.buildings.named(kinds::militarycenter)->id);
+    // The town that the monkey's door leads into may have none already.
+    if (const Building* centre = game.CONFIG.buildings.named(kinds::militarycenter))
+      game.CONFIG.buildings.erase(centre->id);
     game.SCENES.get<svcCreateBuild>().show_buy({.type = 6, .name = "stables", .slot = 7});
   });
   gallery.scene("create_second_guild", [](Client&, Game& game) {
