@@ -12,8 +12,8 @@ namespace {
 
 constexpr Millis fog_time = 25'000;
 constexpr int fog_banks = 3;  ///< On their way at any time.
-/// The banks drift about twelve pixels a step on a phone's screen: each step redraws the foot of the screen, which without
-/// a graphics card costs most of a core at every frame.
+/// The banks drift about twelve pixels a step on a phone's screen: each step redraws the foot of the screen, which
+/// without a graphics card costs most of a core at every frame.
 constexpr int fog_steps_per_second = 8;
 
 /// `lead` is how far its centre starts beyond the right edge, as a share of its width.
