@@ -31,7 +31,8 @@ struct Setup {
   std::vector<std::string> overlaps;
   /// Whether a script or the monkey may take the scene as its way into a screen, in a town at play. Not when the scene
   /// puts up what only its own caller takes down again (the loading overlay, the busy indicator, a welcome without
-  /// the load behind it), or leaves controls of an object that it does not keep.
+  /// the load behind it), leaves controls of an object that it does not keep, or writes the lessons' progress to show
+  /// a step (in the middle of play that puts a player where no play leads).
   bool door = true;
 };
 

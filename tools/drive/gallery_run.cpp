@@ -139,9 +139,6 @@ Army& army_at(Game& game, int position) {
 std::vector<GalleryScene> gallery_doors(const std::vector<GalleryArea>& areas) {
   std::vector<GalleryScene> doors;
   for (const GalleryArea& area : areas) {
-    // The lessons' scenes write the lessons' progress to show one step: taken in the middle of play, they would put a
-    // player where no play leads (the promo-code offer over a chest the lessons never gave).
-    if (area.name.starts_with("tutorial")) continue;
     Gallery gallery;
     area.declare(gallery);
     for (GalleryScene& scene : gallery.scenes) {

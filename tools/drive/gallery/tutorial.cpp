@@ -119,11 +119,11 @@ void gallery_tutorial(Gallery& gallery) {
     gallery.scene(name, {.from = From::first_load, .changes_state = true},
                   [digit](Client& player, Game&) { reach_chest_step(player, digit); });
   }
-  gallery.scene("step", {.changes_state = true}, [](Client& player, Game& game) {
+  gallery.scene("step", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
     point_at_castle(game);
     player.wait(6'000);
   });
-  gallery.scene("skip_confirmation", {.changes_state = true}, [](Client& player, Game& game) {
+  gallery.scene("skip_confirmation", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
     point_at_castle(game);
     player.wait(1'500);
     player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
