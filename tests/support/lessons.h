@@ -122,34 +122,20 @@ class Lessons {
     }
   }
 
- private:
-  Game& game() const { return player.game(); }
-  server::World& world() const { return player.driver.server().realm().world; }
-  Id me() const { return game().CONFIG.user_info.id; }
-
-  /// The parade's lesson points at a drag: a recruit is carried into the army.
-  void drag_to_the_army() {
-    for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
-      follow_pointer(19);
-      if (testing::Test::HasFatalFailure()) return;
-    }
-    if (tutorial().get_bit(19) != 6) return;
-    player.wait(1'000);
-    const auto centre = [this](const char* name) {
-      return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
-    };
-    player.long_drag(centre("parade_1"), centre("army_list"), 500);
-    player.wait(1'000);
-  }
-
+  /// The map's lessons, from the first pointer to the promo-code offer declined and its box closed.
   void play_the_map() {
     follow_pointer();
+    ASSERT_EQ(tutorial().get_bit(map_fights), 1);
     touch_anywhere();
     for (int fight = 0; fight < 3; ++fight) {
       if (fight == 1) touch_anywhere();
       fight_an_opponent();
       if (testing::Test::HasFatalFailure()) return;
+      if (fight == 0) {
+        ASSERT_EQ(tutorial().get_bit(map_fights), 3);
+      }
     }
+    ASSERT_EQ(tutorial().get_bit(map_fights), 5);
     touch_anywhere();
     for (int taps = 0; taps < 3; ++taps) follow_pointer();
     ASSERT_EQ(tutorial().get_bit(map_fights), TutorialCore::done) << "the elixir, chosen and used";
@@ -176,6 +162,26 @@ class Lessons {
     ASSERT_TRUE(player.shows_key(promo_box));
     player.tap_key("craft.ok");
     player.wait(1'500);
+  }
+
+ private:
+  Game& game() const { return player.game(); }
+  server::World& world() const { return player.driver.server().realm().world; }
+  Id me() const { return game().CONFIG.user_info.id; }
+
+  /// The parade's lesson points at a drag: a recruit is carried into the army.
+  void drag_to_the_army() {
+    for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
+      follow_pointer(19);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    if (tutorial().get_bit(19) != 6) return;
+    player.wait(1'000);
+    const auto centre = [this](const char* name) {
+      return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
+    };
+    player.long_drag(centre("parade_1"), centre("army_list"), 500);
+    player.wait(1'000);
   }
 
   /// The chest's lesson shows the items and the lock; the player picks alone until a dead end, and then is led on.

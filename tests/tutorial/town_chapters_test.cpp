@@ -136,42 +136,11 @@ void TownChapters::play_the_whole_tutorial(const std::function<void()>& before_t
   player.tap_node("obtain");
   player.wait(1'000);
   player.back();
-  follow_pointer();
-  ASSERT_EQ(tutorial().get_bit(30), 1);
-  touch_anywhere();
-  fight_an_opponent();
-  ASSERT_EQ(tutorial().get_bit(30), 3);
-  touch_anywhere();
-  fight_an_opponent();
-  fight_an_opponent();
-  ASSERT_EQ(tutorial().get_bit(30), 5);
-  touch_anywhere();
-  for (int taps = 0; taps < 3; ++taps) follow_pointer();
-  ASSERT_EQ(tutorial().get_bit(30), TutorialCore::done) << "the elixir, chosen and used";
-  player.tap_node("tutorial_back_ring");
-  player.wait(1'000);
-  touch_anywhere();
-  player.tap_node("army_pointer");
-  player.tap_node("info");
-  follow_pointer();
-  touch_anywhere();
-  touch_anywhere();
-  follow_pointer();
-  touch_anywhere();
-  player.tap_node("army_pointer");
-  player.tap_node("castle");
-  touch_anywhere();
-  ASSERT_EQ(tutorial().get_bit(31), TutorialCore::done);
-  touch_anywhere();
-  follow_pointer();
-  player.wait(2'000);
-  player.tap_text(game().TEXTS("army_msg.teleport", 3));
-  player.wait(3'000);
+  // The map's lessons; without a promo code, the box that says where to find one comes up and is closed, and the
+  // chest's chapter waits for it.
+  lessons.play_the_map();
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(me().progress.tutorial.substr(29, 3), "999");
-  // Without a promo code: the box that says where to find one comes up, and the chest's chapter waits for it to close.
-  ASSERT_TRUE(player.shows_key("itutorial.tutorial_promocode.no_promocode"));
-  player.tap_key("craft.ok");
-  player.wait(1'500);
 
   // The map's end brings the first chest, and its chapter: the items button, the chest, the first pin.
   ASSERT_EQ(game().CONFIG.items.items.of(first_chest), 1) << "the chest came with the last push's reply";

@@ -40,6 +40,7 @@
 #include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"
 #include "world/older/svc_new_marker.h"
+#include "world/rules/lib_world.h"
 
 namespace brisolt {
 namespace {
@@ -56,17 +57,6 @@ constexpr Id castle_target = -1;
 namespace slot {
 constexpr Point top{0, -0.5}, bottom{0, 0.5}, left{-0.5, 0}, right{0.5, 0};
 }  // namespace slot
-
-/// From the centre of a cell to one of its five places.
-Point place_offset(SubPosition place) {
-  switch (place) {
-    case SubPosition::left: return {-AREA.width / 4.0, 0};
-    case SubPosition::top: return {0, -AREA.height / 4.0};
-    case SubPosition::bottom: return {0, AREA.height / 4.0};
-    case SubPosition::right: return {AREA.width / 4.0, 0};
-    default: return {};
-  }
-}
 
 double ring_side(Type type) {
   switch (type) {
@@ -104,7 +94,7 @@ bool svcMapMenu::check_npc_area(double x, double y) const {
   const Segment cell = libWORLD::get_params_pos_seg(x, y);
   const std::vector<Point> monsters = companions_.monsters();
   for (const SubPosition place : {SubPosition::left, SubPosition::top, SubPosition::bottom, SubPosition::right}) {
-    const Point at = cell.centre + place_offset(place);
+    const Point at = cell.centre + libWORLD::offset_of(place);
     for (const Point& monster : monsters) {
       if (std::abs(monster.x - at.x) < AREA.width / 4.0 && std::abs(monster.y - at.y) < AREA.height / 4.0) return false;
     }
@@ -128,7 +118,7 @@ void svcMapMenu::show(const Target& p) {
   GR = layer->add_group({.x = at.x, .y = at.y, .name = "older_ring_menu"});
   add_highlight(p, GR);
   const double side = ring_side(p.type);
-  const Point offset = p.type == Type::plan ? place_offset(p.scr.sub) : Point{};
+  const Point offset = p.type == Type::plan ? libWORLD::offset_of(p.scr.sub) : Point{};
   const auto face = GR->add_group({.x = offset.x, .y = offset.y});
   face->add_image("interface/marker/ring.png", {.width = side, .height = side});
   for (const Button& button : buttons_of(p)) {
@@ -278,7 +268,7 @@ std::vector<svcMapMenu::Button> svcMapMenu::plan_buttons(const Target& p) {
   const bool may_go = is_place && (p.ma[sub - 1] == 1 || (covered && tile_flags[sub - 1] == 1));
   const bool free = std::ranges::all_of(p.ma, [](int flag) { return flag == 1; });
   const bool may_teleport = free && check_npc_area(scr.centre.x, scr.centre.y);
-  const Point goal = scr.centre + place_offset(scr.sub);
+  const Point goal = scr.centre + libWORLD::offset_of(scr.sub);
   const CellPos cell{scr.column, scr.row};
 
   std::vector<Button> buttons;

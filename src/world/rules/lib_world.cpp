@@ -25,6 +25,8 @@ SubPosition sub_position(Point point, Point centre) {
   return u < v ? SubPosition::bottom : SubPosition::right;
 }
 
+}  // namespace
+
 Point offset_of(SubPosition sub) {
   switch (sub) {
     case SubPosition::left: return {-AREA.width / 4.0, 0};
@@ -35,8 +37,6 @@ Point offset_of(SubPosition sub) {
   }
   return {};
 }
-
-}  // namespace
 
 Segment get_params_pos_seg(double x, double y) {
   const int near_column = first_guess(x, AREA.width, WorldGrid::width);

@@ -52,6 +52,9 @@ constexpr Point get_global_pos_seg(int column, int row) {
 /// A point outside the world gives a cell on its edge.
 Segment get_params_pos_seg(double x, double y);
 
+/// From the centre of a cell to one of its five places.
+Point offset_of(SubPosition sub);
+
 AreaParams get_area_params(const WorldGrid& MAP, int column, int row);
 
 AvailMask get_avail_mask(const WorldGrid& MAP, int column, int row);

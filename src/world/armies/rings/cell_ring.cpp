@@ -14,23 +14,13 @@
 #include "world/armies/rings/rings.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/db_map.h"
+#include "world/rules/lib_world.h"
 
 namespace brisolt::rings {
 namespace {
 
 constexpr Amount teleport_price = 200;  ///< In rubies.
 constexpr Id castle_target = -1;
-
-/// From the centre of a cell to one of its five places.
-Point area_segment(SubPosition place) {
-  switch (place) {
-    case SubPosition::left: return {-AREA.width / 4.0, 0};
-    case SubPosition::top: return {0, -AREA.height / 4.0};
-    case SubPosition::bottom: return {0, AREA.height / 4.0};
-    case SubPosition::right: return {AREA.width / 4.0, 0};
-    default: return {};
-  }
-}
 
 void confirm_teleport(Game& game, Point centre) {
   const auto move_castle = [&game, centre] {
@@ -56,7 +46,7 @@ Ring cell(Game& game, const Segment& tapped) {
   const AvailMask mask = libWORLD::get_avail_mask(game.MAP.grid(), tapped.column, tapped.row);
   const bool at_centre = tapped.sub == SubPosition::centre;
   const Point centre = tapped.centre;
-  const Point offset = area_segment(tapped.sub);
+  const Point offset = libWORLD::offset_of(tapped.sub);
   const Point goal = centre + offset;
 
   return {.origin = centre,
