@@ -183,7 +183,8 @@ TEST_F(RenderTest, OnlyAVisibleChangeMakesAFrame) {
   outside->move_by(50, 0);
   leap(50);
   EXPECT_FALSE(renderer.prepare(window));
-  leap(50);
+  // The sprite's second frame, on the first beat of life after its 100 ms.
+  leap(90);
   EXPECT_TRUE(renderer.prepare(window));
 
   sprite->stop();

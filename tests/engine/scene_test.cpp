@@ -2,6 +2,7 @@
 
 #include "engine/base/missing_assets.h"
 #include "engine/picture_fixture.h"
+#include "engine/time/tween.h"
 
 namespace brisolt {
 namespace {
@@ -173,6 +174,27 @@ TEST_F(SceneTest, ASpritePlaysItsPassesAndGoesOnWhereItStopped) {
 
   sprite->play();
   EXPECT_EQ(sprite->frame(), 0);
+}
+
+TEST_F(SceneTest, ASlowSheetTurnsItsFramesOnTheBeatsOfLifeAndAQuickOneOnItsOwn) {
+  constexpr Millis beat = 1000 / life_steps_per_second;
+  run(beat / 2);
+  const auto slow = root->add_sprite({plain(100, 10, red_pixel), 10, 10, 10, 1000});
+  const auto quick = root->add_sprite({plain(600, 10, red_pixel), 10, 10, 60, 600});
+  slow->play();
+  quick->play();
+  int slow_turns = 0, quick_turns_off_beat = 0;
+  for (Millis passed = 0; passed < 990; ++passed) {
+    const int slow_frame = slow->frame(), quick_frame = quick->frame();
+    run(1);
+    if (slow->frame() != slow_frame) {
+      ++slow_turns;
+      EXPECT_EQ(clock.steady() % beat, 0) << "at " << clock.steady();
+    }
+    quick_turns_off_beat += quick->frame() != quick_frame && clock.steady() % beat != 0;
+  }
+  EXPECT_EQ(slow_turns, 9);
+  EXPECT_GT(quick_turns_off_beat, 30);
 }
 
 }  // namespace

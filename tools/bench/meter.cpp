@@ -50,7 +50,7 @@ void Meter::draw() {
 }
 
 Report Meter::run(const std::function<void(int frame)>& step, const Action& between) {
-  std::vector<double> frame_ms, cpu_ms, draw_calls;
+  std::vector<double> frame_ms, cpu_ms, card_ms, draw_calls;
   int frames_drawn = 0;
   for (int frame = 0; frame < warm_up_frames + measured_frames; ++frame) {
     bool changed = false;
@@ -68,12 +68,14 @@ Report Meter::run(const std::function<void(int frame)>& step, const Action& betw
     if (frame < warm_up_frames) continue;
     frame_ms.push_back(whole_ms);
     cpu_ms.push_back(own_ms);
+    card_ms.push_back(whole_ms - own_ms);
     draw_calls.push_back(changed ? static_cast<double>(renderer_.frame().batches.size()) : 0);
     frames_drawn += changed;
   }
   return {{"frame_ms", percentile(frame_ms, 0.5)},
           {"cpu_ms", percentile(cpu_ms, 0.5)},
           {"cpu_p99_ms", percentile(cpu_ms, 0.99)},
+          {"card_ms", percentile(card_ms, 0.5)},
           {"draw_calls", percentile(draw_calls, 0.5)},
           {"rss_mb", peak_memory_mb()},
           {"frames_drawn", frames_drawn}};

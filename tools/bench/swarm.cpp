@@ -1,6 +1,9 @@
 #include "bench/swarm.h"
 
+#include <algorithm>
+#include <string_view>
 #include "bench/raw_quads.h"
+
 #include "engine/base/random.h"
 
 namespace brisolt::bench {
@@ -31,7 +34,14 @@ Report measure_swarm(Rig& rig) {
   const RawQuads raw(rig.pixels);
   std::vector<double> floor_ms;
   Report report = rig.meter.run(fly, [&] { floor_ms.push_back(raw.time(rig.meter.renderer().frame().quads)); });
-  report.emplace_back("floor_ms", percentile(floor_ms, 0.5));
+  const double floor = percentile(floor_ms, 0.5);
+  const auto figure = [&](std::string_view name) {
+    return std::ranges::find(report, name, &Report::value_type::first)->second;
+  };
+  report.emplace_back("floor_ms", floor);
+  // The whole frame, and what it spent past our own work, each against the raw call of the same quads.
+  report.emplace_back("frame_of_floor", figure("frame_ms") / floor);
+  report.emplace_back("card_of_floor", figure("card_ms") / floor);
   return report;
 }
 

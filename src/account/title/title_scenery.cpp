@@ -12,9 +12,9 @@ namespace {
 
 constexpr Millis fog_time = 25'000;
 constexpr int fog_banks = 3;  ///< On their way at any time.
-/// The banks drift about twelve pixels a step on a phone's screen: each step redraws the foot of the screen, which
+/// The banks drift about seventeen pixels a step on a phone's screen: each step redraws the foot of the screen, which
 /// without a graphics card costs most of a core at every frame.
-constexpr int fog_steps_per_second = 8;
+constexpr int fog_steps_per_second = 6;
 
 /// `lead` is how far its centre starts beyond the right edge, as a share of its width.
 void send_fog_bank(const Metrics& screen, const Handle<Group>& layer, double lead) {

@@ -4,6 +4,7 @@
 #include "engine/pictures/picture_library.h"
 #include "engine/scene/drawing.h"
 #include "engine/scene/stage.h"
+#include "engine/time/tween.h"
 
 namespace brisolt {
 
@@ -55,7 +56,11 @@ bool Sprite::playing() const { return playing_ && stage(); }
 
 int Sprite::frame() const {
   if (!playing()) return frame_;
-  const Millis played = std::clamp<Millis>(now() - pass_start_, 0, sheet_.time - 1);
+  // A sheet no quicker than the beats of a scene's life turns its frames on them.
+  constexpr Millis beat = 1000 / life_steps_per_second;
+  Millis shown = now();
+  if (sheet_.time >= beat * sheet_.frames) shown -= shown % beat;
+  const Millis played = std::clamp<Millis>(shown - pass_start_, 0, sheet_.time - 1);
   return static_cast<int>(played * sheet_.frames / sheet_.time);
 }
 

@@ -15,6 +15,10 @@ namespace brisolt {
 /// A count of repeats or passes that never runs out.
 inline constexpr int endless = -1;
 
+/// How often a second a scene's life moves: townsfolk on their ways, a turning gear, a flipbook's frames. Nobody
+/// follows them frame by frame, and on the same beats they leave every other frame undrawn.
+inline constexpr int life_steps_per_second = 30;
+
 /// Where a tween takes a node, and how. Start values are taken when the delay is over.
 struct Motion {
   Millis time = 500;  ///< Of one pass. With 0 the tween still completes on a later turn.

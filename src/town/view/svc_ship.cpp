@@ -55,7 +55,7 @@ void svcShip::sail(Phase phase) {
     if (picture != pictures_[phase]) picture->set_position(goal);
   }
   play("ship/going.mp3");
-  pictures_[phase]->tween({.time = ship_time, .x = goal.x, .y = goal.y});
+  pictures_[phase]->tween({.time = ship_time, .x = goal.x, .y = goal.y, .steps_per_second = life_steps_per_second});
   GR->scope().after(ship_time + (leaves ? stay_time : mooring_time), [this, leaves] { enter(leaves ? in : stay); });
 }
 

@@ -61,6 +61,7 @@ void svcTownNPC::start_way(Figure& figure) {
                  .delay = leg->pause_time,
                  .x = goal.x,
                  .y = goal.y,
+                 .steps_per_second = life_steps_per_second,
                  .tag = "transition_npc_town",
                  .on_start = set_out,
                  .on_complete = [this, &figure] { start_way(figure); }});

@@ -54,7 +54,7 @@ void WorkTimer::draw_gear() {
                                                               .width = height * 2.5,
                                                               .height = height * 2.5,
                                                               .name = fmt::format("gear_{}", building_.slot)});
-  gear->tween({.time = 8000, .rotation = 360, .passes = endless});
+  gear->tween({.time = 8000, .rotation = 360, .steps_per_second = life_steps_per_second, .passes = endless});
 }
 
 void WorkTimer::create_button_boost() {

@@ -237,12 +237,13 @@ void waves(Canvas& canvas, Box box, double size, Color color, int seed) {
   canvas.stroke(surface, vertical({0, box.y, 1, size * 0.65}, {0xf4fcfc, 0.9}, {0xf4fcfc, 0}), size * 0.11);
 }
 
-void mist(Canvas& canvas, Box box, Color color, int seed) {
+void mist(Canvas& canvas, Box box, Color color, int seed, double faintest) {
   canvas.shade(rect(box), [&](Point at) {
     const Point off = at - box.center();
     const double body = 1 - smoothstep(0.1, 1, std::hypot(2 * off.x / box.w, 2 * off.y / box.h));
-    return color.alpha(
-        body * smoothstep(0.2, 0.8, noise({at.x / box.h * 1.6, at.y / box.h * 5}, {.octaves = 4, .seed = seed})));
+    const double share =
+        body * smoothstep(0.2, 0.8, noise({at.x / box.h * 1.6, at.y / box.h * 5}, {.octaves = 4, .seed = seed}));
+    return color.alpha(share * color.a < faintest ? 0 : share);
   });
 }
 

@@ -60,7 +60,8 @@ void lake(Canvas& canvas, Box box, Color deep);
 void waves(Canvas& canvas, Box box, double size, Color color, int seed);
 
 /// Drifting mist that fades out at the edges of the box.
-void mist(Canvas& canvas, Box box, Color color, int seed = 0);
+/// Below `faintest` (an opacity) it leaves the canvas as it is, so that a picture keeps no haze too thin to see.
+void mist(Canvas& canvas, Box box, Color color, int seed = 0, double faintest = 0);
 
 void birds(Canvas& canvas, Box box, int count, Color color);
 

@@ -161,7 +161,7 @@ void declare_story_title(Catalogue& catalogue) {
   catalogue.picture("interface/pb1.png", 1140, 116, loading_frame);
   // Shown 1.9 times as large, in front of everything.
   catalogue.picture("interface/player/fog.png", 760, 240, [](Canvas& canvas) {
-    mist(canvas, canvas.box(), {0xdce4f4, 0.36});
+    mist(canvas, canvas.box(), {0xdce4f4, 0.36}, 0, 6.0 / 255);
   });
 }
 
