@@ -72,7 +72,7 @@ void FrameBuilder::build(std::span<const Node* const> roots, const Bounds& area,
   list_ = &list;
   now_ = now;
   large_area_ = pixels.width() * pixels.height() * large_share;
-  animated_ = false;
+  changes_at_.reset();
   items_.clear();
   list.clear();
 
@@ -210,7 +210,7 @@ void FrameBuilder::paint_picture(const Item& item, const PictureDrawing& drawing
   const Region region = region_of(item, drawing);
   if (region.texture == 0) return;  // It is still being decoded.
   const Pixel tint = to_pixel(node.color(), item.setting.alpha);
-  animated_ |= drawing.animated;
+  if (drawing.changes_at) changes_at_ = std::min(changes_at_.value_or(*drawing.changes_at), *drawing.changes_at);
   if (node.effects())
     pen.state.shading = add_shading(shading_for(node.effects()->filter, region.area, drawing.part, now_));
   pen.state.blend = !(region.opaque && tint.a == 255 && item.setting.mask == no_index && is_large(item));
@@ -227,7 +227,8 @@ Region FrameBuilder::region_of(const Item& item, const PictureDrawing& drawing) 
 
 int FrameBuilder::add_shading(const Shading& shading) {
   if (shading.kind == Shading::Kind::plain) return no_index;
-  animated_ |= shading.kind == Shading::Kind::wobble;
+  // A wobble moves at every frame.
+  if (shading.kind == Shading::Kind::wobble) changes_at_ = now_;
   if (list_->shadings.empty() || list_->shadings.back() != shading) list_->shadings.push_back(shading);
   return static_cast<int>(list_->shadings.size()) - 1;
 }

@@ -19,7 +19,8 @@ class FrameBuilder {
   /// Draws `area` of the screen into `pixels` of the target. The groups around a root move it, and do nothing else.
   void build(std::span<const Node* const> roots, const Bounds& area, const Bounds& pixels, Millis now, DrawList& list);
   /// Whether the last list holds something that changes with the clock alone.
-  bool animated() const { return animated_; }
+  /// When the last frame built changes with the clock alone, if it does.
+  std::optional<Millis> changes_at() const { return changes_at_; }
 
  private:
   /// What a node takes over from the groups around it.
@@ -55,7 +56,7 @@ class FrameBuilder {
   DrawList* list_ = nullptr;
   Millis now_ = 0;
   double large_area_ = 0;
-  bool animated_ = false;
+  std::optional<Millis> changes_at_;
 };
 
 }  // namespace brisolt

@@ -22,11 +22,13 @@ Renderer::~Renderer() { context_->make_current(); }
 
 bool Renderer::prepare(Size surface) {
   const bool resized = std::exchange(surface_, surface) != surface;
-  if (!resized && settled_revision_ == stage_.revision()) return false;
+  const Millis now = stage_.engine().clock.steady();
+  // Between the moments at which a flipbook turns, the nodes alone say whether anything changed.
+  if (!resized && settled_revision_ == stage_.revision() && !(rebuild_at_ && now >= *rebuild_at_)) return false;
   build(layers(), screen(), letterbox(screen().size(), surface));
+  settled_revision_ = stage_.revision();
   // A picture that is being decoded comes in on a later frame.
-  const bool settled = !builder_.animated() && !textures_.waited();
-  settled_revision_ = settled ? std::optional(stage_.revision()) : std::nullopt;
+  rebuild_at_ = textures_.waited() ? std::optional(now) : builder_.changes_at();
   std::swap(frame_, draft_);
   const std::size_t unchanged = resized ? 0 : common_batches(draft_, frame_);
   steady_batches_ = steady_frames_ == 0 ? unchanged : std::min(steady_batches_, unchanged);

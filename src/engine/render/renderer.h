@@ -72,6 +72,8 @@ class Renderer {
   Size surface_;
   /// The stage's revision for which `frame_` holds, unless it changes with the clock.
   std::optional<std::uint64_t> settled_revision_;
+  /// When the frame must be built again though no node has changed.
+  std::optional<Millis> rebuild_at_;
   /// What has changed since the last `draw`.
   Damage pending_;
   /// What has changed since the last frame that was shown, and what each of the last few shown frames changed, the

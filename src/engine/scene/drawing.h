@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <variant>
 
+#include "engine/base/clock.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/pictures/picture.h"
@@ -15,7 +17,8 @@ class TextLayout;
 struct PictureDrawing {
   const Picture* picture = nullptr;
   PixelBox part;
-  bool animated = false;  ///< The part changes with the clock alone.
+  /// When the part next changes with the clock alone, if it does.
+  std::optional<Millis> changes_at;
 };
 
 struct TextDrawing {

@@ -12,6 +12,8 @@ namespace {
 
 /// Keeps the product of a time and a frame count within 64 bits.
 constexpr Millis longest_pass = 1'000'000'000;
+/// A sheet no quicker than the beats of a scene's life turns its frames on them.
+constexpr Millis life_beat = 1000 / life_steps_per_second;
 
 }  // namespace
 
@@ -56,12 +58,19 @@ bool Sprite::playing() const { return playing_ && stage(); }
 
 int Sprite::frame() const {
   if (!playing()) return frame_;
-  // A sheet no quicker than the beats of a scene's life turns its frames on them.
-  constexpr Millis beat = 1000 / life_steps_per_second;
   Millis shown = now();
-  if (sheet_.time >= beat * sheet_.frames) shown -= shown % beat;
+  if (on_beats()) shown -= shown % life_beat;
   const Millis played = std::clamp<Millis>(shown - pass_start_, 0, sheet_.time - 1);
   return static_cast<int>(played * sheet_.frames / sheet_.time);
+}
+
+bool Sprite::on_beats() const { return sheet_.time >= life_beat * sheet_.frames; }
+
+Millis Sprite::next_turn() const {
+  // The first moment at which the frame number below gives the next frame: the end of the pass, for the last one.
+  const Millis frame_end = pass_start_ + ((frame() + 1) * sheet_.time + sheet_.frames - 1) / sheet_.frames;
+  const Millis turn = std::max(frame_end, now() + 1);
+  return on_beats() ? (turn + life_beat - 1) / life_beat * life_beat : turn;
 }
 
 void Sprite::set_frame(int frame) {
@@ -82,7 +91,8 @@ Drawing Sprite::drawing() const {
   const int shown = std::min(frame(), columns * rows - 1);
   const PixelBox part{shown % columns * sheet_.frame_width, shown / columns * sheet_.frame_height,
                       std::min(sheet_.frame_width, picture_->width), std::min(sheet_.frame_height, picture_->height)};
-  return {PictureDrawing{.picture = picture_, .part = part, .animated = playing_}};
+  return {PictureDrawing{
+      .picture = picture_, .part = part, .changes_at = playing() ? std::optional(next_turn()) : std::nullopt}};
 }
 
 Millis Sprite::now() const { return stage()->engine().clock.steady(); }

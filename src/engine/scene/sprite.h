@@ -46,6 +46,9 @@ class Sprite : public Node {
 
  private:
   Millis now() const;
+  bool on_beats() const;
+  /// When the frame shown now gives way to another.
+  Millis next_turn() const;
   void start_at_frame();
   void await_end_of_pass();
   void end_pass();
