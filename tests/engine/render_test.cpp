@@ -183,8 +183,13 @@ TEST_F(RenderTest, OnlyAVisibleChangeMakesAFrame) {
   outside->move_by(50, 0);
   leap(50);
   EXPECT_FALSE(renderer.prepare(window));
-  // The sprite's second frame, on the first beat of life after its 100 ms.
-  leap(90);
+  // Nothing is built while only the sprite plays, until it turns: to its second frame, on the first beat of life after
+  // its 100 ms.
+  const std::uint64_t built = renderer.frames_built();
+  leap(40);
+  EXPECT_FALSE(renderer.prepare(window));
+  EXPECT_EQ(renderer.frames_built(), built);
+  leap(50);
   EXPECT_TRUE(renderer.prepare(window));
 
   sprite->stop();

@@ -26,6 +26,7 @@ bool Renderer::prepare(Size surface) {
   // Between the moments at which a flipbook turns, the nodes alone say whether anything changed.
   if (!resized && settled_revision_ == stage_.revision() && !(rebuild_at_ && now >= *rebuild_at_)) return false;
   build(layers(), screen(), letterbox(screen().size(), surface));
+  ++frames_built_;
   settled_revision_ = stage_.revision();
   // A picture that is being decoded comes in on a later frame.
   rebuild_at_ = textures_.waited() ? std::optional(now) : builder_.changes_at();

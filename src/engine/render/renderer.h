@@ -50,6 +50,8 @@ class Renderer {
   std::size_t texture_bytes() const { return textures_.bytes(); }
   /// How many times `draw` has drawn, and what share of the surface it drew the last time.
   std::uint64_t frames_drawn() const { return frames_drawn_; }
+  /// Draw lists made for the screen, drawn or not.
+  std::uint64_t frames_built() const { return frames_built_; }
   /// How many of the frame's first batches partial frames take from the underlay.
   std::size_t underlay_batches() const { return rasteriser_.underlay_batches(); }
   double drawn_share() const { return drawn_share_; }
@@ -85,6 +87,7 @@ class Renderer {
   int steady_frames_ = 0;
   std::uint64_t texture_drops_ = 0;
   std::uint64_t frames_drawn_ = 0;
+  std::uint64_t frames_built_ = 0;
   double drawn_share_ = 0;
 };
 

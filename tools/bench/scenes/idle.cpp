@@ -33,6 +33,7 @@ Report run_idle(drive::Driver& driver, Engine& engine) {
   for (int warm_up = 0; warm_up < 120; ++warm_up) frame();
 
   int frames = 0, drawn = 0;
+  const std::uint64_t built_before = renderer.frames_built();
   double drawn_share = 0, busy_ms = 0;
   const double elapsed_ms = time_of([&] {
     busy_ms = time_of(
@@ -55,6 +56,7 @@ Report run_idle(drive::Driver& driver, Engine& engine) {
           {"drawn_share", frames ? drawn_share / frames : 0},
           {"frames", frames},
           {"frames_drawn", drawn},
+          {"frames_built", static_cast<double>(renderer.frames_built() - built_before)},
           {"underlay_batches", static_cast<double>(renderer.underlay_batches())},
           {"batches", static_cast<double>(renderer.frame().batches.size())}};
 }
