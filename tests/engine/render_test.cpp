@@ -309,7 +309,7 @@ TEST_F(RenderTest, PartialFramesStartFromAnUnderlayOfWhatStaysTheSameBelowTheCha
   };
   // The first span of frames holds the first frame, which is all new.
   for (int step = 0; step <= 2 * Renderer::frames_to_settle + 1; ++step) {
-    mover->set_position(200 + step % 20 * 30, 200 + step * 20);
+    mover->set_position(200 + step % 20 * 30, 200 + step * 10);
     frame(fmt::format("moved {} times", step));
   }
   // The picture, under the batch of the shade, the label and the mover.

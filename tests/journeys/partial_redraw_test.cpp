@@ -79,15 +79,16 @@ TEST(PartialRedrawOfTheTitle, GivesTheWholeFrame) {
   Client& player = driver.add_client();
   driver.wait_until("the title", [&] { return player.game().SCENES.is_showed(Scene::START); });
   Redraws redraws(player.game());
-  // The fog moves ten times a second, and a frame in which nothing moved is not drawn: long enough for the renderer
-  // to judge two spans of drawn frames.
-  redraws.compare(480, [&](int) { driver.wait(drive::Driver::frame); });
+  // The fog moves six times a second, and a frame in which nothing moved is not even built: long enough for the
+  // renderer to judge two spans of built frames.
+  redraws.compare(2 * Renderer::frames_to_settle * 60 / 6 + 60, [&](int) { driver.wait(drive::Driver::frame); });
   EXPECT_GT(redraws.partial_frames(), 20);
   EXPECT_TRUE(redraws.underlaid());
 }
 
 TEST_F(PartialRedraw, OfTheTownGivesTheWholeFrame) {
-  redraws.compare(150, [&](int) { wait_a_frame(); });
+  // Its life moves thirty times a second: two spans of built frames.
+  redraws.compare(2 * Renderer::frames_to_settle * 2 + 60, [&](int) { wait_a_frame(); });
   EXPECT_GT(redraws.partial_frames(), 20);
   EXPECT_TRUE(redraws.underlaid());
 }

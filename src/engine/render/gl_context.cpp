@@ -128,7 +128,7 @@ std::unique_ptr<GlContext> GlContext::start_video() {
   // A driver without a graphics card keeps its textures and its frames' commands in our heap, as we keep decoded
   // pictures. Once a few such large blocks have been freed, the allocator would take the following ones from its
   // heap, and then keep them there after they are freed; mapped apart, they go back to the system.
-  constexpr int mapped_apart_from = 256 << 10, kept_free_at_top = 1 << 20;
+  constexpr int mapped_apart_from = 64 << 10, kept_free_at_top = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, mapped_apart_from);
   mallopt(M_TRIM_THRESHOLD, kept_free_at_top);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;

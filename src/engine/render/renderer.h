@@ -27,7 +27,7 @@ class Renderer {
   static constexpr double most_partial_share = 0.5;
   /// For this many frames the first batches must stay the same before they are kept drawn in an underlay, and for
   /// this many more before the underlay grows.
-  static constexpr int frames_to_settle = 30;
+  static constexpr int frames_to_settle = 60;
   static constexpr int frames_to_grow = 120;
 
   /// Works out the next frame for a surface of this many pixels. False when it would look just like the last.
