@@ -78,6 +78,7 @@ void svcListChats::CreateListMessage() {
   for (const auto& [id, value] : dialogs.avatars) row_of(id).avatars = value;
 
   std::vector<Row> rows;
+  rows.reserve(by_id.size());
   for (auto& [id, row] : by_id) rows.push_back(std::move(row));
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.time > b.time; });
 

@@ -283,7 +283,7 @@ void TownTutorial::step_without_box(const std::string& words, int position, int 
   set_skip_alpha(1);
   show_step({.title = words.empty() ? game.TEXTS("itutorial.dlg_city_refused") : words,
              .pointless = true,
-             .event = [this, position, next, event] {
+             .event = [this, position, next, event = std::move(event)] {
                call(event);
                game.coreTUTORIAL.set_bit(position, next, true);
              }});
@@ -314,7 +314,7 @@ void TownTutorial::boost(int slot, Action then) {
     const auto* view = town().BUILDS.get(slot);
     return building && (!building->is_running() || (view && view->timer));
   };
-  const auto go_on = [this, slot, then] {
+  const auto go_on = [this, slot, then = std::move(then)] {
     const Building* building = game.libTOWN.building_at(slot);
     const auto* view = town().BUILDS.get(slot);
     if (building && building->is_running() && view && view->timer && view->timer->is_order_boost)

@@ -464,7 +464,7 @@ void TutorialCore::confirm_skip() {
 
 void TutorialCore::hide_skip_tutorial(Action then) {
   // The overlay goes with the button, and then what follows: also when none is up.
-  const auto hide_and_go_on = [this, then] {
+  const auto hide_and_go_on = [this, then = std::move(then)] {
     if (showed) return hide({then});
     call(then);
   };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "economy/rules/store_rules.h"
 
 namespace brisolt {
@@ -38,6 +40,9 @@ TEST(Store, GoldPacksGoByTheirGoldAndShowItGrouped) {
   EXPECT_EQ(grouped(2'000'000), "2 000 000");
   EXPECT_EQ(grouped(20'000), "20 000");
   EXPECT_EQ(grouped(500), "500");
+  EXPECT_EQ(grouped(-20'000), "-20 000");
+  EXPECT_EQ(grouped(-500), "-500");
+  EXPECT_EQ(grouped(std::numeric_limits<Amount>::min()), "-9 223 372 036 854 775 808");
 
   EXPECT_TRUE(can_buy({.id = 12, .cost = 400}, 400));
   EXPECT_FALSE(can_buy({.id = 12, .cost = 400}, 399));

@@ -9,9 +9,6 @@
 namespace brisolt {
 namespace {
 
-using testing::Contains;
-using testing::Not;
-
 TEST(Progress, DigitsAreReadAndWrittenOnePositionAtATime) {
   const std::string skipped = progress::skipped();
   EXPECT_EQ(progress::digit_at(skipped, 10), 0);

@@ -15,7 +15,7 @@
 namespace brisolt::drive {
 
 void bind_older_map(Game& game, OlderFake fake) {
-  const auto noted = [fake](const char* name) {
+  const auto noted = [fake = std::move(fake)](const char* name) {
     return [fake, name] {
       if (fake) fake(name);
     };
@@ -29,7 +29,7 @@ void bind_older_map(Game& game, OlderFake fake) {
       .bookmarks_showed = [&game] { return game.SCENES.get<svcMarker>().showed(); },
       .show_bookmarks =
           [&game](std::function<void()> recentre) {
-            game.SCENES.show<svcMarker>({.event = [recentre](bool) {
+            game.SCENES.show<svcMarker>({.event = [recentre = std::move(recentre)](bool) {
               if (recentre) recentre();
             }});
           },

@@ -25,7 +25,7 @@ struct Installation {
   }
 };
 
-bool is_device_id(const std::string& id) { return !id.empty() && files::is_plain_name(id); }
+bool is_device_id(std::string_view id) { return !id.empty() && files::is_plain_name(id); }
 
 /// A field of a file that no longer parses, cut short or scribbled over: as long as its own text is whole, it is found.
 std::string salvage(const std::string& text, const std::string& name) {
@@ -42,13 +42,14 @@ std::string id_of_player_files(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
     if (!name.ends_with(player_file_ending)) continue;
-    std::string id = name.substr(0, name.size() - player_file_ending.size());
+    std::string_view id = name;
+    id.remove_suffix(player_file_ending.size());
     for (const std::string_view suffix : {"_ref", "_opt"}) {
-      if (id.ends_with(suffix)) id.resize(id.size() - suffix.size());
+      if (id.ends_with(suffix)) id.remove_suffix(suffix.size());
     }
     const auto time = entry.last_write_time(error);
     if (is_device_id(id) && (newest.empty() || time > newest_time)) {
-      newest = std::move(id);
+      newest = id;
       newest_time = time;
     }
   }

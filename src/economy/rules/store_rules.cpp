@@ -63,9 +63,11 @@ std::vector<GoldPack> gold_packs(const Reference& reference) {
 }
 
 std::string grouped(Amount amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, " ");
-  return (amount < 0 ? "-" : "") + digits;
+  // The sign stays in the text: the least amount has no positive counterpart to take the digits of.
+  std::string text = std::to_string(amount);
+  const std::size_t sign = amount < 0 ? 1 : 0;
+  for (std::size_t end = text.size(); end > sign + 3; end -= 3) text.insert(end - 3, 1, ' ');
+  return text;
 }
 
 bool can_buy(const StoreEntry& entry, Amount rubies) {

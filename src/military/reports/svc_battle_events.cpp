@@ -42,9 +42,12 @@ constexpr Color ink = rgb(0x3a2414);
 
 /// The badges' places in a row: two up, two down.
 constexpr Point badge_places[] = {{140, -25}, {380, -25}, {140, 60}, {380, 60}};
-constexpr double extras_left = -300;
-constexpr double extras_pitch = 78;
-constexpr int most_extras = 4;
+/// The strip of small pictures: the height of its line, and of a picture and its caption at full size.
+constexpr double strip_y = 70;
+constexpr double extra_height = 62;
+constexpr double caption_below = 42;
+constexpr double caption_size = 24;
+constexpr double caption_room = 76;
 
 }  // namespace
 
@@ -129,7 +132,7 @@ void svcBattleEvents::draw_list() {
 
 void svcBattleEvents::draw_row(const Pane& row, const BattleReport& report) {
   badges_ = 0;
-  extras_ = 0;
+  extras_.clear();
   const ReportKind kind = report.result.typeaction;
   if (battles_shown_) {
     if (kind == ReportKind::lost_wounded || report.type == ReportKind::lost_wounded) {
@@ -147,6 +150,7 @@ void svcBattleEvents::draw_row(const Pane& row, const BattleReport& report) {
     if (kind == ReportKind::mine) draw_mine(row, report);
     if (kind == ReportKind::lair_loot) draw_lair_loot(row, report);
   }
+  draw_strip(row);
   if (report.time != 0) {
     const double top_edge = -(battles_shown_ ? battle_row_height : activity_row_height) / 2;
     row.ink(passed_time(game.TEXTS, report.time, game.engine.clock.wall_seconds()),
@@ -161,8 +165,7 @@ void svcBattleEvents::draw_row(const Pane& row, const BattleReport& report) {
 void svcBattleEvents::add_badge(const Pane& row, const std::string& icon, Amount value, bool red, Action on_touch) {
   if (badges_ >= std::ssize(badge_places)) {
     // Beyond the four places a figure goes into the strip of small pictures.
-    const auto extra = add_extra(row, icon, ci_norm(value));
-    if (on_touch) press(extra, {.action = std::move(on_touch), .sound = ""});
+    add_extra(icon, ci_norm(value), std::move(on_touch));
     return;
   }
   const Point place = badge_places[badges_++];
@@ -174,16 +177,26 @@ void svcBattleEvents::add_badge(const Pane& row, const std::string& icon, Amount
   if (on_touch) press(ground, {.action = std::move(on_touch), .sound = ""});
 }
 
-Handle<Image> svcBattleEvents::add_extra(const Pane& row, const std::string& picture, const std::string& caption) {
-  const int place = extras_++;
-  const double x = extras_left + extras_pitch * (place % most_extras);
-  const double y = 70 + (place / most_extras) * 0;
-  const auto image = row.image(picture, {.x = x, .y = y, .fit_height = 62});
-  if (!caption.empty()) {
-    const std::string count = game.right_to_left() ? caption + "x" : "x" + caption;
-    row.label(count, {.x = x, .y = y + 42, .size = 24, .room = 76});
+void svcBattleEvents::add_extra(std::string picture, std::string caption, Action on_touch) {
+  extras_.push_back({.picture = std::move(picture), .caption = std::move(caption), .on_touch = std::move(on_touch)});
+}
+
+void svcBattleEvents::draw_strip(const Pane& row) {
+  const int count = static_cast<int>(extras_.size());
+  for (int place = 0; place < count; ++place) {
+    Extra& extra = extras_[static_cast<std::size_t>(place)];
+    const StripPlace at = strip_place(place, count);
+    const auto image = row.image(extra.picture, {.x = at.x, .y = strip_y, .fit_height = extra_height * at.scale});
+    if (!extra.caption.empty()) {
+      const std::string number = game.right_to_left() ? extra.caption + "x" : "x" + extra.caption;
+      row.label(number, {.x = at.x,
+                         .y = strip_y + caption_below * at.scale,
+                         .size = caption_size * at.scale,
+                         .room = caption_room * at.scale});
+    }
+    if (extra.on_touch) press(image, {.action = std::move(extra.on_touch), .sound = ""});
   }
-  return image;
+  extras_.clear();
 }
 
 void svcBattleEvents::draw_fight(const Pane& row, const BattleReport& report) {
@@ -236,25 +249,23 @@ void svcBattleEvents::draw_fight(const Pane& row, const BattleReport& report) {
 
   if (result.typeaction == ReportKind::raid_boss) {
     const BattleResult raid = result;
-    press(add_extra(row, "interface/army/btn_army.png"),
-          {.action = [this, raid] { ReportPopups(game, scope, GR).raid(raid); }, .sound = ""});
+    add_extra("interface/army/btn_army.png", {}, [this, raid] { ReportPopups(game, scope, GR).raid(raid); });
     if (const ThingId* thing = result.raid.thing.get(user)) {
       if (const ThingRow* piece = game.REFERENCE.things.get(*thing)) {
-        press(add_extra(row, "things/" + piece->name + ".png"),
-              {.action = [this, id = *thing] { ReportPopups(game, scope, GR).thing(id); }, .sound = ""});
+        add_extra("things/" + piece->name + ".png", {},
+                  [this, id = *thing] { ReportPopups(game, scope, GR).thing(id); });
       }
     }
   } else {
     const std::vector<ItemId> items = result.item;
     for (const ItemId item : items) {
       if (const auto look = search_item(game.TEXTS, item)) {
-        press(add_extra(row, look->image),
-              {.action = [this, items] { ReportPopups(game, scope, GR).items(items); }, .sound = ""});
+        add_extra(look->image, {}, [this, items] { ReportPopups(game, scope, GR).items(items); });
       }
     }
   }
   for (const std::string& gem : small_resources(result)) {
-    press(add_extra(row, "raw/" + gem + ".png"), {.action = open_resources, .sound = ""});
+    add_extra("raw/" + gem + ".png", {}, open_resources);
   }
   (void)figure;
 }
@@ -279,7 +290,7 @@ void svcBattleEvents::draw_mine(const Pane& row, const BattleReport& report) {
   for (const auto& [item, count] : result.items) {
     const auto id = parse_number(item);
     const auto look = id ? search_item(game.TEXTS, static_cast<ItemId>(*id)) : std::nullopt;
-    if (look) add_extra(row, look->image, std::to_string(count));
+    if (look) add_extra(look->image, std::to_string(count));
   }
 }
 
@@ -298,7 +309,7 @@ void svcBattleEvents::draw_lair_loot(const Pane& row, const BattleReport& report
 
   if (result.exp > 0) add_badge(row, "interface/exp.png", result.exp);
   for (const auto& [resource, amount] : result.resources) add_badge(row, "raw/" + resource + ".png", amount);
-  for (const auto& [item, count] : result.items) add_extra(row, "items/" + item + ".png", std::to_string(count));
+  for (const auto& [item, count] : result.items) add_extra("items/" + item + ".png", std::to_string(count));
 }
 
 void svcBattleEvents::draw_battle(const Pane& row, const BattleReport& report) {

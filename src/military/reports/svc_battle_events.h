@@ -44,16 +44,23 @@ class svcBattleEvents final : public Window {
 
   /// A figure in one of the four places of a row, which opens its popup when touched.
   void add_badge(const Pane& row, const std::string& icon, Amount value, bool red = false, Action on_touch = {});
-  /// A small picture in the strip under the row's name.
-  Handle<Image> add_extra(const Pane& row, const std::string& picture, const std::string& caption = {});
+  /// A small picture in the strip under the row's name, which opens its popup when touched. The strip is drawn once the
+  /// row knows how many it holds.
+  void add_extra(std::string picture, std::string caption = {}, Action on_touch = {});
+  void draw_strip(const Pane& row);
 
   bool battles_shown_ = true;
   std::string title_;
   Handle<Group> list_area_;
   std::vector<BattleReport> shown_;  ///< Newest first, as drawn.
   std::unique_ptr<LazyRows> rows_;
-  int badges_ = 0;  ///< In the current row.
-  int extras_ = 0;
+  struct Extra {
+    std::string picture;
+    std::string caption;
+    Action on_touch;
+  };
+  int badges_ = 0;             ///< In the current row.
+  std::vector<Extra> extras_;  ///< Of the current row, not yet drawn.
 };
 
 }  // namespace brisolt

@@ -27,8 +27,8 @@ std::string with_digit(std::string progress, int position, int digit) {
 
 std::optional<std::string> from_server(std::string_view hash) {
   if (hash.empty() || !std::ranges::all_of(hash, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-  std::string progress(hash.substr(0, length));
-  progress.resize(length, '0');
+  std::string progress = new_player();
+  std::ranges::copy(hash.substr(0, length), progress.begin());
   return progress;
 }
 

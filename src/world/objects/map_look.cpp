@@ -11,9 +11,9 @@
 
 namespace brisolt {
 
-Handle<Image> add_building(const Handle<Group>& parent, std::string picture, Placement placement) {
+Handle<Image> add_building(const Handle<Group>& parent, const std::string& picture, Placement placement) {
   placement.scale = placement.scale.x / kMapPictureDensity;
-  return parent->add_image(std::move(picture), placement);
+  return parent->add_image(picture, placement);
 }
 
 Color tag_color(const Game& game, const std::string& alias) {

@@ -26,7 +26,7 @@ inline constexpr auto map_font = "ubuntu";
 inline constexpr double font_size_title = 0.06 * cell_w;
 
 /// A picture of something built, at its own size times `placement.scale`.
-Handle<Image> add_building(const Handle<Group>& parent, std::string picture, Placement placement = {});
+Handle<Image> add_building(const Handle<Group>& parent, const std::string& picture, Placement placement = {});
 
 /// Yellow for what belongs to the player's alliance, else white.
 Color tag_color(const Game& game, const std::string& alias);

@@ -27,6 +27,7 @@ constexpr int last_young_level = 3;
 
 std::vector<SafeAmount> safe_amounts(int castle_level) {
   std::vector<SafeAmount> amounts;
+  amounts.reserve(safe_rows.size());
   for (const SafeRow& row : safe_rows) {
     amounts.push_back({row.resource, castle_level <= last_young_level ? row.young : row.grown});
   }

@@ -14,6 +14,12 @@ constexpr std::array<const char*, 16> popup_order{
     "gold",    "food",    "wood",    "cotton", "ore_1",       "clouth_1",   "clouth_2",  "clouth_3",
     "metal_1", "metal_2", "metal_3", "ruby",   "stone_green", "stone_blue", "stone_red", "stone_viol"};
 
+constexpr double strip_left = -300;
+constexpr double strip_pitch = 78;
+constexpr int strip_places = 4;
+/// From the first picture to the last when there are more: up to the badges' plates.
+constexpr double crowded_strip = 280;
+
 bool is_gem(const std::string& resource) { return resource.find("stone") != std::string::npos; }
 
 bool is_players(const Config& config, Id id) { return config.arms.find(id) || id == config.user_info.id; }
@@ -83,6 +89,11 @@ std::vector<std::string> small_resources(const BattleResult& result) {
     pictures.emplace_back("ruby");
   }
   return pictures;
+}
+
+StripPlace strip_place(int place, int count) {
+  const double scale = count <= strip_places ? 1.0 : crowded_strip / (strip_pitch * (count - 1));
+  return {.x = strip_left + strip_pitch * scale * place, .scale = scale};
 }
 
 std::vector<std::pair<std::string, Amount>> listed_resources(const Resources& resources) {

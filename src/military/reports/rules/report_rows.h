@@ -49,6 +49,14 @@ std::pair<std::string, std::optional<std::string>> badge_resources(const BattleR
 /// The small pictures after the badges: every gem, and ruby when no badge shows it.
 std::vector<std::string> small_resources(const BattleResult& result);
 
+/// Where a small picture of a row's strip stands, in the pixels of a row: up to four keep their full size and pitch,
+/// and more close up and shrink, so that the strip keeps its width and no picture covers another.
+struct StripPlace {
+  double x = 0;
+  double scale = 1;  ///< Of the picture's full size and of its caption.
+};
+StripPlace strip_place(int place, int count);
+
 /// The resources of a popup, in the order in which they are listed. Violet stones come after red ones.
 std::vector<std::pair<std::string, Amount>> listed_resources(const Resources& resources);
 

@@ -61,8 +61,11 @@ Shelf store_fetched(BattleList& list, BattleReport report) {
   if (report.result.typeaction == ReportKind::raid_boss || report.result.typeaction == ReportKind::lair_loot) {
     report.winner = stored_side;
   }
-  if (shelf == Shelf::activity) list.activity.push_back(std::move(report));
-  if (shelf == Shelf::battles) list.battles.push_back(std::move(report));
+  if (shelf == Shelf::activity) {
+    list.activity.push_back(std::move(report));
+  } else if (shelf == Shelf::battles) {
+    list.battles.push_back(std::move(report));
+  }
   return shelf;
 }
 
