@@ -1,6 +1,9 @@
 #include "economy/svc_info_purch.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
@@ -70,8 +73,14 @@ void svcInfoPurch::buyThings(const Things& p) {
 
 void svcInfoPurch::buyNewYearRes(const NewYearRes& p) {
   hide();
+  // Only what changed is shown, and the box grows with its rows of three.
+  std::vector<std::pair<std::string, Amount>> gains;
+  for (const auto& [key, amount] : p.resources) {
+    const Amount* held = game.CONFIG.res.get(key);
+    if (held && *held != amount) gains.emplace_back(std::string(key), amount - *held);
+  }
   const double width = _W * 0.7;
-  const double rows = static_cast<double>((p.resources.size() + 2) / 3);
+  const double rows = static_cast<double>((gains.size() + 2) / 3);
   const double height = std::max(width * 640 / 680, _H * (0.2 + 0.14 * rows));
   const auto box = open("interface/new_message/textbox_yellow.png", width, height, p.capt, SAFE_Y);
   const double ok_y = height * 0.38 + SAFE_Y;
@@ -81,17 +90,14 @@ void svcInfoPurch::buyNewYearRes(const NewYearRes& p) {
   on_touch_down(ok, [this] { hide(); });
 
   int n = 0;
-  for (const auto& [key, amount] : p.resources) {
-    const Amount* held = game.CONFIG.res.get(key);
-    if (!held || *held == amount) continue;
+  for (const auto& [key, gain] : gains) {
     const int column = n % 3;
     const int row = n / 3;
     ++n;
     const double x = (column - 1) * width * 0.28;
     const double y = -height * 0.15 + row * _H * 0.14;
     box->add_image("raw/" + key + ".png", {.x = x, .y = y, .fit_width = _H * 0.085});
-    box->add_text(ci_norm(amount - *held),
-                  {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
+    box->add_text(ci_norm(gain), {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
                   {.x = x, .y = y + _H * 0.06});
   }
 }
