@@ -42,8 +42,8 @@ constexpr Color ink = rgb(0x3a2414);
 
 /// The badges' places in a row: two up, two down.
 constexpr Point badge_places[] = {{140, -25}, {380, -25}, {140, 60}, {380, 60}};
-constexpr double extras_left = -300;
-constexpr double extras_pitch = 78;
+constexpr double extras_left = -240;  // Clear of a long name under the row's picture.
+constexpr double extras_pitch = 76;
 constexpr int most_extras = 4;
 
 }  // namespace

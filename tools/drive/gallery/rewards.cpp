@@ -57,10 +57,12 @@ void gallery_rewards(Gallery& gallery) {
                        {.resources = {{"gold", 5000}, {"ruby", 20}}, .items = {{2, 3}, {-3, 1}}});
     player.wait(800);
   });
-  gallery.scene("level_card", once, [](Client& player, Game& game) {
-    game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
-    player.wait(5000);
-  });
+  // Like the task cards, the level's card comes over the town with nothing to dim it.
+  gallery.scene(
+      "level_card", {.changes_state = true, .overlaps = {"town_map>level card"}}, [](Client& player, Game& game) {
+        game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
+        player.wait(5000);
+      });
 
   // Three of each kind: the gems among the items, rubies as a heap, and the things with their names.
   gallery.scene("spring_gift_card", once, [](Client& player, Game& game) {
