@@ -1,5 +1,6 @@
 #include "chat/svc_list_chats.h"
 
+#include <algorithm>
 #include <map>
 
 #include "account/lib_avatar_manager.h"
@@ -158,22 +159,23 @@ void svcListChats::CreateBlockChat(const Row& row, double y) {
             {.x = text_x + side * (name_text->shown_width() + _H * 0.012), .y = -height * 0.2, .anchor = anchor_at})
         ->set_hit_testable(false);
   }
+  const double age_end = width / 2 - height * 0.15;
+  const auto age =
+      block->add_text(GetTimeMsg(game, row.time), {.font = font, .size = _H * 0.017, .color = rgb(0x444444)},
+                      {.x = side * age_end, .y = height * 0.25, .anchor = persian ? anchor::left : anchor::right});
+  age->set_hit_testable(false);
+  // The message is cut at half the screen's width, or sooner where a long age of it begins.
+  const double room = std::min(_W * 0.5, age_end - age->shown_width() - _H * 0.01 - side * text_x);
   const std::string last = (row.who != row.id ? game.TEXTS("mails.you") : "") + utf8::encode(utf8::decode(row.mails));
   block
       ->add_text(last,
                  {.font = font,
                   .size = _H * 0.019,
                   .color = rgb(0x2a2a2a),
-                  .width = _W * 0.5,
+                  .width = room,
                   .height = _H * 0.026,
                   .align = persian ? Align::right : Align::left},
                  {.x = text_x, .y = height * 0.2, .anchor = anchor_at})
-      ->set_hit_testable(false);
-  block
-      ->add_text(GetTimeMsg(game, row.time), {.font = font, .size = _H * 0.017, .color = rgb(0x444444)},
-                 {.x = side * (width / 2 - height * 0.15),
-                  .y = height * 0.25,
-                  .anchor = persian ? anchor::left : anchor::right})
       ->set_hit_testable(false);
   const auto remove = block->add_image("interface/mail/btn_del.png", {.x = side * (width / 2 - height * 0.32),
                                                                       .y = -height * 0.2,

@@ -1,6 +1,9 @@
 #include "economy/svc_info_purch.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
@@ -26,17 +29,16 @@ void svcInfoPurch::hide() {
   GR = {};
 }
 
-Handle<Group> svcInfoPurch::open(const std::string& frame, double width, double height, const std::string& capt,
-                                 double lowered) {
+Handle<Group> svcInfoPurch::open(const std::string& frame, double width, double height, const std::string& capt) {
   GR = game.SCENES.layer(Layer::cards)->add_group({.name = "info_purch"});
   const auto dim = add_veil(game, GR, 0.5);
   on_touch_down(dim, [this] { hide(); });
   const auto box = GR->add_group({.x = centerX, .y = centerY});
   box->add_image(frame, {.width = width, .height = height})->swallow_touches();
   box->add_image("interface/new_message/title_bg_red.png",
-                 {.y = -height * 0.4 + lowered, .width = width * 0.8, .height = _H * 0.05});
+                 {.y = -height * 0.4, .width = width * 0.8, .height = _H * 0.05});
   box->add<ShadowedText>({.text = capt, .style = {.font = font_title, .size = _H * 0.024, .color = colors::gold}},
-                         {.y = -height * 0.4 + lowered})
+                         {.y = -height * 0.4})
       ->shrink_to_fit({.width = width * 0.7});
   return box;
 }
@@ -45,7 +47,7 @@ void svcInfoPurch::buyThings(const Things& p) {
   hide();
   const double width = _W * 0.7;
   const double height = _H * 0.3;
-  const auto box = open("interface/info_purch_frame.png", width, height, p.capt, 0);
+  const auto box = open("interface/info_purch_frame.png", width, height, p.capt);
   const auto ok = box->add_image(
       "interface/login_btn.png",
       {.y = height * 0.36, .width = width * 0.4, .height = width * 0.4 * 116 / 400, .name = "info_purch_ok"});
@@ -70,28 +72,33 @@ void svcInfoPurch::buyThings(const Things& p) {
 
 void svcInfoPurch::buyNewYearRes(const NewYearRes& p) {
   hide();
+  // Only what changed is shown, and the box grows with its rows of three.
+  std::vector<std::pair<std::string, Amount>> gains;
+  for (const auto& [key, amount] : p.resources) {
+    const Amount* held = game.CONFIG.res.get(key);
+    if (held && *held != amount) gains.emplace_back(std::string(key), amount - *held);
+  }
   const double width = _W * 0.7;
-  const double rows = static_cast<double>((p.resources.size() + 2) / 3);
+  const double rows = static_cast<double>((gains.size() + 2) / 3);
   const double height = std::max(width * 640 / 680, _H * (0.2 + 0.14 * rows));
-  const auto box = open("interface/new_message/textbox_yellow.png", width, height, p.capt, SAFE_Y);
-  const double ok_y = height * 0.38 + SAFE_Y;
+  // The box stands in the screen's middle, clear of any notch, so its caption and button keep their places in it: moved
+  // down by the safe area's inset, the button would hang off the box's lower edge.
+  const auto box = open("interface/new_message/textbox_yellow.png", width, height, p.capt);
+  const double ok_y = height * 0.38;
   box->add_image("interface/login_btn.png", {.y = ok_y, .width = width * 0.4, .height = width * 0.4 * 116 / 400});
   const auto ok = box->add<ShadowedText>({.text = "OK", .style = {.font = font_title, .size = _H * 0.026}},
                                          {.y = ok_y, .name = "info_purch_ok"});
   on_touch_down(ok, [this] { hide(); });
 
   int n = 0;
-  for (const auto& [key, amount] : p.resources) {
-    const Amount* held = game.CONFIG.res.get(key);
-    if (!held || *held == amount) continue;
+  for (const auto& [key, gain] : gains) {
     const int column = n % 3;
     const int row = n / 3;
     ++n;
     const double x = (column - 1) * width * 0.28;
     const double y = -height * 0.15 + row * _H * 0.14;
     box->add_image("raw/" + key + ".png", {.x = x, .y = y, .fit_width = _H * 0.085});
-    box->add_text(ci_norm(amount - *held),
-                  {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
+    box->add_text(ci_norm(gain), {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
                   {.x = x, .y = y + _H * 0.06});
   }
 }

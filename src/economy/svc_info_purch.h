@@ -28,7 +28,7 @@ class svcInfoPurch final : public Component {
   bool showed() const;
 
  private:
-  Handle<Group> open(const std::string& frame, double width, double height, const std::string& capt, double lowered);
+  Handle<Group> open(const std::string& frame, double width, double height, const std::string& capt);
 
   Handle<Group> GR;
 };

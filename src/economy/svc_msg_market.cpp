@@ -16,6 +16,7 @@
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/node_effects.h"
 #include "ui/kit/pane.h"
 #include "ui/kit/press.h"
@@ -160,7 +161,7 @@ void svcMsgMarket::refresh(Amount step) {
   }
   GUI.confirm_group->set_visible(confirmable);
   const Point cancel = GUI.cancel->position();
-  GUI.cancel->set_position(confirmable ? 190 : 0, cancel.y);
+  GUI.cancel->set_position(confirmable ? Mirror(game).offset(190) : 0, cancel.y);
 }
 
 void svcMsgMarket::confirm() {

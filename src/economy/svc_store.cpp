@@ -186,9 +186,9 @@ void svcStore::data_tab_gold() {
     if (!filled) continue;
     const GoldPack pack = packs[n];
     content
-        ->add<ShadowedText>(
-            {.text = grouped(pack.gold), .style = {.font = font_dig, .size = _H * 0.02, .color = colors::gold}},
-            {.x = x, .y = y - pitch * 0.45})
+        ->add<ShadowedText>({.text = Mirror(game).figure(grouped(pack.gold)),
+                             .style = {.font = font_dig, .size = _H * 0.02, .color = colors::gold}},
+                            {.x = x, .y = y - pitch * 0.45})
         ->set_hit_testable(false);
     content
         ->add_image("store/gold" + std::to_string(pack.gold) + ".png",

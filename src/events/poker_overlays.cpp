@@ -44,7 +44,7 @@ void svcPoker::rate() {
   const Mirror mirror(game);
   rate_layer_->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = black.with_alpha(0.3)}, {.x = centerX, .y = centerY})
       ->swallow_touches();
-  const double width = _W * 0.9;
+  const double width = _W * (IS_IPAD ? 0.7 : 0.9);
   const double height = width * 680 / 1048;
   const Point box{centerX, SAFE_Y + _H / 2};
   rate_layer_->add_image("interface/msg_box.png", {.x = box.x, .y = box.y, .width = width, .height = height});
@@ -62,7 +62,7 @@ void svcPoker::rate() {
   rate_layer_->add_text(game.TEXTS("tavern.rate_txt_2"),
                         {.font = font_title, .size = width * 0.045, .color = black, .align = mirror.align(Align::left)},
                         {.x = box.x + mirror.offset(-width * 0.4), .y = top, .anchor = mirror.anchor(anchor::left)});
-  const double gold_width = _W * 0.05;
+  const double gold_width = _W * (IS_IPAD ? 0.04 : 0.05);
   const auto held = rate_layer_->add_text(
       game.TEXTS("tavern.you_have") + " " + ci_norm(game.CONFIG.res.of("gold")),
       {.font = font_title, .size = width * 0.043, .color = black, .align = mirror.align(Align::right)},
@@ -74,7 +74,7 @@ void svcPoker::rate() {
   rate_layer_->add_image(
       "raw/gold.png", {.x = box.x + mirror.offset(width * 0.42), .y = box.y + height * 0.02, .fit_width = gold_width});
 
-  const double button_width = _W * 0.22;
+  const double button_width = _W * (IS_IPAD ? 0.17 : 0.22);
   const auto button = [&](const char* colour, const char* caption, double x, const char* name, bool accept) {
     const auto group = rate_layer_->add_group({.x = box.x + mirror.offset(x), .y = box.y + height * 0.3, .name = name});
     group->add_image(std::string("interface/msg_btn_") + colour + ".png",
@@ -117,14 +117,15 @@ void svcPoker::accept_bet(std::int64_t reading) {
 void svcPoker::rules() {
   rule_layer_->add_rect({FULL_W * 1.5, FULL_H * 1.5}, {.fill = black.with_alpha(0.3)}, {.x = centerX, .y = centerY})
       ->swallow_touches();
-  const double width = _W * 0.9;
+  const double width = _W * (IS_IPAD ? 0.7 : 0.9);
   const double height = width * 1500 / 972;
   rule_layer_->add_image("interface/tavern/poker/rules_box.png",
                          {.x = centerX, .y = centerY, .width = width, .height = height});
+  const double close_width = _W * (IS_IPAD ? 0.09 : 0.12);
   const auto close_control = rule_layer_->add_image("interface/btn_thing_clear.png", {.x = centerX + width * 0.45,
                                                                                       .y = centerY - height * 0.47,
-                                                                                      .width = _W * 0.12,
-                                                                                      .height = _W * 0.12,
+                                                                                      .width = close_width,
+                                                                                      .height = close_width,
                                                                                       .name = "poker_rules_close"});
   on_press(game, close_control,
            {.action =
@@ -150,11 +151,11 @@ void svcPoker::rules() {
       content->add_text(game.TEXTS("tavern.description_poker"),
                         {.size = width * 0.045, .color = black, .width = width * 0.8, .align = Align::left},
                         {.x = view_width / 2, .y = 0, .anchor = anchor::top});
-  const double line_width = _W * 0.7;
+  const double line_width = _W * (IS_IPAD ? 0.55 : 0.7);
   const double text_height = width * 0.035 * 1.25;
   const double band = 5 * text_height;
   // Larger than a die's own size, so the combinations can be read on a phone.
-  const double picture_width = _W * 0.26;
+  const double picture_width = _W * (IS_IPAD ? 0.2 : 0.26);
   const double picture_height = picture_width * 80 / 300;
   double y = description->size().height * 1.05;
   const double line_left = view_width / 2 - line_width / 2;

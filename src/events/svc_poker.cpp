@@ -494,6 +494,10 @@ void svcPoker::show_result() {
                      : result == poker::Result::loss ? "opermap.capt_looser"
                                                      : "tavern.dead_heat";
   game.MINI_TIPS.show(game.TEXTS(text), {.down = true});
+  // The lower toast stands in the middle of the screen, the board in the middle of the safe area: it is moved onto the
+  // board, whose amount comes under it.
+  game.MINI_TIPS.GUI.bg->set_y(board_center_.y);
+  game.MINI_TIPS.GUI.title->set_y(board_center_.y);
 
   const Mirror mirror(game);
   const bool lost = result == poker::Result::loss;

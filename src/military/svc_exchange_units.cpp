@@ -285,7 +285,7 @@ void svcExchangeUnits::start_drag(const Icon& icon, const Touch& touch) {
   icon.picture->set_keeps_drag(true);
   icon.picture->take_focus(touch.finger);
 
-  const Pane zone = window_.part({.y = from_parade ? army_y : parade_y});
+  const Pane zone = window_.part({.y = from_parade ? army_y : parade_y, .name = "drop_zone"});
   zone.rect(list_size, {.fill = rgb(home_ ? 0x11008f : 0xed1111, 0.2), .corner_radius = 24});
   zone.label(home_ ? "+" : "-", {.size = 300, .color = rgb(home_ ? 0xc3bbff : 0xffbfbf).with_alpha(0.5)});
   for (const auto& text : {parts.cnt_army, parts.dev, parts.total_army}) text->to_front();
@@ -293,8 +293,9 @@ void svcExchangeUnits::start_drag(const Icon& icon, const Touch& touch) {
 
   const Bounds bounds = icon.picture->screen_bounds();
   const Point start = GR->to_local(Point{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
-  const auto ghost =
-      GR->add_image(params.icon, {.x = start.x, .y = start.y, .width = bounds.width(), .height = bounds.height()});
+  const auto ghost = GR->add_image(
+      params.icon,
+      {.x = start.x, .y = start.y, .width = bounds.width(), .height = bounds.height(), .name = "dragged_unit"});
   drag_ = Drag{.icon = icon, .ghost_start = start, .ghost = ghost, .zone = zone.group};
 }
 

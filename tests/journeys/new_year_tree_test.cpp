@@ -41,6 +41,9 @@ TEST_F(NewYearTree, SevenDecorationsHungByTapsOpenTheBoxOnce) {
   const Amount toys = game().CONFIG.items.items.of(new_year::toys);
 
   player.tap_node("btn_gift");
+  player.wait(600);
+  EXPECT_TRUE(game().infoPurch.showed());
+  // A second tap there falls on the veil of the box that shows the gift, and closes it.
   player.tap_node("btn_gift");
   player.wait(600);
   std::size_t claims = 0;
@@ -48,7 +51,6 @@ TEST_F(NewYearTree, SevenDecorationsHungByTapsOpenTheBoxOnce) {
   EXPECT_EQ(claims, 1u);
   EXPECT_EQ(slots(), new_year::generate_slots());
   EXPECT_EQ(game().CONFIG.items.items.of(new_year::toys), toys - 4);
-  EXPECT_TRUE(game().infoPurch.showed());
 }
 
 TEST_F(NewYearTree, AHungToyIsNotFreeAndTheLastOneCannotBeSwapped) {

@@ -55,18 +55,18 @@ TEST(ReportRows, ListsResourcesInTheirOrderWithVioletStonesAfterRed) {
 
 TEST(ReportRows, SmallPicturesBeyondFourCloseUpInTheStripsWidthAndNeverCoverEachOther) {
   for (int place = 0; place < 4; ++place) {
-    EXPECT_EQ(strip_place(place, 4).x, -300 + 78 * place);
+    EXPECT_EQ(strip_place(place, 4).x, -240 + 76 * place);
     EXPECT_EQ(strip_place(place, 4).scale, 1);
   }
   for (int count = 5; count <= 12; ++count) {
     const StripPlace first = strip_place(0, count);
-    EXPECT_EQ(first.x, -300) << count;
+    EXPECT_EQ(first.x, -240) << count;
     EXPECT_LT(first.scale, 1) << count;
     for (int place = 1; place < count; ++place) {
       const StripPlace here = strip_place(place, count);
       // Each keeps the room that a picture had at full size, in its own scale.
-      EXPECT_NEAR(here.x - strip_place(place - 1, count).x, 78 * here.scale, 1e-9) << count << " " << place;
-      EXPECT_LE(here.x, -20 + 1e-9) << count;
+      EXPECT_NEAR(here.x - strip_place(place - 1, count).x, 76 * here.scale, 1e-9) << count << " " << place;
+      EXPECT_LE(here.x, -240 + 3 * 76 + 1e-9) << count;
     }
   }
 }

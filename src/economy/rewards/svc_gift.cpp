@@ -78,12 +78,12 @@ void svcGift::show_msg(const std::string& title, const Gains& gains) {
     const int total = static_cast<int>(entries.size());
     int n = 0;
     for (const auto& [key, count] : entries) {
-      const Point at = place_in_row(n++, total);
-      const double x = at.x * entry * 1.3;
-      const double row_y = y + at.y * entry;
-      card_->add_image(picture_of(key), {.x = x, .y = row_y, .fit_width = entry, .fit_height = entry});
+      // The card has room under a row only for its button, so more than two of a kind stand closer in one row.
+      const double x = total <= 2 ? place_in_row(n, total).x * entry * 1.3 : (n - (total - 1) / 2.0) * entry * 1.2;
+      ++n;
+      card_->add_image(picture_of(key), {.x = x, .y = y, .fit_width = entry, .fit_height = entry});
       card_->add_text(count_text(game, count), {.font = font_dig, .size = _H * 0.02, .color = white},
-                      {.x = x, .y = row_y + entry * 0.66});
+                      {.x = x, .y = y + entry * 0.66});
     }
   };
   const bool both = !gains.items.empty() && !gains.resources.empty();

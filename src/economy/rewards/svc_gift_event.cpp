@@ -144,10 +144,10 @@ void svcGiftEvent::show_msg(const std::string& title, Gains gains) {
       const double y = top + (line + n / 2 + 0.4) * pitch;
       const Entry& entry = kind[static_cast<std::size_t>(n)];
       GR->add_image(entry.picture, {.x = x, .y = y, .fit_width = icon, .fit_height = icon});
-      GR->add_text(
-          entry.text,
-          {.font = font_dig, .size = _H * 0.016, .color = white, .width = width * 0.42, .align = Align::center},
-          {.x = x, .y = y + icon * 0.66});
+      // A thing's long name stays on one line, set smaller, so that it keeps clear of its picture and its neighbour.
+      GR->add_text(entry.text, {.font = font_dig, .size = _H * 0.016, .color = white, .align = Align::center},
+                   {.x = x, .y = y + icon * 0.66})
+          ->shrink_to_fit({width * 0.4, _H});
     }
     line += lines_of(kind);
   }

@@ -81,7 +81,7 @@ void svcInfo_castle::draw_sorties() {
     part.label(game.TEXTS("info_castle.points") + ": " + std::to_string(std::max(scout.ap, 0)),
                {.x = x, .y = slot_y + 115, .size = 32, .room = 320});
     if (!scout.free) {
-      part.image("interface/armystatus/wait.png", {.x = x + 65, .y = slot_y - 65, .fit_height = 70});
+      part.image("interface/armystatus/wait.png", {.x = x + 65, .y = slot_y - 55, .fit_height = 70});
       continue;
     }
     press(icon, {.action =

@@ -131,7 +131,7 @@ void svcScout_battle_events::draw_list() {
                      .align = Align::left});
     row.label(GetTimeMsg(game.TEXTS, report.date, game.now()),
               {.x = row_width / 2 - (has_details(content.result) ? 150 : 30),
-               .y = -55,
+               .y = -64,
                .size = 26,
                .color = colors::gold,
                .align = Align::right});

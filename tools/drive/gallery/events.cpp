@@ -70,11 +70,13 @@ void add_tavern(Gallery& gallery) {
     player.tap_node("die_2");
     player.tap_node("die_4");
   });
-  gallery.scene("poker_result", {.changes_state = true}, [](Client& player, Game& game) {
-    first_round(player, game);
-    player.tap_node("poker_skip");
-    player.wait(4300);
-  });
+  // The result's toast stands on the board's middle and the amount just under it, against the toast's lower edge.
+  gallery.scene("poker_result", {.changes_state = true, .overlaps = {"poker_amount>toast"}},
+                [](Client& player, Game& game) {
+                  first_round(player, game);
+                  player.tap_node("poker_skip");
+                  player.wait(4300);
+                });
   gallery.scene("poker_bet", [](Client& player, Game& game) {
     open_poker(player, game);
     player.tap_node("poker_bet");
@@ -169,11 +171,13 @@ void open_halloween(Client& player, Game& game) {
 
 void add_halloween(Gallery& gallery) {
   gallery.scene("halloween", open_halloween);
-  gallery.scene("halloween_brewing", {.changes_state = true}, [](Client& player, Game& game) {
-    open_halloween(player, game);
-    player.tap_node("kotel");
-    player.wait(600);
-  });
+  // Each ingredient thrown in flies from its count up over the cauldron and into it, over whatever lies on its way.
+  gallery.scene("halloween_brewing", {.changes_state = true, .overlaps = {"hlw_flight"}},
+                [](Client& player, Game& game) {
+                  open_halloween(player, game);
+                  player.tap_node("kotel");
+                  player.wait(600);
+                });
   gallery.scene("halloween_about", [](Client& player, Game& game) {
     open_halloween(player, game);
     player.tap_node("hlw_desc");

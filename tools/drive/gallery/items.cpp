@@ -181,12 +181,14 @@ void add_store(Gallery& gallery) {
     player.tap_node("yes");
     player.wait(100);
   });
-  gallery.scene("store_ruby_to_gold", {.changes_state = true}, [](Client& player, Game& game) {
-    game.SCENES.get<svcDownPanel>().active_task.id = "ruby_to_gold";
-    game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
-    game.SCENES.show<svcStore>();
-    player.wait(800);
-  });
+  // The task's pulsing ring around the gold tab reaches over the tabs beside it.
+  gallery.scene("store_ruby_to_gold", {.changes_state = true, .overlaps = {"task_ring"}},
+                [](Client& player, Game& game) {
+                  game.SCENES.get<svcDownPanel>().active_task.id = "ruby_to_gold";
+                  game.SCENES.get<svcStore>().active_tab = svcStore::Tab::items;
+                  game.SCENES.show<svcStore>();
+                  player.wait(800);
+                });
 }
 
 void add_goods_received(Gallery& gallery) {

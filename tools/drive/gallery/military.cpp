@@ -96,11 +96,13 @@ void add_transfer(Gallery& gallery) {
     player.wait(1500);
   };
   gallery.scene("transfer", open);
-  gallery.scene("transfer_dragging", [=](Client& player, Game& game) {
+  // The drop zone's large sign lies over the list's middle, and the dragged unit follows the finger over it.
+  const Setup dragging{.overlaps = {"drop_zone", "dragged_unit"}};
+  gallery.scene("transfer_dragging", dragging, [=](Client& player, Game& game) {
     open(player, game);
     hold_over(player, game, "parade_1", "army_list");
   });
-  gallery.scene("transfer_army_away", [=](Client& player, Game& game) {
+  gallery.scene("transfer_army_away", dragging, [=](Client& player, Game& game) {
     open(player, game);
     game.SCENES.get<svcExchangeUnits>().update_army(ArmyState::WALK);
     hold_over(player, game, "parade_2", "army_list");

@@ -41,24 +41,28 @@ void open_daily(Client& player, Game& game) {
 void gallery_rewards(Gallery& gallery) {
   constexpr Setup once{.changes_state = true};
 
-  // A task handed out, one done, and one whose long title is set smaller, each in its row.
-  gallery.scene("task_cards", once, [](Client& player, Game& game) {
-    const auto title = [&](const char* id) { return game.TEXTS(TASKS().special.at(id).title_key); };
-    game.MSG_TASK.show({.type = svcMsgTask::Type::fresh, .text = title("build_foundry")});
-    game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("order_rough_metal")});
-    game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("move_parade_to_army")});
-    player.wait(svcMsgTask::move_time + 200);
-  });
+  // A task handed out, one done, and one whose long title is set smaller, each in its row. The cards come over the
+  // town with nothing to dim it, so they cover whatever names lie under them.
+  gallery.scene("task_cards", {.changes_state = true, .overlaps = {"town_map>task card"}},
+                [](Client& player, Game& game) {
+                  const auto title = [&](const char* id) { return game.TEXTS(TASKS().special.at(id).title_key); };
+                  game.MSG_TASK.show({.type = svcMsgTask::Type::fresh, .text = title("build_foundry")});
+                  game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("order_rough_metal")});
+                  game.MSG_TASK.show({.type = svcMsgTask::Type::complete, .text = title("move_parade_to_army")});
+                  player.wait(svcMsgTask::move_time + 200);
+                });
 
   gallery.scene("gift_card", once, [](Client& player, Game& game) {
     game.GIFT.show_msg(game.TEXTS("event_center.received"),
                        {.resources = {{"gold", 5000}, {"ruby", 20}}, .items = {{2, 3}, {-3, 1}}});
     player.wait(800);
   });
-  gallery.scene("level_card", once, [](Client& player, Game& game) {
-    game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
-    player.wait(5000);
-  });
+  // Like the task cards, the level's card comes over the town with nothing to dim it.
+  gallery.scene(
+      "level_card", {.changes_state = true, .overlaps = {"town_map>level card"}}, [](Client& player, Game& game) {
+        game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
+        player.wait(5000);
+      });
 
   // Three of each kind: the gems among the items, rubies as a heap, and the things with their names.
   gallery.scene("spring_gift_card", once, [](Client& player, Game& game) {
@@ -141,10 +145,12 @@ void gallery_rewards(Gallery& gallery) {
   });
 
   gallery.scene("tasks_daily", once, open_daily);
-  gallery.scene("tasks_daily_chest", once, [](Client& player, Game& game) {
-    open_daily(player, game);
-    player.tap_node("chest_6");
-  });
+  // A chest's reward opens under the chest, over the first rows of the list.
+  gallery.scene("tasks_daily_chest", {.changes_state = true, .overlaps = {"chest_popup"}},
+                [](Client& player, Game& game) {
+                  open_daily(player, game);
+                  player.tap_node("chest_6");
+                });
   gallery.scene("tasks_daily_chest_shut", once, [](Client& player, Game& game) {
     open_daily(player, game);
     player.tap_node("chest_10");

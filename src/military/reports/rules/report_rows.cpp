@@ -14,11 +14,11 @@ constexpr std::array<const char*, 16> popup_order{
     "gold",    "food",    "wood",    "cotton", "ore_1",       "clouth_1",   "clouth_2",  "clouth_3",
     "metal_1", "metal_2", "metal_3", "ruby",   "stone_green", "stone_blue", "stone_red", "stone_viol"};
 
-constexpr double strip_left = -300;
-constexpr double strip_pitch = 78;
+constexpr double strip_left = -240;  ///< Clear of a long name under the row's picture.
+constexpr double strip_pitch = 76;
 constexpr int strip_places = 4;
-/// From the first picture to the last when there are more: up to the badges' plates.
-constexpr double crowded_strip = 280;
+/// From the first picture to the last when there are more: as far as four reach, short of the badges' plates.
+constexpr double crowded_strip = strip_pitch * (strip_places - 1);
 
 bool is_gem(const std::string& resource) { return resource.find("stone") != std::string::npos; }
 
