@@ -1,5 +1,7 @@
 #include "bench/long_list.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/base/missing_assets.h"

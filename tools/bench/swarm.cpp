@@ -18,6 +18,7 @@ Report measure_swarm(Rig& rig) {
   };
   Random& random = rig.engine.random;
   std::vector<Flyer> swarm;
+  swarm.reserve(count);
   for (int i = 0; i < count; ++i) {
     swarm.push_back({rig.root->add_image(rig.picture, {.alpha = 0.5}),
                      {random.real(margin, surface.width - margin), random.real(margin, surface.height - margin)},
@@ -33,6 +34,7 @@ Report measure_swarm(Rig& rig) {
   };
   const RawQuads raw(rig.pixels);
   std::vector<double> floor_ms;
+  floor_ms.reserve(Meter::warm_up_frames + Meter::measured_frames);
   Report report = rig.meter.run(fly, [&] { floor_ms.push_back(raw.time(rig.meter.renderer().frame().quads)); });
   const double floor = percentile(floor_ms, 0.5);
   const auto figure = [&](std::string_view name) {

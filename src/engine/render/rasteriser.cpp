@@ -17,8 +17,10 @@ constexpr std::array<int, 6> corners_of_triangles{0, 1, 2, 0, 2, 3};
 void point_at_quad(std::size_t first) {
   const auto attribute = [first](Program::Attribute which, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(which);
-    glVertexAttribPointer(which, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(first * sizeof(Quad) + offset));
+    glVertexAttribPointer(
+        which, count, type, type != GL_FLOAT, sizeof(Vertex),
+        // An offset into the bound buffer is passed as a pointer.
+        reinterpret_cast<const void*>(first * sizeof(Quad) + offset));  // NOLINT(performance-no-int-to-ptr)
   };
   attribute(Program::position, 2, GL_FLOAT, offsetof(Vertex, x));
   attribute(Program::texture_position, 2, GL_FLOAT, offsetof(Vertex, u));

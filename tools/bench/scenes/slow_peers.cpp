@@ -58,6 +58,7 @@ Report slow_peers() {
     send_all(hanging.back(), "POST /api/mobile/users HTTP/1.1\r\nContent-Len");
   }
   std::vector<double> times;
+  times.reserve(asked);
   for (int request = 0; request < asked; ++request) times.push_back(ask_once(local.http_port(), token));
   std::ranges::sort(times);
   return {{"slow_peers", peer_count}, {"answer_median_ms", times[asked / 2]}, {"answer_max_ms", times.back()}};
