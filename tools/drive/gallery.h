@@ -54,7 +54,9 @@ class Gallery {
 
   /// The picture is taken a moment after `open` returns, and saved as `<area>-<name>.png`.
   void scene(std::string name, Open open) { scene(std::move(name), {}, std::move(open)); }
-  void scene(std::string name, Setup setup, Open open) { scenes.push_back({std::move(name), setup, std::move(open)}); }
+  void scene(std::string name, Setup setup, Open open) {
+    scenes.push_back({std::move(name), std::move(setup), std::move(open)});
+  }
 
   std::vector<GalleryScene> scenes;
 };

@@ -83,7 +83,7 @@ svcChat& socket_chat(Client& player, Game& game) {
   game.chat.visible(false);
   chat->create();
   const Seconds now = game.now();
-  const auto hear = [&](SocketChatLine line, Id sender, const std::string& name) {
+  const auto hear = [&](const SocketChatLine& line, Id sender, const std::string& name) {
     chat->get_message(
         Json::parse(JsonObject().set("message", encode(line)).set("name", name).set("sender", sender).to_json()));
   };
