@@ -158,7 +158,8 @@ void svcPrivateChat::AddDialogs(const Reply& record, bool noscroll) {
     const auto sender = who.find(time);
     Entry entry{
         .time = time, .msg = utf8::encode(utf8::decode(text)), .mine = sender == who.end() || sender->second != ido};
-    const auto later = std::find_if(array.begin(), array.end(), [&](const Entry& each) { return each.time > time; });
+    const auto later =
+        std::find_if(array.begin(), array.end(), [&time = time](const Entry& each) { return each.time > time; });
     array.insert(later, std::move(entry));
     added = true;
   }

@@ -397,7 +397,7 @@ void svcMarket::show_res(const Resources& fresh, const Resources& old) {
   if (loss) changes.push_back(*loss);
   int n = 0;
   for (const auto& [key, change] : changes) {
-    game.session.after(700 * ++n, [&game = game, key, change, this] {
+    game.session.after(700 * ++n, [&game = game, key = key, change = change, this] {
       const auto group = game.SCENES.layer(Layer::amounts)->add_group({.x = centerX, .y = centerY});
       group->add_image("raw/" + key + ".png", {.x = -_H * 0.04, .fit_width = _H * 0.06});
       group->add_text((change > 0 ? "+" : "") + std::to_string(change),

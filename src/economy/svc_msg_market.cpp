@@ -84,7 +84,7 @@ void svcMsgMarket::show(const Params& params) {
     const auto minus = box.image("interface/market/minus.png",
                                  {.x = x, .y = 240, .fit_width = 110, .name = "minus_" + std::to_string(n + 1)});
     for (const auto& [button, signed_step] : {std::pair{plus, step}, std::pair{minus, -step}}) {
-      button->on_touch([this, button, signed_step](const Touch& touch) {
+      button->on_touch([this, button = button, signed_step = signed_step](const Touch& touch) {
         if (!order_click.free()) return true;
         if (touch.phase == TouchPhase::began) {
           button->take_focus(touch.finger);

@@ -256,7 +256,7 @@ void svcStore::data_other_tab() {
         content->add_image("raw/ruby.png", {.x = x + pitch * 0.24, .y = y + pitch * 0.36, .fit_width = pitch * 0.15})
             ->set_hit_testable(false);
       }
-      on_touch_down(cell.icon, [this, tab, id = entry.id] {
+      on_touch_down(cell.icon, [this, tab = tab, id = entry.id] {
         if (order_click.free()) sel_item(tab, id);
       });
       cells_.push_back(std::move(cell));

@@ -81,7 +81,7 @@ void svcRaitingPlayer::draw_tabs() {
     off.name = "tab_" + key;
     look.off = body_.image("interface/player/btn_off.png", off);
     look.label = body_.label(game.TEXTS("raiting_player", key), {.x = at.x, .y = at.y - 2, .size = 36, .room = 420});
-    press(look.off, {.action = [this, tab] { select_tab(tab); },
+    press(look.off, {.action = [this, tab = tab] { select_tab(tab); },
                      .sound = "ui/scroll.mp3",
                      .pressed_alpha = 1,
                      .on_look = [label = look.label](bool pressed) { label->set_alpha(pressed ? 0.7 : 1); }});

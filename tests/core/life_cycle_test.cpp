@@ -123,7 +123,7 @@ TEST_F(Session, AFailedLoadEndsAtTheTitleScreenAndStaysThere) {
   for (const auto& [sabotage, message] : cases) {
     sabotage();
     game().libEXIT.start({.auto_login = true});
-    driver.wait_until(message, [&] { return player.shows_key(message); });
+    driver.wait_until(message, [&, &message = message] { return player.shows_key(message); });
     player.wait(1000);
     EXPECT_TRUE(player.shows_key(message)) << "the title screen covers the reason";
     player.sent();

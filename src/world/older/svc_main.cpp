@@ -34,7 +34,7 @@ namespace {
 template <class F, class... Args>
 auto hook(const F& bound, Args&&... args) {
   using Result = decltype(bound(std::forward<Args>(args)...));
-  if (!bound) return Result{};
+  if (!bound) return Result();
   return bound(std::forward<Args>(args)...);
 }
 

@@ -158,7 +158,8 @@ void add_group_information(Gallery& gallery) {
   for (const auto& [name, tab] : {std::pair{"group", ArmyInfoPanel::Tab::personnel},
                                   {"group_backpack", ArmyInfoPanel::Tab::backpack},
                                   {"group_formation", ArmyInfoPanel::Tab::formation}}) {
-    gallery.scene(name, {.changes_state = true}, [=](Client& player, Game& game) { open(player, game, tab); });
+    gallery.scene(name, {.changes_state = true},
+                  [=, tab = tab](Client& player, Game& game) { open(player, game, tab); });
   }
 }
 

@@ -117,7 +117,7 @@ void gallery_tutorial(Gallery& gallery) {
                                     {"chest_damage", 7},
                                     {"chest_way_back", 8}}) {
     gallery.scene(name, {.from = From::first_load, .changes_state = true},
-                  [digit](Client& player, Game&) { reach_chest_step(player, digit); });
+                  [digit = digit](Client& player, Game&) { reach_chest_step(player, digit); });
   }
   gallery.scene("step", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
     point_at_castle(game);

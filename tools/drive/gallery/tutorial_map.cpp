@@ -67,11 +67,13 @@ void gallery_tutorial_map(Gallery& gallery) {
                                              {"map_back_to_town", std::array{9, 9, 1}, Scene::WORLD}}) {
     // The ring lies over the control that it points at.
     gallery.scene(name, {.changes_state = true, .overlaps = {"tutorial_circle"}, .door = false},
-                  [digits, screen](Client& player, Game& game) { show_map_step(player, game, digits, screen); });
+                  [digits = digits, screen = screen](Client& player, Game& game) {
+                    show_map_step(player, game, digits, screen);
+                  });
   }
   // Back in the town, the offer of a promo code, and what a no to it says.
   for (const auto& [name, answer] : {std::pair{"map_promo_code", false}, {"map_no_promo_code", true}}) {
-    gallery.scene(name, {.changes_state = true, .door = false}, [answer](Client& player, Game& game) {
+    gallery.scene(name, {.changes_state = true, .door = false}, [answer = answer](Client& player, Game& game) {
       show_map_step(player, game, {9, 9, 1}, Scene::WORLD);
       auto& tutorial = game.coreTUTORIAL;
       if (!tutorial.GUI.fire) throw std::runtime_error("the way back to the town shows no ring");

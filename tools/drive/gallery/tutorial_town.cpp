@@ -121,7 +121,9 @@ void gallery_tutorial_town(Gallery& gallery) {
                                               {"town_transfer_accept", 19, 8},
                                               {"town_parade_close", 20, 0}}) {
     gallery.scene(name, {.from = From::first_load, .changes_state = true, .overlaps = {"tutorial_circle"}},
-                  [position, digit](Client& player, Game& game) { reach_town_step(player, game, position, digit); });
+                  [position = position, digit = digit](Client& player, Game& game) {
+                    reach_town_step(player, game, position, digit);
+                  });
   }
 }
 

@@ -137,7 +137,7 @@ void declare_military_reports(Catalogue& catalogue) {
                  {.color = face::blue});
   // The scouts' reports: a plate for each outcome, good or bad, and a sign for each.
   for (const auto& [name, color] : {std::pair{"plate_green", Color{0x2c4a30}}, {"plate_red", Color{0x5a2422}}}) {
-    catalogue.picture(std::string("interface/scouts/") + name + ".png", 1016, 200, [color](Canvas& canvas) {
+    catalogue.picture(std::string("interface/scouts/") + name + ".png", 1016, 200, [color = color](Canvas& canvas) {
       plate(canvas, canvas.box(), {.surface = Surface::slate, .color = color, .rim_width = 4, .radius = 16});
     });
   }

@@ -25,7 +25,7 @@ void declare_profile_leaderboards(Catalogue& catalogue) {
                        : number == 2 ? Color{0x6a3c20}
                                      : palette::dark_wood;
     catalogue.picture(fmt::format("interface/game_events/bar{}.jpg", ++number), 990, 148,
-                      [surface, rim, tone](Canvas& canvas) {
+                      [surface = surface, rim = rim, tone](Canvas& canvas) {
                         backdrop(canvas, Surface::slate, 0x2c2119);
                         plate(canvas, canvas.box().inset(3),
                               {.surface = surface, .color = tone, .rim = rim, .rim_width = 3, .radius = 14});

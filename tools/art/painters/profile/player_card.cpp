@@ -95,11 +95,12 @@ void declare_medals(Catalogue& catalogue) {
   const std::pair<const char*, Material> tournaments[] = {
       {"spring_cup", material::emerald}, {"harvest_siege", material::gold}, {"winter_crown", material::sapphire}};
   for (const auto& [name, metal] : tournaments) {
-    catalogue.picture(fmt::format("interface/achievements/{}_top.png", name), 160, 160, [metal](Canvas& canvas) {
-      rays(canvas, canvas.box().center(), 80, Color{0xfff0b0, 0.3}, 12);
-      icon(canvas, canvas.box().scaled(0.9),
-           {.glyph = "medal", .material = material::gold, .mark = "laurels", .mark_material = metal});
-    });
+    catalogue.picture(fmt::format("interface/achievements/{}_top.png", name), 160, 160,
+                      [metal = metal](Canvas& canvas) {
+                        rays(canvas, canvas.box().center(), 80, Color{0xfff0b0, 0.3}, 12);
+                        icon(canvas, canvas.box().scaled(0.9),
+                             {.glyph = "medal", .material = material::gold, .mark = "laurels", .mark_material = metal});
+                      });
     catalogue.picture(fmt::format("interface/achievements/{}_shade.png", name), 160, 160, [](Canvas& canvas) {
       canvas.layer({.opacity = 0.55},
                    [&] { icon(canvas, canvas.box().scaled(0.9), {.glyph = "medal", .material = material::iron}); });
