@@ -279,6 +279,19 @@ TEST_F(Town, AScrollDoesNotLiftTheTutorialsLocks) {
   EXPECT_EQ(town().active_slot, 0);
 }
 
+TEST_F(Town, TheButtonsAroundABuildingWaitWhileTheTutorialHoldsTheTown) {
+  look_at(hospital_slot);
+  town().select_slot(hospital_slot);
+  {
+    Scope step(game().engine.scheduler);
+    town().order_click.hold(step);
+    player.tap_node("build_8_up");
+    EXPECT_EQ(game().SCENES.top(), Scene::TOWN) << "no box under the lesson's next step";
+  }
+  player.tap_node("build_8_up");
+  EXPECT_TRUE(player.is_open(Scene::MSG)) << "the cost of the upgrade";
+}
+
 TEST_F(Town, TheTutorialsLocksOutlastAVisitToTheMapButNotALogout) {
   Scope step(game().engine.scheduler);
   town().order_moved.hold(step);

@@ -283,6 +283,24 @@ TEST_F(TownChapters, ABoxWithoutYesClosesAndTheWordsGoOnWithoutThePointer) {
   EXPECT_EQ(tutorial().get_bit(11), 4);
 }
 
+TEST_F(TownChapters, TheBarracksChapterWaitsForABoxThatCameUpOverTheTasksWindow) {
+  player.wait(3'000);
+  follow_until_done(16);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::EVENT_CENTER));
+  // What the tasks window led to brought up a box, and the window went from under it.
+  game().SCENES.show<svcMessage>({.title = "Busy", .text = "Wait", .btn = {{"no", "Close"}}});
+  game().SCENES.hide(Scene::EVENT_CENTER);
+  player.wait(2'000);
+  EXPECT_EQ(tutorial().get_bit(17), 0) << "no step of the barracks under the box";
+  EXPECT_TRUE(game().SCENES.get<svcMessage>().order_click.free()) << "the box answers";
+
+  player.tap_node("no");
+  player.wait(2'000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::MSG));
+  EXPECT_GE(tutorial().get_bit(17), 1) << "the chapter goes on once the box has gone";
+}
+
 TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComesUpAgainMeanwhile) {
   // The castle has risen, and its gift is due.
   std::string progress = progress::new_player();

@@ -153,6 +153,12 @@ void back_to_town(Client& player) {
       follow_the_chest_lesson(player);
       if (player.game().navigation.order_back.free()) continue;
     }
+    // The town's lessons hold the back key too, over the town and the screens that they lead into: their skip button
+    // is the way out.
+    if (!player.game().navigation.order_back.free() && player.game().coreTUTORIAL.GR_BTN) {
+      skip_the_lessons(player);
+      continue;
+    }
     take_the_days_gift(player);
     player.back();
   }
