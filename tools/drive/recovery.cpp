@@ -207,8 +207,14 @@ void recover(Client& player) {
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
+  // What stands in the button's way, should it do nothing.
+  const auto reached = player.game().engine.input.receivers_at(panel.gui_btn.map->screen_bounds().center());
+  const std::string first = reached.empty() ? "nothing" : fmt::format("\"{}\"", reached.front()->name());
+  const bool shown = panel.gui_btn.map->visible();
   player.tap(panel.gui_btn.map);
-  require(player, !player.is_open(Scene::TOWN), "the map button does nothing");
+  require(player, !player.is_open(Scene::TOWN),
+          fmt::format("the map button does nothing (it is {}, and a touch there reaches {} first)",
+                      shown ? "shown" : "hidden", first));
   clear_the_way(player, Scene::WORLD);
   player.tap(panel.gui_btn.town);
   require(player, player.is_open(Scene::TOWN), "the town button does nothing");
