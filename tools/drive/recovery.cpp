@@ -83,6 +83,13 @@ void collect_the_gift(Client& player) {
   player.wait(1000);
 }
 
+/// So does the card of a new level, which may cover another window's button.
+void take_the_level_card(Client& player) {
+  if (!player.game().GIFT_LEVEL.showed()) return;
+  if (spot(player.game().engine.stage, Label::name, "level_ok")) player.tap_node("level_ok");
+  player.wait(1000);
+}
+
 /// On the chest's board the lesson leaves the player to pick alone until a pick meets a dead end. The pins that answer
 /// are those beside where the pick stands, or the ways in below row 5 before the first pick: a dead end among them is
 /// taken at once, else a pin not yet visited.
@@ -125,7 +132,7 @@ void follow_the_chest_lesson(Client& player) {
   const auto ring_shown = [&core] { return core.GUI.fire && core.GUI.fire->alpha() > 0.9; };
   for (int steps = 0; steps < most_presses && due() && !game.navigation.order_back.free(); ++steps) {
     for (int waited = 0; waited < 5000 && due() && !ring_shown(); waited += 500) {
-      if (game.GIFT_LEVEL.showed() && spot(game.engine.stage, Label::name, "level_ok")) player.tap_node("level_ok");
+      take_the_level_card(player);
       collect_the_gift(player);
       if (core.get_bit(chest_chapter) == 5) pick_to_a_dead_end(player);
       player.wait(500);
@@ -168,9 +175,15 @@ void back_to_town(Client& player) {
 /// A box that has come up meanwhile, a reminder or a welcome, goes as a player would send it away.
 void clear_the_way(Client& player, Scene under) {
   for (int presses = 0; presses < most_presses; ++presses) {
-    if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
     take_the_days_gift(player);
+    take_the_level_card(player);
     collect_the_gift(player);
+    // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
+    // pressed.
+    if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL; welcome && !player.is_open(Scene::PREHISTORY)) {
+      player.tap(welcome->find("ok"));
+      continue;
+    }
     const auto top = player.game().SCENES.top();
     if (!top || *top == under || player.is_open(Scene::START)) return;
     player.back();
