@@ -141,5 +141,12 @@ TEST_F(Journey, TheGallerysDoorIntoThePanelGoesAstrayInATownWithoutArmies) {
   EXPECT_THAT(output.str(), testing::HasSubstr("# older-army_panel went astray: the player has no army at position 1"));
 }
 
+TEST(GalleryDoors, LeaveOutTheOlderSkillsWindowWhoseRegistryIsItsOwn) {
+  std::vector<std::string> names;
+  for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
+  EXPECT_THAT(names, testing::Contains("military-skills"));
+  EXPECT_THAT(names, testing::Not(testing::Contains("military-skills_older")));
+}
+
 }  // namespace
 }  // namespace brisolt
