@@ -7,6 +7,7 @@
 #include "economy/rewards/svc_gift_level.h"
 #include "engine/engine.h"
 #include "support/journey.h"
+#include "town/view/svc_town.h"
 #include "ui/boxes/svc_message.h"
 
 namespace brisolt {
@@ -35,6 +36,15 @@ TEST_F(Recovery, TakesANewLevelsCardAndTheWelcomeUnderIt) {
   drive::recover(player);
   EXPECT_FALSE(game().libADDLOAD.GR_TUTORIAL);
   EXPECT_FALSE(game().GIFT_LEVEL.showed());
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+TEST_F(Recovery, LeavesAWelcomeThatATownCameUpOverForTheMap) {
+  game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
+  game().SCENES.hide(Scene::TOWN);
+  game().SCENES.show<svcTown>();
+  player.wait(1000);
+  drive::recover(player);
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/image.h"
+#include "engine/scene/seen.h"
 #include "engine/widgets/system_dialogs.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/panels/svc_down_panel.h"
@@ -179,10 +180,14 @@ void clear_the_way(Client& player, Scene under) {
     take_the_level_card(player);
     collect_the_gift(player);
     // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
-    // pressed.
-    if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL; welcome && !player.is_open(Scene::PREHISTORY)) {
-      player.tap(welcome->find("ok"));
-      continue;
+    // pressed. A town that has come up again meanwhile lies over it in turn, and it waits there for the map.
+    if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL) {
+      const Handle<> ok = welcome->find("ok");
+      const auto seen = seen_bounds(ok);
+      if (seen && std::ranges::count(player.game().engine.input.receivers_at(seen->center()), ok) > 0) {
+        player.tap(seen->center());
+        continue;
+      }
     }
     const auto top = player.game().SCENES.top();
     if (!top || *top == under || player.is_open(Scene::START)) return;
