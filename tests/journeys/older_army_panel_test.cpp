@@ -141,11 +141,12 @@ TEST_F(Journey, TheGallerysDoorIntoThePanelGoesAstrayInATownWithoutArmies) {
   EXPECT_THAT(output.str(), testing::HasSubstr("# older-army_panel went astray: the player has no army at position 1"));
 }
 
-TEST(GalleryDoors, LeaveOutTheOlderSkillsWindowWhoseRegistryIsItsOwn) {
+TEST(GalleryDoors, LeaveOutTheOlderWindowsThatStandOutsideTheRegistry) {
   std::vector<std::string> names;
   for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
-  EXPECT_THAT(names, testing::Contains("military-skills"));
-  EXPECT_THAT(names, testing::Not(testing::Contains("military-skills_older")));
+  EXPECT_THAT(names, testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center"}));
+  for (const char* older : {"military-skills_older", "town_windows-levels_older"})
+    EXPECT_THAT(names, testing::Not(testing::Contains(older)));
 }
 
 }  // namespace
