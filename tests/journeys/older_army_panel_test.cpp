@@ -141,6 +141,17 @@ TEST_F(Journey, TheGallerysDoorIntoThePanelGoesAstrayInATownWithoutArmies) {
   EXPECT_THAT(output.str(), testing::HasSubstr("# older-army_panel went astray: the player has no army at position 1"));
 }
 
+TEST_F(Journey, TheGallerysDoorsOntoTheMapGoAstrayInAWorldWithoutThePlayersCastle) {
+  game().CONFIG.world.my_castle.reset();
+  std::istringstream script("open rings-cell_centre\nopen rings-own_castle\n");
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, drive::gallery_doors(drive::gallery_areas()));
+  for (const char* door : {"rings-cell_centre", "rings-own_castle"}) {
+    EXPECT_THAT(output.str(),
+                testing::HasSubstr(fmt::format("# {} went astray: the world holds no castle of the player's", door)));
+  }
+}
+
 TEST(GalleryDoors, LeaveOutTheOlderWindowsThatStandOutsideTheRegistry) {
   std::vector<std::string> names;
   for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
