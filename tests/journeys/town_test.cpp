@@ -11,6 +11,7 @@
 #include "town/lib_town.h"
 #include "town/rules/production.h"
 #include "ui/panels/svc_down_panel.h"
+#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {
@@ -290,6 +291,17 @@ TEST_F(Town, TheButtonsAroundABuildingWaitWhileTheTutorialHoldsTheTown) {
   }
   player.tap_node("build_8_up");
   EXPECT_TRUE(player.is_open(Scene::MSG)) << "the cost of the upgrade";
+}
+
+TEST_F(Town, TheGoldCounterWaitsWhileTheTutorialHoldsTheTopPanel) {
+  {
+    Scope step(game().engine.scheduler);
+    game().SCENES.get<svcRes>().order_click.hold(step);
+    player.tap_node("gold counter");
+    EXPECT_FALSE(player.is_open(Scene::STORE));
+  }
+  player.tap_node("gold counter");
+  EXPECT_TRUE(player.is_open(Scene::STORE));
 }
 
 TEST_F(Town, TheTutorialsLocksOutlastAVisitToTheMapButNotALogout) {

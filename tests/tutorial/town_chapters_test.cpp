@@ -7,6 +7,7 @@
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_store.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "server/durations.h"
@@ -281,6 +282,18 @@ TEST_F(TownChapters, ABoxWithoutYesClosesAndTheWordsGoOnWithoutThePointer) {
   player.tap(tutorial().GUI.bg->screen_bounds().center());
   player.wait(3'000);
   EXPECT_EQ(tutorial().get_bit(11), 4);
+}
+
+TEST_F(TownChapters, TheLessonsBeginOnceAWindowOpenedMeanwhileHasClosed) {
+  player.restart();
+  player.sign_in_and_load();
+  game().SCENES.show<svcStore>();
+  player.wait(3'000);
+  EXPECT_FALSE(tutorial().showed) << "no step under the store";
+  EXPECT_TRUE(town_is_free());
+  game().SCENES.hide(Scene::STORE);
+  player.wait(3'000);
+  EXPECT_TRUE(tutorial().showed);
 }
 
 TEST_F(TownChapters, TheBarracksChapterWaitsForABoxThatCameUpOverTheTasksWindow) {
