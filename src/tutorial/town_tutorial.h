@@ -77,7 +77,7 @@ class TownTutorial final : public Component {
   /// An experienced player, or one without an army at home, has nothing to learn of the parade.
   bool knows_the_parade() const;
   void open_parade();
-  /// Lets the tasks window, which the last chapter left open, be used and closed.
+  /// Lets the tasks window, which the last chapter left open, be used and closed, and the boxes that it brings up.
   void release_for_tasks();
 
   /// A chapter that builds `type` on `slot` from that row of the building list.

@@ -182,11 +182,13 @@ void TownTutorial::step_17(int digit) {
 
   switch (digit) {
     case 0:
-      // The tasks window that the last chapter left open may be used and closed.
+      // The tasks window that the last chapter left open may be used and closed, and so may a box that it brings up,
+      // which goes before the chapter locks the town again: else the locks would hold it under the barracks' steps.
       release_for_tasks();
       waits_.every(100, [this, &core] {
-        if (game.SCENES.is_showed(Scene::EVENT_CENTER)) return;
+        if (game.SCENES.is_showed(Scene::EVENT_CENTER) || game.SCENES.is_showed(Scene::MSG)) return;
         waits_.restart();
+        free_the_box(false);
         check_work_town(false);
         core.set_bit(recruiting_chapter, 1);
         check_events();
@@ -272,6 +274,7 @@ void TownTutorial::step_17(int digit) {
 void TownTutorial::release_for_tasks() {
   game.SCENES.get<svcEventCenter>().order_click.release(locks_);
   game.button.order_click.release(locks_);
+  free_the_box(true);
 }
 
 void TownTutorial::step_18(int digit) {

@@ -1,3 +1,4 @@
+#include "core/state/config.h"
 #include "drive/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/temporary_folder.h"
@@ -5,6 +6,9 @@
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "server/durations.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/journey.h"
 
 namespace brisolt {
@@ -83,6 +87,15 @@ TEST_F(DrivenTown, AShotWaitsForTheLandscapeAndComesOutTheSameTwice) {
   player.shot(folder / "first.png");
   player.shot(folder / "second.png");
   EXPECT_EQ(files::read(folder / "first.png"), files::read(folder / "second.png"));
+}
+
+TEST_F(DrivenTown, ASignInTakesTheDaysGiftThatTheCalendarHolds) {
+  auto& me = driver.server().realm().world.players.at(game().CONFIG.user_info.id);
+  me.progress.week_taken -= 1;
+  player.restart();
+  player.sign_in();
+  EXPECT_EQ(me.progress.week_taken, driver.server().realm().now() / server::day);
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 
 }  // namespace

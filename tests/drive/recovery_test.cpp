@@ -1,8 +1,13 @@
 #include "drive/recovery.h"
+#include "core/app/lib_add_load.h"
+#include "core/app/welcome_window.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "economy/rewards/rules/gift_gains.h"
+#include "economy/rewards/svc_gift_level.h"
 #include "engine/engine.h"
 #include "support/journey.h"
+#include "town/view/svc_town.h"
 #include "ui/boxes/svc_message.h"
 
 namespace brisolt {
@@ -21,6 +26,25 @@ TEST_F(Recovery, SendsAwayABoxThatComesUpOnTheWayBack) {
   });
   drive::recover(player);
   EXPECT_TRUE(shown);
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+TEST_F(Recovery, TakesANewLevelsCardAndTheWelcomeUnderIt) {
+  game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
+  game().GIFT_LEVEL.show_msg(2, {});
+  ASSERT_TRUE(game().GIFT_LEVEL.showed());
+  drive::recover(player);
+  EXPECT_FALSE(game().libADDLOAD.GR_TUTORIAL);
+  EXPECT_FALSE(game().GIFT_LEVEL.showed());
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+TEST_F(Recovery, LeavesAWelcomeThatATownCameUpOverForTheMap) {
+  game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
+  game().SCENES.hide(Scene::TOWN);
+  game().SCENES.show<svcTown>();
+  player.wait(1000);
+  drive::recover(player);
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "support/journey.h"
+#include "town/view/svc_town.h"
 
 namespace brisolt {
 namespace {
@@ -54,6 +55,18 @@ TEST_F(Journey, OpensAGallerySceneInTheTownAsItStands) {
   // What the scene could not find in this town ends the scene, not the script.
   EXPECT_THAT(output.str(), HasSubstr("# sample-far_slot went astray: the town has no building in slot 99\n"));
   EXPECT_THAT(output.str(), HasSubstr("FEEDBACK"));
+
+  // While the town's lessons hold the town, no door opens: its screen would lie under a lesson that locks it.
+  game().SCENES.hide(Scene::FEEDBACK);
+  {
+    const Scope lesson(game().engine.scheduler);
+    game().SCENES.get<svcTown>().order_click.hold(lesson);
+    std::istringstream held("open sample-settings\n");
+    std::ostringstream said;
+    drive::run_script(player, held, said, {}, doors);
+    EXPECT_EQ(said.str(), "# sample-settings went astray: the town's lessons hold it\n");
+    EXPECT_FALSE(player.is_open(Scene::FEEDBACK));
+  }
 
   for (const char* refused : {"open sample-title", "open sample-overlay", "open settings"}) {
     std::istringstream line(refused);

@@ -1,6 +1,8 @@
 #include "alliance/rules/roles.h"
 #include "alliance/svc_alliance_top.h"
 #include "core/app/lib_exit_game.h"
+#include "core/app/lib_navigation.h"
+#include "core/app/svc_loader.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
@@ -10,6 +12,7 @@
 #include "server/realm.h"
 #include "server/world/homeland.h"
 #include "support/journey.h"
+#include "ui/panels/bottom/doors.h"
 
 namespace brisolt {
 namespace {
@@ -61,6 +64,21 @@ class Alliances : public Journey {
     return other;
   }
 };
+
+TEST_F(Alliances, TheButtonPressedAgainOverTheAlliancesOwnWindowLeavesNoLoadingOverlay) {
+  open_card(player);
+  open_alliance(game());
+  player.wait(2000);
+  EXPECT_FALSE(game().SCENES.get<svcLoader>().mini_bg) << "over the card";
+
+  Client& other = outsider(4);
+  other.tap_node("btn_alliance");
+  other.wait_for(Scene::ALLIANCE_SELECT);
+  open_alliance(other.game());
+  other.wait(2000);
+  EXPECT_FALSE(other.game().SCENES.get<svcLoader>().mini_bg) << "over the list";
+  EXPECT_TRUE(other.game().navigation.order_back.free());
+}
 
 TEST_F(Alliances, AnOutsiderAsksToJoinAndABaronTakesThemIn) {
   Client& other = outsider(4);

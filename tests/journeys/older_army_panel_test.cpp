@@ -1,5 +1,9 @@
+#include <sstream>
+
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "drive/gallery_run.h"
+#include "drive/script.h"
 #include "economy/svc_store.h"
 #include "engine/scene/group.h"
 #include "support/journey.h"
@@ -125,6 +129,35 @@ TEST_F(OlderArmyPanel, ACountDownThatRunsOutLeavesAColumnWithoutItsStrip) {
   player.wait(4500);
   EXPECT_EQ(army(1).time, 0);
   EXPECT_FALSE(game().older_army.GUI[0].icon.time);
+}
+
+/// The monkey opens the gallery's scene of this panel in whatever town it has come to: in one that lacks an army the
+/// scene goes astray with the reason, and takes nothing down with it.
+TEST_F(Journey, TheGallerysDoorIntoThePanelGoesAstrayInATownWithoutArmies) {
+  game().CONFIG.arms.list.clear();
+  std::istringstream script("open older-army_panel\n");
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, drive::gallery_doors(drive::gallery_areas()));
+  EXPECT_THAT(output.str(), testing::HasSubstr("# older-army_panel went astray: the player has no army at position 1"));
+}
+
+TEST_F(Journey, TheGallerysDoorsOntoTheMapGoAstrayInAWorldWithoutThePlayersCastle) {
+  game().CONFIG.world.my_castle.reset();
+  std::istringstream script("open rings-cell_centre\nopen rings-own_castle\n");
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, drive::gallery_doors(drive::gallery_areas()));
+  for (const char* door : {"rings-cell_centre", "rings-own_castle"}) {
+    EXPECT_THAT(output.str(),
+                testing::HasSubstr(fmt::format("# {} went astray: the world holds no castle of the player's", door)));
+  }
+}
+
+TEST(GalleryDoors, LeaveOutTheOlderWindowsThatStandOutsideTheRegistry) {
+  std::vector<std::string> names;
+  for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
+  EXPECT_THAT(names, testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center"}));
+  for (const char* older : {"military-skills_older", "town_windows-levels_older"})
+    EXPECT_THAT(names, testing::Not(testing::Contains(older)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "town/lib_town.h"
 #include "town/rules/production.h"
 #include "ui/panels/svc_down_panel.h"
+#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {
@@ -277,6 +278,30 @@ TEST_F(Town, AScrollDoesNotLiftTheTutorialsLocks) {
   player.tap_node("build_8");
   EXPECT_EQ(map_position(), position);
   EXPECT_EQ(town().active_slot, 0);
+}
+
+TEST_F(Town, TheButtonsAroundABuildingWaitWhileTheTutorialHoldsTheTown) {
+  look_at(hospital_slot);
+  town().select_slot(hospital_slot);
+  {
+    Scope step(game().engine.scheduler);
+    town().order_click.hold(step);
+    player.tap_node("build_8_up");
+    EXPECT_EQ(game().SCENES.top(), Scene::TOWN) << "no box under the lesson's next step";
+  }
+  player.tap_node("build_8_up");
+  EXPECT_TRUE(player.is_open(Scene::MSG)) << "the cost of the upgrade";
+}
+
+TEST_F(Town, TheGoldCounterWaitsWhileTheTutorialHoldsTheTopPanel) {
+  {
+    Scope step(game().engine.scheduler);
+    game().SCENES.get<svcRes>().order_click.hold(step);
+    player.tap_node("gold counter");
+    EXPECT_FALSE(player.is_open(Scene::STORE));
+  }
+  player.tap_node("gold counter");
+  EXPECT_TRUE(player.is_open(Scene::STORE));
 }
 
 TEST_F(Town, TheTutorialsLocksOutlastAVisitToTheMapButNotALogout) {

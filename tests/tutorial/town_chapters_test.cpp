@@ -7,6 +7,7 @@
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_store.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "server/durations.h"
@@ -281,6 +282,36 @@ TEST_F(TownChapters, ABoxWithoutYesClosesAndTheWordsGoOnWithoutThePointer) {
   player.tap(tutorial().GUI.bg->screen_bounds().center());
   player.wait(3'000);
   EXPECT_EQ(tutorial().get_bit(11), 4);
+}
+
+TEST_F(TownChapters, TheLessonsBeginOnceAWindowOpenedMeanwhileHasClosed) {
+  player.restart();
+  player.sign_in_and_load();
+  game().SCENES.show<svcStore>();
+  player.wait(3'000);
+  EXPECT_FALSE(tutorial().showed) << "no step under the store";
+  EXPECT_TRUE(town_is_free());
+  game().SCENES.hide(Scene::STORE);
+  player.wait(3'000);
+  EXPECT_TRUE(tutorial().showed);
+}
+
+TEST_F(TownChapters, TheBarracksChapterWaitsForABoxThatCameUpOverTheTasksWindow) {
+  player.wait(3'000);
+  follow_until_done(16);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::EVENT_CENTER));
+  // What the tasks window led to brought up a box, and the window went from under it.
+  game().SCENES.show<svcMessage>({.title = "Busy", .text = "Wait", .btn = {{"no", "Close"}}});
+  game().SCENES.hide(Scene::EVENT_CENTER);
+  player.wait(2'000);
+  EXPECT_EQ(tutorial().get_bit(17), 0) << "no step of the barracks under the box";
+  EXPECT_TRUE(game().SCENES.get<svcMessage>().order_click.free()) << "the box answers";
+
+  player.tap_node("no");
+  player.wait(2'000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::MSG));
+  EXPECT_GE(tutorial().get_bit(17), 1) << "the chapter goes on once the box has gone";
 }
 
 TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComesUpAgainMeanwhile) {

@@ -32,7 +32,10 @@ void Client::sign_in_and_load() {
 void Client::dismiss_greetings() {
   for (int count = 0; count < most_greetings; ++count) {
     wait(pause);
-    if (!std::ranges::all_of(game_->SCENES.get_list(), belongs_to_the_town)) {
+    if (game_->SCENES.top() == Scene::DAILY_REWARD && game_->SCENES.control_bounds(Scene::DAILY_REWARD, "obtain")) {
+      // The calendar stays while today's gift waits in it.
+      tap_node("obtain");
+    } else if (!std::ranges::all_of(game_->SCENES.get_list(), belongs_to_the_town)) {
       back();
     } else if (shows_key(welcome_title)) {
       tap_key("craft.ok");

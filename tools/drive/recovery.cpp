@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/image.h"
+#include "engine/scene/seen.h"
 #include "engine/widgets/system_dialogs.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/panels/svc_down_panel.h"
@@ -83,6 +84,13 @@ void collect_the_gift(Client& player) {
   player.wait(1000);
 }
 
+/// So does the card of a new level, which may cover another window's button.
+void take_the_level_card(Client& player) {
+  if (!player.game().GIFT_LEVEL.showed()) return;
+  if (spot(player.game().engine.stage, Label::name, "level_ok")) player.tap_node("level_ok");
+  player.wait(1000);
+}
+
 /// On the chest's board the lesson leaves the player to pick alone until a pick meets a dead end. The pins that answer
 /// are those beside where the pick stands, or the ways in below row 5 before the first pick: a dead end among them is
 /// taken at once, else a pin not yet visited.
@@ -125,7 +133,7 @@ void follow_the_chest_lesson(Client& player) {
   const auto ring_shown = [&core] { return core.GUI.fire && core.GUI.fire->alpha() > 0.9; };
   for (int steps = 0; steps < most_presses && due() && !game.navigation.order_back.free(); ++steps) {
     for (int waited = 0; waited < 5000 && due() && !ring_shown(); waited += 500) {
-      if (game.GIFT_LEVEL.showed() && spot(game.engine.stage, Label::name, "level_ok")) player.tap_node("level_ok");
+      take_the_level_card(player);
       collect_the_gift(player);
       if (core.get_bit(chest_chapter) == 5) pick_to_a_dead_end(player);
       player.wait(500);
@@ -153,6 +161,12 @@ void back_to_town(Client& player) {
       follow_the_chest_lesson(player);
       if (player.game().navigation.order_back.free()) continue;
     }
+    // The town's lessons hold the back key too, over the town and the screens that they lead into: their skip button
+    // is the way out.
+    if (!player.game().navigation.order_back.free() && player.game().coreTUTORIAL.GR_BTN) {
+      skip_the_lessons(player);
+      continue;
+    }
     take_the_days_gift(player);
     player.back();
   }
@@ -162,9 +176,19 @@ void back_to_town(Client& player) {
 /// A box that has come up meanwhile, a reminder or a welcome, goes as a player would send it away.
 void clear_the_way(Client& player, Scene under) {
   for (int presses = 0; presses < most_presses; ++presses) {
-    if (player.game().libADDLOAD.GR_TUTORIAL) player.tap_key("craft.ok");
     take_the_days_gift(player);
+    take_the_level_card(player);
     collect_the_gift(player);
+    // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
+    // pressed. A town that has come up again meanwhile lies over it in turn, and it waits there for the map.
+    if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL) {
+      const Handle<> ok = welcome->find("ok");
+      const auto seen = seen_bounds(ok);
+      if (seen && std::ranges::count(player.game().engine.input.receivers_at(seen->center()), ok) > 0) {
+        player.tap(seen->center());
+        continue;
+      }
+    }
     const auto top = player.game().SCENES.top();
     if (!top || *top == under || player.is_open(Scene::START)) return;
     player.back();
@@ -201,8 +225,14 @@ void recover(Client& player) {
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
+  // What stands in the button's way, should it do nothing.
+  const auto reached = player.game().engine.input.receivers_at(panel.gui_btn.map->screen_bounds().center());
+  const std::string first = reached.empty() ? "nothing" : fmt::format("\"{}\"", reached.front()->name());
+  const bool shown = panel.gui_btn.map->visible();
   player.tap(panel.gui_btn.map);
-  require(player, !player.is_open(Scene::TOWN), "the map button does nothing");
+  require(player, !player.is_open(Scene::TOWN),
+          fmt::format("the map button does nothing (it is {}, and a touch there reaches {} first)",
+                      shown ? "shown" : "hidden", first));
   clear_the_way(player, Scene::WORLD);
   player.tap(panel.gui_btn.town);
   require(player, player.is_open(Scene::TOWN), "the town button does nothing");

@@ -13,6 +13,7 @@
 #include "drive/overlaps.h"
 #include "drive/recovery.h"
 #include "engine/engine.h"
+#include "town/view/svc_town.h"
 
 namespace brisolt::drive {
 namespace {
@@ -62,6 +63,12 @@ class Interpreter {
   void open(const std::string& name) {
     const auto door = std::ranges::find(doors_, name, &GalleryScene::name);
     if (door == doors_.end()) throw Failure("no scene of the gallery that begins in the town is called \"{}\"", name);
+    // A player's way in begins with a tap in the town, which takes none while its lessons hold it: a screen that a
+    // door opened then would lie under a lesson that locks it.
+    if (!player_.game().SCENES.get<svcTown>().order_click.free()) {
+      output_ << "# " << name << " went astray: the town's lessons hold it\n";
+      return;
+    }
     try {
       door->open(player_, player_.game());
       player_.wait(player_.pause);

@@ -1,6 +1,7 @@
 #include "town/view/button_fan.h"
 
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "town/lib_town.h"
 #include "town/rules/building_buttons.h"
 #include "town/rules/town_places.h"
+#include "town/view/svc_town.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"
@@ -47,14 +49,18 @@ void ButtonFan::create_button(ButtonPlace place, const BuildingButton& record) {
   const bool collects = place == ButtonPlace::collect;
   const Point offset = offset_of(place, record);
   const Handle<Group> parent = collects ? site_.parent : on_selection_;
-  const auto made = buttons_[place] = parent->add<Button>(
-      {.picture = record.file_normal,
-       .pressed_picture = record.file_down,
-       .on_press = [&sound = game.sound] { sound.play({.file = "ui/click2.mp3"}); },
-       .on_release = [&town = game.libTOWN, event = record.event, slot = site_.slot] { town.run(event, slot); }},
-      {.x = base_->x() + side_ * offset.x,
-       .y = base_->y() + offset.y,
-       .name = fmt::format("build_{}_{}", site_.slot, name_of(place))});
+  const auto made = buttons_[place] =
+      parent->add<Button>({.picture = record.file_normal,
+                           .pressed_picture = record.file_down,
+                           .on_press = [&sound = game.sound] { sound.play({.file = "ui/click2.mp3"}); },
+                           // Like every control of the town, they wait while the lessons hold it, between steps too.
+                           .on_release =
+                               [&game = game, event = record.event, slot = site_.slot] {
+                                 if (game.SCENES.get<svcTown>().order_click) game.libTOWN.run(event, slot);
+                               }},
+                          {.x = base_->x() + side_ * offset.x,
+                           .y = base_->y() + offset.y,
+                           .name = fmt::format("build_{}_{}", site_.slot, name_of(place))});
   made->face()->set_scale({side_ * scale_ * record.scale, scale_ * record.scale});
 
   if (!record.title.empty())

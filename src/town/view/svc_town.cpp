@@ -140,8 +140,10 @@ void svcTown::raise_panels() {
 }
 
 void svcTown::await_tutorial() {
-  const bool is_covered =
-      game.SCENES.is_showed(Scene::MSG) || game.SCENES.is_showed(Scene::PREHISTORY) || game.libADDLOAD.GR_TUTORIAL;
+  // The lessons begin in the town itself, not under a window that the player has opened meanwhile, whose boxes they
+  // would lock.
+  const bool is_covered = game.SCENES.top() != Scene::TOWN || game.SCENES.is_showed(Scene::MSG) ||
+                          game.SCENES.is_showed(Scene::PREHISTORY) || game.libADDLOAD.GR_TUTORIAL;
   if (!game.CONFIG.itutorial || is_covered) return;
   TIMER_START_TUT.cancel();
   game.townTUTORIAL.check_events();

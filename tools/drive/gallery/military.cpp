@@ -213,7 +213,8 @@ void add_skills(Gallery& gallery) {
     player.wait(600);
     player.tap_node("skill_infantry_att1");
   });
-  gallery.scene("skills_older", {.changes_state = true}, [](Client& player, Game& game) {
+  // The older window keeps a registry of its own, which no way back of the game's knows: it is no door.
+  gallery.scene("skills_older", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
     static std::optional<libScenes> own;
     static std::optional<svcSkillsClassic> classic;
     classic.reset();

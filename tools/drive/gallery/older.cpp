@@ -142,7 +142,7 @@ void gallery_older(Gallery& gallery) {
     const std::pair<ArmyState, Amount> doings[] = {
         {ArmyState::MOVE_TO_ATTACK, 320}, {ArmyState::COLLECT_RSS, 0}, {ArmyState::IDLE, 48000}};
     for (int position = 1; const auto& [state, wounded] : doings) {
-      Army& army = *game.CONFIG.arms.at_position(position);
+      Army& army = army_at(game, position);
       army.state = state;
       army.time = position == 1 ? 340 : 0;
       army.total_wounded = wounded;

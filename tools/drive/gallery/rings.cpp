@@ -3,6 +3,7 @@
 
 #include "core/state/config.h"
 #include "data/db_items.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -18,10 +19,16 @@ namespace {
 constexpr Setup leaves_the_town{.changes_state = true};
 constexpr Millis time_to_appear = 1500;
 
+/// Where the player's castle stands, which a spoilt reply may have left the world without.
+Point own_castle(const Game& game) {
+  if (!game.CONFIG.world.my_castle) throw Failure("the world holds no castle of the player's");
+  return game.CONFIG.world.my_castle->position();
+}
+
 /// Opens the map, and gives the cell in the middle of the view: an empty one near the castle.
 Segment open_map(Client& player) {
   player.tap_node("btn_map");
-  const Point castle = player.game().CONFIG.world.my_castle->position();
+  const Point castle = own_castle(player.game());
   const Segment cell = libWORLD::get_params_pos_seg(castle.x - AREA.width, castle.y);
   player.game().SCENES.get<svcWorld>().go_to_cell(cell.column, cell.row);
   return cell;
@@ -72,7 +79,7 @@ void add_site_rings(Gallery& gallery) {
 
 void add_player_rings(Gallery& gallery) {
   gallery.scene("own_castle", leaves_the_town,
-                [](Client& player, Game& game) { tap_on_map(player, game.CONFIG.world.my_castle->position()); });
+                [](Client& player, Game& game) { tap_on_map(player, own_castle(game)); });
   gallery.scene("foreign_castle", leaves_the_town,
                 [](Client& player, Game&) { tap_on_map(player, neighbour(player, "Mordrek").castle); });
   gallery.scene("allied_castle", leaves_the_town,

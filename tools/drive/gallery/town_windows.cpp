@@ -61,7 +61,8 @@ void add_level_tables(Gallery& gallery) {
   gallery.scene("levels_hospital", [](Client&, Game& game) { game.SCENES.show<svcHospital>({.level = 1}); });
   gallery.scene("levels_forge", [](Client&, Game& game) { game.SCENES.show<svcForge>({.level = 26}); });
   gallery.scene("levels_chancery", [](Client&, Game& game) { game.SCENES.show<svcSecretChancery>({.level = 7}); });
-  gallery.scene("levels_older", {.changes_state = true}, [](Client& player, Game& game) {
+  // The older table is a window of its own, outside the registry, that no way back of the game's knows: no door.
+  gallery.scene("levels_older", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
     svcSC(game).show({.level = 3});
     player.wait(500);
   });

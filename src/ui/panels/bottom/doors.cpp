@@ -36,6 +36,8 @@ void open_alliance_list(Game& game, const Alliances& top) {
     if (!reply.succeeded()) return fail_listing(game, reply);
     Alliances list = top;
     std::ranges::copy(reply.value<Alliances>("clans"), std::back_inserter(list));
+    // The list may be open already, and then it does not open again to take the overlay down.
+    loader(game).mini_load_hide();
     game.SCENES.show(&svcAllianceSelect::create, {.list = std::move(list)});
   });
 }
@@ -74,6 +76,8 @@ void open_alliance(Game& game) {
     config.alliance = reply.value<Alliance>("clan");
     config.user_info.profile.alliance = config.alliance.id;
     if (config.alliance.id <= 0) return list_alliances(game);
+    // So may the card.
+    loader(game).mini_load_hide();
     game.SCENES.show(&svcAllianceMain::create, own_card(config));
   });
 }

@@ -7,6 +7,7 @@
 #include "economy/svc_store.h"
 #include "engine/scene/group.h"
 #include "ui/kit/press.h"
+#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {
@@ -75,7 +76,11 @@ void ResourceCounters::link_to_shop(const Handle<Group>& parent, const Counter& 
     gold.icon->set_alpha(pressed ? 0.5 : 1);
     gold.amount->set_alpha(gold.icon->alpha());
   };
-  on_press(game, area, {.action = open_shop, .on_look = dim});
+  // Like the portrait, it waits while the lessons hold the panel.
+  on_press(game, area,
+           {.action = open_shop,
+            .enabled = [this] { return game.SCENES.get<svcRes>().order_click.free(); },
+            .on_look = dim});
 }
 
 void ResourceCounters::show_tier() {
