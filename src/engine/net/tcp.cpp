@@ -68,18 +68,21 @@ class Connection final : public TcpStream {
   std::string unsent_;
 };
 
-Addresses look_up(const std::string& host, int port, int flags) {
+/// No host name gives this machine's loopback addresses.
+Addresses look_up(const char* host, int port, int flags) {
   const addrinfo hints{.ai_flags = flags | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return nullptr;
+  if (::getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0) return nullptr;
   return {found, ::freeaddrinfo};
 }
 
 Addresses resolve(const std::string& host, int port, Millis timeout) {
-  if (Addresses literal = look_up(host, port, AI_NUMERICHOST)) return literal;
+  // "localhost" is this machine even where no hosts file says so, as it is for the game's requests.
+  if (host == "localhost") return look_up(nullptr, port, 0);
+  if (Addresses literal = look_up(host.c_str(), port, AI_NUMERICHOST)) return literal;
 
   // The resolver takes no time-out, so it runs on a thread that can be left behind.
-  std::packaged_task<Addresses()> task([host, port] { return look_up(host, port, 0); });
+  std::packaged_task<Addresses()> task([host, port] { return look_up(host.c_str(), port, 0); });
   auto answer = task.get_future();
   std::thread(std::move(task)).detach();
   return answer.wait_for(std::chrono::milliseconds(timeout)) == std::future_status::ready ? answer.get() : nullptr;
