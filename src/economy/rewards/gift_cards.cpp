@@ -27,9 +27,11 @@ std::string count_text(const Game& game, Amount count) {
 
 Point place_in_row(int n, int total) {
   if (total == 1) return {0, 0};
-  if (n < 2) return {n == 0 ? -0.75 : 0.75, 0};
-  if (n == 2 && total == 3) return {0, 1.3};
-  return {0.75 + 1.5 * (n - 1), 0};
+  if (total == 2) return {n == 0 ? -0.75 : 0.75, 0};
+  if (total == 3) return n == 2 ? Point{0, 1.3} : Point{n == 0 ? -0.75 : 0.75, 0};
+  // More than a card's three places: one row about the middle, closing up to stay as wide as four.
+  const double pitch = std::min(1.5, 4.5 / (total - 1));
+  return {pitch * (n - (total - 1) / 2.0), 0};
 }
 
 GiftReply read_gift(const Config& config, const Reply& reply) {

@@ -26,7 +26,7 @@ std::string item_picture(const Game& game, ItemId id);
 std::string count_text(const Game& game, Amount count);
 
 /// Where the n-th of `total` entries of a row stands, as offsets from the row's middle in widths of an entry: one in
-/// the middle, two side by side, a third under the first two, and further ones to the right.
+/// the middle, two side by side, a third under the first two; four and more side by side about the middle.
 Point place_in_row(int n, int total);
 
 /// The totals that a granted gift's reply holds, and what they bring against the player's holdings. The holdings stay

@@ -63,6 +63,13 @@ void gallery_rewards(Gallery& gallery) {
         game.GIFT_LEVEL.show_msg(16, {.resources = {{"gold", 3000}, {"food", 9000}, {"ruby", 10}}, .items = {{2, 2}}});
         player.wait(5000);
       });
+  // The first level brings four resources, one more than the card's places.
+  gallery.scene("level_card_four", {.changes_state = true, .overlaps = {"town_map>level card"}},
+                [](Client& player, Game& game) {
+                  game.GIFT_LEVEL.show_msg(
+                      1, {.resources = {{"food", 300}, {"gold", 150}, {"ruby", 10}, {"wood", 400}}, .items = {{2, 1}}});
+                  player.wait(6000);
+                });
 
   // Three of each kind: the gems among the items, rubies as a heap, and the things with their names.
   gallery.scene("spring_gift_card", once, [](Client& player, Game& game) {
