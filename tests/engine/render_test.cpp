@@ -170,6 +170,22 @@ TEST_F(RenderTest, ShrunkenPicturesAreSmoothAndTilesAndFramesShowNoSeams) {
   for (int x = 0; x < 100; ++x) EXPECT_EQ(pixels.at(x, 80), blue_pixel) << x;
 }
 
+TEST_F(RenderTest, ANodesLookStaysWhenTheNodeBeforeItJoinsItsBatchOrLeavesIt) {
+  const auto before = root->add_image(plain(8, 8, red_pixel), {.x = 100, .y = 100});
+  const auto after = root->add_image(plain(8, 8, blue_pixel), {.x = 300, .y = 300});
+  const auto look_of_after = [&] {
+    EXPECT_TRUE(renderer.prepare(window));
+    const auto found = std::ranges::find(renderer.frame().footprints, after.get(), &Footprint::node);
+    return found == renderer.frame().footprints.end() ? 0 : found->look;
+  };
+  // A filter keeps the first picture in a batch of its own; without one the second joins its batch.
+  before->set_filter(filter::Saturation{0.5});
+  const std::uint64_t apart = look_of_after();
+  before->set_filter(filter::Saturation{1});
+  EXPECT_EQ(look_of_after(), apart);
+  EXPECT_EQ(renderer.frame().batches.size(), 1);
+}
+
 TEST_F(RenderTest, OnlyAVisibleChangeMakesAFrame) {
   const auto covered = root->add_rect({50, 50}, {}, {.x = 100, .y = 100});
   const auto cover = root->add_image(plain(8, 8, red_pixel), {.width = 1080, .height = 1920, .anchor = {0, 0}});

@@ -84,11 +84,14 @@ void FrameBuilder::build(std::span<const Node* const> roots, const Bounds& area,
   drop_covered();
   for (const Item& item : items_) {
     if (!item.node) continue;
-    const std::size_t first_quad = list.quads.size();
-    // Its first quads may join the last batch.
-    const std::size_t first_batch = list.batches.empty() ? 0 : list.batches.size() - 1;
+    const std::size_t first_quad = list.quads.size(), batches_before = list.batches.size();
+    const int last_batch_quads = list.batches.empty() ? 0 : list.batches.back().quads;
     paint(item);
-    if (list.quads.size() != first_quad) add_footprint(item, first_quad, first_batch);
+    if (list.quads.size() == first_quad) continue;
+    // Its first quads may have joined the last batch. Only the batches that hold them count: the state of one before
+    // them is its neighbour's, which would change its look with what lies under it.
+    const bool joined = batches_before > 0 && list.batches[batches_before - 1].quads != last_batch_quads;
+    add_footprint(item, first_quad, joined ? batches_before - 1 : batches_before);
   }
   list.texture_uploads = textures_.uploads();
 }
