@@ -110,7 +110,9 @@ void gallery_chat(Gallery& gallery) {
   const Setup strip{.changes_state = true, .overlaps = {"strip_nick"}};
   // The older chat stands on the screen's leading edge, fixed, and the town scrolls under it. Its top lies at an eighth
   // of the screen's height whatever the insets, and a notch's inset brings the top panel's lower row down to it.
-  const Setup socket{.changes_state = true, .overlaps = {"town_map>socket_chat", "UP_PANEL>socket_chat"}};
+  // No doors for the monkey: the older chat stands outside the registry, where its way back cannot see it.
+  const Setup socket{
+      .changes_state = true, .overlaps = {"town_map>socket_chat", "UP_PANEL>socket_chat"}, .door = false};
   gallery.scene("chat_panel", once, [](Client& player, Game& game) {
     game.CONFIG.chat_room = ChatRoom::main;
     fill(player, game);
