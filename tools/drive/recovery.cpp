@@ -167,6 +167,8 @@ void back_to_town(Client& player) {
       skip_the_lessons(player);
       continue;
     }
+    // A new level's card may lie over the day's gifts, whose button it covers.
+    take_the_level_card(player);
     take_the_days_gift(player);
     player.back();
   }
