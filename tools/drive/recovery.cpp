@@ -26,6 +26,7 @@
 #include "engine/widgets/system_dialogs.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/panels/svc_down_panel.h"
+#include "world/older/svc_main.h"
 
 namespace brisolt::drive {
 namespace {
@@ -211,6 +212,9 @@ void recover(Client& player) {
   require(player, !player.game().SCENES.get<svcLoader>().mini_bg, "the loading overlay stays up");
   require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
+  // The older map stands outside the registry, and only the gallery's harness opens it over the town: no player of this
+  // build meets it, and it goes as the harness would leave it.
+  if (player.game().MAIN.showed()) player.game().MAIN.hide();
   back_to_town(player);
   // Coming to the town asks for the day's calendar, which comes up a moment later.
   player.wait(2000);
