@@ -99,9 +99,12 @@ TEST_F(WindowTest, AWindowDrawsOnlyWhatChangedAndShowsTheWholeFrame) {
     const Size size = context->surface_size();
     Renderer renderer(std::move(context), engine.stage);
     int partial = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      mover->set_position({200.0 + frame * 20, 200.0 + frame * 30});
+    // The second half shows each frame as a loop that runs behind does: once the next has been made.
+    for (int frame = 0; frame < 60; ++frame) {
+      const bool late = frame >= 30;
+      mover->set_position({200.0 + frame % 30 * 20, 200.0 + frame % 30 * 30});
       ASSERT_TRUE(renderer.prepare(size));
+      if (late && frame > 30) renderer.show();
       renderer.draw();
       partial += renderer.drawn_share() < 1;
       const Bitmap drawn = renderer.surface_pixels();
@@ -109,9 +112,13 @@ TEST_F(WindowTest, AWindowDrawsOnlyWhatChangedAndShowsTheWholeFrame) {
       const Bitmap whole = renderer.surface_pixels();
       const Pixel* end = drawn.data() + drawn.width() * drawn.height();
       ASSERT_EQ(std::mismatch(drawn.data(), end, whole.data()).first, end) << "on frame " << frame;
-      renderer.show();
+      if (late) {
+        renderer.flush();
+      } else {
+        renderer.show();
+      }
     }
-    EXPECT_GT(partial, 20);
+    EXPECT_GT(partial, 40);
   }
 }
 

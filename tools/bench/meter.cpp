@@ -81,4 +81,48 @@ Report Meter::run(const std::function<void(int frame)>& step, const Action& betw
           {"frames_drawn", frames_drawn}};
 }
 
+Report Meter::run_back_to_back(const std::function<void(int frame)>& step, const Action& between) {
+  std::vector<double> frame_ms, cpu_ms, card_ms;
+  constexpr int runs = (warm_up_frames + measured_frames) / run_length, warm_up_runs = warm_up_frames / run_length;
+  for (int run = 0; run < runs; ++run) {
+    bool changed = false;
+    const auto own_work = [&](int frame) {
+      const double own_ms = time_of(
+          [&] {
+            step(frame);
+            changed = renderer_.prepare(surface);
+          },
+          CLOCK_THREAD_CPUTIME_ID);
+      if (run >= warm_up_runs) cpu_ms.push_back(own_ms);
+      return own_ms;
+    };
+    // The first frame's own work would overlap the frame before it, were there one.
+    const int first = run * run_length;
+    own_work(first);
+    double timed_own_ms = 0;
+    const double run_ms = time_of([&] {
+      for (int frame = first;; ++frame) {
+        if (changed) {
+          renderer_.draw();
+          renderer_.flush();
+        }
+        if (frame + 1 == first + run_length) break;
+        timed_own_ms += own_work(frame + 1);
+        // Stands for the swap of the frame before, which waits for its drawing to end.
+        glFinish();
+      }
+      glFinish();
+    });
+    call(between);
+    if (run < warm_up_runs) continue;
+    frame_ms.push_back(run_ms / run_length);
+    card_ms.push_back((run_ms - timed_own_ms) / run_length);
+  }
+  return {{"frame_ms", percentile(frame_ms, 0.5)},
+          {"cpu_ms", percentile(cpu_ms, 0.5)},
+          {"cpu_p99_ms", percentile(cpu_ms, 0.99)},
+          {"card_ms", percentile(card_ms, 0.5)},
+          {"rss_mb", peak_memory_mb()}};
+}
+
 }  // namespace brisolt::bench

@@ -32,9 +32,16 @@ class Meter {
   /// Throws when the machine cannot draw.
   explicit Meter(Engine& engine);
 
-  /// `step` makes the frame's changes and turns the engine; it counts as our own work. `between` runs after each
-  /// frame, off the clock.
+  /// Each frame alone, from its changes to the end of its drawing. `step` makes the frame's changes and turns the
+  /// engine; it counts as our own work. `between` runs after each frame, off the clock.
   Report run(const std::function<void(int frame)>& step, const Action& between = {});
+
+  /// Frames back to back, as the window's loop draws them when it cannot keep its pace: the graphics card draws each
+  /// frame while the next is made, and is waited for (as the swap waits) only before that one is drawn. Runs of
+  /// `run_length` frames are timed whole, from the first one's drawing to the end of the last one's; the first one's own
+  /// work, which would overlap the frame before it, is left off the clock, as is `between`, which runs after each run.
+  static constexpr int run_length = 10;
+  Report run_back_to_back(const std::function<void(int frame)>& step, const Action& between = {});
 
   /// One frame, untimed.
   void draw();

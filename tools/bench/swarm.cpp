@@ -33,17 +33,30 @@ Report measure_swarm(Rig& rig) {
     rig.turn();
   };
   const RawQuads raw(rig.pixels);
-  std::vector<double> floor_ms;
-  floor_ms.reserve(Meter::warm_up_frames + Meter::measured_frames);
-  Report report = rig.meter.run(fly, [&] { floor_ms.push_back(raw.time(rig.meter.renderer().frame().quads)); });
-  const double floor = percentile(floor_ms, 0.5);
-  const auto figure = [&](std::string_view name) {
-    return std::ranges::find(report, name, &Report::value_type::first)->second;
+  const auto raw_call = [&](std::vector<double>& floor_ms) {
+    floor_ms.push_back(raw.time(rig.meter.renderer().frame().quads));
   };
+  // Each frame alone, the raw call of its quads after it.
+  std::vector<double> alone_floor_ms;
+  const Report alone = rig.meter.run(fly, [&] { raw_call(alone_floor_ms); });
+  // Frames back to back, as the window draws them when it runs behind, and as many raw calls after each run.
+  std::vector<double> floor_ms;
+  Report report = rig.meter.run_back_to_back(fly, [&] {
+    for (int call = 0; call < Meter::run_length; ++call) raw_call(floor_ms);
+  });
+  const auto figure = [](const Report& from, std::string_view name) {
+    return std::ranges::find(from, name, &Report::value_type::first)->second;
+  };
+  const double floor = percentile(floor_ms, 0.5), alone_floor = percentile(alone_floor_ms, 0.5);
+  // Each figure against the raw call of the same quads, drawn side by side with it.
   report.emplace_back("floor_ms", floor);
-  // The whole frame, and what it spent past our own work, each against the raw call of the same quads.
-  report.emplace_back("frame_of_floor", figure("frame_ms") / floor);
-  report.emplace_back("card_of_floor", figure("card_ms") / floor);
+  report.emplace_back("frame_of_floor", figure(report, "frame_ms") / floor);
+  report.emplace_back("alone_frame_ms", figure(alone, "frame_ms"));
+  report.emplace_back("alone_floor_ms", alone_floor);
+  report.emplace_back("alone_of_floor", figure(alone, "frame_ms") / alone_floor);
+  // What a frame alone spent past our own work.
+  report.emplace_back("card_of_floor", figure(alone, "card_ms") / alone_floor);
+  report.emplace_back("draw_calls", figure(alone, "draw_calls"));
   return report;
 }
 

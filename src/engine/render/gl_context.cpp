@@ -1,5 +1,6 @@
 #include "engine/render/gl_context.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <malloc.h>
@@ -127,8 +128,10 @@ struct GlContext::AgeQuery {
 std::unique_ptr<GlContext> GlContext::start_video() {
   // A driver without a graphics card keeps its textures and its frames' commands in our heap, as we keep decoded
   // pictures. Once a few such large blocks have been freed, the allocator would take the following ones from its
-  // heap, and then keep them there after they are freed; mapped apart, they go back to the system.
-  constexpr int mapped_apart_from = 64 << 10, kept_free_at_top = 1 << 20;
+  // heap, and then keep them there after they are freed; mapped apart, they go back to the system. The blocks of a
+  // frame's commands, a little over 64 KB each and a score of them a frame, stay in the heap: mapped apart, each would
+  // be mapped, zeroed and unmapped again at every frame.
+  constexpr int mapped_apart_from = 72 << 10, kept_free_at_top = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, mapped_apart_from);
   mallopt(M_TRIM_THRESHOLD, kept_free_at_top);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
@@ -221,6 +224,7 @@ Size GlContext::surface_size() const {
   return {std::max<double>(width, 1), std::max<double>(height, 1)};
 }
 
+void GlContext::flush() const { glFlush(); }
 void GlContext::swap() const { SDL_GL_SwapWindow(window_); }
 
 void GlContext::make_current() const { SDL_GL_MakeCurrent(window_, context_); }

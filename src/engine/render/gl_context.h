@@ -27,6 +27,8 @@ class GlContext {
   SDL_Window* window() const { return window_; }
   /// In pixels, which at high DPI outnumber the window's units.
   Size surface_size() const;
+  /// Sets the graphics card drawing what has been asked of it, without waiting for it to end.
+  void flush() const;
   /// Shows what has been drawn.
   void swap() const;
 

@@ -70,6 +70,11 @@ void Renderer::draw(bool whole) {
   drawn_share_ = drew_whole ? 1 : area.area() / (surface_.width * surface_.height);
 }
 
+void Renderer::flush() {
+  context_->make_current();
+  context_->flush();
+}
+
 void Renderer::show() {
   // As many frames back as a surface of three buffers goes.
   constexpr std::size_t frames_remembered = 2;

@@ -35,6 +35,8 @@ class Renderer {
   /// Draws the prepared frame on the context's surface: what changed since the frame that the surface holds, or
   /// `whole`, as after the desktop has lost it.
   void draw(bool whole = false);
+  /// Sets the graphics card drawing what has been drawn, without waiting for it to end.
+  void flush();
   /// Shows what has been drawn in a window.
   void show();
   /// The context's surface, top row first, as the last `draw` left it.

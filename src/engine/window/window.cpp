@@ -63,17 +63,29 @@ void Window::run() {
     });
     engine_.turn();
     if (!suspended_) show_frame();
-    due = std::max(due + (suspended_ ? suspended_turn_time : frame_time), std::chrono::steady_clock::now());
+    const auto now = std::chrono::steady_clock::now();
+    behind_ = now > due + frame_time;
+    if (!behind_) show_drawn_frame();
+    due = std::max(due + (suspended_ ? suspended_turn_time : frame_time), now);
   }
   engine_.on_system_event.emit(SystemEvent::exit);
 }
 
 void Window::show_frame() {
   const bool changed = renderer_.prepare(surface_size());
+  show_drawn_frame();
   const bool exposed = std::exchange(exposed_, false);
   if (!exposed && !changed) return;
   renderer_.draw(exposed);
-  renderer_.show();
+  if (!behind_) return renderer_.show();
+  // A loop that cannot keep its pace lets the graphics card draw this frame while the next is made, and shows it
+  // once that one is ready to be drawn: the frames come as often as the slower of the two allows, not the sum.
+  renderer_.flush();
+  drawn_unshown_ = true;
+}
+
+void Window::show_drawn_frame() {
+  if (std::exchange(drawn_unshown_, false)) renderer_.show();
 }
 
 void Window::handle_events() {

@@ -32,6 +32,8 @@ class Window {
   void cancel_touches();
   void set_suspended(bool suspended);
   void show_frame();
+  /// The frame that was drawn last, if it has not been shown yet.
+  void show_drawn_frame();
 
   /// In the units of the mouse, which at high DPI are larger than pixels.
   Size window_size() const;
@@ -48,6 +50,8 @@ class Window {
   std::map<SDL_FingerID, int> finger_numbers_;
   bool suspended_ = false;
   bool exposed_ = true;  ///< The desktop has lost the last frame.
+  bool behind_ = false;  ///< The last turn took longer than a frame's time.
+  bool drawn_unshown_ = false;
 };
 
 }  // namespace brisolt
