@@ -472,9 +472,13 @@ void TownTutorial::step_15(int digit) {
       core.set_bit(position, 5, true);
       return check_events();
     case 5:
+      // Nothing of the chapter's is up while the gift waits to be taken, and the way out is hidden: a box that comes
+      // meanwhile, a refusal or the answer to a crash report, must close, or it would hold the chapter for good.
+      free_the_box(true);
       waits_.every(1000, [this, &core] {
         if (game.SCENES.is_showed(Scene::MSG) || game.GIFT.showed()) return;
         waits_.restart();
+        free_the_box(false);
         core.set_bit(position, 6);
         game.SPECIAL_EVENTS.check_tasks();
         game.SPECIAL_EVENTS.start_analiz_tasks();

@@ -401,6 +401,12 @@ void TutorialCore::skip_tutorial() {
   // It stays on the left in every language: not every window mirrors its close button, and this height keeps it
   // below those that do.
   button_scope_.restart();
+  // A window that a step or a late reply opens while the button's question is up would come over the question,
+  // whose answer alone frees the screens.
+  game.SCENES.on_change.listen(button_scope_.lifetime(), [this] {
+    if (asking_ && game.SCENES.is_showed(Scene::MSG) && game.SCENES.top() != Scene::MSG)
+      game.SCENES.screen(Scene::MSG).GR->to_front();
+  });
   GR_BTN = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial_skip"});
   GUI_BTN.rect_skip = GR_BTN->add_image("interface/scouts/plate_red.png",
                                         {.x = 0, .y = y, .width = width, .height = height, .alpha = 0.7});

@@ -14,6 +14,7 @@
 #include "server/realm.h"
 #include "server/server.h"
 #include "server/world/sites.h"
+#include "town/windows/svc_create_build.h"
 #include "support/journey.h"
 #include "support/lessons.h"
 #include "town/lib_town.h"
@@ -339,6 +340,46 @@ TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComes
   player.wait(2'000);
   EXPECT_EQ(digits(11, 20), "9999999999");
   EXPECT_TRUE(town_is_free());
+}
+
+TEST_F(TownChapters, ABoxThatComesWhileTheCastlesGiftWaitsClosesAndTheChapterGoesOn) {
+  std::string progress = progress::new_player();
+  for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);
+  me().progress.tutorial = progress::with_digit(progress, 15, 4);
+  player.restart();
+  player.sign_in();
+  for (int waited = 0; waited < 10'000 && !game().GIFT.showed(); waited += 500) player.wait(500);
+  ASSERT_TRUE(game().GIFT.showed()) << "the castle's gift";
+  // A box of its own comes meanwhile, with the way out hidden.
+  game().SCENES.show<svcMessage>({.title = "Busy", .text = "Wait", .btn = {{"no", "Close"}}});
+  player.tap_node("gift_ok");
+  player.wait(1'500);
+  EXPECT_TRUE(game().SCENES.get<svcMessage>().order_click.free()) << "the box answers";
+  player.tap_node("no");
+  player.wait(5'000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::MSG));
+  EXPECT_GE(tutorial().get_bit(15), 7) << "the chapter goes on";
+  ASSERT_TRUE(tutorial().GR_BTN);
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 1);
+  EXPECT_FALSE(game().SCENES.get<svcMessage>().order_click.free()) << "the next chapter locks boxes again";
+}
+
+TEST_F(TownChapters, TheSkipQuestionStaysOverAWindowThatOpensMeanwhile) {
+  player.wait(3'000);
+  player.tap(tutorial().GUI_BTN.rect_skip);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the question";
+  // As a step's wait or a reply that was on its way opens the building window.
+  game().SCENES.show(&svcCreateBuild::show_wnd, farm_slot);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::CREATE_BUILD));
+  // The new player's level card comes over everything, and is taken first.
+  for (int waited = 0; waited < 5'000; waited += 500) {
+    if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
+    player.wait(500);
+  }
+  player.tap_text(game().TEXTS("army_msg.teleport", 3));
+  player.wait(1'000);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::MSG)) << "the question was answered";
+  EXPECT_EQ(digits(11, 20), "0000000000");
 }
 
 TEST_F(TownChapters, ACardThatComesUpDuringAStepIsTakenAndTheStepComesBack) {
