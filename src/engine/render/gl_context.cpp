@@ -16,6 +16,13 @@
 extern "C" int dlclose(void*) { return 0; }
 // SDL never shuts down the desktop's message bus, which it opens along with a window.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The driver's libraries, loaded after the start, keep their thread-local variables in blocks that the C library takes
+// from our heap when a thread first reads them. The sanitizers' runtime watches for those blocks, to scan them for
+// pointers, but it takes one that begins 16 bytes into a page for the layout of C libraries long gone and reads a
+// made-up range from the 16 bytes before it: one time in some hundreds, as the heap happens to lie, the leak checker
+// then reads where nothing is mapped and falls over at exit. Without the watch, it still counts what those blocks
+// point to as held, since the dynamic linker made them; it only no longer reads a range beside them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace brisolt {
