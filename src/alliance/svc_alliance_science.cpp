@@ -315,9 +315,12 @@ void svcAllianceScience::show_study(int id, const StudyCost& cost) {
   const bool affordable = cost.points <= record_.points;
   panel.label(game.TEXTS(science_text("required")) + ":", {.x = -40, .y = -120, .size = 34, .align = Align::right});
   panel.image("interface/alliance/cpoints.png", {.y = -120, .fit_height = 48});
-  panel.label(std::to_string(record_.points),
-              {.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left});
-  panel.label("/ " + std::to_string(cost.points), {.x = 160, .y = -120, .size = 34, .align = Align::left});
+  const auto have =
+      panel.label(std::to_string(record_.points),
+                  {.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left});
+  // The cost follows the points at a space's width, whatever their length.
+  panel.label("/ " + std::to_string(cost.points),
+              {.x = 40 + have->shown_width() + 10, .y = -120, .size = 34, .align = Align::left});
   panel.label(game.TEXTS("svc_bonus.time") + " " + study_duration(cost.time, words()), {.y = -40, .size = 32});
   panel.label("EXP +" + std::to_string(cost.add_exp), {.y = 30, .size = 32, .color = colors::gold});
 

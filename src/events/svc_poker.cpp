@@ -511,19 +511,22 @@ void svcPoker::show_result() {
       {.font = font_dig, .size = board_.width * 0.06, .color = lost ? rgb(0xff2400) : gold_ink, .align = Align::center},
       {.name = "poker_amount"});
   const double half = figure->size().width / 2;
-  const double gold_width = board_.width * 0.093;
+  // The gold and the wings take a share of the screen's width, a smaller one on a tablet, whose board is narrower.
+  const double gold_width = _W * (IS_IPAD ? 0.075 : 0.09);
   const auto gold =
       panel->add_image("raw/gold.png", {.x = mirror.offset(half + gold_width * 0.6), .fit_width = gold_width});
   if (lost) set_hue(gold, 15);
-  const double wing_width = board_.width * 0.165;
-  const double reach = half + gold_width * 1.2 + wing_width * 0.5;
+  const double wing_width = _W * (IS_IPAD ? 0.1 : 0.16);
   for (const double side : {-1.0, 1.0}) {
-    const double x = side < 0 ? mirror.offset(-half - wing_width * 0.55) : mirror.offset(reach);
-    const auto wing = panel->add_image(
-        folder + "_victory_element.png",
-        {.x = x, .width = wing_width, .height = wing_width * 140 / 180, .scale = Scale(side * mirror.offset(1), 1)});
+    const double x = side < 0 ? -half - wing_width * 0.55 : half + gold_width * 1.1 + wing_width * 0.55;
+    const auto wing = panel->add_image(folder + "_victory_element.png", {.x = mirror.offset(x),
+                                                                         .width = wing_width,
+                                                                         .height = wing_width * 140 / 180,
+                                                                         .scale = Scale(side * mirror.offset(1), 1)});
     if (lost) set_hue(wing, 45);
   }
+  // The amount and its gold stand centred on the board, under the toast, and the wings at their sides with them.
+  panel->set_x(board_center_.x - mirror.offset(gold_width * 0.55));
   scope.tween(
       panel,
       {.time = 550, .delay = 2500, .y = -2 * panel->size().height, .alpha = 0, .relative = true, .tag = "anim_panel"});

@@ -26,6 +26,10 @@ constexpr double title_pitch = 96;
 constexpr double medal_pitch = 190;
 constexpr double scroll_top = -300;
 constexpr double scroll_bottom = 560;
+/// The avatar's frame and the name plate stand between the tab's upper border and the level rows, clear of both.
+constexpr double header_y = -610;
+constexpr double avatar_frame = 200;
+constexpr double avatar_side = 170;
 constexpr Color medal_ink = rgb(0x3c2410);
 constexpr Color medal_title = rgb(0x7a1c10);
 
@@ -48,10 +52,11 @@ std::string statistic_text(std::optional<Amount> value, bool short_form) {
 void CardInfoTab::build(const Pane& body, const PlayerCard& card, const std::string& level) {
   tab_ = body.group->add_group({.visible = false, .name = "info_tab"});
   pane_ = Pane(game, tab_);
-  pane_.image("interface/fr_avatar.png", {.x = -330, .y = -610, .width = 230, .height = 230});
+  pane_.image("interface/fr_avatar.png", {.x = -330, .y = header_y, .width = avatar_frame, .height = avatar_frame});
   avatar_ = tab_->add_group();
-  pane_.image("interface/player/name_background.png", {.x = 130, .y = -610, .width = 600, .height = 110});
-  name_ = pane_.label("", {.x = 130, .y = -612, .size = 44, .color = colors::gold, .room = 540, .font = font_title});
+  pane_.image("interface/player/name_background.png", {.x = 130, .y = header_y, .width = 600, .height = 110});
+  name_ = pane_.label(
+      "", {.x = 130, .y = header_y - 2, .size = 44, .color = colors::gold, .room = 540, .font = font_title});
 
   row(pane_, -450, game.TEXTS("playerInfo.info.lvl_player"), level);
   row(pane_, -450 + row_pitch, game.TEXTS("playerInfo.info.lvl_city"), statistic_text(card.level_castle, false));
@@ -146,7 +151,7 @@ void CardInfoTab::renew(const PlayerCard& card, int skin, const std::string& nic
     game.AVATARS.addNewFromImage(card.u_ava);
     picture = "skins/avatar_no_data.png";
   }
-  avatar_->add_image(picture, pane_.mirrored({.x = -330, .y = -610, .width = 196, .height = 196}));
+  avatar_->add_image(picture, pane_.mirrored({.x = -330, .y = header_y, .width = avatar_side, .height = avatar_side}));
   name_->set_text(nickname);
 }
 

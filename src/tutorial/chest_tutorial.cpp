@@ -176,9 +176,10 @@ void ChestTutorial::step_10(int digit) {
     }
     case 4:
       if (!in_chest) return;
+      // The board and the gauge stand in the safe area, as the chest screen lays them out.
       return show_step({.title = text(3),
-                        .target = {_W * 0.5, _H * 0.71},
-                        .fire = {_W * 0.5, _H * 0.85},
+                        .target = {SAFE_X + _W * 0.5, SAFE_Y + _H * 0.71},
+                        .fire = {SAFE_X + _W * 0.5, SAFE_Y + _H * 0.85},
                         .capture = {0, _H * 0.38},
                         .xScale = _H * 0.004,
                         .next = 5});
@@ -217,9 +218,9 @@ void ChestTutorial::step_10(int digit) {
       if (!in_chest) return;
       return show_step({.title = text(5),
                         .up = false,
-                        .target = {_W * 0.88, _H * 0.18},
+                        .target = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.18},
                         .rotation = 180,
-                        .fire = {_W * 0.88, _H * 0.035},
+                        .fire = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.035},
                         .capture = {_W * 0.35, -_H * 0.5},
                         .next = 8});
     default: return;

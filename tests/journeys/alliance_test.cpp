@@ -498,6 +498,22 @@ TEST_F(Alliances, ACardFromTheTopListNamesItsOwnLeader) {
   EXPECT_TRUE(named);
 }
 
+TEST_F(Alliances, TheStudysCostFollowsThePointsCloseByInEitherDirection) {
+  Client& persian = driver.add_client({.language = Language::far});
+  persian.sign_in();
+  for (Client* client : {&player, &persian}) {
+    open_card(*client);
+    client->tap_node("science");
+    client->wait_for(Scene::ALLIANCE_SCIENCE);
+    client->tap_node("study_2");
+    const Bounds points = client->find(drive::Label::text, "180").bounds;
+    const Bounds cost = client->find(drive::Label::text, "/ 200").bounds;
+    const double gap = client == &persian ? points.left - cost.right : cost.left - points.right;
+    EXPECT_GT(gap, 0) << "the cost comes after the points as one reads";
+    EXPECT_LT(gap, client->game().metrics.FULL_W * 0.02) << "with no wide blank between them";
+  }
+}
+
 TEST_F(Alliances, ARefreshThatClosesTheCardLeavesTheScienceFrameAlone) {
   open_card(player);
   player.tap_node("science");

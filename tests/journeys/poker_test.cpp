@@ -8,6 +8,7 @@
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_ship.h"
+#include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/value_slider.h"
 
 namespace brisolt {
@@ -92,6 +93,34 @@ TEST_F(Poker, AGameLeftAfterItsFirstThrowIsRestoredThenDoubledRethrownAndSettled
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::type, "poker")));
   EXPECT_FALSE(poker().choosing());
   EXPECT_FALSE(poker().session().waiting());
+}
+
+TEST_F(Poker, TheResultsAmountAndWingsStandCentredUnderItsToastOnEveryScreen) {
+  struct Screen {
+    Size size;
+    Language language;
+  };
+  for (const auto& [size, language] :
+       {Screen{{1080, 1920}, Language::international}, Screen{{1536, 2048}, Language::international},
+        Screen{{1536, 2048}, Language::far}}) {
+    Client& client = driver.add_client({.language = language, .size = size});
+    client.sign_in();
+    Game& game = client.game();
+    game.libTOWN.tavern_build();
+    client.tap_node("game_1");
+    client.wait_for(Scene::GAME_POKER);
+    client.wait(300);
+    client.tap_node("poker_start");
+    client.wait(first_round);
+    client.tap_node("poker_skip");
+    driver.wait_until("the result", [&] { return bool(game.SCENES.control(Scene::GAME_POKER, "poker_result")); });
+
+    const Bounds result = game.SCENES.control(Scene::GAME_POKER, "poker_result")->screen_bounds();
+    const Bounds toast = game.MINI_TIPS.GUI.bg->screen_bounds();
+    EXPECT_NEAR(result.center().x, toast.center().x, size.width * 0.01)
+        << "the wings reach as far to either side of the toast, on " << size.width << " by " << size.height;
+    EXPECT_GT(result.width(), toast.width()) << "and stand beyond its ends";
+  }
 }
 
 TEST_F(Poker, WithNoAttemptsLeftStartSendsNothingAndOffersMoreForRubies) {

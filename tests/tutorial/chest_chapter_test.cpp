@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "core/app/lib_navigation.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "drive/pupil.h"
 #include "economy/svc_chest_break.h"
+#include "engine/scene/group.h"
 #include "engine/scene/sprite.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -21,7 +24,7 @@ constexpr ItemId hard_chest = 72;
 /// A new player, past the town, who is given a chest.
 class ChestChapter : public Journey {
  protected:
-  ChestChapter() : Journey({.start = Start::beginner}) {}
+  explicit ChestChapter(drive::ClientOptions client = {}) : Journey({.start = Start::beginner}, std::move(client)) {}
   void SetUp() override {
     Journey::SetUp();
     drive::pass_the_map_lessons(player);
@@ -60,6 +63,19 @@ class ChestChapter : public Journey {
   }
   bool all_free() const {
     return chest().order_click.free() && chest().order_back.free() && game().navigation.order_back.free();
+  }
+};
+
+/// A tall phone with a notch above and a bar below.
+class ChestChapterUnderANotch : public ChestChapter {
+ protected:
+  ChestChapterUnderANotch() : ChestChapter({.size = {1080, 2400}, .safe_area = {.top = 132, .bottom = 102}}) {}
+
+  /// How far the ring's middle lies from a node's.
+  double ring_off(const Handle<>& node) const {
+    const Point ring = tutorial().GUI.fire->screen_bounds().center();
+    const Point at = node->screen_bounds().center();
+    return std::hypot(ring.x - at.x, ring.y - at.y);
   }
 };
 
@@ -160,6 +176,27 @@ TEST_F(ChestChapter, AStepGivesWayToAMessageBoxAndTheChestNeverOpensOverOne) {
   player.wait(1'000);
   EXPECT_EQ(digit(), TutorialCore::done);
   EXPECT_TRUE(all_free());
+}
+
+TEST_F(ChestChapterUnderANotch, TheRingsLieOnTheBoardAndTheGaugeBelowTheNotch) {
+  give_chest();
+  tap_ring();
+  tap_ring();
+  ASSERT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_3"));
+  const double pitch = chest().pin(5, 2)->x() - chest().pin(5, 1)->x();
+  EXPECT_LT(ring_off(chest().pin(5, 3)), pitch * 0.2) << "the ring is on the middle of the bottom row";
+  tap_ring();
+
+  const auto way_in = dead_end_by_an_entry();
+  if (!way_in) GTEST_SKIP() << "this board has no dead end beside an entry";
+  tap_pin(way_in->first);
+  tap_pin(way_in->second);
+  tap_ring();
+  ASSERT_TRUE(player.shows_key("itutorial.dlg_chest_open_step_5"));
+  const Handle<> gauge = chest().GR->find("indicator");
+  ASSERT_TRUE(gauge);
+  EXPECT_LT(ring_off(gauge), gauge->screen_bounds().height() * 0.2) << "the ring is on the damage gauge";
+  EXPECT_GT(tutorial().GUI.fire->screen_bounds().center().y, 132) << "and not under the notch";
 }
 
 }  // namespace
