@@ -149,8 +149,9 @@ void follow_the_chest_lesson(Client& player) {
 
 void back_to_town(Client& player) {
   for (int presses = 0; presses < most_presses; ++presses) {
-    if (player.is_open(Scene::START)) {
-      // The title screen answers the back key with a question, so a player would launch the game again.
+    if (player.is_open(Scene::START) || player.is_open(Scene::NEED_UPDATE)) {
+      // The title screen answers the back key with a question, and the update's has no way out but leaving the game,
+      // so a player would launch the game again.
       player.restart();
       return player.sign_in();
     }
