@@ -6,6 +6,7 @@
 #include "core/lib_scenes.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_gift_level.h"
+#include "economy/svc_info_purch.h"
 #include "economy/svc_market.h"
 #include "engine/engine.h"
 #include "support/journey.h"
@@ -47,6 +48,14 @@ TEST_F(Recovery, LeavesAWelcomeThatATownCameUpOverForTheMap) {
   game().SCENES.show<svcTown>();
   player.wait(1000);
   drive::recover(player);
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+// A touch anywhere takes the card down, and the back key leaves it: the map button's tap would go to the card.
+TEST_F(Recovery, TakesTheCardOfWhatWasReceived) {
+  game().infoPurch.buyThings({.capt = "Received", .things = {{1, 1}}});
+  drive::recover(player);
+  EXPECT_FALSE(game().infoPurch.showed());
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 

@@ -19,6 +19,7 @@
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rules/lock_board.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_info_purch.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/image.h"
@@ -89,6 +90,14 @@ void collect_the_gift(Client& player) {
 void take_the_level_card(Client& player) {
   if (!player.game().GIFT_LEVEL.showed()) return;
   if (spot(player.game().engine.stage, Label::name, "level_ok")) player.tap_node("level_ok");
+  player.wait(1000);
+}
+
+/// The card of what an action has given lies over everything, and a touch anywhere takes it down: the tap that was
+/// meant for the button under it would do nothing. The back key leaves it.
+void take_the_received_card(Client& player) {
+  if (!player.game().infoPurch.showed()) return;
+  if (spot(player.game().engine.stage, Label::name, "info_purch_ok")) player.tap_node("info_purch_ok");
   player.wait(1000);
 }
 
@@ -183,6 +192,7 @@ void clear_the_way(Client& player, Scene under) {
     take_the_days_gift(player);
     take_the_level_card(player);
     collect_the_gift(player);
+    take_the_received_card(player);
     // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
     // pressed. A town that has come up again meanwhile lies over it in turn, and it waits there for the map.
     if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL) {
@@ -222,6 +232,7 @@ void recover(Client& player) {
   clear_the_way(player, Scene::TOWN);
   collect_the_gift(player);
   require(player, !player.game().GIFT.showed(), "a gift's card stays over the town");
+  require(player, !player.game().infoPurch.showed(), "the card of what was received stays over the town");
   // The way back may have signed in anew, into an account whose lessons begin, or a gift's card may have covered the
   // skip button: the player skips them now.
   skip_the_lessons(player);
