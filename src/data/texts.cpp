@@ -83,7 +83,10 @@ void Texts::read_group(const std::string& group, const std::string& content) {
     const std::string_view code = words.substr(0, words.find(' '));
     const auto language = from_word<Language>(code);
     if (entry && language) {
-      (*entry)[column(*language)] = with_common_digits(unescaped(trimmed(words.substr(code.size()))));
+      // A second line of one language, as where two files' lines were run together, would hide the first.
+      auto& text = (*entry)[column(*language)];
+      if (text) fault("the language stands twice");
+      text = with_common_digits(unescaped(trimmed(words.substr(code.size()))));
     } else {
       fault("neither a key nor a language");
     }

@@ -49,7 +49,7 @@ class Texts {
   /// The entries of a list, from its first on.
   std::vector<std::string> list(std::string_view key) const;
 
-  /// What is wrong with the files: stray lines, keys that stand twice, keys that lack a language.
+  /// What is wrong with the files: stray lines, keys or languages that stand twice, keys that lack a language.
   std::vector<std::string> faults() const;
 
  private:

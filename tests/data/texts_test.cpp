@@ -33,6 +33,17 @@ TEST(Texts, FallBackToRussianKeyByKeyAndReportWhatIsUnknown) {
   EXPECT_THAT(missing.list(), ElementsAre(testing::HasSubstr("box.line.3")));
 }
 
+// Lines run together leave a language twice under one key, and the key that the joined line held missing.
+TEST(Texts, ReportALanguageThatStandsTwice) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(files::replace(folder.path() / "box.txt",
+                             "mix\n  ru зелье\n  ua зілля\n  far معجون\n  int potion\n  int giftfight\n  ru бой\n"));
+  MissingAssets missing;
+  const Texts texts(folder.path(), missing);
+  EXPECT_THAT(texts.faults(),
+              ElementsAre("box.txt:6: the language stands twice", "box.txt:7: the language stands twice"));
+}
+
 TEST(Texts, WriteFiguresWithTheCommonDigitsInEveryLanguage) {
   const TemporaryFolder folder;
   ASSERT_TRUE(files::replace(folder.path() / "box.txt",

@@ -1,10 +1,13 @@
 #include "drive/recovery.h"
+#include "account/svc_need_update.h"
 #include "core/app/lib_add_load.h"
 #include "core/app/welcome_window.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_gift_level.h"
+#include "economy/svc_info_purch.h"
+#include "economy/svc_market.h"
 #include "engine/engine.h"
 #include "support/journey.h"
 #include "town/view/svc_town.h"
@@ -45,6 +48,23 @@ TEST_F(Recovery, LeavesAWelcomeThatATownCameUpOverForTheMap) {
   game().SCENES.show<svcTown>();
   player.wait(1000);
   drive::recover(player);
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+// A touch anywhere takes the card down, and the back key leaves it: the map button's tap would go to the card.
+TEST_F(Recovery, TakesTheCardOfWhatWasReceived) {
+  game().infoPurch.buyThings({.capt = "Received", .things = {{1, 1}}});
+  drive::recover(player);
+  EXPECT_FALSE(game().infoPurch.showed());
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+// The update's screen has no way back, and the bottom panel stays live over it when it comes over a town.
+TEST_F(Recovery, LaunchesTheGameAgainFromTheUpdatesScreen) {
+  game().SCENES.show<svcNeedUpdate>();
+  game().SCENES.show<svcMarket>();
+  drive::recover(player);
+  EXPECT_FALSE(player.is_open(Scene::NEED_UPDATE));
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 

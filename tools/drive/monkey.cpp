@@ -126,11 +126,11 @@ class Monkey {
     auto controls = game.engine.input.listening_nodes();
     // Half the time the pick is among the controls that the last action brought, as a player goes on with what has
     // just opened: the buttons around a building, a ring menu, a box.
-    std::set<const Node*> now;
-    for (const auto& control : controls) now.insert(control.get());
+    auto now = controls;
     if (chance(50)) {
-      const auto old = std::stable_partition(controls.begin(), controls.end(),
-                                             [&](const Handle<>& control) { return !before_.contains(control.get()); });
+      const auto old = std::stable_partition(controls.begin(), controls.end(), [&](const Handle<>& control) {
+        return std::ranges::find(before_, control) == before_.end();
+      });
       if (old != controls.begin()) controls.erase(old, controls.end());
     }
     before_ = std::move(now);
@@ -176,8 +176,9 @@ class Monkey {
   std::vector<std::string> doors_;
   std::size_t next_door_ = 0;
   bool suspended_ = false;
-  /// The controls at the last pick.
-  std::set<const Node*> before_;
+  /// The controls at the last pick. Handles, not addresses: a control that has gone since may leave its address to a
+  /// new one, which would then pass for old in one run and not in the next.
+  std::vector<Handle<>> before_;
 };
 
 }  // namespace
@@ -207,7 +208,7 @@ bool run_monkey(Client& player, const MonkeyOptions& options, std::ostream& outp
     return false;
   }
 
-  std::filesystem::remove(script_file);
+  if (!options.keep_script) std::filesystem::remove(script_file);
   output << fmt::format("{} actions\n", options.actions) << reached.report();
   return true;
 }

@@ -17,6 +17,8 @@ struct MonkeyOptions {
   /// The gallery's ways into screens that no tap leads to, such as those that only the server's pushes or another
   /// player open. Now and then, while the town is up, the monkey takes the next of them.
   std::vector<GalleryScene> doors;
+  /// Leaves the script after a success too, so that two runs can be compared.
+  bool keep_script = false;
 };
 
 /// Plays at random, and now and then checks that the player can still get back to a usable town. It reports the screens

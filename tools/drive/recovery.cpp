@@ -19,6 +19,7 @@
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/rules/lock_board.h"
 #include "economy/svc_chest_break.h"
+#include "economy/svc_info_purch.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/image.h"
@@ -92,6 +93,14 @@ void take_the_level_card(Client& player) {
   player.wait(1000);
 }
 
+/// The card of what an action has given lies over everything, and a touch anywhere takes it down: the tap that was
+/// meant for the button under it would do nothing. The back key leaves it.
+void take_the_received_card(Client& player) {
+  if (!player.game().infoPurch.showed()) return;
+  if (spot(player.game().engine.stage, Label::name, "info_purch_ok")) player.tap_node("info_purch_ok");
+  player.wait(1000);
+}
+
 /// On the chest's board the lesson leaves the player to pick alone until a pick meets a dead end. The pins that answer
 /// are those beside where the pick stands, or the ways in below row 5 before the first pick: a dead end among them is
 /// taken at once, else a pin not yet visited.
@@ -149,8 +158,9 @@ void follow_the_chest_lesson(Client& player) {
 
 void back_to_town(Client& player) {
   for (int presses = 0; presses < most_presses; ++presses) {
-    if (player.is_open(Scene::START)) {
-      // The title screen answers the back key with a question, so a player would launch the game again.
+    if (player.is_open(Scene::START) || player.is_open(Scene::NEED_UPDATE)) {
+      // The title screen answers the back key with a question, and the update's has no way out but leaving the game,
+      // so a player would launch the game again.
       player.restart();
       return player.sign_in();
     }
@@ -182,6 +192,7 @@ void clear_the_way(Client& player, Scene under) {
     take_the_days_gift(player);
     take_the_level_card(player);
     collect_the_gift(player);
+    take_the_received_card(player);
     // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
     // pressed. A town that has come up again meanwhile lies over it in turn, and it waits there for the map.
     if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL) {
@@ -221,6 +232,7 @@ void recover(Client& player) {
   clear_the_way(player, Scene::TOWN);
   collect_the_gift(player);
   require(player, !player.game().GIFT.showed(), "a gift's card stays over the town");
+  require(player, !player.game().infoPurch.showed(), "the card of what was received stays over the town");
   // The way back may have signed in anew, into an account whose lessons begin, or a gift's card may have covered the
   // skip button: the player skips them now.
   skip_the_lessons(player);
