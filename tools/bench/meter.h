@@ -38,8 +38,9 @@ class Meter {
 
   /// Frames back to back, as the window's loop draws them when it cannot keep its pace: the graphics card draws each
   /// frame while the next is made, and is waited for (as the swap waits) only before that one is drawn. Runs of
-  /// `run_length` frames are timed whole, from the first one's drawing to the end of the last one's; the first one's own
-  /// work, which would overlap the frame before it, is left off the clock, as is `between`, which runs after each run.
+  /// `run_length` frames are timed whole, from the first one's drawing to the end of the last one's; the first one's
+  /// own work, which would overlap the frame before it, is left off the clock, as is `between`, which runs after each
+  /// run.
   static constexpr int run_length = 10;
   Report run_back_to_back(const std::function<void(int frame)>& step, const Action& between = {});
 
