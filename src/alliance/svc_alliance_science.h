@@ -58,7 +58,6 @@ class svcAllianceScience final : public Window {
   std::vector<Line> lines_;
   std::optional<LazyRows> rows_;
   int selected_ = 0;
-  bool rereading_ = false;
   int shine_count_ = 0;  ///< Drawings of a running row since the last shine.
   std::vector<DonationOption> options_;
   std::vector<bool> donating_;

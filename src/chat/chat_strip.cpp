@@ -52,10 +52,6 @@ void ChatStrip::show_folded(bool folded) {
   view_on_->set_visible(!folded);
 }
 
-std::string ChatStrip::shown_nick() const { return nick_->text(); }
-std::string ChatStrip::shown_text() const { return message_->text(); }
-std::string ChatStrip::letter() const { return txt_on_btn_->text(); }
-
 void ChatStrip::setText(const std::string& nick, const std::string& msg) {
   bar_->set_visible(true);
   std::string text = chat_text(msg);

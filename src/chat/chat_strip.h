@@ -26,9 +26,6 @@ class ChatStrip final : public Component {
   Handle<Group> group() const { return group_; }
   /// The folded view.
   Handle<Group> view() const { return view_off_; }
-  std::string shown_nick() const;
-  std::string shown_text() const;
-  std::string letter() const;
 
  private:
   Handle<Group> group_, view_off_;

@@ -39,8 +39,6 @@ void ChatTab::setIndicatorValue(int count, int highest) {
   count_->set_visible(shown != "0");
 }
 
-std::string ChatTab::badge_text() const { return badge_->visible() ? count_->text() : ""; }
-
 void ChatTab::on() {
   on_->set_visible(true);
   off_->set_visible(false);

@@ -18,7 +18,6 @@ class ChatTab final : public Component {
   void on();
   void off();
   Handle<Group> group() const { return group_; }
-  std::string badge_text() const;
 
  private:
   Handle<Group> group_;

@@ -157,7 +157,7 @@ Handle<Image> svcItems::add_button(const std::string& label, double x, double y,
   const double width = _W * 0.32;
   const auto button = GR->add_image(
       "interface/login_btn.png", {.x = centerX + x, .y = y, .width = width, .height = width * 116 / 400, .name = name});
-  const auto face = [this, button](bool pressed) {
+  const auto face = [button](bool pressed) {
     button->set_picture(pressed ? "interface/login_btn_over.png" : "interface/login_btn.png");
   };
   const Press how{.action = std::move(action), .sound = "ui/click2.mp3", .pressed_alpha = 1, .on_look = face};

@@ -68,7 +68,6 @@ class svcEventDrop final : public Window {
   std::array<TabLook, 2> tabs_;
   Handle<Group> event_, desc_;
   Handle<Text> bottles_;
-  double tab_top_ = 0;
 };
 
 }  // namespace brisolt

@@ -147,8 +147,6 @@ TEST(Founding, RulesAreTestedInOrder) {
   };
   for (const auto& [flag, name, tag, gold, fault] : cases) EXPECT_EQ(founding_fault(flag, name, tag, gold), fault);
 
-  EXPECT_TRUE(may_type_name(thirty_letters));
-  EXPECT_FALSE(may_type_name(thirty_letters + "a"));
   EXPECT_TRUE(may_type_tag("aB"));
   EXPECT_FALSE(may_type_tag("a b"));
   EXPECT_FALSE(may_type_tag("abcd"));

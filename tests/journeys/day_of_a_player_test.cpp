@@ -23,7 +23,6 @@ using testing::Contains;
 
 constexpr Millis day_length = 24 * 3600 * 1000;
 constexpr int chest_chapter = 10;
-constexpr int castle_slot = 1, barracks_slot = 6;
 
 /// A new player's first day, from the first sign-in to the next morning, against the local server, with a baron of
 /// the alliance that the player joins, who is in the game too.

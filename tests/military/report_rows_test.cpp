@@ -105,15 +105,6 @@ TEST(BattleDetail, TakesTheLinkFromTheResultThenTheReportThenAStoredBattleOfTheS
   EXPECT_EQ(report_link(4), "BR#4");
 }
 
-TEST(BattleDetail, ReadsTheFirstLinkOfAMessageAndNoOverflow) {
-  EXPECT_EQ(linked_report("BR#125"), 125);
-  EXPECT_EQ(linked_report("look: BR#9 and BR#10"), 9);
-  EXPECT_EQ(linked_report("no link 55"), std::nullopt);
-  EXPECT_EQ(linked_report("BR#"), std::nullopt);
-  EXPECT_EQ(linked_report("BR#99999999999999999999"), std::nullopt);
-  EXPECT_EQ(linked_report("BR#9223372036854775807"), 9223372036854775807);
-}
-
 TEST(BattleDetail, HidesTheDefenceFromAFarSmallerAttacker) {
   const UnitCounts hundred{{1, 100}};
   EXPECT_TRUE(is_spy_view(hundred, {{2, 2001}}));

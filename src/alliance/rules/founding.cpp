@@ -13,8 +13,6 @@ bool all_latin_or_digits(std::string_view text) { return std::ranges::all_of(tex
 
 }  // namespace
 
-bool may_type_name(std::string_view name) { return ulen(name) <= name_longest; }
-
 bool may_type_tag(std::string_view tag) { return tag.size() <= tag_length && all_latin_or_digits(tag); }
 
 std::optional<std::string_view> founding_fault(std::string_view flag, std::string_view name, std::string_view tag,

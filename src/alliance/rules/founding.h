@@ -12,8 +12,7 @@ inline constexpr std::size_t name_longest = 30;
 inline constexpr std::size_t tag_length = 3;  ///< In bytes, each a Latin letter or a digit.
 inline constexpr Amount founding_gold = 50000;
 
-/// Whether a name or a tag may be typed as far as this; an edit that breaks it is undone.
-bool may_type_name(std::string_view name);
+/// Whether a tag may be typed as far as this; an edit that breaks it is undone. The name's field holds `name_longest`.
 bool may_type_tag(std::string_view tag);
 
 /// The key of the creation text that refuses the form, or nothing when it may be sent.

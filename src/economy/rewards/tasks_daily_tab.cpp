@@ -32,7 +32,6 @@ constexpr int full_bar = 10;
 // Heights below the top of the safe area, as shares of the screen height.
 constexpr double chest_y = 0.228;
 constexpr double bar_y = 0.29;
-constexpr double heading_y = 0.352;
 constexpr double list_top = 0.383;
 constexpr double row_height = 0.062;
 

@@ -15,7 +15,6 @@ constexpr Color pressed_key_color = rgb(0x2b3545);
 
 class AlertButton : public Pressable {
  public:
-  AlertButton() = default;
   AlertButton(Stage& stage, const Alert::Look& look, const std::string& label, Size size, Action action)
       : Pressable(stage), action_(std::move(action)) {
     if (look.key && look.key_pressed) {

@@ -30,7 +30,6 @@ constexpr double slot_pitch = 190;
 constexpr double skill_row_height = 70;
 constexpr auto none = "---";
 constexpr Color light = rgb(0xf2e4c0);
-constexpr Color green = rgb(0x8ee06a);
 
 Color shade_of(int position, bool selected) {
   if (selected) return rgb(0x2b201c);
@@ -184,17 +183,15 @@ void svcScout::set_lock(bool enabled) {
 }
 
 Timer svcScout::count_to(Seconds moment, const Handle<Text>& label, const std::string& caption) {
-  const bool rtl = game.right_to_left();
   const Seconds left = moment - game.now();
   if (left < 1) {
     label->set_text(labelled(caption, none));
     return {};
   }
-  return count_down(
-      game, scope,
-      {.until = moment,
-       .show = [label, caption, rtl](Seconds left) { label->set_text(labelled(caption, time2str(left))); },
-       .on_end = [this] { sync_server_data(); }});
+  return count_down(game, scope,
+                    {.until = moment,
+                     .show = [label, caption](Seconds left) { label->set_text(labelled(caption, time2str(left))); },
+                     .on_end = [this] { sync_server_data(); }});
 }
 
 void svcScout::check_scout(int index) {

@@ -1,8 +1,5 @@
 #include "military/reports/rules/battle_detail.h"
 
-#include <cctype>
-#include <limits>
-
 namespace brisolt {
 namespace {
 
@@ -23,23 +20,6 @@ Id report_link_id(const BattleReport& report, const std::vector<BattleReport>& s
 }
 
 std::string report_link(Id id) { return std::string(report_link_prefix) + std::to_string(id); }
-
-std::optional<Id> linked_report(std::string_view message) {
-  const auto link = message.find(report_link_prefix);
-  if (link == std::string_view::npos) return {};
-  std::size_t at = link;
-  while (at < message.size() && !std::isdigit(static_cast<unsigned char>(message[at]))) ++at;
-  Id id = 0;
-  bool any = false;
-  for (; at < message.size() && std::isdigit(static_cast<unsigned char>(message[at])); ++at) {
-    const int digit = message[at] - '0';
-    if (id > (std::numeric_limits<Id>::max() - digit) / 10) return {};
-    id = id * 10 + digit;
-    any = true;
-  }
-  if (!any) return {};
-  return id;
-}
 
 UnitCounts troops_of(const std::optional<UnitCounts>& total, const UnitCounts& wounded) {
   if (total) return *total;

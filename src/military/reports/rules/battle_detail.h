@@ -16,8 +16,6 @@ inline constexpr std::string_view report_link_prefix = "BR#";
 /// same moment. 0 when none is known.
 Id report_link_id(const BattleReport& report, const std::vector<BattleReport>& stored);
 std::string report_link(Id id);
-/// The id of the first link in a chat message, if it holds one that can be read.
-std::optional<Id> linked_report(std::string_view message);
 
 /// The troops of a side: as the report counts them, or, when it does not, four times the wounded.
 UnitCounts troops_of(const std::optional<UnitCounts>& total, const UnitCounts& wounded);
