@@ -293,15 +293,19 @@ TEST_F(Town, TheButtonsAroundABuildingWaitWhileTheTutorialHoldsTheTown) {
   EXPECT_TRUE(player.is_open(Scene::MSG)) << "the cost of the upgrade";
 }
 
-TEST_F(Town, TheGoldCounterWaitsWhileTheTutorialHoldsTheTopPanel) {
-  {
-    Scope step(game().engine.scheduler);
-    game().SCENES.get<svcRes>().order_click.hold(step);
-    player.tap_node("gold counter");
-    EXPECT_FALSE(player.is_open(Scene::STORE));
+TEST_F(Town, TheTopPanelsButtonsWaitWhileTheTutorialHoldsIt) {
+  for (const auto& [button, window] : {std::pair{"gold counter", Scene::STORE}, {"throne button", Scene::THRONE}}) {
+    SCOPED_TRACE(button);
+    {
+      Scope step(game().engine.scheduler);
+      game().SCENES.get<svcRes>().order_click.hold(step);
+      player.tap_node(button);
+      EXPECT_FALSE(player.is_open(window));
+    }
+    player.tap_node(button);
+    EXPECT_TRUE(player.is_open(window));
+    game().SCENES.hide(window);
   }
-  player.tap_node("gold counter");
-  EXPECT_TRUE(player.is_open(Scene::STORE));
 }
 
 TEST_F(Town, TheTutorialsLocksOutlastAVisitToTheMapButNotALogout) {

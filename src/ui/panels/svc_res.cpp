@@ -122,7 +122,9 @@ void svcRes::add_throne_button() {
                                                               .fit_width = FULL_W * (IS_IPAD ? 0.06 : 0.085),
                                                               .anchor = anchor::top_right,
                                                               .name = "throne button"});
-  on_press(game, button, [this] { game.SCENES.show<svcThrone>(); });
+  // Like the portrait, it waits while the lessons hold the panel.
+  on_press(game, button,
+           {.action = [this] { game.SCENES.show<svcThrone>(); }, .enabled = [this] { return order_click.free(); }});
 }
 
 void svcRes::add_power_plate() {

@@ -9,6 +9,7 @@
 #include "ui/kit/countdown.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_flag.h"
+#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {
@@ -42,7 +43,10 @@ void ThroneBanner::show(const Holder& holder) {
 
   game.flag.create({.gr = banner_, .hex = holder.flag, .x = width * -0.4, .y = height * 0.18, .width = height * 2});
   add_words(holder, width);
-  on_press(game, banner_, [this] { go_to_throne(); });
+  // It leads to the map, which waits while the lessons hold the panel.
+  on_press(game, banner_,
+           {.action = [this] { go_to_throne(); },
+            .enabled = [this] { return game.SCENES.get<svcRes>().order_click.free(); }});
 }
 
 void ThroneBanner::hide() { banner_->remove(); }
