@@ -44,6 +44,8 @@ constexpr Millis scroll_time = 1000;
 constexpr Millis look_again = 100;
 /// How many looks a building that has just been ordered gets to appear in the town, before the step goes on without.
 constexpr int patience_for_building = 50;
+/// How many looks a step's control gets to come, before the chapter is looked at afresh.
+constexpr int patience_for_control = 50;
 
 // The holes of the steps, in heights of the screen.
 constexpr Size list_row_hole{0.004, 0.00055};
@@ -170,7 +172,7 @@ void TownTutorial::show_step(const Step& step) {
   }
 }
 
-void TownTutorial::present(const Step& step) {
+void TownTutorial::present(const Step& step, int looks) {
   // A card of a gift or a level waits for its button, which the darkness would keep out of reach.
   const auto card_up = [this] { return game.GIFT_LEVEL.showed() || game.GIFT.showed(); };
   if (card_up()) {
@@ -180,9 +182,12 @@ void TownTutorial::present(const Step& step) {
   std::optional<Point> at;
   if (step.target) {
     at = step.target();
-    // A screen that opens with a reply, or a control still being drawn: the step waits for it.
+    // A screen that opens with a reply, or a control still being drawn: the step waits for it. A box that closed
+    // meanwhile, as its own button was pressed while the town scrolled to the step, never brings it back: then the
+    // chapter is looked at afresh, which opens the box again or goes on from what the button did.
     if (!at) {
-      waits_.after(look_again, [this, step] { present(step); });
+      if (looks >= patience_for_control) return check_events();
+      waits_.after(look_again, [this, step, looks] { present(step, looks + 1); });
       return;
     }
   } else if (const auto* drawn = town().SLOTS.get(step.slot); drawn && drawn->img) {

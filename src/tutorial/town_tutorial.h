@@ -54,7 +54,8 @@ class TownTutorial final : public Component {
   svcTown& town() const;
   bool town_shown() const;
   void end_of_town();
-  void present(const Step& step);
+  /// `looks` counts the times it has looked for the step's control.
+  void present(const Step& step, int looks = 0);
   /// The action of a step, which runs once: its own, then the next step once the overlay has gone.
   Action advance(Action event);
   /// Runs while this round of the chapters lasts: a skip, the end and a logout cancel it.

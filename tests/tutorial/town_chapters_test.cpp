@@ -342,6 +342,22 @@ TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComes
   EXPECT_TRUE(town_is_free());
 }
 
+TEST_F(TownChapters, ACostBoxThatClosesWhileTheTownScrollsToItsStepComesBack) {
+  player.wait(3'000);
+  follow_pointer();
+  await_ring();
+  ASSERT_EQ(tutorial().get_bit(11), 1);
+  player.tap(tutorial().GUI.fire->screen_bounds().center());
+  for (int waited = 0; waited < 3'000 && !game().SCENES.is_showed(Scene::MSG); waited += 50) player.wait(50);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the farm's cost";
+  // Its own button closes it before the step is drawn over it.
+  game().SCENES.hide(Scene::MSG);
+  player.wait(8'000);
+  EXPECT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the box again";
+  follow_pointer();
+  EXPECT_EQ(tutorial().get_bit(11), 3) << "the farm was ordered";
+}
+
 TEST_F(TownChapters, ABoxThatComesWhileTheCastlesGiftWaitsClosesAndTheChapterGoesOn) {
   std::string progress = progress::new_player();
   for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);
