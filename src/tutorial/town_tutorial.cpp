@@ -271,11 +271,9 @@ bool TownTutorial::open_confirmation(const Plot& plot, const std::string& words,
     }
     CreationRow row = rows[static_cast<std::size_t>(plot.row - 1)];
     row.slot = plot.slot;
-    if (!game.SCENES.is_showed(Scene::CREATE_BUILD)) {
-      game.SCENES.show(&svcCreateBuild::show_buy, row);
-    } else {
-      game.SCENES.get<svcCreateBuild>().show_buy(row);
-    }
+    // The box opens on its own, as after the list's own button: a window opened only to hold it would stay open,
+    // empty and over the town, once the box closed by its own button.
+    game.SCENES.get<svcCreateBuild>().show_buy(row);
   }
   if (game.SCENES.control_bounds(Scene::MSG, "yes_label")) return true;
   step_without_box(words, plot.position, next, std::move(event));

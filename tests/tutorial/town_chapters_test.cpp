@@ -352,6 +352,7 @@ TEST_F(TownChapters, ACostBoxThatClosesWhileTheTownScrollsToItsStepComesBack) {
   ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the farm's cost";
   // Its own button closes it before the step is drawn over it.
   game().SCENES.hide(Scene::MSG);
+  EXPECT_FALSE(game().SCENES.is_showed(Scene::CREATE_BUILD)) << "no window left empty under it";
   player.wait(8'000);
   EXPECT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the box again";
   follow_pointer();
