@@ -116,8 +116,9 @@ class Lessons {
   /// Takes the cards that come up, until the ring shows or nothing more is `due`.
   void await_ring(const std::function<bool()>& due = [] { return true; }) {
     for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
-      if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
-      if (game().GIFT.showed()) player.tap_node("gift_ok");
+      // A card's button comes once its pictures are in, which a loaded machine may take a while to decode.
+      if (game().GIFT_LEVEL.showed() && player.shows_node("level_ok")) player.tap_node("level_ok");
+      if (game().GIFT.showed() && player.shows_node("gift_ok")) player.tap_node("gift_ok");
       player.wait(500);
     }
   }

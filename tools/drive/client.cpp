@@ -209,6 +209,10 @@ std::vector<std::string> Client::pictures() const { return labels(Label::picture
 
 bool Client::shows(std::string_view text) const { return spot(game_->engine.stage, Label::text, text).has_value(); }
 
+bool Client::shows_node(std::string_view name) const {
+  return spot(game_->engine.stage, Label::name, name).has_value();
+}
+
 bool Client::shows_key(std::string_view text_key) const { return shows(game_->TEXTS(text_key)); }
 
 bool Client::shows_picture(std::string_view picture) const {

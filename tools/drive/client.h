@@ -83,6 +83,8 @@ class Client {
   bool shows(std::string_view text) const;
   bool shows_key(std::string_view text_key) const;
   bool shows_picture(std::string_view picture) const;
+  /// A node of that name is in sight now.
+  bool shows_node(std::string_view name) const;
   /// Waits and scrolls as a tap does.
   Seen find(Label kind, std::string_view label);
 

@@ -57,8 +57,9 @@ void reach_chest_step(Client& player, int digit) {
   const auto take_cards = [&] {
     for (int waited = 0; waited < 10'000 && (now.GIFT_LEVEL.showed() || now.GIFT.showed() || !tutorial.GUI.fire);
          waited += 500) {
-      if (now.GIFT_LEVEL.showed()) player.tap_node("level_ok");
-      if (now.GIFT.showed()) player.tap_node("gift_ok");
+      // A card's button comes once its pictures are in, which a loaded machine may take a while to decode.
+      if (now.GIFT_LEVEL.showed() && player.shows_node("level_ok")) player.tap_node("level_ok");
+      if (now.GIFT.showed() && player.shows_node("gift_ok")) player.tap_node("gift_ok");
       player.wait(500);
     }
   };

@@ -34,8 +34,9 @@ void reach_town_step(Client& player, Game& game, int position, int digit) {
   auto& tutorial = game.coreTUTORIAL;
   const auto ring_is_shown = [&] { return tutorial.GUI.fire && tutorial.GUI.fire->alpha() > 0.9; };
   const auto take_cards = [&] {
-    if (game.GIFT_LEVEL.showed()) player.tap_node("level_ok");
-    if (game.GIFT.showed()) player.tap_node("gift_ok");
+    // A card's button comes once its pictures are in, which a loaded machine may take a while to decode.
+    if (game.GIFT_LEVEL.showed() && player.shows_node("level_ok")) player.tap_node("level_ok");
+    if (game.GIFT.showed() && player.shows_node("gift_ok")) player.tap_node("gift_ok");
     // The ring that the tasks chapter leaves on the window's back button.
     if (game.SCENES.control_bounds(Scene::EVENT_CENTER, "tutorial_tasks_ring")) player.tap_node("tutorial_tasks_ring");
     // A unit dragged from the parade into the army, as the moving pointer shows.
