@@ -116,11 +116,16 @@ class Lessons {
   /// Takes the cards that come up, until the ring shows or nothing more is `due`.
   void await_ring(const std::function<bool()>& due = [] { return true; }) {
     for (int waited = 0; waited < 20'000 && !ring_is_shown() && due(); waited += 500) {
-      // A card's button comes once its pictures are in, which a loaded machine may take a while to decode.
-      if (game().GIFT_LEVEL.showed() && player.shows_node("level_ok")) player.tap_node("level_ok");
-      if (game().GIFT.showed() && player.shows_node("gift_ok")) player.tap_node("gift_ok");
+      take_cards();
       player.wait(500);
     }
+  }
+
+  /// Takes a level's or a gift's card that is up.
+  void take_cards() {
+    // A card's button comes once its pictures are in, which a loaded machine may take a while to decode.
+    if (game().GIFT_LEVEL.showed() && player.shows_node("level_ok")) player.tap_node("level_ok");
+    if (game().GIFT.showed() && player.shows_node("gift_ok")) player.tap_node("gift_ok");
   }
 
   /// The map's lessons, from the first pointer to the promo-code offer declined and its box closed.

@@ -60,6 +60,8 @@ class TownChapters : public Journey {
   const Building* at(int slot) const { return game().CONFIG.buildings.at_slot(slot); }
 
   void play_the_whole_tutorial(const std::function<void()>& before_the_boost = {});
+  /// The castle has risen, and its gift's card is up: the player signs in again at that step.
+  void await_the_castles_gift();
 
   // On the map, played as every journey plays it.
   Lessons lessons{player};
@@ -229,6 +231,16 @@ TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartDoesNotWaitForRecru
   EXPECT_TRUE(tutorial().GR_BTN) << "with its way out";
 }
 
+void TownChapters::await_the_castles_gift() {
+  std::string progress = progress::new_player();
+  for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);
+  me().progress.tutorial = progress::with_digit(progress, 15, 4);
+  player.restart();
+  player.sign_in();
+  for (int waited = 0; waited < 10'000 && !game().GIFT.showed(); waited += 500) player.wait(500);
+  ASSERT_TRUE(game().GIFT.showed()) << "the castle's gift";
+}
+
 TEST_F(TownChapters, SkippingAtTheFirstStepSendsTheSkipValueAndFreesTheTown) {
   player.wait(3'000);
   ASSERT_TRUE(tutorial().GR_BTN);
@@ -316,14 +328,8 @@ TEST_F(TownChapters, TheBarracksChapterWaitsForABoxThatCameUpOverTheTasksWindow)
 }
 
 TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComesUpAgainMeanwhile) {
-  // The castle has risen, and its gift is due.
-  std::string progress = progress::new_player();
-  for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);
-  me().progress.tutorial = progress::with_digit(progress, 15, 4);
-  player.restart();
-  player.sign_in();
-  for (int waited = 0; waited < 10'000 && !game().GIFT.showed(); waited += 500) player.wait(500);
-  ASSERT_TRUE(game().GIFT.showed()) << "the castle's gift";
+  await_the_castles_gift();
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(tutorial().GR_BTN->alpha(), 0) << "the way out waits under the card";
   player.tap_node("gift_ok");
   player.wait(1'500);
@@ -360,13 +366,8 @@ TEST_F(TownChapters, ACostBoxThatClosesWhileTheTownScrollsToItsStepComesBack) {
 }
 
 TEST_F(TownChapters, ABoxThatComesWhileTheCastlesGiftWaitsClosesAndTheChapterGoesOn) {
-  std::string progress = progress::new_player();
-  for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);
-  me().progress.tutorial = progress::with_digit(progress, 15, 4);
-  player.restart();
-  player.sign_in();
-  for (int waited = 0; waited < 10'000 && !game().GIFT.showed(); waited += 500) player.wait(500);
-  ASSERT_TRUE(game().GIFT.showed()) << "the castle's gift";
+  await_the_castles_gift();
+  ASSERT_FALSE(HasFatalFailure());
   // A box of its own comes meanwhile, with the way out hidden.
   game().SCENES.show<svcMessage>({.title = "Busy", .text = "Wait", .btn = {{"no", "Close"}}});
   player.tap_node("gift_ok");
@@ -390,7 +391,7 @@ TEST_F(TownChapters, TheSkipQuestionStaysOverAWindowThatOpensMeanwhile) {
   ASSERT_TRUE(game().SCENES.is_showed(Scene::CREATE_BUILD));
   // The new player's level card comes over everything, and is taken first.
   for (int waited = 0; waited < 5'000; waited += 500) {
-    if (game().GIFT_LEVEL.showed()) player.tap_node("level_ok");
+    lessons.take_cards();
     player.wait(500);
   }
   player.tap_text(game().TEXTS("army_msg.teleport", 3));
