@@ -29,7 +29,6 @@
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
-#include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/text_input.h"
 #include "ui/kit/toast.h"
@@ -422,13 +421,15 @@ void svcNewChat::go_to(const MapLink& link) {
 }
 
 void svcNewChat::public_report(Id id) {
+  // A link without an id, or with one too long to be any, names no report that the server could send.
+  if (id <= 0) return toast_error(game, "error_report");
   Request request = game.cgi.chat.get_report;
   request.url = id;
   game.api.cgi_perform(request, [this](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply, "error_report");
     const auto battles = reply.json["battle"].elements();
     auto normalised = battles.empty() ? std::nullopt : norm_battle(battles.front(), game.engine.clock.wall_seconds());
-    if (!normalised) return game.MINI_TIPS.show(game.TEXTS("error_server.error_report"));
+    if (!normalised) return toast_error(game, "error_report");
     BattleReport report = std::move(normalised->report);
     if (!report.result.nik) report.result.nik = "no nik 1";
     if (!report.result.nik_b) report.result.nik_b = "no nik 2";

@@ -70,7 +70,7 @@ class svcNewChat final : public Component {
   void send_message(const std::string& message, ChatRoom chat_type, std::shared_ptr<PendingMessage> data);
   /// Brings the newest line of the room into view.
   void down_scroll(std::optional<ChatRoom> room = {});
-  /// Fetches a report shared in the chat and opens it.
+  /// Fetches a report shared in the chat and opens it. Without an id, or when the server has none, a toast says so.
   void public_report(Id id);
 
   /// What a room holds, oldest first, for tests and the gallery.

@@ -10,6 +10,7 @@
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/journey.h"
+#include "ui/kit/svc_mini_tips.h"
 #include "ui/panels/svc_down_panel.h"
 #include "world/rules/lib_world.h"
 #include "world/view/svc_world.h"
@@ -189,6 +190,33 @@ TEST_F(Chat, TheReportPlateAsksForTheSharedReport) {
   const auto asked = std::ranges::find(sent, "chat.get_report", &drive::Sent::name);
   ASSERT_NE(asked, sent.end());
   EXPECT_THAT(asked->path, testing::EndsWith("/user/message/77"));
+  EXPECT_TRUE(other.shows(other.game().TEXTS("error_server.error_report")));
+}
+
+TEST_F(Chat, AReportThatTheServerDoesNotHaveEndsInTheFailureToast) {
+  say(player, "BR#77");
+  driver.wait(2500);
+  chat(other).visible(true);
+  // The server's own answer first, then what other servers might say of a report that they do not have.
+  for (const char* reply : {"", R"({"success":1})", R"({"success":1,"battle":[]})", R"({"success":1,"battle":[{}]})",
+                            R"({"success":1,"battle":[{"winner":0,"looser":0}]})"}) {
+    if (*reply) other.wire.reply("chat.get_report", reply);
+    other.game().MINI_TIPS.hide();
+    other.tap_node("report");
+    other.wait(500);
+    EXPECT_TRUE(other.shows(other.game().TEXTS("error_server.error_report"))) << reply;
+    EXPECT_FALSE(other.is_open(Scene::TOTAL_REPORT)) << reply;
+  }
+}
+
+TEST_F(Chat, ALinkWhoseIdIsOutOfRangeIsRefusedBeforeAsking) {
+  say(player, "BR#99999999999999999999999999");
+  driver.wait(2500);
+  chat(other).visible(true);
+  other.sent();
+  other.tap_node("report");
+  other.wait(500);
+  EXPECT_THAT(other.sent(), testing::Not(testing::Contains("chat.get_report")));
   EXPECT_TRUE(other.shows(other.game().TEXTS("error_server.error_report")));
 }
 
