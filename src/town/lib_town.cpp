@@ -97,10 +97,10 @@ void libTown::normalize_build() {
   }
 }
 
-void libTown::actual_build(Slot slot) {
+void libTown::actual_build(Slot slot, MergedRefresh::Ticket ticket) {
   const Building* asked = building_at(slot);
   if (!asked) return;
-  send(game.cgi.building.get, asked->id, "error_actual", [this, slot = asked->slot](const Reply& reply) {
+  send(game.cgi.building.get, asked->id, "error_actual", [this, slot = asked->slot, ticket](const Reply& reply) {
     const Building* stored = building_at(slot);
     const bool was_running = stored && stored->is_running();
     const auto building = take_building(reply);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/component.h"
+#include "core/net/merged_refresh.h"
 #include "core/state/building.h"
 #include "town/rules/proposal.h"
 
@@ -37,8 +38,8 @@ class libTown final : public Component {
   void take_collected_resources(const Reply& reply, int slot);
   /// Drops records that clash on a slot.
   void normalize_build();
-  /// Reads the building from the server again.
-  void actual_build(Slot slot = {});
+  /// Reads the building from the server again. The ticket is kept until the answer has been dealt with.
+  void actual_build(Slot slot = {}, MergedRefresh::Ticket ticket = {});
 
   void create_build(int slot, int type);
   /// Explains why the building cannot be upgraded, or asks for confirmation.

@@ -1,5 +1,8 @@
+#include <ranges>
+
 #include "core/game.h"
 #include "core/net/lib_api.h"
+#include "core/state/building.h"
 #include "core/state/config.h"
 #include "economy/rewards/lib_logs.h"
 #include "support/journey.h"
@@ -21,6 +24,31 @@ TEST_F(Pushes, ThoseThatOnlyGiveNoticeMakeTheClientAsk) {
   for (const auto& [action, request] : cases) {
     player.push(fmt::format(R"({{"action":"{}","success":1}})", action));
     EXPECT_THAT(player.sent(), Contains(request)) << action;
+  }
+}
+
+TEST_F(Pushes, ThoseThatComeFasterThanTheAnswersAskOnceMore) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"update_rss", "users.get_rss"},     {"update_pwr", "users.power_get"}, {"change_alliance", "clan.myinfo"},
+      {"new_sys_msg", "mails.get_number"}, {"newmail", "mails.get_premail"},  {"update_reports", "users.get_events"},
+      {"update_builds", "building.get"},
+  };
+  // Two buildings at work, each of which the town reads again.
+  for (auto& [id, building] : game().CONFIG.buildings | std::views::take(2)) building.state = BuildingState::IN_UPGRADE;
+  const auto running =
+      std::ranges::count_if(game().CONFIG.buildings, [](const auto& each) { return each.second.is_running(); });
+  for (const auto& [action, request] : cases) {
+    player.sent();
+    player.wire.delay(request, 1000);
+    for (int push = 0; push < 100; ++push) player.wire.push(fmt::format(R"({{"action":"{}","success":1}})", action));
+    player.wait(3000);
+    const auto asked = std::ranges::count(player.sent(), request, &drive::Sent::name);
+    // The first answers may tell that a building is done, which the second round then leaves alone.
+    if (std::string_view(action) == "update_builds") {
+      EXPECT_THAT(asked, testing::AllOf(testing::Ge(running), testing::Le(2 * running)));
+    } else {
+      EXPECT_EQ(asked, 2) << action;
+    }
   }
 }
 

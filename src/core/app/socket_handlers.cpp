@@ -70,14 +70,20 @@ void SocketHandlers::handle(const Reply& message) {
 }
 
 void SocketHandlers::update_rss() {
-  game.api.cgi_perform(game.cgi.users.get_rss, [this](const Reply& reply) {
-    if (!reply.succeeded()) return toast_failure(game, reply);
-    game.SCENES.get<svcRes>().update(reply.value<Resources>("resources"));
+  rss_.ask([this](const MergedRefresh::Ticket& ticket) {
+    game.api.cgi_perform(game.cgi.users.get_rss, [this, ticket](const Reply& reply) {
+      if (!reply.succeeded()) return toast_failure(game, reply);
+      game.SCENES.get<svcRes>().update(reply.value<Resources>("resources"));
+    });
   });
 }
 
 void SocketHandlers::refresh_alliance() {
-  game.api.cgi_perform(game.cgi.clan.myinfo, [this](const Reply& reply) {
+  alliance_.ask([this](const MergedRefresh::Ticket& ticket) { read_alliance(ticket); });
+}
+
+void SocketHandlers::read_alliance(const MergedRefresh::Ticket& ticket) {
+  game.api.cgi_perform(game.cgi.clan.myinfo, [this, ticket](const Reply& reply) {
     if (!reply.succeeded()) return;
     for (const Scene key : {Scene::ALLIANCE_MAIN, Scene::ALLIANCE_SETTINGS, Scene::ALLIANCE_MEMBERS,
                             Scene::ALLIANCE_CREATE, Scene::ALLIANCE_SELECT, Scene::ALLIANCE_RAITING}) {
@@ -99,10 +105,12 @@ void SocketHandlers::alarm_city() {
 }
 
 void SocketHandlers::update_pwr() {
-  game.api.cgi_perform(game.cgi.users.power_get, [this](const Reply& reply) {
-    if (!reply.succeeded()) return toast_failure(game, reply, "error_power_get");
-    auto& panel = game.SCENES.get<svcRes>();
-    if (const auto power = reply.get<Amount>("power"); power && panel.power) panel.update_power(*power);
+  power_.ask([this](const MergedRefresh::Ticket& ticket) {
+    game.api.cgi_perform(game.cgi.users.power_get, [this, ticket](const Reply& reply) {
+      if (!reply.succeeded()) return toast_failure(game, reply, "error_power_get");
+      auto& panel = game.SCENES.get<svcRes>();
+      if (const auto power = reply.get<Amount>("power"); power && panel.power) panel.update_power(*power);
+    });
   });
 }
 
@@ -110,16 +118,21 @@ void SocketHandlers::throne_msg(const Reply& message) {
   if (auto& panel = game.SCENES.get<svcRes>(); panel.showed()) panel.throne_msg(message);
 }
 
-void SocketHandlers::new_sys_msg() { game.SCENES.get<svcDownPanel>().check_read_reward(); }
+void SocketHandlers::new_sys_msg() {
+  rewards_.ask(
+      [this](MergedRefresh::Ticket ticket) { game.SCENES.get<svcDownPanel>().check_read_reward(std::move(ticket)); });
+}
 
 void SocketHandlers::system_message(const Reply& message) {
   if (message.json["message"]) game.SM.new_(message);
 }
 
 void SocketHandlers::update_builds() {
-  for (const auto& [id, building] : game.CONFIG.buildings) {
-    if (building.is_running()) game.libTOWN.actual_build(building.slot);
-  }
+  builds_.ask([this](const MergedRefresh::Ticket& ticket) {
+    for (const auto& [id, building] : game.CONFIG.buildings) {
+      if (building.is_running()) game.libTOWN.actual_build(building.slot, ticket);
+    }
+  });
 }
 
 void SocketHandlers::new_user_lvl(const Reply& message) {
@@ -134,10 +147,12 @@ void SocketHandlers::newmail(const Reply& message) {
 
   auto& dialogs = game.SCENES.get<svcListChats>();
   auto& hub = game.SCENES.get<svcMails>();
-  game.api.update_dialogs({.success = [&dialogs, &hub] {
-    if (dialogs.showed()) return dialogs.UpdateListChats();
-    if (hub.showed()) hub.refresh();
-  }});
+  dialogs_.ask([this, &dialogs, &hub](const MergedRefresh::Ticket& ticket) {
+    game.api.update_dialogs({.success = [&dialogs, &hub, ticket] {
+      if (dialogs.showed()) return dialogs.UpdateListChats();
+      if (hub.showed()) hub.refresh();
+    }});
+  });
   if (!dialogs.showed() && !hub.showed()) {
     game.TIPS_NEW_MSG.show(game.TEXTS("mails.alarm") + " " + message.value<std::string>("name"));
   }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/component.h"
+#include "core/net/merged_refresh.h"
 #include "core/protocol/reply.h"
 
 namespace brisolt {
@@ -60,6 +61,16 @@ class SocketHandlers final : public Component {
   void new_user_lvl(const Reply& message);
   void newmail(const Reply& message);
   void get_by_name_list(const Reply& message);
+  void read_alliance(const MergedRefresh::Ticket& ticket);
+
+  // What a notice asks to read again: one request of each on the wire, and one more at most to follow it.
+  MergedRefresh rss_{session(), scope};
+  MergedRefresh power_{session(), scope};
+  MergedRefresh alliance_{session(), scope};
+  MergedRefresh dialogs_{session(), scope};
+  MergedRefresh rewards_{session(), scope};
+  MergedRefresh reports_{session(), scope};
+  MergedRefresh builds_{session(), scope};
 
   int tutorial_fight_number_ = 0;
   Lifetime tutorial_fights_session_;  ///< The sign-in whose fights are being counted.

@@ -87,7 +87,11 @@ void SocketHandlers::lair_loot(const Reply& message) {
   game.SCENES.get<svcDownPanel>().setAttention();
 }
 
-void SocketHandlers::update_reports() { game.REPORTS.get_server_list(); }
+void SocketHandlers::update_reports() {
+  reports_.ask([this](MergedRefresh::Ticket ticket) {
+    game.REPORTS.get_server_list({.success = [ticket = std::move(ticket)] {}});
+  });
+}
 
 void SocketHandlers::update_scout() {
   if (auto& castle = game.SCENES.get<svcInfo_castle>(); castle.showed()) castle.refresh_data();

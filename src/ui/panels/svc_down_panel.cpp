@@ -123,8 +123,8 @@ void svcDownPanel::raise_labels() {
   if (pieces_) pieces_->buttons.raise_labels();
 }
 
-void svcDownPanel::check_read_reward() {
-  game.api.cgi_perform(game.cgi.mails.get_number, [this](const Reply& reply) {
+void svcDownPanel::check_read_reward(MergedRefresh::Ticket ticket) {
+  game.api.cgi_perform(game.cgi.mails.get_number, [this, ticket = std::move(ticket)](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply);
     game.CONFIG.indicator.mail_reward = reply.value<int>("nmb");
     if (auto& hub = game.SCENES.get<svcMails>(); hub.showed()) hub.refresh();

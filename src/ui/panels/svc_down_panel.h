@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/net/merged_refresh.h"
 #include "core/screen.h"
 #include "core/state/record.h"
 
@@ -47,8 +48,8 @@ class svcDownPanel final : public Screen {
   /// Puts the buttons' labels over what has been added to the panel since, such as a ring around a button.
   void raise_labels();
 
-  /// Asks how many reward mails wait.
-  void check_read_reward();
+  /// Asks how many reward mails wait. The ticket is kept until the answer has been dealt with.
+  void check_read_reward(MergedRefresh::Ticket ticket = {});
   /// Shows or hides the mark of a new battle report, as `OPTIONS` has it.
   void setAttention();
   void updateUnread(Amount count);
