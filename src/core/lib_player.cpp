@@ -24,11 +24,11 @@ LocalFile file_of(const Game& game, std::string_view ending) {
 
 }  // namespace
 
-/// The record is copied now, and encrypted and written on the writer's thread.
+/// The record is copied now; its text is made, encrypted and written on the writer's thread.
 template <typename Record>
 void libPlayer::queue_save(const LocalFile& file, const Record& record) {
   if (kept_.contains(file.path())) return;
-  game.engine.disk.save(file.path(), [file, json = to_json(record)] { return file.sealed(json); });
+  game.engine.disk.save(file.path(), [file, record] { return file.sealed(to_json(record)); });
 }
 
 template <typename Record>

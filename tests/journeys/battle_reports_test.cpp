@@ -141,8 +141,28 @@ class ReportLists : public Journey {
   }
 };
 
-TEST_F(ReportLists, DrawingAListKeepsTheNewestHundredAndReadsThem) {
-  for (int i = 1; i <= 130; ++i) reports().activity.push_back(stored(R"({"result":{"typeaction":1}})"));
+TEST_F(ReportLists, TheStoreKeepsTheNewestHundredUnreadAsTheyCome) {
+  // As an older version left them, never opened: the next sync lets the oldest go.
+  for (int i = 1; i <= 130; ++i) {
+    reports().activity.push_back(stored(fmt::format(R"({{"result":{{"typeaction":1,"level":{}}}}})", i)));
+    reports().battles.push_back(battle(i));
+  }
+  player.push(R"({"action":"update_reports"})");
+  EXPECT_EQ(reports().battles.size(), 100);
+  EXPECT_EQ(reports().battles.front().id, 31);
+  EXPECT_EQ(game().REPORTS.not_read_server(), 100);
+  EXPECT_EQ(reports().activity.size(), 100);
+
+  player.push(R"({"action":"battle","success":1,"data":{"result":"{\"typeaction\":1,\"kind\":9,\"level\":131}",
+      "winner":5,"looser":-1}})");
+  ASSERT_EQ(reports().activity.size(), 100);
+  EXPECT_EQ(reports().activity.front().result.level, 32);
+  EXPECT_EQ(reports().activity.back().result.level, 131);
+  EXPECT_EQ(game().REPORTS.not_read_oper(), 100);
+}
+
+TEST_F(ReportLists, DrawingAListReadsItAndDrawsOnlyTheRowsInView) {
+  for (int i = 1; i <= 100; ++i) reports().activity.push_back(stored(R"({"result":{"typeaction":1}})"));
   reports().activity.back().result.level = 42;
   reports().battles.push_back(battle(3));
   open("activity");

@@ -65,6 +65,16 @@ TEST(ReportStore, FetchedFightsAndMinesGoToTheActivityOnce) {
   EXPECT_EQ(list.activity[0].winner, std::nullopt);
 }
 
+TEST(ReportStore, AFullShelfLetsItsOldestGo) {
+  BattleList list;
+  for (Id id = 1; id <= static_cast<Id>(most_kept_reports); ++id) list.battles.push_back(player_battle(id, id * 10));
+  EXPECT_EQ(store_fetched(list, player_battle(500, 5000)), Shelf::battles);
+  ASSERT_EQ(list.battles.size(), most_kept_reports);
+  EXPECT_EQ(list.battles.front().id, 2);
+  EXPECT_EQ(list.battles.back().id, 500);
+  EXPECT_TRUE(list.battles.back().not_read);
+}
+
 TEST(ReportStore, TellsTheKindsOfResultApart) {
   const BattleResult fight = report(R"({"result": {"typeaction": 1}})").result;
   const BattleResult battle = report(R"({"result": {"typeaction": 2}})").result;

@@ -21,6 +21,7 @@ Report transfer();
 Report group();
 Report idle(std::string_view screen);
 Report chat();
+Report reports();
 
 struct NamedScene {
   std::string_view name;
@@ -44,6 +45,7 @@ inline constexpr NamedScene scenes[] = {
     {"group", group},
     {"idle", nullptr, idle},
     {"chat", chat},
+    {"reports", reports},
 };
 
 }  // namespace brisolt::bench

@@ -88,6 +88,7 @@ void libBattleReports::add(BattleReport report) {
              kind == ReportKind::lair_loot) {
     reports.activity.push_back(std::move(report));
   }
+  keep_newest(reports);
   game.DATA.save();
   game.DATA.save_options();
 }
@@ -111,6 +112,7 @@ void libBattleReports::store_fetched_reply(const Json& message) {
 
 void libBattleReports::get_server_list(const LoadStep& step) {
   // What was stored by older versions is put into today's form, or dropped; a report keeps the time it was given.
+  keep_newest(list());
   std::vector<BattleReport> kept;
   for (BattleReport& stored : list().battles) {
     if (is_misfiled_fight(stored.result)) continue;

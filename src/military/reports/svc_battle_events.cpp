@@ -105,9 +105,6 @@ void svcBattleEvents::ask_to_clear() {
 
 void svcBattleEvents::draw_list() {
   std::vector<BattleReport>& listed = reports();
-  if (listed.size() > most_listed_reports) {
-    listed.erase(listed.begin(), listed.end() - static_cast<std::ptrdiff_t>(most_listed_reports));
-  }
   for (BattleReport& report : listed) report.not_read = false;
   game.DATA.save();
   game.DATA.save_options();

@@ -11,9 +11,6 @@ namespace brisolt {
 
 struct Config;
 
-/// A list shows the newest reports only, and forgets the others as it draws.
-inline constexpr std::size_t most_listed_reports = 100;
-
 /// The number of kinds of the computer's armies.
 inline constexpr int npc_kinds = 111;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/helpers/collections.h"
+
 namespace brisolt {
 namespace {
 
@@ -17,6 +19,11 @@ bool same_sides(const BattleReport& a, const BattleReport& b) {
 }
 
 }  // namespace
+
+void keep_newest(BattleList& list) {
+  castrator(list.battles, most_kept_reports);
+  castrator(list.activity, most_kept_reports);
+}
 
 bool is_player_battle(const BattleResult& result) { return has_skin(result) && !result.kind; }
 
@@ -66,6 +73,7 @@ Shelf store_fetched(BattleList& list, BattleReport report) {
   } else if (shelf == Shelf::battles) {
     list.battles.push_back(std::move(report));
   }
+  keep_newest(list);
   return shelf;
 }
 

@@ -7,6 +7,14 @@
 
 namespace brisolt {
 
+/// A shelf keeps as many reports as its list shows, the newest: a player who never opens the list would otherwise
+/// keep every report for ever, in memory and in the options file, which is written whole at each report.
+inline constexpr std::size_t most_kept_reports = 100;
+
+/// Lets the oldest reports of both shelves go beyond the bound, after a report was put at the end of one, where the
+/// newest stand. An older version kept them all.
+void keep_newest(BattleList& list);
+
 /// The fetch by id and the sync mark what they store with this `winner` where the report names no side of the player.
 constexpr Id stored_side = 10000;
 
@@ -31,7 +39,7 @@ enum class Shelf : std::uint8_t { none, battles, activity };
 /// others to the battles. Gives `none` for one that is stored already.
 Shelf shelf_of_fetched(const BattleList& list, const BattleReport& report);
 
-/// Stores a fetched report unread on its shelf, and gives that shelf.
+/// Stores a fetched report unread on its shelf, within the bound, and gives that shelf.
 Shelf store_fetched(BattleList& list, BattleReport report);
 
 /// How many reports of the list have not been read.
