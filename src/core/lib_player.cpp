@@ -6,8 +6,10 @@
 #include "core/state/options.h"
 #include "core/state/reference.h"
 #include "core/state/settings.h"
+#include "data/texts.h"
 #include "engine/base/file_writer.h"
 #include "engine/engine.h"
+#include "ui/kit/toast.h"
 
 namespace brisolt {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr std::string_view player_ending = ".dat";
 constexpr std::string_view reference_ending = "_ref.dat";
 constexpr std::string_view options_ending = "_opt.dat";
+/// How long a toast stays, with its fades.
+constexpr Millis toast_time = 2600;
 
 LocalFile file_of(const Game& game, std::string_view ending) {
   const Settings& settings = game.settings;
@@ -64,6 +68,31 @@ libPlayer::libPlayer(Game& owner) : Component(owner) {
   load();
   load_reference();
   load_options();
+  game.engine.on_saves_failing.listen(scope.lifetime(), [this](bool failing) {
+    saves_failing_ = failing;
+    if (!failing) told_failing_ = false;
+    if (may_tell_) tell_troubles();
+  });
+}
+
+void libPlayer::tell_troubles() {
+  may_tell_ = true;
+  std::vector<std::string> due;
+  if (!told_kept_ && kept_.contains(file_of(game, player_ending).path())) {
+    told_kept_ = true;
+    due.emplace_back("disk.unreadable");
+  }
+  if (saves_failing_ && !told_failing_) {
+    told_failing_ = true;
+    due.emplace_back("disk.unwritable");
+  }
+  // One toast at a time: a second one waits for the first to go.
+  Millis delay = 0;
+  for (const std::string& key : due) {
+    const auto show = [this, key] { toast(game, game.TEXTS(key)); };
+    delay == 0 ? show() : void(scope.after(delay, show));
+    delay += toast_time;
+  }
 }
 
 void libPlayer::load() { load_or_reset(file_of(game, player_ending), game.CONFIG); }

@@ -29,6 +29,10 @@ class libPlayer final : public Component {
   void clear_config();
   void clear_reference();
 
+  /// Tells the player, once each, of a saved game that could not be read and was kept, and of saves that fail (again
+  /// after one has come through). Nothing is told before the title screen first asks, since nothing would be seen.
+  void tell_troubles();
+
  private:
   template <typename Record>
   void queue_save(const LocalFile& file, const Record& record);
@@ -41,6 +45,10 @@ class libPlayer final : public Component {
 
   /// Files that were there but could not be read: they are never written over in this run.
   std::set<std::filesystem::path> kept_;
+  bool may_tell_ = false;
+  bool told_kept_ = false;
+  bool saves_failing_ = false;
+  bool told_failing_ = false;
 };
 
 }  // namespace brisolt

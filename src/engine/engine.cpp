@@ -83,6 +83,9 @@ void Engine::turn() {
   errors.guard("the network's replies", [this] { network.poll(); });
   errors.guard("the device's answers", [this] { device.poll(); });
   errors.guard("the sounds' callbacks", [this] { audio.update(); });
+  errors.guard("the disk's news", [this] {
+    if (const auto failing = disk.take_news()) on_saves_failing.emit(*failing);
+  });
   errors.guard("the timers and tweens", [this] { scheduler.advance(); });
   stage.sweep();
 }

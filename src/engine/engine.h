@@ -84,6 +84,8 @@ class Engine {
   UnhandledErrors& errors;
 
   Signal<SystemEvent> on_system_event;
+  /// Whether the saves of `disk` fail, each time that changes: a full disk, a folder that cannot be written.
+  Signal<bool> on_saves_failing;
 };
 
 }  // namespace brisolt

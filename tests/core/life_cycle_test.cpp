@@ -1,5 +1,6 @@
 #include <future>
 
+#include "account/title/svc_start.h"
 #include "core/app/lib_exit_game.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
@@ -51,10 +52,16 @@ TEST_F(StartUp, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
   std::filesystem::create_directory(file);
   player.restart();
   player.wait_for(Scene::START);
+  EXPECT_TRUE(player.shows_key("disk.unreadable")) << "the title says why it only offers a sign-in";
   game().DATA.save();
-  player.wait(100);
+  player.wait(3000);
   EXPECT_TRUE(std::filesystem::is_directory(file));
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable1"));
+
+  game().SCENES.hide(Scene::START);
+  game().SCENES.show<svcStart>();
+  player.wait(100);
+  EXPECT_FALSE(player.shows_key("disk.unreadable")) << "once is enough";
 }
 
 TEST_F(StartUp, TakesTheFirstListedServerUnlessTheListIsUnusable) {
@@ -178,6 +185,32 @@ TEST_F(Session, NinetySecondsAwaySignInAgain) {
     EXPECT_EQ(std::ranges::count(player.sent(), "connect", &drive::Sent::name), away < 90'000 ? 0 : 1);
     EXPECT_TRUE(player.is_open(Scene::TOWN));
   }
+}
+
+TEST_F(Session, SavesThatFailAreToldOnceUntilOneComesThrough) {
+  const Settings& settings = game().settings;
+  const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + "_opt.dat");
+  // A folder in its place stands for a full disk: the new content cannot take the old one's place.
+  const auto obstruct = [&] {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  };
+  const auto save = [&] {
+    game().DATA.save_options();
+    player.wait(300);
+    const bool told = player.shows_key("disk.unwritable");
+    player.wait(3000);
+    return told;
+  };
+
+  obstruct();
+  EXPECT_TRUE(save());
+  EXPECT_FALSE(save()) << "once";
+  std::filesystem::remove(file);
+  EXPECT_FALSE(save());
+  EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "the next save tried again";
+  obstruct();
+  EXPECT_TRUE(save()) << "a new failure after a save came through";
 }
 
 TEST_F(Session, RemovingTheDataKeepsTheOptionsAndNothingOfThePlayer) {

@@ -117,5 +117,25 @@ TEST_F(FileWriterTest, TheEndWaitsForWhatIsQueued) {
   EXPECT_EQ(content_of(file), "last");
 }
 
+TEST_F(FileWriterTest, TellsWhenSavesBeginToFailAndWhenTheyComeRightAgain) {
+  const fs::path blocked = folder / "blocked";
+  fs::create_directory(blocked);  // No file can take a folder's place.
+  const auto outcome = [&](const fs::path& file) {
+    save(file, "x");
+    writer.wait();
+    return writer.take_news();
+  };
+  EXPECT_EQ(outcome(folder / "fine"), std::nullopt) << "nothing has changed";
+  EXPECT_EQ(outcome(blocked), true);
+  EXPECT_EQ(outcome(blocked), std::nullopt) << "still failing";
+  EXPECT_EQ(outcome(folder / "fine"), false);
+
+  save(blocked, "x");
+  writer.wait();
+  save(folder / "fine", "x");
+  writer.wait();
+  EXPECT_EQ(writer.take_news(), std::nullopt) << "a failure that has come right before anyone asked";
+}
+
 }  // namespace
 }  // namespace brisolt

@@ -10,6 +10,7 @@
 #include "account/title/svc_privacy_policy.h"
 #include "account/title/title_scenery.h"
 #include "core/game.h"
+#include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/protocol/reply.h"
 #include "core/state/config.h"
@@ -51,6 +52,7 @@ void svcStart::show() {
     login();
   }
   game.ATTRIBUTION.trackEvent("player_login_screen");
+  game.DATA.tell_troubles();
 }
 
 void svcStart::login() {

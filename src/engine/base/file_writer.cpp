@@ -31,8 +31,13 @@ void FileWriter::run_save(const std::filesystem::path& file, const std::shared_p
     }
     content = std::move(waiting->content);
   }
-  if (!files::replace(file, content())) logging::error("Не удалось записать файл {}", file.string());
+  const bool failed = !files::replace(file, content());
+  if (failed) logging::error("Не удалось записать файл {}", file.string());
   const std::scoped_lock lock(mutex_);
+  if (failed != failing_) {
+    failing_ = failed;
+    news_ = !news_;
+  }
   if (--outstanding_[file] == 0) outstanding_.erase(file);
   done_.notify_all();
 }
@@ -59,5 +64,11 @@ void FileWriter::wait(const std::filesystem::path& file) {
 void FileWriter::wait() { worker_.wait(); }
 
 bool FileWriter::idle() const { return worker_.idle(); }
+
+std::optional<bool> FileWriter::take_news() {
+  const std::scoped_lock lock(mutex_);
+  if (!std::exchange(news_, false)) return {};
+  return failing_;
+}
 
 }  // namespace brisolt

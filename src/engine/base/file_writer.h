@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/base/workers.h"
@@ -25,7 +26,7 @@ class FileWriter {
   FileWriter();
   ~FileWriter();
 
-  /// Fails only in the log.
+  /// A failure is logged, and told by `take_news`.
   void save(const std::filesystem::path& file, Content content);
   void remove(const std::filesystem::path& file);
 
@@ -34,6 +35,10 @@ class FileWriter {
   /// Until all that was asked is done.
   void wait();
   bool idle() const;
+
+  /// Whether saves have begun to fail (true) or have come right again (false) since it was last asked: the outcome of
+  /// the latest save to end, where it differs from the one before it. Nothing while nothing has changed.
+  std::optional<bool> take_news();
 
  private:
   /// A save that has yet to begin.
@@ -49,6 +54,8 @@ class FileWriter {
   std::map<std::filesystem::path, std::shared_ptr<Waiting>> replaceable_;
   /// How many jobs of each file are queued or running.
   std::map<std::filesystem::path, int> outstanding_;
+  bool failing_ = false;
+  bool news_ = false;
   Workers worker_{1, Workers::AtEnd::finish};
 };
 
