@@ -64,7 +64,7 @@ void libPlayer::clear(const LocalFile& file, Record& record) {
   reset(file, record);
 }
 
-libPlayer::libPlayer(Game& owner) : Component(owner) {
+libPlayer::libPlayer(Game& owner) : Component(owner), saves_failing_(owner.settings.installation_unwritten) {
   load();
   load_reference();
   load_options();

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/app/installation.h"
 #include "core/state/local_file.h"
@@ -70,6 +72,47 @@ TEST_F(LocalFiles, ADamagedInstallationKeepsTheDeviceIdOfThePlayersFiles) {
   }
   std::filesystem::remove(file);
   EXPECT_EQ(reread().DEVICE_ID, made.DEVICE_ID) << "even when the file is gone";
+}
+
+TEST_F(LocalFiles, AnInstallationThatCannotBeWrittenIsLeftAsItWasAndTheGameStarts) {
+  Settings made{.data_dir = path};
+  complete_settings(made, {});
+  ASSERT_TRUE(files::replace(path / (made.DEVICE_ID + ".dat"), "the player's file"));
+  const auto file = path / "installation.json";
+  const auto again = [&](const std::string& password) {
+    Settings settings{.DEFAULT_PASSWORD = password, .data_dir = path};
+    complete_settings(settings, {});
+    return settings;
+  };
+
+  // A folder in its place.
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  const Settings started = again(made.DEFAULT_PASSWORD);
+  EXPECT_EQ(started.DEVICE_ID, made.DEVICE_ID) << "the player's files bear it";
+  EXPECT_TRUE(started.installation_unwritten);
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_THAT([&] { again(""); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")))
+      << "a password made now could not be kept";
+
+  // A damaged file in a folder that cannot be written, which binds only those who are not root.
+  std::filesystem::remove(file);
+  ASSERT_TRUE(files::replace(file, "garbage"));
+  const pid_t child = fork();
+  if (child == 0) {
+    using std::filesystem::perms;
+    constexpr uid_t nobody = 65534;
+    std::filesystem::permissions(folder.path(), perms::all);
+    std::filesystem::permissions(path, perms::all & ~(perms::owner_write | perms::group_write | perms::others_write));
+    if (geteuid() == 0 && setuid(nobody) != 0) _exit(2);
+    const Settings locked = again(made.DEFAULT_PASSWORD);
+    _exit(locked.DEVICE_ID == made.DEVICE_ID && locked.installation_unwritten ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(files::read(file), "garbage");
 }
 
 TEST_F(LocalFiles, ABadSettingsFileIsNamedForWhatIsWrong) {

@@ -56,7 +56,9 @@ std::string id_of_player_files(const std::filesystem::path& folder) {
   return newest;
 }
 
-Installation load_or_make(const std::filesystem::path& file) {
+/// `password` is the settings', which the file's gives way to when it is set. `unwritten` tells of a file that could
+/// not be written, which is then left as it was.
+Installation load_or_make(const std::filesystem::path& file, const std::string& password, bool& unwritten) {
   std::error_code error;
   const bool existed = std::filesystem::exists(file, error);
   const std::string text = existed ? files::read(file).value_or("") : std::string();
@@ -65,14 +67,16 @@ Installation load_or_make(const std::filesystem::path& file) {
 
   Installation own = whole.value_or(Installation{salvage(text, "DEVICE_ID"), salvage(text, "DEFAULT_PASSWORD")});
   if (!is_device_id(own.DEVICE_ID)) own.DEVICE_ID = id_of_player_files(file.parent_path());
-  const bool lost_nothing = is_device_id(own.DEVICE_ID) && !own.DEFAULT_PASSWORD.empty();
+  // A new id orphans nothing that cannot be found again by its name; a new password would leave every file unreadable.
+  const bool password_known = !own.DEFAULT_PASSWORD.empty() || !password.empty();
   if (!is_device_id(own.DEVICE_ID)) own.DEVICE_ID = crypto::to_hex(crypto::random_bytes(16));
   if (own.DEFAULT_PASSWORD.empty()) own.DEFAULT_PASSWORD = crypto::to_base64(crypto::random_bytes(15)).substr(0, 18);
   if (existed) logging::warning("{} was damaged, and is mended from what is left of it", file.string());
 
   if (files::replace(file, to_json(own))) return own;
-  if (lost_nothing) {
-    logging::warning("cannot write {}; the game goes on with what it read", file.string());
+  unwritten = true;
+  if (password_known) {
+    logging::warning("cannot write {}; it is left as it was, and the game goes on with what it read", file.string());
     return own;
   }
   throw std::runtime_error("cannot write " + file.string());
@@ -87,7 +91,8 @@ void complete_settings(Settings& settings, const DeviceInfo& device) {
   std::filesystem::create_directories(settings.data_dir, error);
   if (!settings.DEVICE_ID.empty() && !settings.DEFAULT_PASSWORD.empty()) return;
 
-  const Installation own = load_or_make(std::filesystem::path(settings.data_dir) / "installation.json");
+  const Installation own = load_or_make(std::filesystem::path(settings.data_dir) / "installation.json",
+                                        settings.DEFAULT_PASSWORD, settings.installation_unwritten);
   if (settings.DEVICE_ID.empty()) settings.DEVICE_ID = own.DEVICE_ID;
   if (settings.DEFAULT_PASSWORD.empty()) settings.DEFAULT_PASSWORD = own.DEFAULT_PASSWORD;
 }

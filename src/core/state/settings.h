@@ -68,6 +68,10 @@ struct Settings {
   bool show_numeric_slot = false;  ///< The town writes each slot's number on it.
   bool show_click_area = false;    ///< The town shows its buildings' tap zones.
 
+  /// Found at the start, and never read from the file: the installation's file could not be written, so the data
+  /// folder takes no file.
+  bool installation_unwritten = false;
+
   void fields(auto& field) {
     field("server_list_host", server_list_host);
     field("port", port);
