@@ -9,8 +9,10 @@
 #include "account/title/svc_start.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
+#include "data/texts.h"
 #include "drive/gallery.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/kit/toast.h"
 
 namespace brisolt::drive {
 namespace {
@@ -33,6 +35,12 @@ void sign_in_scenes(Gallery& gallery) {
     game.SCENES.show<svcStart>();
   });
   gallery.scene("chooser", bare, [](Client&, Game& game) { show_title(game); });
+  // What the title says of a saved game that could not be read, which is why it offers a sign-in.
+  gallery.scene("chooser_saved_game_kept", {.from = From::empty_stage, .changes_state = true, .overlaps = {"toast"}},
+                [](Client&, Game& game) {
+                  show_title(game);
+                  toast(game, game.TEXTS("disk.unreadable"));
+                });
   gallery.scene("greeting", bare, [](Client&, Game& game) {
     game.CONFIG.user_info = {.username = "anna", .profile = {.nickName = "Annabelle"}};
     show_title(game);

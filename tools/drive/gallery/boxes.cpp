@@ -98,6 +98,7 @@ void add_notices(Gallery& gallery) {
   gallery.scene("toast_unwidened", over_town,
                 [](Client&, Game& game) { game.MINI_TIPS.show(game.TEXTS("load.tips.5")); });
   gallery.scene("toast", over_town, [](Client&, Game& game) { toast_error(game, "error_power_get"); });
+  gallery.scene("toast_saves_fail", over_town, [](Client&, Game& game) { toast(game, game.TEXTS("disk.unwritable")); });
   gallery.scene("toast_tall", over_town,
                 [](Client& player, Game&) { player.push(R"({"action":"castle_teleport","success":0})"); });
   gallery.scene("toast_low", over_town,
