@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "core/app/lib_exit_game.h"
 #include "core/game.h"
 #include "core/net/lib_api.h"
 #include "core/state/building.h"
@@ -28,28 +29,44 @@ TEST_F(Pushes, ThoseThatOnlyGiveNoticeMakeTheClientAsk) {
 }
 
 TEST_F(Pushes, ThoseThatComeFasterThanTheAnswersAskOnceMore) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"update_rss", "users.get_rss"},     {"update_pwr", "users.power_get"}, {"change_alliance", "clan.myinfo"},
-      {"new_sys_msg", "mails.get_number"}, {"newmail", "mails.get_premail"},  {"update_reports", "users.get_events"},
-      {"update_builds", "building.get"},
-  };
-  // Two buildings at work, each of which the town reads again.
-  for (auto& [id, building] : game().CONFIG.buildings | std::views::take(2)) building.state = BuildingState::IN_UPGRADE;
-  const auto running =
-      std::ranges::count_if(game().CONFIG.buildings, [](const auto& each) { return each.second.is_running(); });
-  for (const auto& [action, request] : cases) {
+  // A hundred notices while the first answer is late: one request on the wire, and one more after it.
+  const auto asked_after_a_hundred = [&](std::string_view action, const std::string& request) {
     player.sent();
     player.wire.delay(request, 1000);
     for (int push = 0; push < 100; ++push) player.wire.push(fmt::format(R"({{"action":"{}","success":1}})", action));
     player.wait(3000);
-    const auto asked = std::ranges::count(player.sent(), request, &drive::Sent::name);
-    // The first answers may tell that a building is done, which the second round then leaves alone.
-    if (std::string_view(action) == "update_builds") {
-      EXPECT_THAT(asked, testing::AllOf(testing::Ge(running), testing::Le(2 * running)));
-    } else {
-      EXPECT_EQ(asked, 2) << action;
-    }
-  }
+    return std::ranges::count(player.sent(), request, &drive::Sent::name);
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"update_rss", "users.get_rss"},     {"update_pwr", "users.power_get"}, {"change_alliance", "clan.myinfo"},
+      {"new_sys_msg", "mails.get_number"}, {"newmail", "mails.get_premail"},  {"update_reports", "users.get_events"},
+  };
+  for (const auto& [action, request] : cases) EXPECT_EQ(asked_after_a_hundred(action, request), 2) << action;
+
+  // Two buildings at work, each of which the town reads again. The first answers may tell that a building is done,
+  // which the second round then leaves alone.
+  for (auto& [id, building] : game().CONFIG.buildings | std::views::take(2)) building.state = BuildingState::IN_UPGRADE;
+  EXPECT_THAT(asked_after_a_hundred("update_builds", "building.get"), testing::AllOf(testing::Ge(2), testing::Le(4)));
+
+  player.tap_node("btn_map");
+  player.tap_node("scout");
+  ASSERT_TRUE(player.is_open(Scene::SCOUT));
+  EXPECT_EQ(asked_after_a_hundred("update_scout", "scout.get_scout_params"), 2);
+}
+
+TEST_F(Pushes, ARefreshThatALogoutLeftOnTheWireHoldsNoneOfTheNextSignIn) {
+  player.wire.delay("users.get_rss", 20'000);
+  player.push(R"({"action":"update_rss"})");
+  player.push(R"({"action":"update_rss"})");
+  game().libEXIT.start({});
+  player.wait(1000);
+  player.sign_in();
+  player.sent();
+  player.push(R"({"action":"update_rss"})");
+  EXPECT_THAT(player.sent(), Contains("users.get_rss"));
+  player.wait(25'000);
+  EXPECT_EQ(std::ranges::count(player.sent(), "users.get_rss", &drive::Sent::name), 0)
+      << "what waited behind the late one went with the logout";
 }
 
 TEST_F(Pushes, NoneDoesHarmWithoutItsFields) {

@@ -71,6 +71,7 @@ class SocketHandlers final : public Component {
   MergedRefresh rewards_{session(), scope};
   MergedRefresh reports_{session(), scope};
   MergedRefresh builds_{session(), scope};
+  MergedRefresh scouts_{session(), scope};
 
   int tutorial_fight_number_ = 0;
   Lifetime tutorial_fights_session_;  ///< The sign-in whose fights are being counted.

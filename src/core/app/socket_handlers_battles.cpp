@@ -94,8 +94,10 @@ void SocketHandlers::update_reports() {
 }
 
 void SocketHandlers::update_scout() {
-  if (auto& castle = game.SCENES.get<svcInfo_castle>(); castle.showed()) castle.refresh_data();
-  if (auto& scouts = game.SCENES.get<svcScout>(); scouts.showed()) scouts.sync_server_data();
+  scouts_.ask([this](const MergedRefresh::Ticket& ticket) {
+    if (auto& castle = game.SCENES.get<svcInfo_castle>(); castle.showed()) castle.refresh_data(ticket);
+    if (auto& scouts = game.SCENES.get<svcScout>(); scouts.showed()) scouts.sync_server_data(ticket);
+  });
 }
 
 void SocketHandlers::scout_msg(const Reply& message) {

@@ -43,10 +43,10 @@ void svcInfo_castle::refresh(const CastleIntelligence& intelligence) {
   draw_sorties();
 }
 
-void svcInfo_castle::refresh_data() {
+void svcInfo_castle::refresh_data(MergedRefresh::Ticket ticket) {
   if (!showed()) return;
   const Id url = shown_.url;
-  rings::explore_castle(game, url, shown_.level, opening().guard([this, url](CastleIntelligence found) {
+  rings::explore_castle(game, url, shown_.level, opening().guard([this, url, ticket](CastleIntelligence found) {
     found.url = url;
     refresh(found);
   }));

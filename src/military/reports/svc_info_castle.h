@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/net/merged_refresh.h"
 #include "military/reports/castle_panel.h"
 
 namespace brisolt {
@@ -16,8 +17,9 @@ class svcInfo_castle final : public CastlePanel {
   void show(const Params& params);
   /// Draws the sorties again from newer intelligence of the same castle; the figures stay as they were.
   void refresh(const CastleIntelligence& intelligence);
-  /// Explores the castle again, and refreshes the panel with what is found while it is open.
-  void refresh_data();
+  /// Explores the castle again, and refreshes the panel with what is found while it is open. The ticket is kept until
+  /// the answer has been dealt with.
+  void refresh_data(MergedRefresh::Ticket ticket = {});
 
  private:
   void draw_sorties();

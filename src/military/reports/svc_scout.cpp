@@ -255,8 +255,8 @@ void svcScout::check_skill(int position) {
   GUI.chance->set_text(labelled(game.TEXTS("scouts.base_chance"), chance + "  " + gain_text(rtl)));
 }
 
-void svcScout::sync_server_data() {
-  game.api.cgi_perform(game.cgi.scout.get_scout_params, opening().guard([this](const Reply& reply) {
+void svcScout::sync_server_data(MergedRefresh::Ticket ticket) {
+  game.api.cgi_perform(game.cgi.scout.get_scout_params, opening().guard([this, ticket](const Reply& reply) {
     if (!reply.succeeded()) return toast_failure(game, reply, "error_get_scout");
     params_ = convert(reply.json, game.now());
     if (params_.scouts.empty()) select_scout_ = 0;

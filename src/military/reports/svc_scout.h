@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/merged_refresh.h"
 #include "core/protocol/reply.h"
 #include "engine/time/timer.h"
 #include "military/reports/rules/scouts.h"
@@ -21,8 +22,8 @@ class svcScout final : public Window {
   using Window::Window;
 
   void show(const Params& params);
-  /// Fetches the scouts again and redraws the selected one.
-  void sync_server_data();
+  /// Fetches the scouts again and redraws the selected one. The ticket is kept until the answer has been dealt with.
+  void sync_server_data(MergedRefresh::Ticket ticket = {});
 
   /// Selects a scout, by its position from 1; 0 for none.
   void check_scout(int index);
