@@ -90,7 +90,11 @@ void libPlayer::tell_troubles() {
   Millis delay = 0;
   for (const std::string& key : due) {
     const auto show = [this, key] { toast(game, game.TEXTS(key)); };
-    delay == 0 ? show() : void(scope.after(delay, show));
+    if (delay == 0) {
+      show();
+    } else {
+      scope.after(delay, show);
+    }
     delay += toast_time;
   }
 }

@@ -19,8 +19,8 @@ class libPlayer final : public Component {
   void load_reference();
   void load_options();
 
-  /// A save that fails is logged, and leaves the earlier file whole. Those of one file are written in their order; one
-  /// that is still waiting gives way to a newer one.
+  /// A save that fails is logged and told (see `tell_troubles`), and leaves the earlier file whole; the next save tries
+  /// again. Those of one file are written in their order; one that is still waiting gives way to a newer one.
   void save();
   void save_reference();
   void save_options();
