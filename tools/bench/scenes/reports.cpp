@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bench/meter.h"
@@ -28,11 +29,11 @@ double resident_mb() {
 
 }  // namespace
 
-/// A player who never opens the report lists: 100,000 reports stored, as an older version kept them all, then one
-/// more pushed. The time that storing it takes on the game's thread (its saves included), and what the process holds
-/// before and after, once the writer has done.
+/// A player who never opens the report lists. First 100,000 reports come one by one, as the server pushes them; then
+/// the store holds 100,000 more, as an older version kept them all, and one more is pushed. The time that storing one
+/// takes on the game's thread (its saves included), and what the process holds, once the writer has done.
 Report reports() {
-  constexpr int stored = 100'000;
+  constexpr int count = 100'000;
   RunningGame running;
   Game& game = running.game;
   const auto npc_fight = [&](int level) {
@@ -46,19 +47,32 @@ Report reports() {
     report.not_read = true;
     return report;
   };
-  const double base_mb = resident_mb();
-  BattleList& list = game.REPORTS.list();
-  for (int i = 0; i < stored; ++i) (i % 2 == 0 ? list.activity : list.battles).push_back(npc_fight(i));
-  const double filled_mb = resident_mb();
-
-  const double add_ms = time_of([&] { game.REPORTS.add(npc_fight(stored)); });
   game.engine.wait_for_workers();
-  const double after_mb = resident_mb();
+  const double base_mb = resident_mb();
+
+  std::vector<double> adds;
+  for (int i = 0; i < count; ++i) {
+    BattleReport report = npc_fight(i);
+    adds.push_back(time_of([&] { game.REPORTS.add(std::move(report)); }));
+    if (i % 1000 == 0) running.driver.wait(drive::Driver::frame);
+  }
+  game.engine.wait_for_workers();
+  const double arrived_mb = resident_mb();
+
+  BattleList& list = game.REPORTS.list();
+  for (int i = 0; i < count; ++i) (i % 2 == 0 ? list.activity : list.battles).push_back(npc_fight(i));
+  const double stored_mb = resident_mb();
+  const double add_ms = time_of([&] { game.REPORTS.add(npc_fight(count)); });
   const double save_ms = time_of([&] { game.DATA.save_options(); });
   game.engine.wait_for_workers();
-  return {{"base_rss_mb", base_mb},   {"filled_rss_mb", filled_mb},
-          {"add_ms", add_ms},         {"save_options_ms", save_ms},
-          {"after_rss_mb", after_mb}, {"kept", static_cast<double>(list.activity.size() + list.battles.size())}};
+  return {{"base_rss_mb", base_mb},
+          {"arriving_add_ms_median", percentile(adds, 0.5)},
+          {"arriving_add_ms_max", *std::ranges::max_element(adds)},
+          {"arrived_rss_mb", arrived_mb},
+          {"kept", static_cast<double>(list.activity.size() + list.battles.size())},
+          {"stored_rss_mb", stored_mb},
+          {"add_to_stored_ms", add_ms},
+          {"save_options_ms", save_ms}};
 }
 
 }  // namespace brisolt::bench
