@@ -128,11 +128,22 @@ TEST_F(FileWriterTest, TellsWhenSavesBeginToFailAndWhenTheyComeRightAgain) {
   EXPECT_EQ(outcome(folder / "fine"), std::nullopt) << "nothing has changed";
   EXPECT_EQ(outcome(blocked), true);
   EXPECT_EQ(outcome(blocked), std::nullopt) << "still failing";
-  EXPECT_EQ(outcome(folder / "fine"), false);
+  EXPECT_EQ(outcome(folder / "fine"), std::nullopt) << "another file that fits leaves the first unsaved";
+  fs::remove(blocked);
+  EXPECT_EQ(outcome(blocked), false);
 
+  fs::remove(blocked);
+  fs::create_directory(blocked);
+  EXPECT_EQ(outcome(blocked), true);
+  writer.remove(blocked);
+  writer.wait();
+  EXPECT_EQ(writer.take_news(), false) << "a file that is gone needs no saving";
+
+  fs::create_directory(blocked);
   save(blocked, "x");
   writer.wait();
-  save(folder / "fine", "x");
+  fs::remove(blocked);
+  save(blocked, "x");
   writer.wait();
   EXPECT_EQ(writer.take_news(), std::nullopt) << "a failure that has come right before anyone asked";
 }

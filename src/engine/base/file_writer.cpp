@@ -34,9 +34,10 @@ void FileWriter::run_save(const std::filesystem::path& file, const std::shared_p
   const bool failed = !files::replace(file, content());
   if (failed) logging::error("Не удалось записать файл {}", file.string());
   const std::scoped_lock lock(mutex_);
-  if (failed != failing_) {
-    failing_ = failed;
-    news_ = !news_;
+  if (failed) {
+    failing_.insert(file);
+  } else {
+    failing_.erase(file);
   }
   if (--outstanding_[file] == 0) outstanding_.erase(file);
   done_.notify_all();
@@ -51,6 +52,7 @@ void FileWriter::remove(const std::filesystem::path& file) {
     std::filesystem::remove(file, error);
     if (error) logging::error("Не удалось удалить файл {}: {}", file.string(), error.message());
     const std::scoped_lock lock(mutex_);
+    if (!error) failing_.erase(file);  // Its last save no longer matters.
     if (--outstanding_[file] == 0) outstanding_.erase(file);
     done_.notify_all();
   });
@@ -67,8 +69,10 @@ bool FileWriter::idle() const { return worker_.idle(); }
 
 std::optional<bool> FileWriter::take_news() {
   const std::scoped_lock lock(mutex_);
-  if (!std::exchange(news_, false)) return {};
-  return failing_;
+  const bool failing = !failing_.empty();
+  if (failing == told_failing_) return {};
+  told_failing_ = failing;
+  return failing;
 }
 
 }  // namespace brisolt

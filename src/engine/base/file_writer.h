@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/workers.h"
@@ -36,8 +37,9 @@ class FileWriter {
   void wait();
   bool idle() const;
 
-  /// Whether saves have begun to fail (true) or have come right again (false) since it was last asked: the outcome of
-  /// the latest save to end, where it differs from the one before it. Nothing while nothing has changed.
+  /// Whether saves have begun to fail (true) or have come right again (false) since it was last asked. Saves fail while
+  /// the latest save of any file failed: on a disk that is all but full, a small file may still fit while a larger one
+  /// does not, and that is no save coming right. Nothing while nothing has changed.
   std::optional<bool> take_news();
 
  private:
@@ -54,8 +56,9 @@ class FileWriter {
   std::map<std::filesystem::path, std::shared_ptr<Waiting>> replaceable_;
   /// How many jobs of each file are queued or running.
   std::map<std::filesystem::path, int> outstanding_;
-  bool failing_ = false;
-  bool news_ = false;
+  /// Files whose latest save failed.
+  std::set<std::filesystem::path> failing_;
+  bool told_failing_ = false;
   Workers worker_{1, Workers::AtEnd::finish};
 };
 
