@@ -52,6 +52,9 @@ TEST_F(Pushes, ThoseThatComeFasterThanTheAnswersAskOnceMore) {
   player.tap_node("scout");
   ASSERT_TRUE(player.is_open(Scene::SCOUT));
   EXPECT_EQ(asked_after_a_hundred("update_scout", "scout.get_scout_params"), 2);
+
+  game().CONFIG.arms.list.pop_back();  // Room for one more army, which the player's armies are read again for.
+  EXPECT_EQ(asked_after_a_hundred("new_army_user", "users.getArmies"), 2);
 }
 
 TEST_F(Pushes, ARefreshThatALogoutLeftOnTheWireHoldsNoneOfTheNextSignIn) {

@@ -72,6 +72,7 @@ class SocketHandlers final : public Component {
   MergedRefresh reports_{session(), scope};
   MergedRefresh builds_{session(), scope};
   MergedRefresh scouts_{session(), scope};
+  MergedRefresh armies_{session(), scope};
 
   int tutorial_fight_number_ = 0;
   Lifetime tutorial_fights_session_;  ///< The sign-in whose fights are being counted.

@@ -27,13 +27,15 @@ void SocketHandlers::tick(const Reply& message) {
 }
 
 void SocketHandlers::new_army_user() {
-  if (std::ssize(game.CONFIG.arms.list) >= max_armies) return;
-  game.api.cgi_perform(game.cgi.users.getArmies, [this](const Reply& reply) {
-    if (!reply.succeeded()) return;
-    for (const Json& army : reply.value<std::vector<Json>>("armies")) game.libARMY.update_army(army);
-    game.SCENES.show(
-        &svcNotice::complete,
-        {.msg = game.TEXTS("error_server.new_army"), .icon = "interface/army/army_active.png", .block = true});
+  armies_.ask([this](const MergedRefresh::Ticket& ticket) {
+    if (std::ssize(game.CONFIG.arms.list) >= max_armies) return;
+    game.api.cgi_perform(game.cgi.users.getArmies, [this, ticket](const Reply& reply) {
+      if (!reply.succeeded()) return;
+      for (const Json& army : reply.value<std::vector<Json>>("armies")) game.libARMY.update_army(army);
+      game.SCENES.show(
+          &svcNotice::complete,
+          {.msg = game.TEXTS("error_server.new_army"), .icon = "interface/army/army_active.png", .block = true});
+    });
   });
 }
 
