@@ -10,7 +10,8 @@ namespace brisolt::art {
 
 void declare_goods_gold_packs(Catalogue& catalogue) {
   // A cell of the gold tab is a quarter of the screen wide.
-  constexpr std::pair<long, int> packs[] = {{1000, 1}, {5000, 2}, {20'000, 3}, {50'000, 4}, {100'000, 5}, {500'000, 6}};
+  constexpr std::pair<long, int> packs[] = {{15'000, 1},  {50'000, 2},  {120'000, 3},
+                                            {330'000, 4}, {750'000, 5}, {2'000'000, 6}};
   for (const auto& [gold, size] : packs) {
     catalogue.picture(fmt::format("store/gold{}.png", gold), 240, 200, [size = size](Canvas& canvas) {
       const Box box = canvas.box();
