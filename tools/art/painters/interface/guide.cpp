@@ -29,11 +29,12 @@ void declare_interface_guide(Catalogue& catalogue) {
   // A warm leather desk, light enough that the page's sheet lets dark words read over it.
   catalogue.picture("interface/mail/mails_background.jpg", 540, 960,
                     [](Canvas& canvas) { backdrop(canvas, Surface::leather, 0xa87c52); });
-  // Scrollwork with a book in the middle, above the title strip; it is 0.8 of the screen wide.
+  // Scrollwork with a book in the middle, above the title strip; it is 0.8 of the screen wide, and its ends leave room
+  // for the back arrow and the close button beside it.
   catalogue.picture("interface/mail/mails_decor_upper.png", 860, 120, [](Canvas& canvas) {
     const Box box = canvas.box().inset(4);
-    separator(canvas, box.part(0.03, 0.4, 0.94, 0.2), material::gold);
-    for (const double side : {0.2, 0.8}) {
+    separator(canvas, box.part(0.12, 0.4, 0.76, 0.2), material::gold);
+    for (const double side : {0.24, 0.76}) {
       emboss(canvas, star(box.at(side, 0.5), 4, box.h * 0.22, box.h * 0.08), material::gold, {.outline = 1.2});
     }
     icon(canvas, Box::around(box.center(), box.h, box.h),
