@@ -109,7 +109,7 @@ std::pair<Handle<Group>, double> ChatRows::standart_message(const Handle<Group>&
   const double vip_width = size * 4.2;
   double x = header * 1.15;
   const std::string tag = params.ali.empty() ? "---" : utf8::encode(utf8::decode(params.ali));
-  const auto ali = row->add_text("[" + tag + "]", {.font = font, .size = size * 0.9, .color = tag_color},
+  const auto ali = row->add_text(tag, {.font = font, .size = size * 0.9, .color = tag_color},
                                  {.y = header / 2, .anchor = mirror.anchor(anchor::left), .name = "line_tag"});
   const double run_end = time_right - clock->shown_width() - gap;
   const double name_room =

@@ -220,14 +220,14 @@ void svcItems::opened_chest(ItemId chest, bool won, const Reply& reply) {
     if (showed() && entry(ItemTab::items, chest)) sel_item(ItemTab::items, chest, true);
   };
   if (!won) {
-    game.LOG.dispatch({.action = "chests", .result = "failed", .target = std::to_string(chest)});
+    game.LOG.dispatch({.action = "chests", .result = "failed", .target = chest});
     game.MINI_TIPS.show(game.TEXTS("chest_break.locked"));
     take_items(config.items, reply.json["items"]);
     refresh(ItemTab::items);
     return select_chest_again();
   }
 
-  game.LOG.dispatch({.action = "chests", .result = "open_chest", .target = std::to_string(chest)});
+  game.LOG.dispatch({.action = "chests", .result = "open_chest", .target = chest});
   game.MINI_TIPS.show(game.TEXTS("chest_break.opened"));
   take_one(config.items, chest);
   const ItemCounts items = listed_items(reply.json["items"]);

@@ -424,7 +424,7 @@ void svcChestBreak::completed(bool result, const Reply& reply) {
     take_items(config.items, reply.json["items"]);
     return;
   }
-  game.LOG.dispatch({.action = "chests", .result = "open_chest", .target = std::to_string(chest_id)});
+  game.LOG.dispatch({.action = "chests", .result = "open_chest", .target = chest_id});
   take_one(config.items, chest_id);
   loot_items_ = listed_items(reply.json["items"]);
   Resources res;

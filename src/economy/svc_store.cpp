@@ -186,7 +186,7 @@ void svcStore::data_tab_gold() {
     if (!filled) continue;
     const GoldPack pack = packs[n];
     content
-        ->add<ShadowedText>({.text = Mirror(game).figure(grouped(pack.gold)),
+        ->add<ShadowedText>({.text = Mirror(game).figure(gold_pack_label(pack.gold)),
                              .style = {.font = font_dig, .size = _H * 0.02, .color = colors::gold}},
                             {.x = x, .y = y - pitch * 0.45})
         ->set_hit_testable(false);

@@ -313,8 +313,9 @@ void svcGameEventInfo::refetch() {
 std::string svcGameEventInfo::remaining(Seconds time) const {
   time = std::max<Seconds>(time, 0);
   const std::string minutes = game.TEXTS("word_reduction.minut");
-  if (time < 3600) return fmt::format("{} {}", time / 60, minutes);
-  return fmt::format("{} {} {} {}", time / 3600, game.TEXTS("word_reduction.hour"), time % 3600 / 60, minutes);
+  // Each number stands straight before its unit: "26h 3m", or "45m" below an hour.
+  if (time < 3600) return fmt::format("{}{}", time / 60, minutes);
+  return fmt::format("{}{} {}{}", time / 3600, game.TEXTS("word_reduction.hour"), time % 3600 / 60, minutes);
 }
 
 void svcGameEventInfo::draw_duration() {

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -62,7 +66,7 @@ void svcPoker::show() {
   double_resp_ = false;
   chosen_.clear();
   leaving_ = Leaving::elsewhere;
-  menu_ready_ = keeper_thrown_ = result_shown_ = second_throw_ = counting_ = starting_ = false;
+  menu_ready_ = result_shown_ = second_throw_ = counting_ = starting_ = false;
   user_dice_ = npc_dice_ = rings_ = {};
 
   pause_town_sound(game);
@@ -212,16 +216,38 @@ void svcPoker::toast(const std::string& key) {
 
 void svcPoker::refused(const Reply& reply, const std::string& key) { toast(reply.ok() ? key : "error_server.connect"); }
 
-void svcPoker::play_round(const Request& request, const std::string& failure, std::function<void()> then) {
-  game.api.cgi_perform(request, [this, opening = opening(), failure, then = std::move(then)](const Reply& reply) {
+struct svcPoker::Round {
+  std::vector<Beat> beats;
+  bool answered = false;
+  std::optional<std::size_t> held;  ///< The step that waits for the reply.
+};
+
+void svcPoker::play_round(const Request& request, const std::string& failure, std::vector<Beat> beats) {
+  auto round = std::make_shared<Round>(Round{.beats = std::move(beats)});
+  game.api.cgi_perform(request, [this, opening = opening(), failure, round](const Reply& reply) {
     if (!opening.alive()) return;
     if (!reply.succeeded()) {
       refused(reply, failure);
       return reopen();
     }
     session_ = poker::read_session(reply.json["session"]);
-    then();
+    round->answered = true;
+    if (const auto held = std::exchange(round->held, std::nullopt)) play_beat(round, *held);
   });
+  if (!round->beats.empty()) scope.after(round->beats.front().at, [this, round] { play_beat(round, 0); });
+}
+
+void svcPoker::play_beat(const std::shared_ptr<Round>& round, std::size_t index) {
+  if (!round->answered) {
+    round->held = index;
+    return;
+  }
+  const std::vector<Beat>& beats = round->beats;
+  // Steps of one moment follow each other at once.
+  beats[index].step();
+  while (index + 1 < beats.size() && beats[index + 1].at == beats[index].at) beats[++index].step();
+  if (index + 1 == beats.size()) return;
+  scope.after(beats[index + 1].at - beats[index].at, [this, round, index] { play_beat(round, index + 1); });
 }
 
 void svcPoker::fade_out(const Handle<Group>& menu, Millis delay) {
@@ -268,40 +294,41 @@ void svcPoker::start() {
   fade_out(start_menu_, 100);
   set_label(attempts_label_, --attempts_);
   throw_sound();
-  play_round(game.cgi.poker.getPokerStart, "error_server.error_poker_round_1", [this] { first_throw(); });
+  play_round(game.cgi.poker.getPokerStart, "error_server.error_poker_round_1", first_throw());
 }
 
-void svcPoker::first_throw() {
-  scope.after(dice_appear, [this] {
-    toast("tavern.your_throw");
+std::vector<svcPoker::Beat> svcPoker::first_throw() {
+  const auto appear = [this](Row row, const poker::Hand& hand) {
     const int scatter = game.engine.random.between(0, 2);
     for (int position = 1; position <= poker::dice; ++position) {
-      place_die(Row::user, position, session_.user[static_cast<std::size_t>(position - 1)], scatter);
+      place_die(row, position, hand[static_cast<std::size_t>(position - 1)], scatter);
     }
-  });
-  scope.after(dice_settle, [this] {
+  };
+  const auto settle = [this](Row row) {
     game.sound.play({.file = "game/poker/cube_finish.mp3"});
-    for (int position = 1; position <= poker::dice; ++position) land(Row::user, position);
-  });
-  scope.after(points_shown, [this] {
-    set_label(my_points_, session_.pts_user);
-    throw_sound();
-  });
-  scope.after(points_shown + dice_appear, [this] {
-    toast("tavern.opponents_throw");
-    const int scatter = game.engine.random.between(0, 2);
-    for (int position = 1; position <= poker::dice; ++position) {
-      place_die(Row::npc, position, session_.npc[static_cast<std::size_t>(position - 1)], scatter);
-    }
-  });
-  scope.after(points_shown + dice_settle, [this] {
-    game.sound.play({.file = "game/poker/cube_finish.mp3"});
-    for (int position = 1; position <= poker::dice; ++position) land(Row::npc, position);
-  });
-  scope.after(2 * points_shown, [this] {
-    second_round_menu();
-    set_label(ai_points_, session_.pts_npc);
-  });
+    for (int position = 1; position <= poker::dice; ++position) land(row, position);
+  };
+  return {{dice_appear,
+           [this, appear] {
+             toast("tavern.your_throw");
+             appear(Row::user, session_.user);
+           }},
+          {dice_settle, [settle] { settle(Row::user); }},
+          {points_shown,
+           [this] {
+             set_label(my_points_, session_.pts_user);
+             throw_sound();
+           }},
+          {points_shown + dice_appear,
+           [this, appear] {
+             toast("tavern.opponents_throw");
+             appear(Row::npc, session_.npc);
+           }},
+          {points_shown + dice_settle, [settle] { settle(Row::npc); }},
+          {2 * points_shown, [this] {
+             second_round_menu();
+             set_label(ai_points_, session_.pts_npc);
+           }}};
 }
 
 void svcPoker::restore() {
@@ -372,27 +399,26 @@ void svcPoker::second_throw() {
   auto request = game.cgi.poker.getPokerTransfer;
   request.body["list"] = poker::transfer_list(chosen_);
   if (chosen_.size() >= 2) throw_sound();
-  play_round(request, "error_server.error_poker_round_2", [this] {
-    scope.after(dice_appear, [this] {
-      if (chosen_.size() == 1) game.sound.play({.file = "game/poker/cube_one.mp3"});
-      toast("tavern.your_throw");
-      const int scatter = game.engine.random.between(0, 2);
-      for (const int position : chosen_) {
-        const auto index = static_cast<std::size_t>(position - 1);
-        user_dice_[index]->remove();
-        if (rings_[index]) rings_[index]->remove();
-        place_die(Row::user, position, session_.user[index], scatter);
-      }
-    });
-    scope.after(dice_settle, [this] {
-      game.sound.play({.file = "game/poker/cube_finish.mp3"});
-      for (const int position : chosen_) land(Row::user, position);
-    });
-    scope.after(points_shown, [this] {
-      set_label(my_points_, session_.pts_user);
-      keeper_throw();
-    });
-  });
+  std::vector<Beat> beats = {{dice_appear,
+                              [this] {
+                                if (chosen_.size() == 1) game.sound.play({.file = "game/poker/cube_one.mp3"});
+                                toast("tavern.your_throw");
+                                const int scatter = game.engine.random.between(0, 2);
+                                for (const int position : chosen_) {
+                                  const auto index = static_cast<std::size_t>(position - 1);
+                                  user_dice_[index]->remove();
+                                  if (rings_[index]) rings_[index]->remove();
+                                  place_die(Row::user, position, session_.user[index], scatter);
+                                }
+                              }},
+                             {dice_settle,
+                              [this] {
+                                game.sound.play({.file = "game/poker/cube_finish.mp3"});
+                                for (const int position : chosen_) land(Row::user, position);
+                              }},
+                             {points_shown, [this] { set_label(my_points_, session_.pts_user); }}};
+  std::ranges::move(keeper_throw(points_shown), std::back_inserter(beats));
+  play_round(request, "error_server.error_poker_round_2", std::move(beats));
 }
 
 void svcPoker::double_bet() {
@@ -447,40 +473,49 @@ void svcPoker::skip() {
   fade_out(round_menu_);
   auto request = game.cgi.poker.getPokerTransfer;
   request.body["list"] = "";
-  play_round(request, "error_server.error_poker_round_2", [this] { keeper_throw(); });
+  // The keeper throws once the menu has faded.
+  play_round(request, "error_server.error_poker_round_2", keeper_throw(200));
 }
 
-void svcPoker::keeper_throw() {
-  if (keeper_thrown_) return;
-  keeper_thrown_ = true;
-  second_throw_ = true;
-  std::vector<int> changed;
-  for (int position = 1; position <= poker::dice; ++position) {
-    if (session_.npc_change[static_cast<std::size_t>(position - 1)] > 0) changed.push_back(position);
-  }
-  if (changed.size() >= 2) throw_sound();
-  scope.after(dice_appear, [this, changed] {
-    if (changed.size() == 1) game.sound.play({.file = "game/poker/cube_one.mp3"});
-    if (changed.empty()) {
-      toast("tavern.opponents_folder");
-      return show_result();
-    }
-    toast("tavern.opponents_throw");
-    const int scatter = game.engine.random.between(0, 2);
-    for (const int position : changed) {
-      const auto index = static_cast<std::size_t>(position - 1);
-      npc_dice_[index]->remove();
-      place_die(Row::npc, position, session_.npc[index], scatter);
-    }
-    scope.after(dice_settle - dice_appear, [this, changed] {
-      game.sound.play({.file = "game/poker/cube_finish.mp3"});
-      for (const int position : changed) land(Row::npc, position);
-    });
-    scope.after(points_shown - dice_appear, [this] {
-      set_label(ai_points_, session_.pts_npc);
-      show_result();
-    });
-  });
+std::vector<svcPoker::Beat> svcPoker::keeper_throw(Millis start) {
+  return {{start,
+           [this] {
+             second_throw_ = true;
+             keeper_changed_.clear();
+             for (int position = 1; position <= poker::dice; ++position) {
+               if (session_.npc_change[static_cast<std::size_t>(position - 1)] > 0) {
+                 keeper_changed_.push_back(position);
+               }
+             }
+             if (keeper_changed_.size() >= 2) throw_sound();
+           }},
+          {start + dice_appear,
+           [this] {
+             if (keeper_changed_.size() == 1) game.sound.play({.file = "game/poker/cube_one.mp3"});
+             // A keeper who keeps every die shows the result at once.
+             if (keeper_changed_.empty()) {
+               toast("tavern.opponents_folder");
+               return show_result();
+             }
+             toast("tavern.opponents_throw");
+             const int scatter = game.engine.random.between(0, 2);
+             for (const int position : keeper_changed_) {
+               const auto index = static_cast<std::size_t>(position - 1);
+               npc_dice_[index]->remove();
+               place_die(Row::npc, position, session_.npc[index], scatter);
+             }
+           }},
+          {start + dice_settle,
+           [this] {
+             if (keeper_changed_.empty()) return;
+             game.sound.play({.file = "game/poker/cube_finish.mp3"});
+             for (const int position : keeper_changed_) land(Row::npc, position);
+           }},
+          {start + points_shown, [this] {
+             if (keeper_changed_.empty()) return;
+             set_label(ai_points_, session_.pts_npc);
+             show_result();
+           }}};
 }
 
 void svcPoker::show_result() {

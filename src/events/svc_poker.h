@@ -2,9 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/nodes_fwd.h"
 #include "events/rules/dice_poker.h"
@@ -48,7 +50,14 @@ class svcPoker final : public Window {
   // The game.
   void read_game();
   void start();
-  void first_throw();
+  /// A step of a throw, at its moment from the sending of the throw's request.
+  struct Beat {
+    Millis at = 0;
+    std::function<void()> step;
+  };
+  struct Round;
+
+  std::vector<Beat> first_throw();
   void restore();
   void second_round_menu();
   void toggle(int position);
@@ -56,7 +65,8 @@ class svcPoker final : public Window {
   void double_bet();
   void skip();
   void second_throw();
-  void keeper_throw();
+  /// The keeper's second throw, from its start.
+  std::vector<Beat> keeper_throw(Millis start);
   void show_result();
   void count_up(std::int64_t target);
   void buy();
@@ -76,9 +86,12 @@ class svcPoker final : public Window {
   void flash(const Handle<Group>& control);
   void toast(const std::string& key);
   void refused(const Reply& reply, const std::string& key);
-  /// Sends a throw of the round; a refusal is said and the board opens afresh, else the new session is read and
-  /// `then` plays.
-  void play_round(const Request& request, const std::string& failure, std::function<void()> then);
+  /// Sends a throw of the round and plays its steps at their moments from the sending, which the reply has filled the
+  /// session for by then in the normal case. A step whose moment comes before the reply waits for it, and the steps
+  /// after it keep their spacing, so nothing of the throw is shown before the server has decided it. A refusal is said
+  /// and the board opens afresh.
+  void play_round(const Request& request, const std::string& failure, std::vector<Beat> beats);
+  void play_beat(const std::shared_ptr<Round>& round, std::size_t index);
   /// Fades a menu of the board out and hides it.
   void fade_out(const Handle<Group>& menu, Millis delay = 0);
   void redraw_top_panel();
@@ -96,11 +109,11 @@ class svcPoker final : public Window {
   int attempts_ = 0;
   bool double_resp_ = false;
   std::set<int> chosen_;
+  std::vector<int> keeper_changed_;  ///< The keeper's dice that its second throw changes.
   Leaving leaving_ = Leaving::elsewhere;
 
   // Each step of a game happens once, however many dice finish their motion.
   bool menu_ready_ = false;
-  bool keeper_thrown_ = false;
   bool result_shown_ = false;
   bool second_throw_ = false;
   bool counting_ = false;

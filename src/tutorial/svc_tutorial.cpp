@@ -32,8 +32,10 @@ constexpr RowIcon root_icons[] = {
     {"building/castles/10.png", 0.0008, 0.04, 0},      {"raw/cotton.png", 0.001, 0.01, 0},
     {"building/castles/31.png", 0.00068, 0.01, 0},     {"animations/battle/army/idle.png", 0.0011, -0.1, 0},
     {"skins/avatar3.png", 0.00088, 0.05, 25},          {"interface/btn_alliance.png", 0.0007, 0.05, 25},
-    {"interface/scouts/scout_icon.png", 0.0014, 0, 0}, {"interface/guide/faq.png", 0.00054 * 4, 0, 0},
+    {"interface/scouts/scout_icon.png", 0.0014, 0, 0}, {"interface/faq.png", 0.00054, 0, 0},
 };
+
+const std::string folder = "interface/mail/";
 
 }  // namespace
 
@@ -51,11 +53,10 @@ void svcTutorial::hide() { select = std::string(guide::root); }
 
 void svcTutorial::open() {
   GR->add_rect({FULL_W * 2, FULL_H * 2}, {.fill = black}, {.x = FULL_W / 2, .y = FULL_H / 2})->swallow_touches();
-  GR->add_image("interface/guide/background.jpg",
-                {.x = FULL_W / 2, .y = FULL_H / 2, .width = FULL_W, .height = FULL_H});
+  GR->add_image(folder + "mails_background.jpg", {.x = FULL_W / 2, .y = FULL_H / 2, .width = FULL_W, .height = FULL_H});
 
   const double decor_width = FULL_W * (IS_IPAD ? 0.6 : 0.8);
-  const auto decor = GR->add_image("interface/guide/decor_upper.png",
+  const auto decor = GR->add_image(folder + "mails_decor_upper.png",
                                    {.x = FULL_W / 2, .y = SAFE_Y, .fit_width = decor_width, .anchor = anchor::top});
   const Size strip{decor_width * 1.1, decor_width * 0.1};
   const double strip_y = decor->bounds().bottom + strip.height / 2;
@@ -71,7 +72,12 @@ void svcTutorial::open() {
       "interface/btn_thing_clear.png",
       {.x = FULL_W - side * 0.6, .y = SAFE_Y + side * 0.6, .width = side, .height = side, .name = "close"});
   close_ = cross->bounds();
-  press(cross, [this] { close(); });
+  press(cross,
+        {.action = [this] { close(); },
+         .on_look =
+             [cross](bool pressed) {
+               cross->set_picture(pressed ? "interface/btn_thing_clear_over.png" : "interface/btn_thing_clear.png");
+             }});
   refresh();
 }
 
@@ -109,26 +115,32 @@ void svcTutorial::show_section() {
     const std::string& child = listed[index];
     const double y = view.height * 0.065 + row.height / 2 + static_cast<double>(index) * row.height * 1.55;
     const auto plate = scroll->content()->add_image(
-        root ? "interface/guide/main_row.png" : "interface/guide/section_row.png",
+        folder + (root ? "mails_main_btn.png" : "mails_battles_btn.png"),
         {.x = view.width / 2, .y = y, .width = row.width, .height = row.height, .name = "row_" + child});
     if (rtl) plate->set_scale_x(-1);
+    // The title's box is as wide as the row and set off towards its end; on the root it gives way to the icon.
     const double size = row.width * (IS_IPAD ? 0.046 : rtl ? 0.056 : 0.053) * 0.88;
     scroll->content()
         ->add_text(game.TEXTS("svc_tutorial", child),
                    {.font = font_title,
                     .size = size,
                     .color = rgb(0xF4E3B0),
-                    .width = row.width * 0.7,
+                    .width = row.width,
                     .align = mirror.align(Align::left)},
                    {.x = view.width / 2 + mirror.offset(row.width * 0.07), .y = y - row.height * 0.05})
-        ->shrink_to_fit({.width = row.width * 0.7, .height = row.height * 0.7});
+        ->shrink_to_fit({.width = row.width * (root ? 0.58 : 0.8), .height = row.height * 0.7});
     if (root && index < std::size(root_icons)) {
       const RowIcon& icon = root_icons[index];
-      scroll->content()->add_image(icon.file, {.x = view.width / 2 - mirror.offset(row.width * 0.4),
-                                               .y = y - row.height * icon.offset,
-                                               .fit_width = row.height * 0.8,
-                                               .fit_height = row.height * 0.8,
-                                               .rotation = icon.rotation});
+      const auto picture =
+          scroll->content()->add_image(icon.file, {.x = view.width / 2 + mirror.offset(row.width * 0.25),
+                                                   .y = y - row.height * icon.offset,
+                                                   .scale = row.width * icon.scale,
+                                                   .rotation = icon.rotation,
+                                                   .name = "icon_" + child});
+      // Most of our pictures are larger than those the scales were chosen for: none stands out of its row.
+      const double tallest = row.height * 0.95;
+      if (picture->shown_height() > tallest) picture->scale_to_height(tallest);
+      picture->set_hit_testable(false);
     }
     press(plate, [this, child] { go_to(child); });
   }
@@ -142,8 +154,8 @@ void svcTutorial::show_page() {
   const double bottom = centerY + FULL_H * 0.45;
   const Size canvas{strip_.width(), bottom - top};
   article_->add_image(
-      "interface/guide/sheet.png",
-      {.x = FULL_W / 2, .y = top, .width = canvas.width, .height = canvas.height, .anchor = anchor::top, .alpha = 0.9});
+      folder + "bg.png",
+      {.x = FULL_W / 2, .y = top, .width = canvas.width, .height = canvas.height, .anchor = anchor::top, .alpha = 0.4});
   const Size view{strip_.width() * 0.88, canvas.height * 0.95};
   const auto scroll =
       article_->add<ScrollView>({.size = view, .horizontal = false, .friction = 0.6, .scroll_bars = false},
@@ -181,14 +193,19 @@ void svcTutorial::show_page() {
 
 void svcTutorial::add_back_arrow() {
   const Size arrow{strip_.width() * (IS_IPAD ? 0.18 : 0.23), strip_.height() * (IS_IPAD ? 0.8 : 1)};
-  // At the left end, in either reading direction, since the close button holds the right.
-  const auto back =
-      article_->add_image("interface/arrow_left.png", {.x = std::max(arrow.width * 0.3, close_.width() * 0.5),
-                                                       .y = close_.center().y,
-                                                       .fit_width = arrow.width * 0.45,
-                                                       .fit_height = close_.height() * 0.9,
-                                                       .name = "back_arrow"});
-  press(back, [this] { go_to(memory.value_or(std::string(guide::root))); });
+  // At the left end of the close button's row, in either reading direction; the picture points forward, so it is
+  // mirrored to point back.
+  const auto back = article_->add_image("interface/def_arrow.png", {.x = SAFE_X + arrow.width / 2,
+                                                                    .y = close_.center().y,
+                                                                    .fit_width = arrow.width,
+                                                                    .fit_height = arrow.height,
+                                                                    .name = "back_arrow"});
+  back->set_scale_x(-back->scale().x);
+  press(back, {.action = [this] { go_to(memory.value_or(std::string(guide::root))); },
+               .on_look =
+                   [back](bool pressed) {
+                     back->set_picture(pressed ? "interface/over_arrow.png" : "interface/def_arrow.png");
+                   }});
 }
 
 }  // namespace brisolt

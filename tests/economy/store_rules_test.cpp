@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <limits>
-
 #include "economy/rules/store_rules.h"
 
 namespace brisolt {
@@ -31,18 +29,22 @@ TEST(Store, TheTabsListOnlyTheirGoodsInTheirOrder) {
   EXPECT_FALSE(can_buy(artefacts[0], 10'000));
 }
 
-TEST(Store, GoldPacksGoByTheirGoldAndShowItGrouped) {
+TEST(Store, GoldPacksGoByTheirGoldAndAreLabelledByTheirAmount) {
   Reference reference;
   reference.store[1] = {.id = 1, .name = "gold_big", .price = {400}, .gold = 50'000};
   reference.store[2] = {.id = 2, .name = "gold_small", .price = {10}, .gold = 1000};
   reference.store[3] = {.id = 3, .name = "pack", .price = {1}, .gold = 5};
   EXPECT_THAT(gold_packs(reference), ElementsAre(Field(&GoldPack::id, 2), Field(&GoldPack::id, 1)));
-  EXPECT_EQ(grouped(2'000'000), "2 000 000");
-  EXPECT_EQ(grouped(20'000), "20 000");
-  EXPECT_EQ(grouped(500), "500");
-  EXPECT_EQ(grouped(-20'000), "-20 000");
-  EXPECT_EQ(grouped(-500), "-500");
-  EXPECT_EQ(grouped(std::numeric_limits<Amount>::min()), "-9 223 372 036 854 775 808");
+  for (const auto& [gold, label] : {std::pair{15'000, "15 000"},
+                                    {50'000, "50 000"},
+                                    {120'000, "120 000"},
+                                    {330'000, "330 000"},
+                                    {750'000, "750 000"},
+                                    {2'000'000, "2 000 000"},
+                                    {1000, "2 000 000"},
+                                    {0, "2 000 000"}}) {
+    EXPECT_EQ(gold_pack_label(gold), label) << gold;
+  }
 
   EXPECT_TRUE(can_buy({.id = 12, .cost = 400}, 400));
   EXPECT_FALSE(can_buy({.id = 12, .cost = 400}, 399));

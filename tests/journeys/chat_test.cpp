@@ -5,7 +5,10 @@
 #include "core/state/battle_report.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "drive/sight.h"
+#include "engine/engine.h"
 #include "engine/scene/group.h"
+#include "engine/scene/text.h"
 #include "military/reports/svc_battle_events.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -139,6 +142,23 @@ TEST_F(Chat, ARowAndItsTabsFollowTheReadingDirection) {
     if (language == Language::far) std::ranges::reverse(lefts);
     EXPECT_TRUE(std::ranges::is_sorted(lefts)) << testing::PrintToString(lefts);
   }
+}
+
+TEST_F(Chat, ARowShowsTheSendersAllianceTagOrDashesWithoutOne) {
+  const std::string alias = driver.server().realm().world.alliance_of(player.game().CONFIG.user_info.id).alias;
+  ASSERT_FALSE(alias.empty()) << "the veteran stands in an alliance";
+  say(player, "with a tag");
+  driver.wait(2500);
+  driver.server().realm().world.players.at(player.game().CONFIG.user_info.id).profile.alliance = 0;
+  say(player, "without one");
+  driver.wait(2500);
+  chat(other).visible(true);
+
+  std::vector<std::string> tags;
+  for (const auto& seen : drive::look(other.game().engine.stage, drive::Label::name)) {
+    if (seen.label == "line_tag") tags.push_back(seen.node.as<Text>()->text());
+  }
+  EXPECT_THAT(tags, testing::UnorderedElementsAre(alias, "---"));
 }
 
 TEST_F(Chat, TheOpenPanelHidesTheTaskLineUnderItUntilItFolds) {

@@ -5,6 +5,7 @@
 #include "economy/svc_chest_break.h"
 #include "economy/svc_items.h"
 #include "support/journey.h"
+#include "support/task_probe.h"
 #include "ui/boxes/svc_message.h"
 
 namespace brisolt {
@@ -79,6 +80,8 @@ TEST_F(ChestGame, AGameWithoutDeadEndsOpensTheChestAndShowsTheLoot) {
   EXPECT_EQ(config().items.items.of(71), chests - 1);
   EXPECT_EQ(config().res.of("gold"), gold + 2000);
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::result, "open_chest")));
+  EXPECT_TRUE(counted_by_a_task_naming(game().LOG.events, 71));
+  EXPECT_FALSE(counted_by_a_task_naming(game().LOG.events, 72));
 
   player.tap_node("loot_cell_5");
   player.wait(1600);

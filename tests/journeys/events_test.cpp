@@ -1,8 +1,12 @@
 #include "core/game.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
+#include "core/state/config.h"
+#include "engine/scene/text.h"
 #include "events/svc_game_event_info.h"
 #include "events/svc_game_events.h"
+#include "server/realm.h"
+#include "server/server.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 
@@ -59,6 +63,20 @@ TEST_F(Events, PassingTheEndFetchesOnceAndShowsTheWinners) {
   EXPECT_TRUE(player.shows_key("game_events.ended_tournament"));
   // The running list moved the tournament on meanwhile.
   EXPECT_THAT(game().SCENES.get<svcGameEvents>().groups().ended, Contains(Field(&Tournament::name, "tour_builder")));
+}
+
+TEST_F(Events, TheTimeLeftReadsInHoursAndMinutesAndBelowAnHourInMinutesAlone) {
+  // The alliance war runs five days from the calendar's moment of the player.
+  server::Realm& realm = driver.server().realm();
+  for (const auto& [left, shown] : {std::pair{26 * 3600 + 3 * 60 + 30, "26h 3m"}, {45 * 60 + 59, "45m"}}) {
+    realm.world.players.at(game().CONFIG.user_info.id).events.calendar = realm.now_seconds() - 5 * 86400 + left;
+    open_list();
+    player.tap_node("event_tour_clan_war");
+    player.wait_for(Scene::GAME_EVENT_INFO);
+    EXPECT_EQ(game().SCENES.control(Scene::GAME_EVENT_INFO, "event_duration").as<Text>()->text(), shown);
+    game().SCENES.hide(Scene::GAME_EVENT_INFO);
+    game().SCENES.hide(Scene::GAME_EVENTS);
+  }
 }
 
 TEST_F(Events, AnUnknownTournamentIsRefusedAndItsNameCannotLeaveItsSegment) {

@@ -13,6 +13,7 @@
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/journey.h"
+#include "support/task_probe.h"
 
 namespace brisolt {
 namespace {
@@ -116,6 +117,7 @@ TEST_F(ItemsScreen, AWonQuickOpeningShowsTheLootAndTakesTheChest) {
   EXPECT_EQ(config().items.items.of(1), potions + 1);
   EXPECT_EQ(config().res.of("gold"), gold + 500);
   EXPECT_EQ(items().get_select()->id, 70) << "the chest stays selected";
+  EXPECT_TRUE(counted_by_a_task_naming(game().LOG.events, 70));
 
   player.tap_node("loot_cell_5");
   player.wait(1600);

@@ -37,5 +37,18 @@ TEST_F(NpcInformation, WhatTheRecordTellsIsShownWithoutARequest) {
   EXPECT_TRUE(player.shows_key("obj_alliance.top.strong_enemy"));
 }
 
+TEST_F(NpcInformation, TheStrongestMonstersShowTheirFinerEquipmentAmongTheLoot) {
+  for (const auto& [kind, piece] : {std::pair{100, "equip_6_4_4"},
+                                    {101, "equip_6_4_4"},
+                                    {102, "equip_6_4_5"},
+                                    {103, "equip_6_4_4"},
+                                    {110, "equip_7_4_5"},
+                                    {111, "equip_6_4_8"}}) {
+    open({.kind = kind, .level = 10, .power = 1000});
+    EXPECT_TRUE(player.shows_picture(std::string("items/") + piece + ".png")) << kind;
+  }
+  EXPECT_THAT(player.missing(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace brisolt

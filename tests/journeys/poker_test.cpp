@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <span>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -121,6 +125,54 @@ TEST_F(Poker, TheResultsAmountAndWingsStandCentredUnderItsToastOnEveryScreen) {
         << "the wings reach as far to either side of the toast, on " << size.width << " by " << size.height;
     EXPECT_GT(result.width(), toast.width()) << "and stand beyond its ends";
   }
+}
+
+TEST_F(Poker, ThrowsAreTimedFromTheirRequestsAndALateReplyHoldsThemBack) {
+  enter();
+  player.pause = 0;
+  const auto dice_on_board = [&](const std::string& faces) {
+    return std::ranges::count_if(player.pictures(),
+                                 [&](const std::string& picture) { return picture.starts_with(faces); });
+  };
+  const auto result_shown = [&] { return bool(game().SCENES.control(Scene::GAME_POKER, "poker_amount")); };
+
+  // The first dice fall a second after the start is sent, but never before its reply has come.
+  player.wire.delay("poker.getPokerStart", 2500);
+  player.tap_node("poker_start");
+  player.wait(2400);
+  EXPECT_EQ(dice_on_board("games/poker/_k"), 0);
+  player.wait(200);
+  EXPECT_EQ(dice_on_board("games/poker/_k"), 5);
+  driver.wait_until("the second round", [&] { return poker().choosing(); });
+
+  // After a skip the menu fades for 200 ms: the keeper's die comes 1.2 s and the result 4.2 s after the request.
+  const poker::Session thrown = poker().session();
+  const int face = thrown.npc[0] == 6 ? 5 : 6;
+  const std::string new_face = fmt::format("games/poker/_k{}.png", face);
+  const auto before = dice_on_board(new_face);
+  player.wire.reply("poker.getPokerTransfer",
+                    fmt::format(R"({{"success":1,"session":{{"bet":{},"turns":{},"user":[{}],"pts_user":3,)"
+                                R"("npc":[{},{}],"npc_change":[{},0,0,0,0],"pts_npc":7,"stage":2}}}})",
+                                thrown.bet, thrown.turns, fmt::join(thrown.user, ","), face,
+                                fmt::join(std::span(thrown.npc).subspan(1), ","), face));
+  player.tap_node("poker_skip");
+  player.wait(1100);
+  EXPECT_EQ(dice_on_board(new_face), before);
+  player.wait(200);
+  EXPECT_EQ(dice_on_board(new_face), before + 1);
+  player.wait(2800);
+  EXPECT_FALSE(result_shown());
+  player.wait(200);
+  EXPECT_TRUE(result_shown());
+
+  // The server never saw that skip, so the table opens again on the second round; this time its reply is late.
+  driver.wait_until("the table opened again", [&] { return poker().choosing(); });
+  player.wire.delay("poker.getPokerTransfer", 6000);
+  player.tap_node("poker_skip");
+  player.wait(5900);
+  EXPECT_FALSE(result_shown());
+  player.wait(5000);
+  EXPECT_TRUE(result_shown());
 }
 
 TEST_F(Poker, WithNoAttemptsLeftStartSendsNothingAndOffersMoreForRubies) {

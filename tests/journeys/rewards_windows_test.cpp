@@ -7,6 +7,7 @@
 #include "economy/rewards/svc_promocode.h"
 #include "economy/rewards/svc_vip_info.h"
 #include "engine/input/events.h"
+#include "engine/scene/text.h"
 #include "support/town_journey.h"
 
 namespace brisolt {
@@ -49,6 +50,26 @@ TEST_F(RewardsWindows, TheVipScreenTurnsInactiveWhenThePeriodEndsAndBrowsesTheLe
   for (int i = 0; i < level + 2; ++i) player.tap_node("vip_prev");
   EXPECT_THAT(player.texts(), testing::Contains(game().TEXTS("vip_info.vip") + " 1"));
   EXPECT_FALSE(player.shows_key("vip_info.need"));
+}
+
+TEST_F(RewardsWindows, AtVipLevelNoughtTheBrowserStartsThereAndItsRowsStayAsFirstDrawn) {
+  config().vip_info.lvl = 0;
+  player.tap_node("vip badge");
+  player.wait_for(Scene::VIP_INFO);
+  const auto text_of = [&](const std::string& name) {
+    const auto node = game().SCENES.control(Scene::VIP_INFO, name);
+    return node && node->visible() ? node.as<Text>()->text() : std::string("(hidden)");
+  };
+  const std::string vip = game().TEXTS("vip_info.vip");
+  EXPECT_EQ(text_of("vip_browsed"), vip + " 0");
+  for (const char* kind : svcVipInfo::list_ability) EXPECT_EQ(text_of(std::string("vip_value_") + kind), "0") << kind;
+  player.tap_node("vip_prev");
+  EXPECT_EQ(text_of("vip_browsed"), vip + " 0") << "the left arrow never raises the level";
+
+  player.tap_node("vip_next");
+  EXPECT_EQ(text_of("vip_browsed"), vip + " 1");
+  EXPECT_TRUE(player.shows_key("vip_info.need"));
+  EXPECT_NE(text_of("vip_value_resourceCollection"), "0");
 }
 
 class Promocodes : public RewardsWindows {

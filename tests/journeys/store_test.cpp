@@ -23,13 +23,19 @@ TEST_F(Store, AGoldPackIsPaidInRubiesAndCounted) {
   open(svcStore::Tab::gold);
   const Amount gold = config().res.of("gold");
   const Amount rubies = config().res.of("ruby");
+  // Each pack is labelled by its amount, and the largest by "2 000 000".
+  for (const char* label : {"15 000", "50 000", "120 000", "330 000", "750 000", "2 000 000"}) {
+    EXPECT_TRUE(player.shows(label)) << label;
+  }
+  EXPECT_TRUE(player.shows_picture("store/gold120000.png"));
+  EXPECT_THAT(player.missing(), testing::IsEmpty());
   player.tap_node("pack_3");
-  EXPECT_TRUE(player.shows("20000"));
+  EXPECT_TRUE(player.shows("120000"));
   player.tap_node("yes");
-  EXPECT_EQ(config().res.of("gold"), gold + 20'000);
-  EXPECT_EQ(config().res.of("ruby"), rubies - 170);
-  EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::count, 20'000)));
-  EXPECT_TRUE(player.shows("x20000")) << "the amount flies to the counter";
+  EXPECT_EQ(config().res.of("gold"), gold + 120'000);
+  EXPECT_EQ(config().res.of("ruby"), rubies - 650);
+  EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::count, 120'000)));
+  EXPECT_TRUE(player.shows("x120000")) << "the amount flies to the counter";
 }
 
 TEST_F(Store, AnItemIsBoughtOnceHoweverOftenBuyIsTapped) {

@@ -82,5 +82,28 @@ TEST_F(Guide, APageOpenedByNameReturnsThroughItsSectionAndTheNextOpeningIsAtTheR
   EXPECT_EQ(guide().select, "t_main");
 }
 
+TEST_F(Guide, TheRootShowsItsTitleAndAnIconOnEachRowInEveryLanguage) {
+  for (const Language language : {Language::international, Language::ru, Language::far}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    game().set_language(language);
+    game().SCENES.show(&svcTutorial::create);
+    player.wait(300);
+    EXPECT_TRUE(player.shows(game().TEXTS("svc_tutorial.t_main")));
+    for (const std::string& child : *guide::children(guide::root)) {
+      ASSERT_TRUE(player.shows_node("icon_" + child)) << child;
+      const Bounds icon = game().SCENES.control(Scene::TUTORIAL, "icon_" + child)->screen_bounds();
+      const Bounds row = game().SCENES.control(Scene::TUTORIAL, "row_" + child)->screen_bounds();
+      EXPECT_GE(icon.top, row.top - row.height() * 0.2) << child;
+      EXPECT_LE(icon.bottom, row.bottom + row.height() * 0.2) << child;
+      // A quarter of the row from its centre, towards the end where the reading stops.
+      const double towards_end = (icon.center().x - row.center().x) * (language == Language::far ? -1 : 1);
+      EXPECT_NEAR(towards_end, row.width() * 0.25, row.width() * 0.02) << child;
+    }
+    EXPECT_THAT(player.missing(), testing::IsEmpty());
+    game().SCENES.hide(Scene::TUTORIAL);
+    player.wait(300);
+  }
+}
+
 }  // namespace
 }  // namespace brisolt

@@ -35,7 +35,9 @@ void svcVipInfo::show(const Params& params) {
   if (!config_.json["config"] || !config_.json["lvl_map"]) return close();
   GR->add_image("interface/vip/background.jpg", {.x = FULL_W / 2, .y = FULL_H / 2, .width = FULL_W, .height = FULL_H})
       ->swallow_touches();
-  browsed_ = std::max(1, game.CONFIG.vip_info.lvl);
+  // The browser starts at the player's level, even one that the configuration does not list, such as 0: its rows then
+  // stay as first drawn until a listed level is browsed to.
+  browsed_ = game.CONFIG.vip_info.lvl;
   draw_header();
   draw_points();
   draw_browser();
@@ -96,17 +98,20 @@ void svcVipInfo::draw_points() {
 void svcVipInfo::draw_browser() {
   const double y = SAFE_Y + _H * browser_y;
   GR->add_image("interface/vip/_field_vip.png", {.x = centerX, .y = y, .width = _W * 0.4, .height = _H * 0.06});
-  browsed_text_ =
-      GR->add_text({}, {.font = font_title, .size = _H * 0.026, .color = colors::gold}, {.x = centerX, .y = y});
+  browsed_text_ = GR->add_text(game.TEXTS("vip_info.vip") + " " + std::to_string(browsed_),
+                               {.font = font_title, .size = _H * 0.026, .color = colors::gold},
+                               {.x = centerX, .y = y, .name = "vip_browsed"});
   const int levels = static_cast<int>(config_.json["config"].size());
   for (const int step : {-1, 1}) {
     const auto arrow = GR->add_image(
         "interface/vip/_new_arrow.png",
         {.x = centerX + step * _W * 0.3, .y = y, .fit_height = _H * 0.06, .name = step < 0 ? "vip_prev" : "vip_next"});
     if (step < 0) arrow->set_scale({-arrow->scale().x, arrow->scale().y});
+    // Down to level 1 and up to the last listed one; neither arrow turns the other way from a level beyond them.
     on_touch_down(arrow, [this, step, levels] {
-      const int level = std::clamp(browsed_ + step, 1, std::max(1, levels));
-      if (level != browsed_) UpdateInfo(level);
+      if (step < 0 ? browsed_ <= 1 : browsed_ >= levels) return;
+      browsed_ += step;
+      UpdateInfo(browsed_);
     });
   }
   const Mirror mirror(game);
@@ -119,7 +124,9 @@ void svcVipInfo::draw_browser() {
     row.group->add_text(game.TEXTS(std::string("vip_info.") + list_ability[i]), {.size = _H * 0.021},
                         {.x = mirror.offset(-_W * 0.42), .anchor = mirror.anchor(anchor::left)});
     row.value = row.group->add_text("0", {.font = font_dig, .size = _H * 0.022, .color = rgb(0xf9ff99)},
-                                    {.x = mirror.offset(_W * 0.42), .anchor = mirror.anchor(anchor::right)});
+                                    {.x = mirror.offset(_W * 0.42),
+                                     .anchor = mirror.anchor(anchor::right),
+                                     .name = std::string("vip_value_") + list_ability[i]});
   }
 }
 
@@ -138,7 +145,6 @@ void svcVipInfo::UpdateVip() {
 void svcVipInfo::UpdateInfo(int level) {
   const std::vector<Json> levels = config_.json["config"].elements();
   if (level < 1 || level > static_cast<int>(levels.size())) return;
-  browsed_ = level;
   const Json& grants = levels[static_cast<std::size_t>(level - 1)];
   browsed_text_->set_text(game.TEXTS("vip_info.vip") + " " + std::to_string(level));
   const VipInfo& vip = game.CONFIG.vip_info;

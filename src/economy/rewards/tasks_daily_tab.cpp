@@ -165,8 +165,12 @@ void svcEventCenter::DailyTab::check_progress(int finished) {
 std::optional<std::pair<std::string, Amount>> svcEventCenter::DailyTab::reward_of(int chest) const {
   const Resources* reward = window_.daily_gift.get(chest);
   if (!reward || reward->empty()) return std::nullopt;
+  // A chest's gold and rubies show as the shop's packs, anything else as the resource itself.
   const auto& [key, amount] = *reward->begin();
-  return std::pair{"raw/" + key + ".png", amount};
+  const std::string picture = key == "gold"   ? "store/gold15000.png"
+                              : key == "ruby" ? "store/ruby_pack_40.png"
+                                              : "raw/" + key + ".png";
+  return std::pair{picture, amount};
 }
 
 void svcEventCenter::DailyTab::show_gift_info(int chest, bool close) {

@@ -62,12 +62,15 @@ std::vector<GoldPack> gold_packs(const Reference& reference) {
   return packs;
 }
 
-std::string grouped(Amount amount) {
-  // The sign stays in the text: the least amount has no positive counterpart to take the digits of.
-  std::string text = std::to_string(amount);
-  const std::size_t sign = amount < 0 ? 1 : 0;
-  for (std::size_t end = text.size(); end > sign + 3; end -= 3) text.insert(end - 3, 1, ' ');
-  return text;
+std::string gold_pack_label(Amount gold) {
+  switch (gold) {
+    case 15'000: return "15 000";
+    case 50'000: return "50 000";
+    case 120'000: return "120 000";
+    case 330'000: return "330 000";
+    case 750'000: return "750 000";
+    default: return "2 000 000";
+  }
 }
 
 bool can_buy(const StoreEntry& entry, Amount rubies) {

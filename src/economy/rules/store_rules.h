@@ -29,8 +29,8 @@ struct GoldPack {
 /// The shop records whose name begins with "gold", the smallest first.
 std::vector<GoldPack> gold_packs(const Reference& reference);
 
-/// An amount with its thousands set apart: "20 000".
-std::string grouped(Amount amount);
+/// The label of a gold pack: one of the five amounts that packs come in, and "2 000 000" for any other.
+std::string gold_pack_label(Amount gold);
 
 /// Whether the buy button serves the entry: it has a price that the rubies cover, and it is no gift.
 bool can_buy(const StoreEntry& entry, Amount rubies);

@@ -196,7 +196,8 @@ void add_monsters(Gallery& gallery) {
   };
   for (const Monster& monster : {Monster{"npc_weak", 3, 4, 700, 1000},
                                  {"npc_even", 8, 12, 9000, 9000},
-                                 {"npc_strong", 67, 20, 120'000, 50'000}}) {
+                                 {"npc_strong", 67, 20, 120'000, 50'000},
+                                 {"npc_legendary", 111, 28, 900'000, 50'000}}) {
     gallery.scene(monster.name, {.changes_state = true}, [monster](Client& player, Game& game) {
       game.CONFIG.cur_power = monster.own;
       game.SCENES.show<svcNpcInfo>({.kind = monster.kind, .level = monster.level, .power = monster.power});

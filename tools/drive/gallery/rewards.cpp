@@ -136,6 +136,13 @@ void gallery_rewards(Gallery& gallery) {
     player.wait_for(Scene::VIP_INFO);
     player.tap_node("vip_next");
   });
+  // A player who has never had VIP: level 0, which the configuration does not list.
+  gallery.scene("vip_info_level_0", {.changes_state = true}, [](Client& player, Game& game) {
+    game.CONFIG.vip_info = {};
+    game.api.cgi_perform(game.cgi.vip.get_vip_config,
+                         [&game](const Reply& reply) { game.SCENES.show<svcVipInfo>({.response = reply}); });
+    player.wait_for(Scene::VIP_INFO);
+  });
 
   gallery.scene("promocode", [](Client& player, Game& game) {
     game.SCENES.show<svcPromocode>();

@@ -109,8 +109,8 @@ void add_shop_things(Reference& reference) {
 }
 
 void add_gold_packs(Reference& reference) {
-  constexpr std::pair<Amount, Amount> rubies_and_gold[] = {{10, 1000},    {45, 5000},     {170, 20'000},
-                                                           {400, 50'000}, {750, 100'000}, {3400, 500'000}};
+  constexpr std::pair<Amount, Amount> rubies_and_gold[] = {{100, 15'000},   {300, 50'000},   {650, 120'000},
+                                                           {1600, 330'000}, {3300, 750'000}, {8000, 2'000'000}};
   int id = 0;
   for (const auto& [rubies, gold] : rubies_and_gold) {
     ++id;

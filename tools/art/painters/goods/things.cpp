@@ -66,9 +66,58 @@ void armour(Canvas& canvas, Box box, const Material& metal) {
   wire(canvas, segment(box.at(0.5, 0.18), box.at(0.5, 0.85)), metal, 4);
 }
 
+/// The finer blade that the strongest monsters leave: broad, with a fuller, a winged guard set with a gem and a
+/// jewelled pommel. Drawn in a square of 100.
+void fine_blade(Canvas& canvas, const Material& hilt, const Material& gem, Color steel) {
+  canvas.shape(svg("M50 1L59 13V63H41V13Z"), vertical({0, 0, 1, 64}, 0xffffff, steel), line);
+  canvas.fill(svg("M50 1L59 13V63H50Z"), vertical({0, 0, 1, 64}, steel.darker(0.2), steel.darker(0.45)));
+  wire(canvas, segment({50, 15}, {50, 56}), matte(steel.darker(0.35)), 2.2);
+  wire(canvas, segment({50, 70}, {50, 88}), matte(0x5a2c1a), 7);
+  emboss(canvas, svg("M24 57Q37 66 50 63Q63 66 76 57L78 66Q64 77 50 72Q36 77 22 66Z"), hilt,
+         {.depth = 3, .outline = line});
+  stud(canvas, {50, 67}, 4.6, gem);
+  stud(canvas, {50, 93}, 6.2, hilt);
+  stud(canvas, {50, 93}, 3, gem);
+}
+
+/// A breastplate of silver edged with gold, a star on the chest.
+void gilded_armour(Canvas& canvas, Box box) {
+  const Path plate = svg("M40 30L70 20H122L152 30L160 80L140 170H52L32 80Z").moved({box.x, box.y});
+  emboss(canvas, plate, material::silver, {.depth = 8, .outline = line});
+  wire(canvas, plate, material::gold, 7);
+  wire(canvas, segment(box.at(0.5, 0.16), box.at(0.5, 0.86)), material::gold, 4);
+  emboss(canvas, star(box.at(0.5, 0.42), 8, box.w * 0.13, box.w * 0.075), material::gold,
+         {.depth = 4, .outline = line});
+  stud(canvas, box.at(0.5, 0.42), box.w * 0.045, material::ruby);
+}
+
 }  // namespace
 
 void declare_goods_things(Catalogue& catalogue) {
+  // What the strongest monsters of the map may leave, of grades above the shop's.
+  struct Blade {
+    int grade;
+    Material gem;
+    Color steel;
+    Color aura;
+  };
+  for (const Blade& blade : {Blade{4, material::sapphire, 0xc0ccda, Color(0x60a0ff, 0)},
+                             Blade{5, material::ruby, 0xd0d6e0, Color(0xff7050, 0)},
+                             Blade{8, material::amethyst, 0xd8c8f0, Color(0xb070ff, 0.5)}}) {
+    catalogue.picture(
+        fmt::format("items/equip_6_4_{}.png", blade.grade), thing_size, thing_size, [blade](Canvas& canvas) {
+          const Box box = canvas.box();
+          if (blade.aura.a > 0) glow(canvas, box.center(), box.w * 0.42, blade.aura);
+          still_life(canvas, box.scaled(0.9), [&] { fine_blade(canvas, material::gold, blade.gem, blade.steel); });
+          if (blade.grade == 8) {
+            sparkle(canvas, box.at(0.62, 0.18), 16);
+            sparkle(canvas, box.at(0.36, 0.5), 10);
+          }
+        });
+  }
+  catalogue.picture("items/equip_7_4_5.png", thing_size, thing_size,
+                    [](Canvas& canvas) { gilded_armour(canvas, canvas.box()); });
+
   // The shop's own pieces, by kind and grade.
   const Material grades[] = {material::bronze, material::silver, material::gold};
   for (int grade = 1; grade <= 3; ++grade) {
