@@ -179,7 +179,7 @@ void declare_store(Catalogue& catalogue) {
     frame(canvas, canvas.box(), 8);
   });
   icon_picture(catalogue, "upoints.png", 80, "laurel-crown", material::silver);
-  declare_button(catalogue, "offers/green_btn.png", "offers/green_btn_down.png", 230, 96, {.color = face::forest});
+  declare_button(catalogue, "offers/green_btn.png", "offers/green_btn_down.png", 230, 96, {.color = face::green});
 }
 
 void declare_science(Catalogue& catalogue) {
@@ -227,9 +227,9 @@ void declare_science(Catalogue& catalogue) {
   catalogue.picture("interface/alliance/line_yellow.jpg", 900, 4,
                     [](Canvas& canvas) { canvas.fill(rect(canvas.box()), Color{0xead292}); });
   declare_button(catalogue, "interface/alliance/btn_bir.png", "interface/alliance/btn_bir_hit.png", 300, 100,
-                 {.color = face::teal});
+                 {.color = role::neutral});
   declare_button(catalogue, "interface/alliance/btn_orange.png", "interface/alliance/btn_orange_hit.png", 200, 90,
-                 {.color = face::gold});
+                 {.color = 0xd9822b});
 }
 
 void declare_flag_editor(Catalogue& catalogue) {

@@ -58,7 +58,7 @@ void declare_rewards_tasks_window(Catalogue& catalogue) {
   });
   // The reward button of a finished task: 0.2 of the screen wide.
   declare_button(catalogue, "interface/tasks/btn_reward_normal.png", "interface/tasks/btn_reward_hit.png", 220, 92,
-                 {.color = face::green});
+                 {.color = role::confirm});
 }
 
 }  // namespace brisolt::art

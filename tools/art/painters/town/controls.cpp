@@ -65,12 +65,13 @@ void declare_labelled_buttons(Catalogue& catalogue) {
     const std::string stem = "town/buttons/build_btn_" + name;
     declare_button(catalogue, stem + released + ".png", stem + "_down.png", 330, 120, {.color = color});
   };
-  declare("up", face::blue);
-  declare("up_funct", face::purple);
-  declare("midle_green", face::forest, "_up");
-  declare("midle_producing", 0xb8681e);
-  declare("midle_recruting", face::teal);
-  declare("dwn", face::slate);
+  // One family around every building: the button named green is green, and the rest lead on to a window.
+  declare("up", role::neutral);
+  declare("up_funct", role::neutral);
+  declare("midle_green", face::green, "_up");
+  declare("midle_producing", role::neutral);
+  declare("midle_recruting", role::neutral);
+  declare("dwn", role::neutral);
   catalogue.picture("town/buttons/build_base.png", 400, 470, button_base);
 }
 
