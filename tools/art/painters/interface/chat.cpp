@@ -55,7 +55,7 @@ void declare_interface_chat(Catalogue& catalogue) {
     round_button(canvas, canvas.box().inset(2), {.color = face::blue, .glyph = "magnifying-glass"});
   });
   catalogue.picture("interface/chat/btn_user_goto.png", 72, 72, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().inset(2), {.color = face::teal, .glyph = "position-marker"});
+    round_button(canvas, canvas.box().inset(2), {.color = role::neutral, .glyph = "position-marker"});
   });
   declare_button(catalogue, "interface/chat/btn_list_ok.png", "interface/chat/btn_list_ok_hit.png", 260, 106,
                  {.color = role::confirm});
@@ -65,7 +65,7 @@ void declare_interface_chat(Catalogue& catalogue) {
     round_button(canvas, canvas.box().inset(2), {.color = face::blue, .glyph = "scroll-unfurled"});
   });
   catalogue.picture("interface/chat/btn_answer.png", 72, 72, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().inset(2), {.color = face::crimson, .glyph = "quill-ink"});
+    round_button(canvas, canvas.box().inset(2), {.color = role::neutral, .glyph = "quill-ink"});
   });
   catalogue.picture("interface/chat/btn_menu_private.png", 605, 134,
                     [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = role::neutral}); });

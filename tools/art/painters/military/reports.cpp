@@ -128,7 +128,7 @@ void declare_military_reports(Catalogue& catalogue) {
     });
   }
   catalogue.picture("interface/scouts/arrow.png", 96, 96, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().scaled(0.94), {.color = face::gold});
+    round_button(canvas, canvas.box().scaled(0.94), {.color = role::neutral});
     emboss(canvas, chevron_sign(canvas.box().scaled(0.4), 0), material::ivory, {.outline = 3, .shadow = 2});
   });
   declare_button(catalogue, "interface/scouts/btn_upgrade.png", "interface/scouts/btn_upgrade_hit.png", 360, 100,

@@ -23,7 +23,7 @@ void sign_button(Canvas& canvas, Color color, const Path& sign) {
 
 void declare_creation_list(Catalogue& catalogue) {
   catalogue.picture("town/buttons/btn_build.png", 160, 160, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::forest, .glyph = "claw-hammer"});
+    round_button(canvas, canvas.box(), {.color = role::confirm, .glyph = "claw-hammer"});
   });
   // The information sign of the map's rings, in Persian too, so that it is one sign throughout the game.
   for (const char* name : {"town/buttons/btn_info.png", "town/buttons/arab_btn_info.png"}) {
