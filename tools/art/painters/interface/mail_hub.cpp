@@ -50,7 +50,7 @@ void declare_interface_mail_hub(Catalogue& catalogue) {
   catalogue.picture("interface/mail/btn_take.png", 454, 106,
                     [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = role::confirm}); });
   catalogue.picture("interface/mail/delete_dialog.png", 106, 106, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson, .glyph = "trash-can"});
+    round_button(canvas, canvas.box(), {.color = role::destructive, .glyph = "trash-can"});
   });
 }
 

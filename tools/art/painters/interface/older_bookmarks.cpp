@@ -43,7 +43,7 @@ void declare_blocks(Catalogue& catalogue) {
                     [](Canvas& canvas) { separator(canvas, canvas.box(), material::bronze); });
   // Held for a second to delete; shown 96 wide.
   catalogue.picture("interface/marker/delete.png", 112, 112, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson, .glyph = "trash-can"});
+    round_button(canvas, canvas.box(), {.color = role::destructive, .glyph = "trash-can"});
   });
   // A page further; it points right, and is turned round for the way back. Shown 96 wide.
   catalogue.picture("interface/marker/arrow.png", 112, 112, [](Canvas& canvas) {

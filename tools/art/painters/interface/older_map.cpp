@@ -37,7 +37,7 @@ void older_bonuses(Canvas& canvas) {
   const Box box = canvas.box();
   glow(canvas, box.center(), box.w * 0.5, 0xffd060);
   round_button(canvas, box.scaled(0.92),
-               {.color = face::forest, .glyph = "open-treasure-chest", .glyph_material = material::gold});
+               {.color = role::neutral, .glyph = "open-treasure-chest", .glyph_material = material::gold});
 }
 
 /// The older ring menu's buttons, round like those of the live rings. Shown 69 to 89 wide, on a map seen at its own

@@ -142,9 +142,9 @@ void declare_town_controls(Catalogue& catalogue) {
   declare_timers(catalogue);
   declare_queue(catalogue);
   // Shown at 0.28 of its size.
-  declare_round_button(catalogue, "btn_delete", 280, {.color = face::crimson, .glyph = "demolish"});
+  declare_round_button(catalogue, "btn_delete", 280, {.color = role::destructive, .glyph = "demolish"});
   catalogue.picture("town/buttons/parade.png", 160, 160, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson, .glyph = "rally-the-troops"});
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "rally-the-troops"});
   });
   catalogue.picture("town/interface/name_plate.png", 256, 44, [](Canvas& canvas) {
     band(canvas, canvas.box(), {0x141a26, 0.72});
