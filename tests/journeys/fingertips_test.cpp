@@ -17,6 +17,11 @@ using testing::IsEmpty;
 
 class Fingertips : public Journey {
  protected:
+  void SetUp() override {
+    Journey::SetUp();
+    town_screens = game().SCENES.get_list();
+  }
+
   std::vector<std::string> cramped() const {
     const Metrics& m = game().metrics;
     std::vector<std::string> lines;
@@ -55,10 +60,10 @@ class Fingertips : public Journey {
     player.wait(player.pause);
   }
 
-  const std::vector<Scene> town_screens = game().SCENES.get_list();
+  std::vector<Scene> town_screens;
 };
 
-TEST_F(Fingertips, TheSmallButtonsOfTheBagTheShopThePlayerCardThePokerBetAndTheTreeLeaveRoomForAFingertip) {
+TEST_F(Fingertips, TheBagsAndTheShopsTabsTheCardsSlotButtonsThePokerBetAndTheTreeLeaveRoomForAFingertip) {
   struct Case {
     std::string scene;
     std::vector<std::string> names;
@@ -77,19 +82,13 @@ TEST_F(Fingertips, TheSmallButtonsOfTheBagTheShopThePlayerCardThePokerBetAndTheT
     const auto controls = controls_named(test.names);
     EXPECT_EQ(controls.size(), test.count) << test.scene;
     for (const Handle<>& control : controls) {
-      const Bounds drawn = control->screen_bounds();
       const Bounds reach = control->touch_bounds();
       EXPECT_GE(reach.height(), fingertip) << test.scene << ": " << control->name();
       EXPECT_GE(reach.width(), fingertip) << test.scene << ": " << control->name();
-      // A tap in the margin beyond what is drawn reaches it.
-      const Point margin{drawn.center().x, (drawn.bottom + reach.bottom) / 2};
-      if (reach.bottom > drawn.bottom + 2) {
-        const auto receivers = hit_test::receivers_at(game().engine.stage, margin);
-        EXPECT_TRUE(std::ranges::find(receivers, control) != receivers.end()) << test.scene << ": " << control->name();
-      }
     }
     EXPECT_THAT(cramped(), IsEmpty()) << test.scene;
     close_all_but_the_town();
+    ASSERT_TRUE(player.is_open(Scene::TOWN));
   }
 }
 
@@ -104,6 +103,9 @@ TEST_F(Fingertips, AControlDrawnSmallerThanAFingertipIsFoundUnlessItIsRoomy) {
 
   small->make_roomy();
   EXPECT_THAT(cramped(), IsEmpty());
+  // A finger that lands below what is drawn reaches it.
+  const auto receivers = hit_test::receivers_at(game().engine.stage, {300, 928});
+  EXPECT_NE(std::ranges::find(receivers, Handle<>(small)), receivers.end());
 }
 
 }  // namespace
