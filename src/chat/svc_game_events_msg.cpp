@@ -17,6 +17,7 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_scroll.h"
@@ -69,8 +70,9 @@ void svcGameEventsMsg::show(const Params& params) {
                                                                .fit_width = _W * 0.42,
                                                                .fit_height = button_height,
                                                                .name = "take_all"});
-  GUI.take_all_text = GR->add_text(game.TEXTS("mails.take_all"), {.font = font, .size = _H * 0.022, .color = black},
-                                   {.x = GUI.take_all->x(), .y = buttons_y});
+  GUI.take_all_text =
+      GR->add_text(game.TEXTS("mails.take_all"), {.font = font, .size = _H * 0.022, .color = button_ink},
+                   {.x = GUI.take_all->x(), .y = buttons_y});
   GUI.take_all_text->shrink_to_fit({.width = GUI.take_all->shown_width() * 0.85});
   GUI.take_all_text->set_hit_testable(false);
   const bool rewards_wait = game.CONFIG.indicator.mail_reward > 0;

@@ -1,5 +1,6 @@
 #include "core/metrics.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/state/settings.h"
@@ -10,6 +11,8 @@ double Metrics::fontsize(int step) const {
   static constexpr std::array shares{0.01, 0.015, 0.018, 0.022, 0.027, 0.03, 0.037, 0.04};
   return _H * shares.at(step - 1);
 }
+
+double Metrics::fingertip() const { return 64 * std::min(_W / 1080, _H / 1920); }
 
 Metrics measure_screen(const Settings& settings) {
   const auto& [left, top, right, bottom] = settings.safe_area;

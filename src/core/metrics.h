@@ -17,6 +17,9 @@ struct Metrics {
 
   /// The eight standard font sizes, counted from 1.
   double fontsize(int step) const;
+  /// The least width and height of what a finger presses: 64 on a screen of 1080 by 1920, and as much more as the
+  /// layout grows on a larger one.
+  double fingertip() const;
 };
 
 Metrics measure_screen(const struct Settings& settings);

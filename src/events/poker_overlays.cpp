@@ -12,6 +12,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/svc_poker.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
@@ -80,7 +81,7 @@ void svcPoker::rate() {
     group->add_image(std::string("interface/msg_btn_") + colour + ".png",
                      {.width = button_width, .height = button_width * 94 / 294});
     group->add_text(game.TEXTS("obj_exchange_units", caption),
-                    {.font = font_title, .size = button_width * 0.18, .color = black, .align = Align::center});
+                    {.font = font_title, .size = button_width * 0.18, .color = button_ink, .align = Align::center});
     on_press(game, group, {.action = [this, accept] {
                const std::int64_t reading = slider_->get();
                scope.tween(rate_layer_, {.time = fade_time,

@@ -19,6 +19,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
@@ -247,7 +248,7 @@ void svcNewYearTree::show_select_item(int slot) {
                  {.x = 110, .y = -40, .size = 32, .color = rgb(0x3a2614), .room = 600, .align = Align::left}, 200);
   const auto select = pane.image("interface/msg_btn_green.png", {.x = 110, .y = 200, .name = "select_item"});
   pane.ink(game.TEXTS("obj_exchange_units.accept"),
-           {.x = 110, .y = 200, .size = 40, .color = black, .font = font_title});
+           {.x = 110, .y = 200, .size = 40, .color = button_ink, .font = font_title});
   press(select, {.action =
                      [this, id, slot] {
                        hide_select_item();

@@ -12,6 +12,7 @@
 #include "data/texts.h"
 #include "data/unit_catalogue.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/nine_patch.h"
 #include "engine/widgets/scroll_view.h"
 #include "military/rules/army_info.h"
 #include "ui/kit/look.h"
@@ -33,6 +34,7 @@ constexpr Color current_frame = rgb(0xffe400);
 constexpr Color chosen_fill = rgb(0x434343);
 constexpr Color other_fill = rgb(0x808080);
 constexpr Color loot_red = rgb(0x8b1010);
+constexpr double choice_corner = 36;
 
 struct TabButton {
   ArmyInfoPanel::Tab tab;
@@ -293,8 +295,12 @@ double ArmyInfoPanel::formation_cards(const Pane& list, double y, std::size_t in
   for (int code = 0; code < 3; ++code) {
     const Pane row = list.part({.y = y + height * (code + 0.5)});
     const bool current = code == card.formation();
-    row.rect({list_width - 20, height - 14}, {.fill = current ? current_frame : white, .corner_radius = 18});
-    const auto fill = row.rect({list_width - 34, height - 28}, {.fill = other_fill, .corner_radius = 14});
+    // A button of the game's family: its face takes the fill, and its rim the frame.
+    const Size size{list_width - 20, height - 14};
+    const auto fill = add_nine_patch(row.group, {"interface/nine/choice_face", choice_corner}, size);
+    tint_nine_patch(fill, other_fill);
+    tint_nine_patch(add_nine_patch(row.group, {"interface/nine/choice_rim", choice_corner}, size),
+                    current ? current_frame : white);
     row.image(fmt::format("interface/army/f{}{}.png", code, current ? "a" : ""), {.x = -list_width / 2 + 90});
     row.label(game.TEXTS("obj_info_armies.form", std::to_string(code + 1)),
               {.x = -list_width / 2 + 170, .size = 34, .room = list_width - 210, .align = Align::left});
@@ -312,7 +318,7 @@ void ArmyInfoPanel::select_formation(std::size_t index, int code) {
   ArmyCard& card = army_list[index];
   card.select_formation = code;
   for (const FormationRow& row : parts.formations) {
-    if (row.index == index) row.fill->set_color(row.code == code ? chosen_fill : other_fill);
+    if (row.index == index) tint_nine_patch(row.fill, row.code == code ? chosen_fill : other_fill);
   }
   const bool changed =
       std::ranges::any_of(army_list, [](const ArmyCard& one) { return one.select_formation != one.formation(); });

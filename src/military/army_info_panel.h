@@ -83,7 +83,7 @@ class ArmyInfoPanel : public Window {
   struct FormationRow {
     std::size_t index;
     int code;
-    Handle<Rect> fill;
+    Handle<Group> fill;
   };
   struct {
     Handle<ScrollView> list;

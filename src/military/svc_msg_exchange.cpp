@@ -11,6 +11,7 @@
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/widgets/button.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/hold.h"
 #include "ui/kit/look.h"
 #include "ui/kit/svc_mini_tips.h"
@@ -80,7 +81,7 @@ void svcMsgExchange::show() {
                                       .pressed_picture = "interface/msg_btn_over.png",
                                       .size = Size{320, 100},
                                       .label = game.TEXTS("obj_exchange_units", name),
-                                      .label_style = {.size = 42, .color = black},
+                                      .label_style = {.size = 42, .color = button_ink},
                                       .on_press = [this] { game.sound.click(); },
                                       .on_release =
                                           [this, action = std::move(action)] {

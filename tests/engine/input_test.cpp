@@ -147,6 +147,40 @@ TEST_F(Touches, ATapDoesNotFallThroughAWindowThatItsTouchCloses) {
   EXPECT_EQ(log, "");
 }
 
+TEST_F(Touches, ARoomyNodeIsReachedAroundItUpToAFingertipButNotBeforeWhatLiesInFront) {
+  engine.stage.set_fingertip(64);
+  // A strip 200 wide and 20 high at (100, 100): its area grows to 64 high, and no wider.
+  const auto strip = root->add_rect({200, 20}, {}, {.x = 100, .y = 100});
+  strip->swallow_touches();
+  strip->make_roomy();
+  struct Case {
+    Point at;
+    bool reached;
+  };
+  for (const auto& [at, reached] :
+       {Case{{100, 100}, true}, {{100, 130}, true}, {{100, 70}, true}, {{100, 134}, false}, {{201, 100}, false}}) {
+    EXPECT_EQ(reaches(strip, at), reached) << at.x << ", " << at.y;
+  }
+  EXPECT_DOUBLE_EQ(strip->touch_bounds().height(), 64);
+  EXPECT_DOUBLE_EQ(strip->touch_bounds().width(), 200);
+
+  const auto plain = root->add_rect({20, 20}, {}, {.x = 600, .y = 100});
+  plain->swallow_touches();
+  EXPECT_FALSE(reaches(plain, {600, 120}));
+
+  // What lies in front takes the margin's touches, and a roomy group is not reached between its children.
+  const auto front = root->add_rect({200, 10}, {}, {.x = 100, .y = 125});
+  front->swallow_touches();
+  EXPECT_FALSE(reaches(strip, {100, 125}));
+  const auto group = root->add_group();
+  square(group, {300, 400});
+  square(group, {300, 600});
+  group->swallow_touches();
+  group->make_roomy();
+  EXPECT_TRUE(reaches(group, {300, 400}));
+  EXPECT_FALSE(reaches(group, {300, 500}));
+}
+
 TEST_F(Touches, ToolsSeeTheListenersThatAreNotHidden) {
   const auto back = square(root, here);
   const auto hidden = square(root, here);

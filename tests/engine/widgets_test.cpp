@@ -59,6 +59,17 @@ TEST_F(Widgets, AButtonActsOnlyWhenItsFingerLiftsOnIt) {
   EXPECT_EQ(log, "pppr");
 }
 
+TEST_F(Widgets, AButtonLowerThanAFingertipActsWhereTheFingertipReachesIt) {
+  engine.stage.set_fingertip(64);
+  const auto button = root->add<Button>(
+      {.picture = "up.png", .size = Size{200, 30}, .on_release = [this] { log += 'r'; }}, in_the_middle);
+  tap(middle + Point{0, 30});
+  tap(middle + Point{0, -30});
+  tap(middle + Point{0, 34});
+  EXPECT_EQ(log, "rr");
+  EXPECT_DOUBLE_EQ(button->touch_bounds().height(), 64);
+}
+
 TEST_F(Widgets, ASwitchTogglesOnATap) {
   const auto on_change = [&](bool on) { log += on ? '1' : '0'; };
   const auto toggle = root->add<Switch>({.size = Size{100, 50}, .on_change = on_change}, in_the_middle);

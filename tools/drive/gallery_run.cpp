@@ -5,6 +5,7 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "drive/failure.h"
+#include "drive/fingertips.h"
 #include "drive/footprint.h"
 #include "drive/known_overlaps.h"
 #include "drive/overlaps.h"
@@ -54,6 +55,11 @@ class Studio {
       } else {
         faults.push_back("overlap: " + overlap.line() + "\n           " + overlap.names());
       }
+    }
+    const Metrics& screen = game().metrics;
+    for (const CrampedControl& control :
+         find_cramped_controls(game().engine.stage, {0, 0, screen.FULL_W, screen.FULL_H})) {
+      faults.push_back("too small for a fingertip: " + control.line());
     }
     return faults;
   }

@@ -203,6 +203,7 @@ Game::Game(Settings given, const Platform& platform, std::uint64_t seed, bool wi
       mapTUTORIAL(own<MapTutorial>(*this)) {
   ip_addr = OPTIONS.server_ip;
   engine.stage.set_default_font(font);
+  engine.stage.set_fingertip(metrics.fingertip());
   set_language(OPTIONS.language.value_or(language_of_locale(settings.locale)));
 }
 

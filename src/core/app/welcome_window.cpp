@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/press.h"
 #include "ui/kit/veil.h"
 
@@ -37,7 +38,7 @@ Handle<Group> draw_welcome_window(Game& game) {
 
   const auto ok = box->add_image("interface/new_message/message_box_btn.png",
                                  {.y = height * 0.38, .scale = width * 0.0017, .name = "ok"});
-  box->add_text(game.TEXTS("craft.ok"), {.size = size, .color = black}, {.y = ok->y()});
+  box->add_text(game.TEXTS("craft.ok"), {.size = size, .color = button_ink}, {.y = ok->y()});
   on_press(game, ok, [&game, window] {
     window->remove();
     game.ATTRIBUTION.trackEvent("tutorial_start");

@@ -13,7 +13,7 @@ namespace {
 /// One walk down the tree. Without a point, every node counts as lying under it.
 class Walk {
  public:
-  Walk(const Stage& stage, std::optional<Point> position) {
+  Walk(const Stage& stage, std::optional<Point> position) : screen_(position) {
     visit(*stage.overlay().get(), position, {});
     visit(*stage.root().get(), position, {});
   }
@@ -50,7 +50,7 @@ class Walk {
       // NOLINTNEXTLINE(modernize-loop-convert)
       for (auto child = children.rbegin(); child != children.rend(); ++child) hit |= visit(**child, point, state);
     }
-    hit = hit || (!state.faded && (!point || node.covers(*point)));
+    hit = hit || (!state.faded && (!point || node.covers(*point) || reaches(node, touch)));
     if (hit && listens && !swallowed_) {
       found.emplace_back(node);
       swallowed_ = point && touch->swallows;
@@ -58,6 +58,14 @@ class Walk {
     return hit;
   }
 
+  /// Whether the point lies in the margin that a roomy node's area has grown by. Inside its own box the node and its
+  /// children answer as ever, so that a group is not reached through the gaps between its children.
+  bool reaches(const Node& node, const TouchState* touch) const {
+    if (!touch || !touch->roomy || !screen_) return false;
+    return node.touch_bounds().contains(*screen_) && !node.screen_bounds().contains(*screen_);
+  }
+
+  std::optional<Point> screen_;
   bool swallowed_ = false;
 };
 

@@ -26,6 +26,23 @@ void Node::set_hit_testable(bool hit_testable) { made(touch_).hit_testable = hit
 
 void Node::set_keeps_drag(bool keeps_drag) { made(touch_).keeps_drag = keeps_drag; }
 
+void Node::make_roomy() { made(touch_).roomy = true; }
+
+Bounds Node::touch_bounds() const {
+  Bounds box = screen_bounds();
+  if (!touch_ || !touch_->roomy || !stage_) return box;
+  const double least = stage_->fingertip();
+  const auto grow = [least](double& low, double& high) {
+    const double short_by = least - (high - low);
+    if (short_by <= 0) return;
+    low -= short_by / 2;
+    high += short_by / 2;
+  };
+  grow(box.left, box.right);
+  grow(box.top, box.bottom);
+  return box;
+}
+
 void Node::take_focus(std::optional<int> finger) {
   if (stage()) stage()->engine().input.give_focus(Handle<>(*this), finger);
 }

@@ -11,6 +11,7 @@ struct TouchState {
   bool swallows = false;
   bool hit_testable = false;
   bool keeps_drag = false;
+  bool roomy = false;  ///< Reached through an area at least a fingertip wide and high.
 
   bool listens() const { return on_touch || on_tap || swallows; }
 };

@@ -134,6 +134,12 @@ class Node {
   void set_hit_testable(bool hit_testable);
   /// For a node that is dragged itself: no scroll view around it takes over a finger that it holds.
   void set_keeps_drag(bool keeps_drag);
+  /// Lets a finger reach the node through an area at least the stage's fingertip wide and high around its centre, for
+  /// a control that is drawn smaller than that. Whatever lies in front still takes the touches that land on it.
+  void make_roomy();
+  /// The area on the screen through which a finger reaches the node: its box, grown to the fingertip where it has
+  /// been made roomy.
+  Bounds touch_bounds() const;
   /// Sends the finger's further events here, wherever it goes, until it lifts. Without a finger: those of all
   /// fingers, until released.
   void take_focus(std::optional<int> finger = {});

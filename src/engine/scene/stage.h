@@ -36,6 +36,10 @@ class Stage {
   /// Gives every paragraph its base direction, from the next change of its text on.
   void set_right_to_left(bool right_to_left);
   bool right_to_left() const { return right_to_left_; }
+  /// The least width and height, in content units, of the area through which a finger reaches a node that asks for
+  /// room (`Node::make_roomy`), however small it is drawn.
+  void set_fingertip(double size) { fingertip_ = size; }
+  double fingertip() const { return fingertip_; }
 
   /// The size of a picture in pixels, without loading it. Nothing, and no complaint, when it cannot be had.
   std::optional<Size> picture_size(std::string_view picture);
@@ -63,6 +67,7 @@ class Stage {
   std::unique_ptr<PictureLibrary> pictures_;
   std::unique_ptr<FontLibrary> fonts_;
   bool right_to_left_ = false;
+  double fingertip_ = 0;
   std::uint64_t revision_ = 0;
   std::vector<std::unique_ptr<Node>> graveyard_;
   std::unique_ptr<Group> root_;

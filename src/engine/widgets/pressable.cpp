@@ -2,7 +2,10 @@
 
 namespace brisolt {
 
-Pressable::Pressable(Stage& stage) : Control(stage) { set_anchor_children(true); }
+Pressable::Pressable(Stage& stage) : Control(stage) {
+  set_anchor_children(true);
+  make_roomy();
+}
 
 void Pressable::set_enabled(bool enabled) {
   enabled_ = enabled;
@@ -22,7 +25,7 @@ void Pressable::handle_touch(const Touch& touch) {
   }
   if (finger_ != touch.finger) return;
 
-  const bool on_it = screen_bounds().contains(touch.position);
+  const bool on_it = touch_bounds().contains(touch.position);
   look_pressed(on_it && !touch.is_over());
   if (touch.is_over()) finger_.reset();
   if (touch.phase == TouchPhase::ended && on_it) released();

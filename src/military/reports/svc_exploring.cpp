@@ -6,6 +6,7 @@
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "engine/scene/group.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/pane.h"
 
@@ -67,7 +68,7 @@ void svcExploring::intelligence(const CastleIntelligence& castle) {
 
   const auto button =
       box.image("interface/msg_btn_red.png", {.y = size.height * 0.415, .width = 294, .height = 94, .name = "no"});
-  box.ink(text(4), {.y = size.height * 0.415, .size = 38, .color = black, .room = 260});
+  box.ink(text(4), {.y = size.height * 0.415, .size = 38, .color = button_ink, .room = 260});
   press(button, [this] { back(); });
 }
 

@@ -21,7 +21,7 @@ void draw_formations(const Pane& line, int count) {
   for (int formation = 1; formation <= count; ++formation) {
     line.image(fmt::format("interface/formations/{}.png", formation),
                {.x = line_end - (count - formation) * (side + 4), .fit_height = side, .anchor = anchor::right})
-        ->on_tap([](const Tap&) { return true; });
+        ->swallow_touches();
   }
 }
 

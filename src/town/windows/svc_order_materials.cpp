@@ -17,6 +17,7 @@
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
 #include "town/windows/window_parts.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/hold.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
@@ -48,7 +49,7 @@ void svcOrderMaterials::show(const Params& building) {
   draw_steps(window.part({.x = 245, .y = -115}));
   draw_totals(window.part({.y = 155}));
   GUI.order = add_button(window, "order", "green", [this] { order(); });
-  GUI.cancel = add_button(window, "cancel", "parchment", [this] { back(); });
+  GUI.cancel = add_button(window, "cancel", "slate", [this] { back(); });
 
   const auto open_tiers = std::ranges::count_if(tiers_, [&](const auto& one) { return bld.level >= one.min_level; });
   select_tab = std::max(static_cast<int>(open_tiers) - 1, 0);
@@ -120,7 +121,7 @@ Handle<Button> svcOrderMaterials::add_button(const Pane& window, const std::stri
                                     .pressed_picture = "interface/msg_btn_over.png",
                                     .size = Size{320, 100},
                                     .label = game.TEXTS("order_material.btn", name),
-                                    .label_style = {.size = 42, .color = black},
+                                    .label_style = {.size = 42, .color = button_ink},
                                     .on_press = [this] { game.sound.click(); },
                                     .on_release = std::move(action)},
                                    {.x = -button_x, .y = 395, .name = name});

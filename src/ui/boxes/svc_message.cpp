@@ -141,7 +141,7 @@ void svcMessage::draw_buttons(const Choices& choices) {
     const Point at{mirror.offset(w_ * places[i]), h_ * button_line};
     const auto picture =
         box_->add_image(face, {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .name = choice.key});
-    const auto label = box_->add_text(choice.title, {.size = size.width * 0.135, .color = black},
+    const auto label = box_->add_text(choice.title, {.size = size.width * 0.135, .color = button_ink},
                                       {.x = at.x, .y = at.y, .name = choice.key + "_label"});
     label->shrink_to_fit({.width = size.width * 0.82});
     message.img[choice.key] = picture;

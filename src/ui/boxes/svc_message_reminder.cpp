@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "engine/scene/group.h"
 #include "ui/boxes/svc_message.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
@@ -65,7 +66,7 @@ void svcMessage::draw_reminder_button(const Choice& choice, double x, bool littl
   } else {
     picture->move_by(0, choice.button_y);
     label = box_->add_text(
-        choice.title, {.size = choice.title_size.value_or(_H * 0.022), .color = black},
+        choice.title, {.size = choice.title_size.value_or(_H * 0.022), .color = button_ink},
         {.x = x + picture->shown_width() * 0.035 + choice.title_x, .y = picture->y(), .alpha = choice.alpha});
     picture->set_scale(scale * choice.scale);
     picture->set_alpha(choice.alpha);

@@ -116,7 +116,7 @@ void svcNotice::add_choices(const Handle<Group>& box, const std::vector<Choice>&
                       .pressed_picture = "interface/msg_btn_over.png",
                       .size = Size{size.width / static_cast<double>(choices.size() + 1), _H * 0.045},
                       .label = choices[i].capt,
-                      .label_style = {.font = font_title, .size = _H * 0.022, .color = black},
+                      .label_style = {.font = font_title, .size = _H * 0.022, .color = button_ink},
                       .pressed_label_color = choices[i].over,
                       .on_press = [this, func = choices[i].func] { close_after(func); }},
                      {.x = mirror.offset(size.width * places[i]), .y = size.height * 0.29});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/text_button.h"
 
 namespace brisolt {
@@ -7,8 +8,8 @@ namespace brisolt {
 /// The faces of the button that closes a reward card.
 namespace button_look {
 inline constexpr ButtonLook gift_rewards{"interface/gift/btn_rewards.png", "interface/gift/btn_rewards_hit.png",
-                                         rgb(0x2e1c12)};
-inline constexpr ButtonLook gift{"interface/gift/btn_normal.png", "interface/gift/btn_hit.png", rgb(0x2e1c12)};
+                                         button_ink};
+inline constexpr ButtonLook gift{"interface/gift/btn_normal.png", "interface/gift/btn_hit.png", button_ink};
 }  // namespace button_look
 
 /// The one button of a reward card, labelled with the word for collecting: it clicks when pressed and runs `on_release`

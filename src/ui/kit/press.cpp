@@ -57,6 +57,7 @@ class PressTracker {
 };
 
 void on_phase(const Handle<>& node, TouchPhase phase, Action action) {
+  node->make_roomy();
   node->swallow_touches();
   node->on_touch([phase, action = std::move(action)](const Touch& touch) {
     if (touch.phase == phase) call(action);
@@ -67,6 +68,7 @@ void on_phase(const Handle<>& node, TouchPhase phase, Action action) {
 }  // namespace
 
 void on_press(Game& game, const Handle<>& node, Press press) {
+  node->make_roomy();
   node->on_tap([](const Tap&) { return true; });
   node->on_touch([tracker = std::make_shared<PressTracker>(game, node, std::move(press))](const Touch& touch) {
     tracker->touch(touch);
@@ -83,6 +85,7 @@ void on_touch_down(const Handle<>& node, Action action) { on_phase(node, TouchPh
 void on_touch_up(const Handle<>& node, Action action) { on_phase(node, TouchPhase::ended, std::move(action)); }
 
 void on_touch_up_clicking(Game& game, const Handle<>& node, Action action, std::function<bool()> enabled) {
+  node->make_roomy();
   node->swallow_touches();
   node->on_touch([&game, action = std::move(action), enabled = std::move(enabled)](const Touch& touch) {
     if (enabled && !enabled()) return true;

@@ -46,6 +46,7 @@ void ValueSlider::add_knob(double radius) {
       gui.knob->add_image("interface/slider_knob.png", {.width = 2 * radius, .height = 2 * radius, .name = "plate"});
   plate->set_color(options_.colors.plate);
   plate->swallow_touches();
+  plate->make_roomy();
   plate->set_keeps_drag(true);
   plate->on_touch([this](const Touch& touch) {
     drag(touch);

@@ -9,10 +9,11 @@
 
 namespace brisolt::art {
 
-/// Button faces. Black labels read on the first four, light labels on the rest.
+/// Button faces. Black labels read on gold and parchment, light labels on the rest; the green, the red and the blue
+/// take either.
 namespace face {
-inline constexpr Color green = 0x8cc650;
-inline constexpr Color red = 0xea8468;
+inline constexpr Color green = 0x579e3a;
+inline constexpr Color red = 0xc4463a;
 inline constexpr Color gold = 0xf2c450;
 inline constexpr Color parchment = 0xe6cf9c;
 inline constexpr Color forest = 0x3f8232;
@@ -23,6 +24,17 @@ inline constexpr Color purple = 0x6e409c;
 inline constexpr Color slate = 0x4a5a72;
 inline constexpr Color grey = 0x77787c;  ///< Of what is switched off.
 }  // namespace face
+
+/// The faces of the game's one family of buttons, by what a button does, for every button whose name does not say
+/// its colour: green confirms, the quiet slate closes without doing anything, red destroys or leaves the game, and
+/// every other button is blue. Each is painted by `button` or `round_button`, so that they share one shape, rim
+/// and pressed look.
+namespace role {
+inline constexpr Color confirm = face::green;
+inline constexpr Color cancel = face::slate;
+inline constexpr Color destructive = face::red;
+inline constexpr Color neutral = face::blue;
+}  // namespace role
 
 /// A raised metal band along the inside of a rounded box.
 void rim(Canvas& canvas, Box box, double radius, double width, const Material& material = material::trim);
@@ -73,6 +85,9 @@ struct Button {
   Material rim = material::trim;
 };
 void button(Canvas& canvas, Box box, const Button& style = {});
+/// The two parts of `button` apart, for a face and a rim that the game tints each in a colour of its own.
+void button_face(Canvas& canvas, Box box, Color color);
+void button_rim(Canvas& canvas, Box box, const Material& material);
 /// As in the ring menus of the town and the map.
 void round_button(Canvas& canvas, Box box, const Button& style = {});
 /// Declares a button's picture and its pressed picture.

@@ -24,10 +24,20 @@ void dome(Canvas& canvas, Box box, double radius, Color color, bool pressed) {
   });
 }
 
-void rimmed_button(Canvas& canvas, Box box, double roundness, double glyph_share, const Button& style) {
+/// Where a button's body lies in its box, and how round it is.
+struct Body {
+  Box box;
+  double radius;
+  double unit;
+};
+Body button_body(Box box, double roundness, bool pressed) {
   const double unit = std::min(box.shorter(), 150.0) / 100;
-  const Box body = box.inset(5 * unit).moved({0, style.pressed ? unit : -1.5 * unit});
-  const double radius = body.shorter() * roundness;
+  const Box body = box.inset(5 * unit).moved({0, pressed ? unit : -1.5 * unit});
+  return {body, body.shorter() * roundness, unit};
+}
+
+void rimmed_button(Canvas& canvas, Box box, double roundness, double glyph_share, const Button& style) {
+  const auto [body, radius, unit] = button_body(box, roundness, style.pressed);
   if (!style.pressed) canvas.soft(rounded(body.moved({0, 3.5 * unit}), radius), {0x140c18, 0.6}, 2.5 * unit);
   dome(canvas, body, radius, style.color, style.pressed);
   rim(canvas, body, radius, 6 * unit, style.rim);
@@ -38,6 +48,17 @@ void rimmed_button(Canvas& canvas, Box box, double roundness, double glyph_share
 }  // namespace
 
 void button(Canvas& canvas, Box box, const Button& style) { rimmed_button(canvas, box, 0.22, 0.64, style); }
+
+void button_face(Canvas& canvas, Box box, Color color) {
+  const auto [body, radius, unit] = button_body(box, 0.22, false);
+  canvas.soft(rounded(body.moved({0, 3.5 * unit}), radius), {0x140c18, 0.6}, 2.5 * unit);
+  dome(canvas, body, radius, color, false);
+}
+
+void button_rim(Canvas& canvas, Box box, const Material& material) {
+  const auto [body, radius, unit] = button_body(box, 0.22, false);
+  rim(canvas, body, radius, 6 * unit, material);
+}
 
 void round_button(Canvas& canvas, Box box, const Button& style) {
   rimmed_button(canvas, box.square(), 0.5, 0.6, style);

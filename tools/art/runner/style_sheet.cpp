@@ -110,7 +110,7 @@ class MockScreens {
     for (const auto& [side, color, label] : {std::tuple{-1, "green", "March"}, {1, "red", "Wait"}}) {
       const Point at = center + Point{side * 215.0, 282};
       put(std::string("interface/msg_btn_") + color + ".png", at, 294);
-      text(label, at, 40, palette::black);
+      text(label, at, 40, palette::white);
     }
   }
 

@@ -150,7 +150,7 @@ void declare_account_settings(Catalogue& catalogue) {
   catalogue.picture("interface/bg_settings.png", 1440, 432, clockwork);
   catalogue.picture("interface/settings/stripe.png", 1036, 76, [](Canvas& canvas) { band(canvas, canvas.box()); });
   declare_button(catalogue, "interface/btn_guide_norm.png", "interface/btn_guide_hit.png", 614, 116,
-                 {.color = face::forest});
+                 {.color = role::neutral});
   declare_icon(catalogue, "interface/btn_tutorial_norm.png", 144,
                {.glyph = "open-book", .material = material::ivory, .backing = Backing::disc, .color = face::blue});
   declare_community(catalogue, "interface/btn_vk.png", "scroll-quill", face::blue);
@@ -169,9 +169,9 @@ void declare_account_settings(Catalogue& catalogue) {
                {.glyph = "quill-ink", .backing = Backing::disc, .color = face::blue});
 
   catalogue.picture("interface/update_bg.jpg", 1080, 700, building_works);
-  declare_store(catalogue, "interface/update_gp.png", {.color = face::forest, .glyph = "cloud-download"});
+  declare_store(catalogue, "interface/update_gp.png", {.color = role::neutral, .glyph = "cloud-download"});
   declare_store(catalogue, "interface/update_ns.jpg", {.color = face::blue, .glyph = "shop"});
-  declare_store(catalogue, "interface/update_rm.jpg", {.color = face::purple, .glyph = "shopping-bag"});
+  declare_store(catalogue, "interface/update_rm.jpg", {.color = role::neutral, .glyph = "shopping-bag"});
 }
 
 }  // namespace brisolt::art

@@ -40,13 +40,13 @@ void declare_account_sign_in(Catalogue& catalogue) {
   catalogue.picture("interface/bookmark_off.png", 652, 120, input_frame);
   catalogue.picture("interface/login_txt_field.png", 280, 80, [](Canvas& canvas) { well(canvas, canvas.box()); });
 
-  declare_plain_button(catalogue, "interface/btn_player_info.png", {.color = face::forest});
-  declare_plain_button(catalogue, "interface/btn_player_info2.png", {.color = face::crimson});
+  declare_plain_button(catalogue, "interface/btn_player_info.png", {.color = role::confirm});
+  declare_plain_button(catalogue, "interface/btn_player_info2.png", {.color = role::destructive});
   declare_plain_button(catalogue, "interface/btn_player_info_dark.png", {.color = face::slate, .pressed = true});
   declare_plain_button(catalogue, "interface/btn_blue.png", {.color = face::blue});
   // A button that closes without doing anything, beside the green one that confirms.
-  declare_plain_button(catalogue, "interface/btn_cancel.png", {.color = face::slate.lighter(0.15)});
-  declare_plain_button(catalogue, "interface/login_btn.png", {.color = face::teal});
+  declare_plain_button(catalogue, "interface/btn_cancel.png", {.color = role::cancel});
+  declare_plain_button(catalogue, "interface/login_btn.png", {.color = role::neutral});
 
   // Its text takes 0.85 of the width and 0.88 of the height.
   catalogue.picture("interface/login_background.png", 1000, 1560, [](Canvas& canvas) {

@@ -54,7 +54,7 @@ void declare_card(Catalogue& catalogue) {
   icon_picture(catalogue, "taxes.png", 96, "two-coins", material::gold);
   icon_picture(catalogue, "numbers.png", 96, "three-friends", material::bronze);
   catalogue.picture("interface/alliance/feather_edit_btn.png", 110, 110, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::gold, .glyph = "quill"});
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "quill"});
   });
   // A row of the card's buttons holds two, 0.4 of the screen's width each.
   // The motto editor's cancel is the sign-in button's pressed face, and its apply the sign-in button.
@@ -75,7 +75,7 @@ void declare_members(Catalogue& catalogue) {
     plate(canvas, canvas.box(), {.color = 0x3c4a6a, .rim_width = 4, .radius = 14});
   });
   catalogue.picture("interface/alliance/open_close_btn.png", 80, 80, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::gold});
+    round_button(canvas, canvas.box(), {.color = role::neutral});
     emboss(canvas, chevron_sign(canvas.box().scaled(0.5), pi / 2), material::ivory, {.shadow = 2});
   });
   // The leader's wings spread behind the name plate, 0.6 of the screen's width.
@@ -93,11 +93,11 @@ void declare_members(Catalogue& catalogue) {
       emboss(canvas, wing.close(), material::gold, {.depth = 4, .outline = 2});
     }
   });
-  action_button(catalogue, "info", face::blue, "info");
-  action_button(catalogue, "del", face::crimson, "trash-can");
-  action_button(catalogue, "accept", face::forest, "check-mark");
-  action_button(catalogue, "reject", face::crimson, "cancel");
-  action_button(catalogue, "leave", face::crimson, "exit-door");
+  action_button(catalogue, "info", role::neutral, "info");
+  action_button(catalogue, "del", role::destructive, "trash-can");
+  action_button(catalogue, "accept", role::confirm, "check-mark");
+  action_button(catalogue, "reject", role::destructive, "cancel");
+  action_button(catalogue, "leave", role::destructive, "exit-door");
 }
 
 void declare_browser(Catalogue& catalogue) {
@@ -108,7 +108,7 @@ void declare_browser(Catalogue& catalogue) {
     vignette(canvas, canvas.box(), 0.4);
   });
   catalogue.picture("interface/btn_thing_find.png", 110, 110, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::gold, .glyph = "magnifying-glass"});
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "magnifying-glass"});
   });
   // Under an entry's name, 0.45 of the screen's width.
   catalogue.picture("interface/alliance/text_background.png", 480, 72, [](Canvas& canvas) {
@@ -179,7 +179,7 @@ void declare_store(Catalogue& catalogue) {
     frame(canvas, canvas.box(), 8);
   });
   icon_picture(catalogue, "upoints.png", 80, "laurel-crown", material::silver);
-  declare_button(catalogue, "offers/green_btn.png", "offers/green_btn_down.png", 230, 96, {.color = face::forest});
+  declare_button(catalogue, "offers/green_btn.png", "offers/green_btn_down.png", 230, 96, {.color = face::green});
 }
 
 void declare_science(Catalogue& catalogue) {
@@ -227,9 +227,9 @@ void declare_science(Catalogue& catalogue) {
   catalogue.picture("interface/alliance/line_yellow.jpg", 900, 4,
                     [](Canvas& canvas) { canvas.fill(rect(canvas.box()), Color{0xead292}); });
   declare_button(catalogue, "interface/alliance/btn_bir.png", "interface/alliance/btn_bir_hit.png", 300, 100,
-                 {.color = face::teal});
+                 {.color = role::neutral});
   declare_button(catalogue, "interface/alliance/btn_orange.png", "interface/alliance/btn_orange_hit.png", 200, 90,
-                 {.color = face::gold});
+                 {.color = 0xd9822b});
 }
 
 void declare_flag_editor(Catalogue& catalogue) {
@@ -250,7 +250,7 @@ void declare_flag_editor(Catalogue& catalogue) {
   }
   catalogue.picture("interface/polosa_gor1.png", 1000, 28, [](Canvas& canvas) { separator(canvas, canvas.box()); });
   catalogue.picture("interface/random.png", 130, 130, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::purple, .glyph = "perspective-dice-six-faces-random"});
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "perspective-dice-six-faces-random"});
   });
 }
 

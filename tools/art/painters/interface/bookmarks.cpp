@@ -26,9 +26,9 @@ void declare_interface_bookmarks(Catalogue& catalogue) {
   declare_panel(catalogue, "go_to_btn", 392, 135,
                 {.surface = Surface::parchment, .color = palette::parchment, .rim = material::bronze, .rim_width = 5});
   catalogue.picture("interface/marker/btn_save.png", 380, 116,
-                    [](Canvas& canvas) { button(canvas, canvas.box(), {.color = face::green}); });
+                    [](Canvas& canvas) { button(canvas, canvas.box(), {.color = role::confirm}); });
   catalogue.picture("interface/mail/btn_del.png", 120, 120, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson});
+    round_button(canvas, canvas.box(), {.color = role::destructive});
     emboss(canvas, cross_sign({36, 34, 48, 48}), material::ivory, {.shadow = 2});
   });
 

@@ -93,7 +93,7 @@ void market_delivery(Canvas& canvas, Box box) {
 void compass(Canvas& canvas) {
   const Box box = canvas.box();
   const Point center = box.center() - Point{0, 2};
-  round_button(canvas, box, {.color = face::teal});
+  round_button(canvas, box, {.color = role::neutral});
   emboss(canvas, star(center, 4, 40, 11).rotated(pi / 4, center), material::silver, {.outline = 1.5});
   emboss(canvas, star(center, 4, 54, 14), material::gold, {.depth = 8, .outline = 1.8, .shadow = 2});
   stud(canvas, center, 7, material::ruby);
@@ -144,7 +144,7 @@ void declare_interface_bottom_panel(Catalogue& catalogue) {
   // Shown 1.03 and 0.69 times as large.
   catalogue.picture("interface/map_btn.png", 140, 140, compass);
   catalogue.picture("interface/scouts/scout_btn.png", 170, 170, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::purple, .glyph = "spyglass", .glyph_material = material::gold});
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "spyglass", .glyph_material = material::gold});
   });
 
   // The task line: an icon of 96 and a strip that starts under its middle.

@@ -67,12 +67,13 @@ void declare_interface_boxes(Catalogue& catalogue) {
   // 0.97 of the screen wide; high enough for two lines of text above the cost panel.
   catalogue.picture("interface/msg_box.png", 1048, 680, message_box);
   // Stretched to 0.28 by 0.09 of the box's width, under black labels.
-  // By meaning: green confirms, parchment closes without doing anything, red destroys or leaves, gold tells.
-  for (const auto& [name, style] : {std::pair{"green", Button{.color = face::green}},
-                                    {"red", {.color = face::red}},
-                                    {"parchment", {.color = face::parchment}},
-                                    {"gold", {.color = face::gold}},
-                                    {"over", {.color = face::gold.lighter(0.2), .pressed = true}}}) {
+  // By meaning, as every button of the game: green confirms, slate closes without doing anything, red destroys or
+  // leaves, and blue tells. Pressed, each sinks as the text buttons do.
+  for (const auto& [name, style] : {std::pair{"green", Button{.color = role::confirm}},
+                                    {"red", {.color = role::destructive}},
+                                    {"slate", {.color = role::cancel}},
+                                    {"blue", {.color = role::neutral}},
+                                    {"over", {.color = face::slate, .pressed = true}}}) {
     catalogue.picture(std::string("interface/msg_btn_") + name + ".png", 294, 94,
                       [style = style](Canvas& canvas) { button(canvas, canvas.box(), style); });
   }
@@ -89,7 +90,7 @@ void declare_interface_boxes(Catalogue& catalogue) {
     ribbon(canvas, canvas.box().moved({0, 2}));
   });
   declare_button(catalogue, "interface/new_message/message_box_btn.png",
-                 "interface/new_message/message_box_btn_hit.png", 176, 58);
+                 "interface/new_message/message_box_btn_hit.png", 176, 58, {.color = role::neutral});
 
   // The notice is shown 1.63 times as large, and just fits a 20:9 phone; its signs take 170 by 166.
   catalogue.picture("interface/tips/msg_box.png", 530, 220, framed_parchment);

@@ -31,7 +31,7 @@ void declare_interface_chat(Catalogue& catalogue) {
   });
   // The go-to button sits at the right end of a line's header: 0.16 of the screen wide.
   declare_button(catalogue, "interface/chat/btn_goto.png", "interface/chat/btn_goto_hit.png", 180, 64,
-                 {.color = face::teal});
+                 {.color = role::neutral});
   declare_icon(catalogue, "interface/chat/pin.png", 64,
                {.glyph = "position-marker", .material = material::ruby, .backing = Backing::none});
   // A shared report's plate takes the place of the message: 0.55 of the screen wide.
@@ -55,22 +55,22 @@ void declare_interface_chat(Catalogue& catalogue) {
     round_button(canvas, canvas.box().inset(2), {.color = face::blue, .glyph = "magnifying-glass"});
   });
   catalogue.picture("interface/chat/btn_user_goto.png", 72, 72, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().inset(2), {.color = face::teal, .glyph = "position-marker"});
+    round_button(canvas, canvas.box().inset(2), {.color = role::neutral, .glyph = "position-marker"});
   });
   declare_button(catalogue, "interface/chat/btn_list_ok.png", "interface/chat/btn_list_ok_hit.png", 260, 106,
-                 {.color = face::green});
+                 {.color = role::confirm});
   // The older chat: the menu button on another player's line and the answer button on a private one, 0.04 of the
   // screen high, and the menu's items, 0.56 of the screen wide and 0.07 high.
   catalogue.picture("interface/chat/btn_line_menu.png", 72, 72, [](Canvas& canvas) {
     round_button(canvas, canvas.box().inset(2), {.color = face::blue, .glyph = "scroll-unfurled"});
   });
   catalogue.picture("interface/chat/btn_answer.png", 72, 72, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().inset(2), {.color = face::crimson, .glyph = "quill-ink"});
+    round_button(canvas, canvas.box().inset(2), {.color = role::neutral, .glyph = "quill-ink"});
   });
   catalogue.picture("interface/chat/btn_menu_private.png", 605, 134,
-                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = face::crimson}); });
+                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = role::neutral}); });
   catalogue.picture("interface/chat/btn_menu_close.png", 605, 134,
-                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = face::blue}); });
+                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = role::cancel}); });
   // Behind the VIP level of a sender whose VIP is active, one badge for each three levels.
   const Material tiers[] = {material::bronze, material::silver, material::gold, material::ruby};
   for (int tier = 1; tier <= 4; ++tier) {

@@ -135,7 +135,8 @@ void declare_interface_drop_event(Catalogue& catalogue) {
   // 0.24 of the screen wide and 0.048 of its height high.
   catalogue.picture(folder + "background_nmb.png", 260, 92, level_plate);
   // 0.085 of the screen's height on each side.
-  declare_button(catalogue, folder + "square_btn.png", folder + "square_btn_hit.png", 164, 164, {.color = face::green});
+  declare_button(catalogue, folder + "square_btn.png", folder + "square_btn_hit.png", 164, 164,
+                 {.color = role::neutral});
   // Shown 0.16 of the screen wide.
   for (int column = 1; column <= 3; ++column) {
     for (int cell = 1; cell <= 3; ++cell) {

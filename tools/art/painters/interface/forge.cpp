@@ -43,7 +43,7 @@ void counter(Canvas& canvas) { well(canvas, canvas.box().inset(3), {0x0c0a10, 0.
 
 void reassemble(Canvas& canvas, bool pushed) {
   const Box box = canvas.box();
-  round_button(canvas, box, {.color = pushed ? face::crimson.darker(0.3) : face::crimson, .pressed = pushed});
+  round_button(canvas, box, {.color = role::destructive, .pressed = pushed});
   icon(canvas, box.scaled(0.6), {.glyph = "anvil-impact", .material = material::ivory});
 }
 

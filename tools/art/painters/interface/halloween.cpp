@@ -254,8 +254,8 @@ void declare_interface_halloween(Catalogue& catalogue) {
   catalogue.picture(folder + "hlw_vamp_lady.png", 500, 900, vampire_lady);
   catalogue.picture(folder + "kotel.png", 600, 520, cauldron);
   // 0.36 of the screen wide and 0.06 of its height high; the prize button and the count-down 1.1 times as wide.
-  catalogue.picture(folder + "hlw_button.png", 400, 116, [](Canvas& canvas) { hlw_button(canvas, face::purple); });
-  catalogue.picture(folder + "priz_button.png", 430, 127, [](Canvas& canvas) { hlw_button(canvas, 0xe87820); });
+  catalogue.picture(folder + "hlw_button.png", 400, 116, [](Canvas& canvas) { hlw_button(canvas, role::neutral); });
+  catalogue.picture(folder + "priz_button.png", 430, 127, [](Canvas& canvas) { hlw_button(canvas, role::confirm); });
   catalogue.picture(folder + "bg_rewards.png", 430, 116, plaque);
   catalogue.picture(folder + "exit.png", 128, 128, exit_button);
   catalogue.picture(folder + "hlw_description.jpg", 1080, 1920, rules_page);

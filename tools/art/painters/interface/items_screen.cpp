@@ -108,7 +108,7 @@ void declare_interface_items_screen(Catalogue& catalogue) {
   });
   // The pressed face of "login_btn.png".
   catalogue.picture("interface/login_btn_over.png", 400, 116,
-                    [](Canvas& canvas) { button(canvas, canvas.box(), {.color = face::teal, .pressed = true}); });
+                    [](Canvas& canvas) { button(canvas, canvas.box(), {.color = role::neutral, .pressed = true}); });
 }
 
 }  // namespace brisolt::art

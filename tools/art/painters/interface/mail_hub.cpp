@@ -48,9 +48,9 @@ void declare_interface_mail_hub(Catalogue& catalogue) {
                     [](Canvas& canvas) { parchment_sheet(canvas, canvas.box(), 0xd8c8ec); });
   // Under the reward mails: taking them all, 0.42 of the screen wide and 0.055 high, and clearing them.
   catalogue.picture("interface/mail/btn_take.png", 454, 106,
-                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = face::gold}); });
+                    [](Canvas& canvas) { button(canvas, canvas.box().inset(3), {.color = role::confirm}); });
   catalogue.picture("interface/mail/delete_dialog.png", 106, 106, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson, .glyph = "trash-can"});
+    round_button(canvas, canvas.box(), {.color = role::destructive, .glyph = "trash-can"});
   });
 }
 

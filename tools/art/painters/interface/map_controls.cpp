@@ -33,16 +33,16 @@ void declare_go_to_dialog(Catalogue& catalogue) {
   const std::string folder = "interface/pos_control/";
   catalogue.picture(folder + "desc_map_pos.png", 740, 530, go_to_window);
   catalogue.picture(folder + "btn_minus.png", 120, 120, [](Canvas& canvas) {
-    sign_button(canvas, face::blue, rounded({32, 52, 56, 16}, 3));
+    sign_button(canvas, role::neutral, rounded({32, 52, 56, 16}, 3));
   });
   catalogue.picture(folder + "btn_plus.png", 120, 120, [](Canvas& canvas) {
-    sign_button(canvas, face::blue, plus_sign({32, 32, 56, 56}));
+    sign_button(canvas, role::neutral, plus_sign({32, 32, 56, 56}));
   });
   catalogue.picture(folder + "btn_cancel.png", 260, 112, [](Canvas& canvas) {
-    sign_button(canvas, face::crimson, cross_sign({103, 29, 54, 54}));
+    sign_button(canvas, role::cancel, cross_sign({103, 29, 54, 54}));
   });
   catalogue.picture(folder + "btn_done.png", 260, 112, [](Canvas& canvas) {
-    sign_button(canvas, face::forest, tick_sign({98, 24, 64, 64}));
+    sign_button(canvas, role::confirm, tick_sign({98, 24, 64, 64}));
   });
 }
 
@@ -55,9 +55,9 @@ void declare_older_go_to_dialog(Catalogue& catalogue) {
   });
   catalogue.picture(folder + "well.png", 230, 96, [](Canvas& canvas) { well(canvas, canvas.box()); });
   catalogue.picture(folder + "cross.png", 96, 96,
-                    [](Canvas& canvas) { sign_button(canvas, face::crimson, cross_sign(canvas.box().scaled(0.46))); });
+                    [](Canvas& canvas) { sign_button(canvas, role::cancel, cross_sign(canvas.box().scaled(0.46))); });
   catalogue.picture(folder + "there.png", 300, 112, [](Canvas& canvas) {
-    sign_button(canvas, face::forest, arrow_sign(Box::around(canvas.box().center(), 64, 64)));
+    sign_button(canvas, role::confirm, arrow_sign(Box::around(canvas.box().center(), 64, 64)));
   });
 }
 
@@ -120,11 +120,11 @@ void declare_interface_map_controls(Catalogue& catalogue) {
   declare_round(catalogue, "interface/marker/mngr_markers.png", 116,
                 {.color = face::blue, .glyph = "star-flag", .glyph_material = material::gold});
   declare_round(catalogue, "interface/bonuses_btn.png", 120,
-                {.color = face::forest, .glyph = "upgrade", .glyph_material = material::gold});
+                {.color = role::neutral, .glyph = "upgrade", .glyph_material = material::gold});
 
   // The zoom slider: a track of 510 by 35, and a knob of 77.
   catalogue.picture("interface/canvas_zoom.png", 760, 60, [](Canvas& canvas) { bar_track(canvas, canvas.box()); });
-  declare_round(catalogue, "interface/zoom.png", 355, {.color = face::teal, .glyph = "magnifying-glass"});
+  declare_round(catalogue, "interface/zoom.png", 355, {.color = role::neutral, .glyph = "magnifying-glass"});
 
   declare_go_to_dialog(catalogue);
   declare_older_go_to_dialog(catalogue);

@@ -56,7 +56,7 @@ void wagon(Canvas& canvas) {
 
 void step_button(Canvas& canvas, bool plus) {
   const Box box = canvas.box();
-  round_button(canvas, box, {.color = plus ? face::forest : face::crimson});
+  round_button(canvas, box, {.color = plus ? role::confirm : role::destructive});
   emboss(canvas, plus ? plus_sign(box.scaled(0.45)) : rect(Box::around(box.center(), box.w * 0.45, box.h * 0.12)),
          material::ivory);
 }

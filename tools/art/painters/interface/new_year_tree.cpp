@@ -165,15 +165,15 @@ void declare_interface_new_year_tree(Catalogue& catalogue) {
                     [](Canvas& canvas) { slot_box(canvas, 0x6a88b0, "round-star"); });
   catalogue.picture(folder + "item_cell.png", 220, 220, [](Canvas& canvas) { slot(canvas, canvas.box().inset(6)); });
   catalogue.picture(folder + "btn_clear.png", 80, 80, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().inset(3), {.color = face::red});
+    round_button(canvas, canvas.box().inset(3), {.color = role::destructive});
     emboss(canvas, cross_sign(canvas.box().scaled(0.42)), material::ivory);
   });
   catalogue.picture(folder + "btn_change.png", 80, 80, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().inset(3), {.color = face::green});
+    round_button(canvas, canvas.box().inset(3), {.color = role::confirm});
     emboss(canvas, arrow_sign(canvas.box().scaled(0.45)), material::ivory);
   });
   // 0.55 of the screen wide.
-  declare_button(catalogue, folder + "btn_gift.png", folder + "btn_gift_over.png", 460, 120, {.color = face::crimson});
+  declare_button(catalogue, folder + "btn_gift.png", folder + "btn_gift_over.png", 460, 120, {.color = role::neutral});
   catalogue.picture(folder + "prize_table.jpg", 972, 1400, prize_table);
 }
 

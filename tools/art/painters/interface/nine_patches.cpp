@@ -56,6 +56,12 @@ void declare_interface_nine_patches(Catalogue& catalogue) {
        [](Canvas& canvas, Box box) { button(canvas, box, {.color = face::blue}); });
   nine(catalogue, "interface/nine/key_hit", 40,
        [](Canvas& canvas, Box box) { button(canvas, box, {.color = face::blue, .pressed = true}); });
+  // A choice among a few, as an army's formations: a button's pale face and its pale rim, which the game tints for
+  // the chosen one and the others, and for the one in force.
+  nine(catalogue, "interface/nine/choice_face", 40,
+       [](Canvas& canvas, Box box) { button_face(canvas, box, 0xf4f4f4); });
+  nine(catalogue, "interface/nine/choice_rim", 40,
+       [](Canvas& canvas, Box box) { button_rim(canvas, box, material::silver); });
   // The value slider's groove and the liquid in it, pale so that the slider's own colours tint them.
   nine(catalogue, "interface/nine/groove", 24,
        [](Canvas& canvas, Box box) { well(canvas, box.inset(1.5), 0xf4f4f4, box.w / 6); });

@@ -43,11 +43,11 @@ void declare_blocks(Catalogue& catalogue) {
                     [](Canvas& canvas) { separator(canvas, canvas.box(), material::bronze); });
   // Held for a second to delete; shown 96 wide.
   catalogue.picture("interface/marker/delete.png", 112, 112, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson, .glyph = "trash-can"});
+    round_button(canvas, canvas.box(), {.color = role::destructive, .glyph = "trash-can"});
   });
   // A page further; it points right, and is turned round for the way back. Shown 96 wide.
   catalogue.picture("interface/marker/arrow.png", 112, 112, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::slate});
+    round_button(canvas, canvas.box(), {.color = role::neutral});
     emboss(canvas, chevron_sign(canvas.box().scaled(0.42)), material::trim, {.shadow = 2});
   });
 }
@@ -63,7 +63,7 @@ void declare_choices(Catalogue& catalogue) {
   declare_icon(catalogue, "interface/marker/mapker_stop.png", 96,
                {.glyph = "cancel", .material = material::ivory, .backing = Backing::disc, .color = face::crimson});
   catalogue.picture("interface/marker/check_mark.png", 128, 128, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::forest});
+    round_button(canvas, canvas.box(), {.color = role::confirm});
     emboss(canvas, tick_sign(canvas.box().scaled(0.46)), material::ivory, {.shadow = 2});
   });
 }

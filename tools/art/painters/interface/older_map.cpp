@@ -37,7 +37,7 @@ void older_bonuses(Canvas& canvas) {
   const Box box = canvas.box();
   glow(canvas, box.center(), box.w * 0.5, 0xffd060);
   round_button(canvas, box.scaled(0.92),
-               {.color = face::forest, .glyph = "open-treasure-chest", .glyph_material = material::gold});
+               {.color = role::neutral, .glyph = "open-treasure-chest", .glyph_material = material::gold});
 }
 
 /// The older ring menu's buttons, round like those of the live rings. Shown 69 to 89 wide, on a map seen at its own
@@ -49,21 +49,21 @@ void declare_ring_buttons(Catalogue& catalogue) {
     const char* glyph;
   };
   const Face faces[] = {
-      {"marker/goto_there", face::forest, "boot-prints"},
-      {"marker/put_marker", face::blue, "position-marker"},
-      {"marker/attack", face::crimson, "crossed-swords"},
-      {"marker/emotion", face::teal, "drama-masks"},
-      {"marker/spy_btn", face::teal, "spyglass"},
-      {"marker/in_town", face::teal, "castle"},
-      {"marker/fireworks", face::purple, "firework-rocket"},
-      {"marker/loot", face::forest, "swap-bag"},
-      {"marker/gohome_btn", face::forest, "hunting-horn"},
-      {"marker/btn_hide", face::slate, "hood"},
-      {"marker/info", face::blue, "info"},
-      {"army/btn_teleport", face::purple, "magic-portal"},
-      {"army/btn_group", face::purple, "rally-the-troops"},
-      {"army/btn_boost", face::purple, "flying-flag"},
-      {"army/btn_camp", face::forest, "camping-tent"},
+      {"marker/goto_there", role::neutral, "boot-prints"},
+      {"marker/put_marker", role::neutral, "position-marker"},
+      {"marker/attack", role::destructive, "crossed-swords"},
+      {"marker/emotion", role::neutral, "drama-masks"},
+      {"marker/spy_btn", role::neutral, "spyglass"},
+      {"marker/in_town", role::neutral, "castle"},
+      {"marker/fireworks", role::neutral, "firework-rocket"},
+      {"marker/loot", role::neutral, "swap-bag"},
+      {"marker/gohome_btn", role::neutral, "hunting-horn"},
+      {"marker/btn_hide", role::neutral, "hood"},
+      {"marker/info", role::neutral, "info"},
+      {"army/btn_teleport", role::neutral, "magic-portal"},
+      {"army/btn_group", role::neutral, "rally-the-troops"},
+      {"army/btn_boost", role::neutral, "flying-flag"},
+      {"army/btn_camp", role::neutral, "camping-tent"},
   };
   for (const Face& button : faces) {
     const Button style{.color = button.color, .glyph = button.glyph};

@@ -17,24 +17,25 @@ struct RingButton {
 /// They are shown 92 to 127 wide.
 void declare_buttons(Catalogue& catalogue) {
   constexpr int side = 160;
+  // One family with every other button: an attack destroys, and the rest lead on.
   const RingButton buttons[] = {
-      {"goto", face::forest, "boot-prints"},
-      {"teleport", face::purple, "magic-portal"},
-      {"new_marker", face::blue, "star-flag"},
-      {"attack", face::crimson, "crossed-swords"},
-      {"info", face::blue, "info"},
-      {"smile", face::teal, "drama-masks"},
-      {"castle", face::forest, "return-arrow"},
-      {"home", face::forest, "hunting-horn"},
-      {"my_castle", face::teal, "castle"},
-      {"moral", face::purple, "flying-flag"},
-      {"create_group", face::purple, "rally-the-troops"},
-      {"connect_group", face::forest, "three-friends"},
-      {"scouting", face::teal, "spyglass"},
-      {"reinforce", face::forest, "checked-shield", ".png"},
-      {"salute", face::purple, "firework-rocket"},
-      {"hide", face::slate, "hood"},
-      {"loot", face::forest, "swap-bag"},
+      {"goto", role::neutral, "boot-prints"},
+      {"teleport", role::neutral, "magic-portal"},
+      {"new_marker", role::neutral, "star-flag"},
+      {"attack", role::destructive, "crossed-swords"},
+      {"info", role::neutral, "info"},
+      {"smile", role::neutral, "drama-masks"},
+      {"castle", role::neutral, "return-arrow"},
+      {"home", role::neutral, "hunting-horn"},
+      {"my_castle", role::neutral, "castle"},
+      {"moral", role::neutral, "flying-flag"},
+      {"create_group", role::neutral, "rally-the-troops"},
+      {"connect_group", role::neutral, "three-friends"},
+      {"scouting", role::neutral, "spyglass"},
+      {"reinforce", role::neutral, "checked-shield", ".png"},
+      {"salute", role::neutral, "firework-rocket"},
+      {"hide", role::neutral, "hood"},
+      {"loot", role::neutral, "swap-bag"},
   };
   for (const auto& [stem, color, glyph, normal_ending] : buttons) {
     for (const bool pressed : {false, true}) {

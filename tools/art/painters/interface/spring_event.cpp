@@ -80,7 +80,7 @@ void declare_interface_spring_event(Catalogue& catalogue) {
     plate(canvas, canvas.box().inset(6), {.surface = Surface::parchment, .rim_width = 4, .radius = 18, .ornate = true});
   });
   // Half the screen wide.
-  declare_button(catalogue, folder + "claim.png", folder + "claim_over.png", 460, 120, {.color = face::green});
+  declare_button(catalogue, folder + "claim.png", folder + "claim_over.png", 460, 120, {.color = role::confirm});
   catalogue.picture("things/equip_6_4_3.png", 192, 192, spring_sword);
 }
 

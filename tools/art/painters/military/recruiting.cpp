@@ -66,7 +66,7 @@ void declare_military_recruiting(Catalogue& catalogue) {
   catalogue.picture("interface/polotno_units.png", 880, 600, parade_canvas);
   declare_figures(catalogue);
   catalogue.picture("interface/order_units_bar.png", 820, 124,
-                    [](Canvas& canvas) { step_bar(canvas, face::blue, true); });
+                    [](Canvas& canvas) { step_bar(canvas, role::neutral, true); });
   catalogue.picture("interface/number.png", 64, 64, [](Canvas& canvas) { badge(canvas, canvas.box(), 0xfff4dc); });
   declare_icon(catalogue, "interface/dismiss/dismiss_btn.png", 110,
                {.glyph = "exit-door", .material = material::ivory, .backing = Backing::disc, .color = face::crimson});
@@ -76,9 +76,9 @@ void declare_military_recruiting(Catalogue& catalogue) {
     frame(canvas, canvas.box(), 12);
   });
   catalogue.picture("interface/dismiss/dismiss_bar.png", 820, 124,
-                    [](Canvas& canvas) { step_bar(canvas, face::crimson, true); });
+                    [](Canvas& canvas) { step_bar(canvas, role::destructive, true); });
   declare_button(catalogue, "interface/dismiss/btn_dismiss.png", "interface/dismiss/btn_dismiss_hit.png", 244, 92,
-                 {.color = face::crimson});
+                 {.color = role::destructive});
 }
 
 }  // namespace brisolt::art

@@ -100,7 +100,7 @@ void declare_military_reports(Catalogue& catalogue) {
   declare_icon(catalogue, "interface/mail/grave.png", 96, {.glyph = "tombstone", .material = material::stone});
   // The share button and the two chat buttons of the battle's detail: 0.3 of the screen wide.
   declare_button(catalogue, "interface/mail/btn_publish.png", "interface/mail/btn_publish_hit.png", 330, 100,
-                 {.color = face::green});
+                 {.color = role::neutral});
 
   // The castle panels are 0.9 of the screen wide.
   catalogue.picture("interface/scouts/panel.png", 960, 900,
@@ -128,13 +128,13 @@ void declare_military_reports(Catalogue& catalogue) {
     });
   }
   catalogue.picture("interface/scouts/arrow.png", 96, 96, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().scaled(0.94), {.color = face::gold});
+    round_button(canvas, canvas.box().scaled(0.94), {.color = role::neutral});
     emboss(canvas, chevron_sign(canvas.box().scaled(0.4), 0), material::ivory, {.outline = 3, .shadow = 2});
   });
   declare_button(catalogue, "interface/scouts/btn_upgrade.png", "interface/scouts/btn_upgrade_hit.png", 360, 100,
-                 {.color = face::green});
+                 {.color = role::confirm});
   declare_button(catalogue, "interface/scouts/btn_opposition.png", "interface/scouts/btn_opposition_hit.png", 330, 90,
-                 {.color = face::blue});
+                 {.color = role::neutral});
   // The scouts' reports: a plate for each outcome, good or bad, and a sign for each.
   for (const auto& [name, color] : {std::pair{"plate_green", Color{0x2c4a30}}, {"plate_red", Color{0x5a2422}}}) {
     catalogue.picture(std::string("interface/scouts/") + name + ".png", 1016, 200, [color = color](Canvas& canvas) {

@@ -68,7 +68,7 @@ void declare_controls(Catalogue& catalogue) {
   declare_icon(catalogue, "interface/btn_thing_exch.png", 128,
                {.glyph = "cycle", .material = material::ivory, .backing = Backing::disc, .color = face::teal});
   declare_button(catalogue, "interface/btn_dress_up.png", "interface/btn_dress_up_over.png", 200, 80,
-                 {.color = face::green});
+                 {.color = role::confirm});
 }
 
 void declare_slots(Catalogue& catalogue) {

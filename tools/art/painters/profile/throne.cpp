@@ -66,7 +66,7 @@ void declare_assignment(Catalogue& catalogue) {
   });
   catalogue.picture("interface/throne/assign_btn.jpg", 360, 100, [](Canvas& canvas) {
     backdrop(canvas, Surface::leather, 0x3a2418);
-    button(canvas, canvas.box().inset(3), {.color = face::crimson});
+    button(canvas, canvas.box().inset(3), {.color = role::confirm});
   });
   catalogue.picture("interface/throne/info_panel.png", 900, 1300,
                     [](Canvas& canvas) { scroll(canvas, canvas.box().inset(6)); });

@@ -11,7 +11,7 @@ void declare_rewards_gift_cards(Catalogue& catalogue) {
     ribbon(canvas, box.part(0.06, 0.05, 0.88, 0.2), face::crimson);
   });
   declare_button(catalogue, "interface/gift/btn_rewards.png", "interface/gift/btn_rewards_hit.png", 350, 98,
-                 {.color = face::green});
+                 {.color = role::confirm});
 
   // The level-up card, as wide and a little taller, with a burst of light behind the level.
   catalogue.picture("interface/gift/canvas.png", 700, 860, [](Canvas& canvas) {
@@ -22,7 +22,7 @@ void declare_rewards_gift_cards(Catalogue& catalogue) {
     glow(canvas, burst.center(), burst.w * 0.4, {0xffd86a, 0.5});
   });
   declare_button(catalogue, "interface/gift/btn_normal.png", "interface/gift/btn_hit.png", 350, 98,
-                 {.color = face::gold});
+                 {.color = role::neutral});
   catalogue.picture("interface/gift/skill_strip.png", 560, 70, [](Canvas& canvas) {
     band(canvas, canvas.box(), {0x141a26, 0.85});
   });

@@ -19,9 +19,9 @@ void declare_rewards_promocode(Catalogue& catalogue) {
     catalogue.picture(std::string("interface/promocode/") + name, 502, 108,
                       [color](Canvas& canvas) { art::button(canvas, canvas.box().inset(3), {.color = color}); });
   };
-  button("promo_btn_check.png", face::green);
-  button("promo_btn_exit.png", face::red);
-  button("promocode_gift_btn.png", face::gold);
+  button("promo_btn_check.png", role::confirm);
+  button("promo_btn_exit.png", role::cancel);
+  button("promocode_gift_btn.png", role::confirm);
   catalogue.picture("interface/promocode/promocode_gift_field.png", 166, 54, [](Canvas& canvas) {
     well(canvas, canvas.box().inset(2), {0x141a26, 0.9}, 12);
   });

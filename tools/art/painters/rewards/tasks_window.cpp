@@ -53,12 +53,12 @@ void declare_rewards_tasks_window(Catalogue& catalogue) {
     });
   }
   catalogue.picture("interface/tasks/open_close_btn.png", 80, 80, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::slate});
+    round_button(canvas, canvas.box(), {.color = role::neutral});
     emboss(canvas, chevron_sign(canvas.box().scaled(0.45), pi / 2), material::gold, {.shadow = 1});
   });
   // The reward button of a finished task: 0.2 of the screen wide.
   declare_button(catalogue, "interface/tasks/btn_reward_normal.png", "interface/tasks/btn_reward_hit.png", 220, 92,
-                 {.color = face::green});
+                 {.color = role::confirm});
 }
 
 }  // namespace brisolt::art

@@ -65,12 +65,13 @@ void declare_labelled_buttons(Catalogue& catalogue) {
     const std::string stem = "town/buttons/build_btn_" + name;
     declare_button(catalogue, stem + released + ".png", stem + "_down.png", 330, 120, {.color = color});
   };
-  declare("up", face::blue);
-  declare("up_funct", face::purple);
-  declare("midle_green", face::forest, "_up");
-  declare("midle_producing", 0xb8681e);
-  declare("midle_recruting", face::teal);
-  declare("dwn", face::slate);
+  // One family around every building: the button named green is green, and the rest lead on to a window.
+  declare("up", role::neutral);
+  declare("up_funct", role::neutral);
+  declare("midle_green", face::green, "_up");
+  declare("midle_producing", role::neutral);
+  declare("midle_recruting", role::neutral);
+  declare("dwn", role::neutral);
   catalogue.picture("town/buttons/build_base.png", 400, 470, button_base);
 }
 
@@ -141,9 +142,9 @@ void declare_town_controls(Catalogue& catalogue) {
   declare_timers(catalogue);
   declare_queue(catalogue);
   // Shown at 0.28 of its size.
-  declare_round_button(catalogue, "btn_delete", 280, {.color = face::crimson, .glyph = "demolish"});
+  declare_round_button(catalogue, "btn_delete", 280, {.color = role::destructive, .glyph = "demolish"});
   catalogue.picture("town/buttons/parade.png", 160, 160, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson, .glyph = "rally-the-troops"});
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "rally-the-troops"});
   });
   catalogue.picture("town/interface/name_plate.png", 256, 44, [](Canvas& canvas) {
     band(canvas, canvas.box(), {0x141a26, 0.72});

@@ -23,7 +23,7 @@ void sign_button(Canvas& canvas, Color color, const Path& sign) {
 
 void declare_creation_list(Catalogue& catalogue) {
   catalogue.picture("town/buttons/btn_build.png", 160, 160, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::forest, .glyph = "claw-hammer"});
+    round_button(canvas, canvas.box(), {.color = role::confirm, .glyph = "claw-hammer"});
   });
   // The information sign of the map's rings, in Persian too, so that it is one sign throughout the game.
   for (const char* name : {"town/buttons/btn_info.png", "town/buttons/arab_btn_info.png"}) {
@@ -64,7 +64,7 @@ void declare_boost(Catalogue& catalogue) {
                     [](Canvas& canvas) { bar_fill(canvas, canvas.box()); });
   // Under light labels.
   declare_button(catalogue, "interface/tasks/tasks_button.png", "interface/tasks/tasks_button_hit.png", 244, 92,
-                 {.color = face::blue});
+                 {.color = role::neutral});
 }
 
 void declare_level_tables(Catalogue& catalogue) {
@@ -114,9 +114,9 @@ void declare_orders(Catalogue& catalogue) {
   declare_field(catalogue, "interface/box_for_numbers_fg.png", 300, 96);
   declare_field(catalogue, "interface/button_5_fg.png", 124, 96);
   declare_field(catalogue, "interface/btn_trade.png", 240, 88);
-  declare_step_button(catalogue, "btn_up", face::forest, -pi / 2);
+  declare_step_button(catalogue, "btn_up", role::confirm, -pi / 2);
   declare_step_button(catalogue, "btn_blue", face::blue, -pi / 2);
-  declare_step_button(catalogue, "btn_down", face::crimson, pi / 2);
+  declare_step_button(catalogue, "btn_down", role::destructive, pi / 2);
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ void declare_wounded_badge(Catalogue& catalogue, const std::string& name, Color 
 void declare_older_wounded_buttons(Catalogue& catalogue) {
   for (const bool pressed : {false, true}) {
     const char* ending = pressed ? "_hit.png" : "_normal.png";
-    const Button open{.color = face::crimson, .pressed = pressed, .glyph = "health-potion"};
+    const Button open{.color = role::neutral, .pressed = pressed, .glyph = "health-potion"};
     catalogue.picture(std::string("interface/army/btn_wounded") + ending, 96, 96,
                       [open](Canvas& canvas) { round_button(canvas, canvas.box(), open); });
-    const Button close{.color = face::slate, .pressed = pressed, .glyph = "contract"};
+    const Button close{.color = role::cancel, .pressed = pressed, .glyph = "contract"};
     catalogue.picture(std::string("interface/army/btn_hide") + ending, 96, 96,
                       [close](Canvas& canvas) { round_button(canvas, canvas.box(), close); });
   }
