@@ -222,15 +222,16 @@ struct svcPoker::Round {
   std::optional<std::size_t> held;  ///< The step that waits for the reply.
 };
 
-void svcPoker::play_round(const Request& request, const std::string& failure, std::vector<Beat> beats) {
+void svcPoker::play_round(const Request& request, const std::string& failure, bool players_dice,
+                          std::vector<Beat> beats) {
   auto round = std::make_shared<Round>(Round{.beats = std::move(beats)});
-  game.api.cgi_perform(request, [this, opening = opening(), failure, round](const Reply& reply) {
+  game.api.cgi_perform(request, [this, opening = opening(), failure, players_dice, round](const Reply& reply) {
     if (!opening.alive()) return;
     if (!reply.succeeded()) {
       refused(reply, failure);
       return reopen();
     }
-    session_ = poker::read_session(reply.json["session"]);
+    poker::take_throw(session_, reply.json["session"], players_dice);
     round->answered = true;
     if (const auto held = std::exchange(round->held, std::nullopt)) play_beat(round, *held);
   });
@@ -294,7 +295,7 @@ void svcPoker::start() {
   fade_out(start_menu_, 100);
   set_label(attempts_label_, --attempts_);
   throw_sound();
-  play_round(game.cgi.poker.getPokerStart, "error_server.error_poker_round_1", first_throw());
+  play_round(game.cgi.poker.getPokerStart, "error_server.error_poker_round_1", true, first_throw());
 }
 
 std::vector<svcPoker::Beat> svcPoker::first_throw() {
@@ -418,7 +419,7 @@ void svcPoker::second_throw() {
                               }},
                              {points_shown, [this] { set_label(my_points_, session_.pts_user); }}};
   std::ranges::move(keeper_throw(points_shown), std::back_inserter(beats));
-  play_round(request, "error_server.error_poker_round_2", std::move(beats));
+  play_round(request, "error_server.error_poker_round_2", true, std::move(beats));
 }
 
 void svcPoker::double_bet() {
@@ -474,7 +475,7 @@ void svcPoker::skip() {
   auto request = game.cgi.poker.getPokerTransfer;
   request.body["list"] = "";
   // The keeper throws once the menu has faded.
-  play_round(request, "error_server.error_poker_round_2", keeper_throw(200));
+  play_round(request, "error_server.error_poker_round_2", false, keeper_throw(200));
 }
 
 std::vector<svcPoker::Beat> svcPoker::keeper_throw(Millis start) {

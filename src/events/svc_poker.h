@@ -89,8 +89,8 @@ class svcPoker final : public Window {
   /// Sends a throw of the round and plays its steps at their moments from the sending, which the reply has filled the
   /// session for by then in the normal case. A step whose moment comes before the reply waits for it, and the steps
   /// after it keep their spacing, so nothing of the throw is shown before the server has decided it. A refusal is said
-  /// and the board opens afresh.
-  void play_round(const Request& request, const std::string& failure, std::vector<Beat> beats);
+  /// and the board opens afresh. The reply brings the player's dice only when `players_dice`.
+  void play_round(const Request& request, const std::string& failure, bool players_dice, std::vector<Beat> beats);
   void play_beat(const std::shared_ptr<Round>& round, std::size_t index);
   /// Fades a menu of the board out and hides it.
   void fade_out(const Handle<Group>& menu, Millis delay = 0);

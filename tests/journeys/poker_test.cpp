@@ -175,6 +175,25 @@ TEST_F(Poker, ThrowsAreTimedFromTheirRequestsAndALateReplyHoldsThemBack) {
   EXPECT_TRUE(result_shown());
 }
 
+TEST_F(Poker, ASkipsReplyForTheKeeperAloneLeavesThePlayersPointsToDecideTheGame) {
+  enter();
+  player.tap_node("poker_start");
+  player.wait(first_round);
+  ASSERT_TRUE(poker().choosing());
+  const poker::Session thrown = poker().session();
+  ASSERT_GT(thrown.pts_user, 0);
+  player.wire.reply("poker.getPokerTransfer",
+                    fmt::format(R"({{"success":1,"session":{{"npc":[{}],"npc_change":[0,0,0,0,0],"pts_npc":0}}}})",
+                                fmt::join(thrown.npc, ",")));
+  player.tap_node("poker_skip");
+  driver.wait_until("the result", [&] { return bool(game().SCENES.control(Scene::GAME_POKER, "poker_amount")); });
+  EXPECT_EQ(poker().session().user, thrown.user);
+  EXPECT_EQ(poker().session().pts_user, thrown.pts_user);
+  player.wait(100);
+  EXPECT_TRUE(player.shows_key("opermap.capt_winner"));
+  EXPECT_EQ(game().LOG.events.back().result, "win");
+}
+
 TEST_F(Poker, WithNoAttemptsLeftStartSendsNothingAndOffersMoreForRubies) {
   table().turns = 0;
   enter();

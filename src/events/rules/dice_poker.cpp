@@ -45,6 +45,17 @@ Session read_session(const Json& session) {
           .doubled = whole("double") == 1};
 }
 
+void take_throw(Session& game, const Json& session, bool players_dice) {
+  const Session thrown = read_session(session);
+  if (players_dice) {
+    game.user = thrown.user;
+    game.pts_user = thrown.pts_user;
+  }
+  game.npc = thrown.npc;
+  game.npc_change = thrown.npc_change;
+  game.pts_npc = thrown.pts_npc;
+}
+
 std::string transfer_list(const std::set<int>& positions) {
   std::string list;
   for (const int position : positions) {

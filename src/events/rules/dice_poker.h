@@ -38,6 +38,10 @@ struct Session {
   bool waiting() const { return stage == 1; }
 };
 Session read_session(const Json& session);
+/// Takes a throw's reply into the game: the keeper's dice, those it throws again and its points, and the player's dice
+/// and points when the player threw too. A skip's reply speaks for the keeper alone, so the player's hand and points
+/// stay those already shown; the bet and the attempts stay those of the opening.
+void take_throw(Session& game, const Json& session, bool players_dice);
 
 /// The chosen positions, counted from 1, as the server takes them: "0,2,4".
 std::string transfer_list(const std::set<int>& positions);
