@@ -29,7 +29,12 @@ void add_messages(Gallery& gallery) {
   gallery.scene("scroll", [](Client&, Game& game) {
     const std::string text = game.TEXTS("desk_first_run.desk_game") + "\n" + game.TEXTS("warning_google.2");
     game.SCENES.show(&svcMessage::scroll,
-                     {game.TEXTS("warning_google.1"), text, Align::center, black, {}, yes_and_no(game)});
+                     {game.TEXTS("warning_google.1"),
+                      text,
+                      Align::center,
+                      black,
+                      {},
+                      {{"yes", game.TEXTS("warning_google.4")}, {"no", game.TEXTS("warning_google.3")}}});
   });
   gallery.scene("price", {.changes_state = true}, [](Client&, Game& game) {
     game.CONFIG.items.items.clear();
