@@ -42,6 +42,17 @@ std::string grouped(Amount amount, char separator) {
 
 }  // namespace
 
+std::string reading_order(std::initializer_list<std::string_view> pieces, bool right_to_left) {
+  std::string text;
+  const auto add = [&](std::string_view piece) { text += piece; };
+  if (right_to_left) {
+    std::for_each(std::rbegin(pieces), std::rend(pieces), add);
+  } else {
+    std::ranges::for_each(pieces, add);
+  }
+  return text;
+}
+
 std::string ci_norm(Amount amount) { return short_form(amount, significant_digits); }
 std::string ci_norm_power(Amount amount) { return short_form(amount, significant_digits + 1); }
 std::string ci_norm_dots(Amount amount) { return grouped(amount, '.'); }

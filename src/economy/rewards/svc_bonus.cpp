@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/helpers/time_texts.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
@@ -88,7 +89,12 @@ double svcBonus::add_row(const BonusRow& row, double y) {
   for (const BonusRow::Line& line : row.lines) {
     if (!description.empty()) description += "\n";
     description += game.TEXTS(line.key);
-    if (line.value) description += line.joiner + figure(*line.value) + "%";
+    if (!line.value) continue;
+    // A joiner that ends in a sign gives the sign to the figure: " +15%".
+    const bool signed_value = line.joiner.ends_with('+');
+    description += signed_value ? line.joiner.substr(0, line.joiner.size() - 1) +
+                                      signed_percent("+", figure(*line.value), game.right_to_left())
+                                : line.joiner + percent(figure(*line.value), game.right_to_left());
   }
   if (row.image.empty() || name.empty() || description.empty()) {
     if (row.id.find("vip") == std::string::npos) logging::info("НЕОПОЗНАННЫЙ БОНУС: {}", row.id);
