@@ -1,6 +1,7 @@
 #include "core/app/svc_loader.h"
 #include "core/app/welcome_window.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
@@ -41,10 +42,12 @@ void add_messages(Gallery& gallery) {
     game.api.army_boost();
   });
   gallery.scene("rece_lost", [](Client&, Game& game) {
-    game.SCENES.show(&svcMessage::rece_lost, {.title = game.TEXTS("heal.msg1.1"),
-                                              .rece_lost = {{{.count = "-20", .img = "raw/ruby.png", .size = 0.8},
-                                                             {.count = "+5000", .img = "raw/gold.png", .size = 0.8}}},
-                                              .btn = {{"ok", game.TEXTS("craft.ok")}}});
+    const bool far = game.right_to_left();
+    game.SCENES.show(&svcMessage::rece_lost,
+                     {.title = game.TEXTS("heal.msg1.1"),
+                      .rece_lost = {{{.count = signed_figure("-", "20", far), .img = "raw/ruby.png", .size = 0.8},
+                                     {.count = signed_figure("+", "5000", far), .img = "raw/gold.png", .size = 0.8}}},
+                      .btn = {{"ok", game.TEXTS("craft.ok")}}});
   });
   gallery.scene("new_show", [](Client&, Game& game) {
     game.SCENES.show(&svcMessage::new_show,
