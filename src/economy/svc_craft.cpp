@@ -252,8 +252,8 @@ void svcCraft::refresh(std::optional<ThingId> thing, bool quiet) {
   GUI.c_txt->set_visible(true);
   GUI.name->set_text(game.TEXTS("things", row->name));
   GUI.name->shrink_to_fit({.width = _W * 0.8});
-  GUI.desc->set_text(game.TEXTS("playerInfo.bonus", bonus_kind(row->bonusStr)) +
-                     percent(fmt::format("{}", row->bonus), game.right_to_left()));
+  GUI.desc->set_text(text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(row->bonusStr)),
+                                      fmt::format("{}", row->bonus), game.right_to_left()));
   for (const Cell& each : grids_[select - 1].cells) set_brightness(each.picture, 0);
   if (cell) {
     set_brightness(cell->picture, 0.15);

@@ -209,8 +209,8 @@ void svcItems::fill_entry(Entry& entry, const TabEntry& held) {
     const ThingRow* thing = game.REFERENCE.things.get(held.id);
     entry.file = thing_picture(*thing);
     entry.name = game.TEXTS("things", thing->name);
-    entry.desc = game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)) +
-                 percent(fmt::format("{}", thing->bonus), game.right_to_left());
+    entry.desc = text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)),
+                                  fmt::format("{}", thing->bonus), game.right_to_left());
     return;
   }
   const std::string key = entry.type == ItemTab::artefacts ? [&] {

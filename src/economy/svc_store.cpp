@@ -234,8 +234,8 @@ void svcStore::data_other_tab() {
         const ThingRow* thing = game.REFERENCE.things.get(entry.id);
         cell.file = thing_picture(*thing);
         cell.name = game.TEXTS("things", thing->name);
-        cell.desc = game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)) +
-                    percent(fmt::format("{}", thing->bonus), game.right_to_left());
+        cell.desc = text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)),
+                                     fmt::format("{}", thing->bonus), game.right_to_left());
       } else {
         const bool artefact = tab == Tab::artefacts;
         cell.file = (artefact ? "artefacts/" : "items/") + entry.key + ".png";

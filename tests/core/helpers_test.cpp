@@ -71,6 +71,9 @@ TEST(NumberTexts, AFigureFromTheRightCarriesItsSignsMirrored) {
       {fraction("161", "180k", true), "180k/161"},
       {fraction("6", "30", false, " / "), "6 / 30"},
       {fraction("6", "30", true, " / "), "30 / 6"},
+      {text_and_percent("Army attack +", "5", false), "Army attack +5%"},
+      {text_and_percent("ب +", "5", true), "ب %5+"},
+      {text_and_percent("ب ", "5", true), "ب %5"},
   };
   for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
 }

@@ -88,13 +88,8 @@ double svcBonus::add_row(const BonusRow& row, double y) {
   std::string description;
   for (const BonusRow::Line& line : row.lines) {
     if (!description.empty()) description += "\n";
-    description += game.TEXTS(line.key);
-    if (!line.value) continue;
-    // A joiner that ends in a sign gives the sign to the figure: " +15%".
-    const bool signed_value = line.joiner.ends_with('+');
-    description += signed_value ? line.joiner.substr(0, line.joiner.size() - 1) +
-                                      signed_percent("+", figure(*line.value), game.right_to_left())
-                                : line.joiner + percent(figure(*line.value), game.right_to_left());
+    const std::string words = game.TEXTS(line.key) + (line.value ? line.joiner : "");
+    description += line.value ? text_and_percent(words, figure(*line.value), game.right_to_left()) : words;
   }
   if (row.image.empty() || name.empty() || description.empty()) {
     if (row.id.find("vip") == std::string::npos) logging::info("НЕОПОЗНАННЫЙ БОНУС: {}", row.id);
