@@ -74,6 +74,7 @@ TEST(NumberTexts, AFigureFromTheRightCarriesItsSignsMirrored) {
       {text_and_percent("Army attack +", "5", false), "Army attack +5%"},
       {text_and_percent("ب +", "5", true), "ب %5+"},
       {text_and_percent("ب ", "5", true), "ب %5"},
+      {text_and_figure("ب: +", "3", true), "ب: 3+"},
   };
   for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
 }

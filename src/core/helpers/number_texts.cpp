@@ -42,10 +42,11 @@ std::string grouped(Amount amount, char separator) {
 
 }  // namespace
 
-std::string text_and_percent(std::string_view text, std::string_view figure, bool right_to_left) {
+std::string text_and_figure(std::string_view text, std::string_view figure, bool right_to_left, std::string_view unit) {
   const bool signed_text = !text.empty() && (text.back() == '+' || text.back() == '-');
-  if (!right_to_left || !signed_text) return std::string(text) + percent(figure, right_to_left);
-  return std::string(text.substr(0, text.size() - 1)) + signed_percent(text.substr(text.size() - 1), figure, true);
+  if (!right_to_left || !signed_text) return std::string(text) + reading_order({figure, unit}, right_to_left);
+  return std::string(text.substr(0, text.size() - 1)) +
+         reading_order({text.substr(text.size() - 1), figure, unit}, true);
 }
 
 std::string reading_order(std::initializer_list<std::string_view> pieces, bool right_to_left) {

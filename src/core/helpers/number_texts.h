@@ -45,9 +45,13 @@ inline std::string fraction(std::string_view part, std::string_view whole, bool 
   return reading_order({part, slash, whole}, right_to_left);
 }
 
-/// A text followed at once by a figure and "%", as a bonus is described: "Army attack +" and 5 give "Army attack +5%".
-/// Read from the right, a sign that ends the text is the figure's, and follows it: "... %5+".
-std::string text_and_percent(std::string_view text, std::string_view figure, bool right_to_left);
+/// A text followed at once by a figure and its unit, as a bonus is described: "Army attack +", 5 and "%" give "Army
+/// attack +5%". Read from the right, a sign that ends the text is the figure's, and follows it: "... %5+".
+std::string text_and_figure(std::string_view text, std::string_view figure, bool right_to_left,
+                            std::string_view unit = "");
+inline std::string text_and_percent(std::string_view text, std::string_view figure, bool right_to_left) {
+  return text_and_figure(text, figure, right_to_left, "%");
+}
 
 /// Half up.
 double math_round(double value, int decimals);
