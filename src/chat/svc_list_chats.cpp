@@ -9,6 +9,7 @@
 #include "chat/svc_mails.h"
 #include "chat/svc_private_chat.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
@@ -155,7 +156,8 @@ void svcListChats::CreateBlockChat(const Row& row, double y) {
   if (row.unread > 0) {
     block
         ->add_text(
-            fmt::format("+{}", row.unread), {.font = font_dig, .size = _H * 0.024, .color = rgb(0xff0000)},
+            signed_figure("+", std::to_string(row.unread), game.right_to_left()),
+            {.font = font_dig, .size = _H * 0.024, .color = rgb(0xff0000)},
             {.x = text_x + side * (name_text->shown_width() + _H * 0.012), .y = -height * 0.2, .anchor = anchor_at})
         ->set_hit_testable(false);
   }

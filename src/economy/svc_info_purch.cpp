@@ -64,7 +64,7 @@ void svcInfoPurch::buyThings(const Things& p) {
     const ThingRow* thing = game.REFERENCE.things.get(id);
     box->add_image(thing ? thing_picture(*thing) : std::string(),
                    {.x = x, .y = -height * 0.02, .fit_width = _H * 0.085});
-    box->add_text("x" + ci_norm(amount),
+    box->add_text(times(ci_norm(amount), game.right_to_left()),
                   {.font = font_dig, .size = _H * 0.02, .color = rgb(0x3a2414), .align = Align::center},
                   {.x = x, .y = height * 0.17});
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -78,7 +79,7 @@ void svcEventDrop::find_item() {
   const Mirror mirror(game);
   for (int column = 1; column <= drop::columns; ++column) {
     Column& drawn = row_[index(column)];
-    drawn.label->set_text(mirror.figure(std::to_string(drawn.cur) + "/" + std::to_string(drop::total)));
+    drawn.label->set_text(fraction(std::to_string(drawn.cur), std::to_string(drop::total), game.right_to_left()));
     drawn.pour->set_alpha(can_pour(column) ? 1 : 0.7);
   }
   bottles_->set_text(mirror.figure(std::to_string(count_bottle_)));

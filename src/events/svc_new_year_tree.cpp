@@ -1,6 +1,7 @@
 #include "events/svc_new_year_tree.h"
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -236,7 +237,8 @@ void svcNewYearTree::show_select_item(int slot) {
   if (free <= 0) return;
   pane.image("new_year/item_cell.png", {.x = -330, .y = -20, .width = 220, .height = 220});
   pane.image(item_picture(id), {.x = -330, .y = -20, .fit_width = 180});
-  pane.ink("x" + std::to_string(free), {.x = -330, .y = 120, .size = 40, .color = rgb(0x3a2614), .font = font_dig});
+  pane.ink(times(std::to_string(free), game.right_to_left()),
+           {.x = -330, .y = 120, .size = 40, .color = rgb(0x3a2614), .font = font_dig});
   pane.ink(game.TEXTS("inventory", item_key(id)), {.x = -190,
                                                    .y = -190,
                                                    .size = 44,

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -537,9 +538,8 @@ void svcPoker::show_result() {
 
   const Mirror mirror(game);
   const bool lost = result == poker::Result::loss;
-  const std::string sign = lost ? "-" : "+";
-  const std::string number = std::to_string(result == poker::Result::draw ? 0 : bet_);
-  const std::string amount = mirror.figure(mirror.offset(1) > 0 ? sign + number : number + sign);
+  const std::string amount =
+      signed_figure(lost ? "-" : "+", std::to_string(result == poker::Result::draw ? 0 : bet_), game.right_to_left());
   const auto panel =
       wings_->add_group({.x = board_center_.x, .y = board_center_.y + board_.height * 0.08, .name = "poker_result"});
   const auto figure = panel->add_text(

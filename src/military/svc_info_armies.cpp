@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -56,7 +57,8 @@ void svcInfoArmies::write_header() {
   if (cur_tab == Tab::backpack) return set_header({}, {}, {});
   if (!army && cur_tab == Tab::formation) return;
   const Amount units = army ? army->chunk.total() : 0;
-  set_header(army ? army->power.value_or(0) : 0, std::to_string(units) + "/" + std::to_string(get_max()),
+  set_header(army ? army->power.value_or(0) : 0,
+             fraction(std::to_string(units), std::to_string(get_max()), game.right_to_left()),
              army ? army->wounded.total() : 0);
 }
 

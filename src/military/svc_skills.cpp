@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -152,7 +153,8 @@ void svcSkills::draw_tree() {
     if (!is_open(tree, skills, place)) picture->set_filter(filter::Saturation{0});
     const SkillPoints points = points_of(skills, id);
     const auto level = content->add<ShadowedText>(
-        {.text = fmt::format("{}/{}", points.value, points.key), .style = {.font = font_dig, .size = _H * 0.02}},
+        {.text = fraction(std::to_string(points.value), std::to_string(points.key), game.right_to_left()),
+         .style = {.font = font_dig, .size = _H * 0.02}},
         {.x = at.x, .y = at.y + icon * 0.62});
     // Only a skill that is not selected yet grows and clicks when pressed.
     press(picture, {.action = [this, id] { select_skill(id); },

@@ -7,6 +7,7 @@
 
 #include "core/app/svc_loader.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -100,7 +101,8 @@ void svcSkillsClassic::select_tab(SkillTab tab) {
     if (!is_classic_open(skills, skill)) picture->set_filter(filter::Saturation{0});
     const SkillPoints points = points_of(skills, skill.id);
     tree->add<ShadowedText>(
-        {.text = fmt::format("{}/{}", points.value, points.key), .style = {.font = font_dig, .size = _H * 0.02}},
+        {.text = fraction(std::to_string(points.value), std::to_string(points.key), game.right_to_left()),
+         .style = {.font = font_dig, .size = _H * 0.02}},
         {.x = at.x, .y = at.y + icon * 0.62});
     // Chosen as soon as the finger comes down.
     on_touch_down(picture, [this, id = skill.id] { select_skill(id); });

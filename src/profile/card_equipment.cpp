@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -129,7 +130,8 @@ std::string CardEquipment::caption(ThingId thing) const {
 std::string CardEquipment::bonus_line(ThingId thing) const {
   const ThingRow* row = row_of(game.REFERENCE, thing);
   if (!row) return "";
-  return game.TEXTS("playerInfo.bonus", bonus_key(row->bonusStr)) + fmt::format("{:g}%", row->bonus);
+  return text_and_percent(game.TEXTS("playerInfo.bonus", bonus_key(row->bonusStr)), fmt::format("{:g}", row->bonus),
+                          game.right_to_left());
 }
 
 void CardEquipment::open_list(int slot) {

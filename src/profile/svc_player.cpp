@@ -7,6 +7,7 @@
 #include "alliance/svc_alliance_main.h"
 #include "core/app/svc_loader.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -239,10 +240,10 @@ void svcPlayer::draw_experience(const Pane& hero) {
   bar.label(std::to_string(progress.level), {.x = -bar_width / 2 + 38, .size = 36, .font = font_title});
   bar.label(progress.top ? "+" : std::to_string(progress.level + 1),
             {.x = bar_width / 2 - 38, .size = 36, .font = font_title});
-  const std::string count = progress.into ? std::to_string(*progress.into) : "";
-  const std::string slash = progress.into ? "/" : game.TEXTS("playerInfo.max_level");
   const std::string total = progress.span ? std::to_string(*progress.span) : "max";
-  bar.label(count + slash + total, {.size = 30, .room = track_width - 20});
+  bar.label(progress.into ? fraction(std::to_string(*progress.into), total, game.right_to_left())
+                          : game.TEXTS("playerInfo.max_level") + total,
+            {.size = 30, .room = track_width - 20});
   resize_stripe();
 }
 

@@ -59,6 +59,26 @@ TEST(NumberTexts, DigitsGoInGroupsOfThree) {
   EXPECT_EQ(separation(10'000'000'000), "CHITACK");
 }
 
+TEST(NumberTexts, AFigureFromTheRightCarriesItsSignsMirrored) {
+  const std::pair<std::string, const char*> cases[] = {
+      {signed_figure("+", "5", false), "+5"},
+      {signed_figure("-", "1000", true), "1000-"},
+      {percent("2.5", false), "2.5%"},
+      {percent("2.5", true), "%2.5"},
+      {signed_percent("+", "1", true), "%1+"},
+      {times("10k", false), "x10k"},
+      {times("10k", true), "10kx"},
+      {fraction("161", "180k", true), "180k/161"},
+      {fraction("6", "30", false, " / "), "6 / 30"},
+      {fraction("6", "30", true, " / "), "30 / 6"},
+      {text_and_percent("Army attack +", "5", false), "Army attack +5%"},
+      {text_and_percent("ب +", "5", true), "ب %5+"},
+      {text_and_percent("ب ", "5", true), "ب %5"},
+      {text_and_figure("ب: +", "3", true), "ب: 3+"},
+  };
+  for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+}
+
 TEST(TimeTexts, ClocksChangeFormAtTheHourAndTheDay) {
   EXPECT_EQ(time2str(-5), "00:00");
   EXPECT_EQ(time2str(3599), "59:59");

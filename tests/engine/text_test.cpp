@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/base/missing_assets.h"
 #include "engine/base/utf8.h"
 #include "engine/engine_fixture.h"
@@ -58,31 +60,49 @@ TEST_F(TextTest, PersianIsJoinedAndOrderedBesideLatinAndDigits) {
   EXPECT_NEAR(text->caret(0).left, text->width(), 1e-6);
 }
 
-TEST_F(TextTest, ASignedNumberReadsAsOneInALineFromRightToLeft) {
+TEST_F(TextTest, FiguresShowAsWrittenInAnInterfaceFromRightToLeft) {
   engine.stage.set_right_to_left(true);
-  for (const char* text : {"+120", "سود +99 طلا", "+10%", "-5 و +1.5k"}) {
+  // The characters of each line as they stand from the left; Persian letters read from the right.
+  const std::pair<const char*, const char*> cases[] = {
+      {"1000-", "1000-"},
+      {"%15+", "%15+"},
+      {"+10%", "+10%"},
+      {"4/", "4/"},
+      {"/161", "/161"},
+      {"33345 / 15300", "33345 / 15300"},
+      {"5000x", "5000x"},
+      {"m3 h2 d1", "m3 h2 d1"},
+      {"Only you can read this line.", "Only you can read this line."},
+      {"(OAK) Lord42", "(OAK) Lord42"},
+      {"ب 1000- ا", "ا 1000- ب"},
+      {"ب %15+ ا", "ا %15+ ب"},
+      {"ب +99 ا", "ا +99 ب"},
+      {"ب 1.8 % ا", "ا 1.8 % ب"},
+      {"ب % 5 ا", "ا % 5 ب"},
+      {"ب 10kx ا", "ا 10kx ب"},
+      {"ب 33345 / 15300 ا", "ا 33345 / 15300 ب"},
+      {"ب 1 234 567 ا", "ا 1 234 567 ب"},
+      {"ب: 05:56", "05:56 :ب"},
+      {"-5 و +1.5k", "+1.5k و -5"},
+  };
+  for (const auto& [text, seen] : cases) {
     const auto line = root->add_text(text, {});
     const std::u32string characters = utf8::decode(text);
-    const auto x = [&](std::size_t at) { return line->selection(at, at + 1).at(0).left; };
-    for (std::size_t sign = 0; sign < characters.size(); ++sign) {
-      if (characters[sign] != U'+' && characters[sign] != U'-') continue;
-      EXPECT_LT(x(sign), x(sign + 1)) << text << ": the sign stands left of its digits";
-      if (sign + 2 < characters.size() && characters[sign + 2] != U' ') {
-        EXPECT_LT(x(sign + 1), x(sign + 2)) << text << ": and the number reads from the left";
-      }
-    }
+    std::vector<std::size_t> order(characters.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t at) { return line->selection(at, at + 1).at(0).left; });
+    std::u32string shown;
+    for (const std::size_t at : order) shown += characters[at];
+    EXPECT_EQ(utf8::encode(shown), seen) << text;
   }
 }
 
-TEST_F(TextTest, APercentStaysAfterItsFigureInALineFromRightToLeft) {
+TEST_F(TextTest, AParagraphWithoutPersianLettersKeepsItsStopAtItsEnd) {
   engine.stage.set_right_to_left(true);
-  for (const char* text : {"برداشت (100%)", "1.8 %", "10%", "سود 25% طلا"}) {
-    const auto line = root->add_text(text, {});
-    const std::u32string characters = utf8::decode(text);
-    const auto x = [&](std::size_t at) { return line->selection(at, at + 1).at(0).left; };
-    const std::size_t percent = characters.find(U'%');
-    EXPECT_LT(x(percent - (characters[percent - 1] == U' ' ? 2 : 1)), x(percent)) << text;
-  }
+  const auto text = root->add_text("Deep roots.\nریشه.", {});
+  EXPECT_NEAR(text->caret(0).left, 0, 1e-6) << "the English line begins on the left";
+  EXPECT_GT(text->caret(11).left, text->caret(10).left) << "and its stop stands after it";
+  EXPECT_LT(text->caret(17).left, text->caret(12).left) << "the Persian line reads from the right";
 }
 
 TEST_F(TextTest, BadBytesAndUnknownFontsStillShow) {

@@ -202,6 +202,30 @@ TEST_F(Recruiting, TheStepsLieUnderTheirPaintedSignsInEitherDirection) {
   EXPECT_EQ(amount(), "100");
 }
 
+TEST_F(Recruiting, ACostFollowsItsSlashFromTheRightInPersian) {
+  const auto costs = [this](bool right_to_left) {
+    std::vector<std::string> found;
+    for (const std::string& text : player.texts()) {
+      const bool slash_first = text.starts_with('/'), slash_last = text.ends_with('/');
+      if (text.size() > 1 && (right_to_left ? slash_last : slash_first)) {
+        found.push_back(right_to_left ? text.substr(0, text.size() - 1) : text.substr(1));
+      }
+    }
+    return found;
+  };
+  open_barracks();
+  player.tap_node("step_10");
+  const auto left_to_right = costs(false);
+  ASSERT_FALSE(left_to_right.empty());
+  game().SCENES.hide(Scene::RECRUIT_UNITS);
+
+  game().set_language(Language::far);
+  open_barracks();
+  player.tap_node("step_10");
+  EXPECT_EQ(costs(true), left_to_right);
+  EXPECT_TRUE(costs(false).empty());
+}
+
 TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {
   Building school = at(barracks_slot);
   game().SCENES.show<svcUnits>({.build = school, .count = 50'000});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "data/texts.h"
@@ -70,6 +72,32 @@ TEST_F(RewardsWindows, AtVipLevelNoughtTheBrowserStartsThereAndItsRowsStayAsFirs
   EXPECT_EQ(text_of("vip_browsed"), vip + " 1");
   EXPECT_TRUE(player.shows_key("vip_info.need"));
   EXPECT_NE(text_of("vip_value_resourceCollection"), "0");
+}
+
+TEST_F(RewardsWindows, TheVipScreenWritesItsFiguresFromTheRightInPersian) {
+  const auto figures = [this](const std::regex& form) {
+    std::vector<std::string> found;
+    for (const std::string& text : player.texts()) {
+      if (std::regex_match(text, form)) found.push_back(text);
+    }
+    return found;
+  };
+  player.tap_node("vip badge");
+  player.wait_for(Scene::VIP_INFO);
+  const auto gains = figures(std::regex(R"(\+\d+(\.\d)?%)"));
+  const auto points = figures(std::regex(R"(\d+ /\d+)"));
+  ASSERT_FALSE(gains.empty());
+  ASSERT_EQ(points.size(), 1);
+  game().SCENES.hide(Scene::VIP_INFO);
+
+  game().set_language(Language::far);
+  player.tap_node("vip badge");
+  player.wait_for(Scene::VIP_INFO);
+  std::vector<std::string> mirrored;
+  for (const std::string& gain : gains) mirrored.push_back("%" + gain.substr(1, gain.size() - 2) + "+");
+  EXPECT_EQ(figures(std::regex(R"(%\d+(\.\d)?\+)")), mirrored);
+  const std::size_t slash = points[0].find(" /");
+  EXPECT_THAT(player.texts(), testing::Contains(points[0].substr(slash + 2) + "/ " + points[0].substr(0, slash)));
 }
 
 class Promocodes : public RewardsWindows {

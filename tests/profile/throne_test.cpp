@@ -172,10 +172,10 @@ TEST(MessageAge, EachBoundBelongsToTheLowerBand) {
   texts.set_language(Language::international);
   const Seconds now = 100'000'000;
   const std::pair<Seconds, std::string> cases[] = {
-      {-5, "just now"},          {60, "just now"},           {61, "1 min ago"},       {3600, "60 min ago"},
-      {3601, "1 h ago"},         {86400, "24 h ago"},        {86401, "1 day ago"},    {172800, "2 day ago"},
-      {172801, "2 days ago"},    {604800, "7 days ago"},     {604801, "1 weeks ago"}, {2419200, "4 weeks ago"},
-      {2419201, "1 months ago"}, {15778462, "6 months ago"}, {15778463, "long ago"}};
+      {-5, "just now"},       {60, "just now"},       {61, "1 min ago"},     {3600, "60 min ago"},
+      {3601, "1 h ago"},      {86400, "24 h ago"},    {86401, "1 d ago"},    {172800, "2 d ago"},
+      {172801, "2 days ago"}, {604800, "7 days ago"}, {604801, "1 wk ago"},  {2419200, "4 wk ago"},
+      {2419201, "1 mo ago"},  {15778462, "6 mo ago"}, {15778463, "long ago"}};
   for (const auto& [age, text] : cases) EXPECT_EQ(GetTimeMsg(texts, now - age, now), text) << age;
 }
 

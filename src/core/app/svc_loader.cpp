@@ -6,6 +6,7 @@
 #include "core/app/lib_add_load.h"
 #include "core/app/lib_exit_game.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/lib_skills.h"
@@ -164,7 +165,7 @@ void svcLoader::update_progress() {
   const std::size_t total = load_params_.size();
   GUI.fill->set_width(GUI.bar->shown_width() * 0.765 * static_cast<double>(cur_) / static_cast<double>(total));
   GUI.title->set_text(game.TEXTS("load.info", load_params_[cur_ - 1].title));
-  GUI.percentage->set_text(fmt::format("{}%", cur_ * 100 / total));
+  GUI.percentage->set_text(percent(fmt::to_string(cur_ * 100 / total), game.right_to_left()));
 }
 
 }  // namespace brisolt

@@ -21,9 +21,7 @@ std::string item_picture(const Game& game, ItemId id) {
   return look ? look->image : "items/gift_1.png";  // A gift box for what the game does not know.
 }
 
-std::string count_text(const Game& game, Amount count) {
-  return game.right_to_left() ? ci_norm(count) + "x" : "x" + ci_norm(count);
-}
+std::string count_text(const Game& game, Amount count) { return times(ci_norm(count), game.right_to_left()); }
 
 Point place_in_row(int n, int total) {
   if (total == 1) return {0, 0};

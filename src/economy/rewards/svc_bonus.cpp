@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/helpers/time_texts.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
@@ -87,8 +88,8 @@ double svcBonus::add_row(const BonusRow& row, double y) {
   std::string description;
   for (const BonusRow::Line& line : row.lines) {
     if (!description.empty()) description += "\n";
-    description += game.TEXTS(line.key);
-    if (line.value) description += line.joiner + figure(*line.value) + "%";
+    const std::string words = game.TEXTS(line.key) + (line.value ? line.joiner : "");
+    description += line.value ? text_and_percent(words, figure(*line.value), game.right_to_left()) : words;
   }
   if (row.image.empty() || name.empty() || description.empty()) {
     if (row.id.find("vip") == std::string::npos) logging::info("НЕОПОЗНАННЫЙ БОНУС: {}", row.id);

@@ -4,6 +4,7 @@
 
 #include "account/lib_attribution_analytics.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -88,9 +89,9 @@ void svcGiftLevel::show_msg(int level, const Gains& gains) {
 
   const auto strip = card_->add_image("interface/gift/skill_strip.png",
                                       {.y = height * 0.345, .width = width * 0.8, .height = height * 0.08, .alpha = 0});
-  const auto skill = card_->add_text(game.TEXTS("gift_level.skill") + std::to_string(skill_points_of(level)),
-                                     {.font = font_title, .size = _H * 0.021, .color = colors::gold},
-                                     {.y = height * 0.345, .alpha = 0});
+  const auto skill = card_->add_text(
+      text_and_figure(game.TEXTS("gift_level.skill"), std::to_string(skill_points_of(level)), game.right_to_left()),
+      {.font = font_title, .size = _H * 0.021, .color = colors::gold}, {.y = height * 0.345, .alpha = 0});
   const auto button = add_claim_button(game, card_, button_look::gift, {width * 0.5, height * 0.11}, [this] { hide(); },
                                        {.y = height * 0.42, .visible = false, .name = "level_ok"});
   last_parts_ = {strip, skill, button};

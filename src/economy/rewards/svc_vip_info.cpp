@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "economy/rewards/rules/vip_rules.h"
@@ -87,9 +88,11 @@ void svcVipInfo::draw_points() {
                                                            .anchor = rtl ? anchor::right : anchor::left});
   }
   GR->add_image("interface/vip/vip_points2.png", {.x = rtl ? left + width : left, .y = y, .fit_width = _H * 0.05});
-  const std::string figures = progress.figures
-                                  ? fmt::format("{} /{}", progress.figures->first, progress.figures->second)
-                                  : game.TEXTS("vip_info.max");
+  const std::string figures =
+      progress.figures
+          ? reading_order({std::to_string(progress.figures->first), " ", "/", std::to_string(progress.figures->second)},
+                          rtl)
+          : game.TEXTS("vip_info.max");
   GR->add_text(figures, {.font = font_dig, .size = _H * 0.02},
                {.x = rtl ? left : left + width, .y = y + _H * 0.035, .anchor = rtl ? anchor::left : anchor::right});
   need_ = GR->add_text({}, {.size = _H * 0.019, .color = colors::gold}, {.x = centerX, .y = y + _H * 0.07});
@@ -161,7 +164,7 @@ void svcVipInfo::UpdateInfo(int level) {
     const auto value = grants[list_ability[i]].number();
     rows_[i].group->set_visible(value.has_value());
     if (value) {
-      rows_[i].value->set_text(game.right_to_left() ? "%" + figure(*value) + "+" : "+" + figure(*value) + "%");
+      rows_[i].value->set_text(signed_percent("+", figure(*value), game.right_to_left()));
     }
   }
 }

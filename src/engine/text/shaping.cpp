@@ -73,41 +73,81 @@ constexpr char32_t left_to_right_isolate = U'\u2066';
 constexpr char32_t pop_isolate = U'\u2069';
 
 bool is_digit(char32_t character) { return character >= U'0' && character <= U'9'; }
-bool is_sign(char32_t character) { return character == U'+' || character == U'-' || character == U'\u2212'; }
+bool is_percent(char32_t character) { return character == U'%' || character == U'\u066a'; }
+bool is_letter(char32_t character) {
+  const auto category = properties(character).category;
+  return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+}
+/// What a figure may carry before it: "+5", "-5", "%5", "x5", "/5".
+bool leads(char32_t character) {
+  return std::u32string_view(U"+-\u2212%\u066ax\u00d7/").find(character) != std::u32string_view::npos;
+}
+/// What it may carry after it: "5+", "5-", "5%", "5x", "5/", "5k", "1.2M", "100G+".
+bool trails(char32_t character) {
+  return std::u32string_view(U"+-\u2212%\u066ax\u00d7/kKMG").find(character) != std::u32string_view::npos;
+}
+/// What joins two figures into one: "1.5", "1,5", "12:30", "3/4", "01-00".
+bool joins(char32_t character) { return std::u32string_view(U".,:/-").find(character) != std::u32string_view::npos; }
 
-/// Where a number with a sign or a percent begins and ends: "+120", "-5", "+10%", "+1.5k", "100%", "1.8 %". In a
-/// line that reads from right to left its sign or its percent would otherwise stand on the other side of it.
-std::vector<std::pair<std::size_t, std::size_t>> signed_numbers(std::u32string_view characters) {
+/// Where a figure with its signs begins and ends, whenever it is more than digits alone: "+120", "1000-", "%15+",
+/// "12.3k", "1.8 %", "% 5", "33345 / 15300", "1 234 567", "5000x", "00:59". A figure inside a word ("Lord42", "23h")
+/// is the word's. A line that reads from right to left shows each as it is written, as one unit, as a reader of
+/// figures expects: the order of the bidirectional algorithm would put a sign, a percent or a second figure on the
+/// other side.
+std::vector<std::pair<std::size_t, std::size_t>> number_runs(std::u32string_view characters) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
-  const auto after_figure = [&](std::size_t from) {
-    while (from < characters.size() &&
-           (is_digit(characters[from]) || ((characters[from] == U'.' || characters[from] == U',') &&
-                                           from + 1 < characters.size() && is_digit(characters[from + 1])))) {
-      ++from;
-    }
-    return from;
+  const std::size_t size = characters.size();
+  const auto at = [&](std::size_t index) { return index < size ? characters[index] : U'\0'; };
+  const auto digits_from = [&](std::size_t index) {
+    std::size_t count = 0;
+    while (is_digit(at(index + count))) ++count;
+    return count;
   };
-  for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
-    const bool follows_figure = i > 0 && (is_digit(characters[i - 1]) || characters[i - 1] == U'.');
-    if (is_sign(characters[i]) && is_digit(characters[i + 1]) && !follows_figure) {
-      std::size_t end = after_figure(i + 1);
-      while (end < characters.size() && (characters[end] == U'%' || characters[end] == U'k' ||
-                                         characters[end] == U'M' || characters[end] == U'G')) {
-        ++end;
+  for (std::size_t i = 0, floor = 0; i < size; ++i) {
+    if (!is_digit(characters[i])) continue;
+    std::size_t begin = i;
+    while (begin > floor) {
+      if (leads(characters[begin - 1])) {
+        --begin;
+      } else if (characters[begin - 1] == U' ' && begin >= floor + 2 && is_percent(characters[begin - 2])) {
+        begin -= 2;
+      } else {
+        break;
       }
-      runs.emplace_back(i, end);
-      i = end - 1;
-    } else if (is_digit(characters[i]) && !follows_figure && !(i > 0 && is_sign(characters[i - 1]))) {
-      const std::size_t end = after_figure(i);
-      const std::size_t gap = end + 1 < characters.size() && characters[end] == U' ' ? end + 1 : end;
-      if (gap < characters.size() && characters[gap] == U'%') runs.emplace_back(i, gap + 1);
-      i = end - 1;
     }
+    std::size_t end = i, figures = 0;
+    while (end < size) {
+      const char32_t character = characters[end];
+      if (is_digit(character)) {
+        ++end, ++figures;
+      } else if ((joins(character) || trails(character)) && is_digit(at(end + 1))) {
+        ++end;
+      } else if (character == U' ' && at(end + 1) == U'/' && at(end + 2) == U' ' && is_digit(at(end + 3))) {
+        end += 3;
+      } else if (character == U' ' && digits_from(end + 1) == 3 && figures > 0 && figures <= 3) {
+        ++end;  // A group of thousands.
+        figures = 0;
+        continue;
+      } else if (trails(character)) {
+        ++end;
+      } else if (character == U' ' && is_percent(at(end + 1))) {
+        end += 2;
+      } else {
+        break;
+      }
+      if (!is_digit(character)) figures = 0;
+    }
+    const bool in_word = (begin > 0 && is_letter(characters[begin - 1])) || is_letter(at(end));
+    if (!in_word && end - begin > digits_from(begin)) {
+      runs.emplace_back(begin, end);
+    }
+    i = end - 1;
+    floor = end;
   }
   return runs;
 }
 
-/// The text as shaped: signed numbers of a right-to-left line set apart as runs of their own, left to right.
+/// The text as shaped: the figures of a right-to-left line set apart as runs of their own, left to right.
 /// `origin` gives each shaped character's index in the text, the nearest one for what was put in.
 struct Isolated {
   std::u32string text;
@@ -117,7 +157,7 @@ struct Isolated {
 
 Isolated isolate_numbers(std::u32string_view characters, bool right_to_left) {
   Isolated isolated;
-  const auto runs = right_to_left ? signed_numbers(characters) : decltype(signed_numbers(characters)){};
+  const auto runs = right_to_left ? number_runs(characters) : decltype(number_runs(characters)){};
   auto run = runs.begin();
   const auto put = [&](char32_t character, std::size_t origin, bool added) {
     isolated.text.push_back(character);
@@ -152,6 +192,13 @@ Shaper run_shaper(std::u32string_view characters, FontChain fonts, bool right_to
 }
 
 }  // namespace
+
+bool runs_from_the_right(std::u32string_view paragraph, bool right_to_left_interface) {
+  return right_to_left_interface && std::ranges::any_of(paragraph, [](char32_t character) {
+           const auto bidi = properties(character).bidi_class;
+           return bidi == UTF8PROC_BIDI_CLASS_R || bidi == UTF8PROC_BIDI_CLASS_AL;
+         });
+}
 
 ShapedLine shape_line(std::u32string_view characters, FontChain fonts, bool right_to_left) {
   if (characters.empty() || fonts.empty()) return blank_line(characters.size());

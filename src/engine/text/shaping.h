@@ -32,6 +32,11 @@ struct ShapedLine {
   double width = 0;
 };
 
+/// A paragraph reads from the right under an interface that does, when it holds a letter written that way. One in
+/// left-to-right letters alone, such as a player's message or name, or of figures and signs alone, such as "1000-" or
+/// "%15+", keeps the order in which it is written, with its stops at its end.
+bool runs_from_the_right(std::u32string_view paragraph, bool right_to_left_interface);
+
 /// Chooses fonts, joins letters and orders runs of either direction. Without fonts the characters still take up room.
 ShapedLine shape_line(std::u32string_view characters, FontChain fonts, bool right_to_left);
 

@@ -69,15 +69,15 @@ TextLayout TextLayout::fitted(std::string_view text, Options options, Size limit
 }
 
 void TextLayout::add_paragraph(std::u32string_view characters, std::size_t first, const Options& options) {
-  ShapedLine whole = shape_line(characters, options.fonts, options.right_to_left);
+  const bool right_to_left = runs_from_the_right(characters, options.right_to_left);
+  ShapedLine whole = shape_line(characters, options.fonts, right_to_left);
   if (options.wrap_width <= 0 || whole.width * font_size_ <= options.wrap_width + tolerance) {
     rows_.push_back({std::move(whole), first});
     return;
   }
   for (std::size_t start = 0; start < characters.size();) {
     const std::size_t end = end_of_line(characters, whole.cells, start, options.wrap_width / font_size_ + tolerance);
-    rows_.push_back(
-        {shape_line(characters.substr(start, end - start), options.fonts, options.right_to_left), first + start});
+    rows_.push_back({shape_line(characters.substr(start, end - start), options.fonts, right_to_left), first + start});
     for (start = end; start < characters.size() && is_space(characters[start]);) ++start;
   }
 }

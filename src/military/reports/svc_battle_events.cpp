@@ -185,7 +185,7 @@ void svcBattleEvents::draw_strip(const Pane& row) {
     const StripPlace at = strip_place(place, count);
     const auto image = row.image(extra.picture, {.x = at.x, .y = strip_y, .fit_height = extra_height * at.scale});
     if (!extra.caption.empty()) {
-      const std::string number = game.right_to_left() ? extra.caption + "x" : "x" + extra.caption;
+      const std::string number = times(extra.caption, game.right_to_left());
       row.label(number, {.x = at.x,
                          .y = strip_y + caption_below * at.scale,
                          .size = caption_size * at.scale,

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/helpers/time_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -222,9 +223,9 @@ void svcScout::check_scout(int index) {
     left_timer_.cancel();
     ap_timer_.cancel();
     left_timer_ = count_to(scout ? scout->timer : -1, GUI.left, game.TEXTS("scouts.left"));
-    GUI.sorties->set_text(
-        labelled(game.TEXTS("scouts.sorties"),
-                 fmt::format("{}/{}", scout ? std::min(scout->ap, shown_sortie_points) : 0, shown_sortie_points)));
+    GUI.sorties->set_text(labelled(game.TEXTS("scouts.sorties"),
+                                   fraction(std::to_string(scout ? std::min(scout->ap, shown_sortie_points) : 0),
+                                            std::to_string(shown_sortie_points), game.right_to_left())));
     ap_timer_ = count_to(scout ? scout->timer_ap : 0, GUI.reloads, game.TEXTS("scouts.reloads"));
 
     const Toggle toggle = toggle_of(scout);

@@ -6,6 +6,7 @@
 #include "chat/svc_mails.h"
 #include "core/game.h"
 #include "core/helpers/look_ups.h"
+#include "core/helpers/number_texts.h"
 #include "core/helpers/time_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
@@ -173,7 +174,7 @@ void svcScout_battle_events::show_panel_info(const ScoutReport::Content& content
   const bool rtl = game.right_to_left();
   if (content.result == "defense" || content.result == "success") {
     const std::string gained = std::to_string(content.result == "defense" ? content.exp2 : content.exp1);
-    add_row("interface/exp.png", game.TEXTS("battle_scouts_event.exp"), rtl ? gained + "+" : "+" + gained);
+    add_row("interface/exp.png", game.TEXTS("battle_scouts_event.exp"), signed_figure("+", gained, rtl));
   }
   if (content.result == "success" || content.result == "suffer") {
     if (content.action == "poison" && !content.units.empty()) {

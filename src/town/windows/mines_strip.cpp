@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "data/texts.h"
 #include "town/windows/window_parts.h"
 #include "ui/kit/svc_scroll.h"
@@ -23,7 +24,7 @@ struct MineKind {
 
 constexpr MineKind mine_kinds[] = {{1, 31, "wood"}, {2, 32, "ore_1"}, {3, 33, "gold"}};
 
-void draw_mine(const Pane& pane, double type, double percentage) {
+void draw_mine(const Pane& pane, double type, double percentage, bool right_to_left) {
   const MineKind* kind = std::ranges::find(mine_kinds, type, &MineKind::type);
   const bool known = kind != std::end(mine_kinds);
   if (known) {
@@ -33,8 +34,8 @@ void draw_mine(const Pane& pane, double type, double percentage) {
   const Pane bar = pane.part({.y = 115});
   bar.image("interface/guild/black_bar.png", {.width = 280, .height = 70});
   if (known) bar.image(resource_icon(kind->resource), {.x = -65, .fit_height = 62});
-  // "+10%" in every language: the text keeps its sign and its percent on their sides in Persian too.
-  bar.label(fmt::format("+{}%", percentage), {.x = 35, .size = 40, .color = figure_yellow, .room = 130});
+  bar.label(signed_percent("+", fmt::format("{}", percentage), right_to_left),
+            {.x = 35, .size = 40, .color = figure_yellow, .room = 130});
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void draw_mines_strip(Game& game, const Pane& pane, std::span<const double> mine
   double x = std::max(0.0, (strip_size.width - mine_width * static_cast<double>(count)) / 2) + mine_width / 2;
   for (std::size_t i = 0; i < count; ++i, x += mine_width) {
     draw_mine(Pane(game, strip->content()->add_group({.x = x, .y = strip_size.height / 2})), mines[2 * i],
-              mines[2 * i + 1]);
+              mines[2 * i + 1], game.right_to_left());
   }
 }
 

@@ -45,7 +45,10 @@ void svcGuild::create(const Params& building) {
   draw_tall_frame(game, window_, kinds::guild_of_miners);
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
 
-  draw_section(-310, fmt::format("{} ({}%)", game.TEXTS("guild.collect"), main_flag * 100), "green", "info_one");
+  draw_section(-310,
+               fmt::format("{} ({})", game.TEXTS("guild.collect"),
+                           percent(fmt::to_string(main_flag * 100), game.right_to_left())),
+               "green", "info_one");
   woodcutters_ = draw_crew(-238, true);
   miners_ = draw_crew(-42, false);
   draw_section(165, game.TEXTS("guild.income"), "green", "info_two");
@@ -108,8 +111,10 @@ void svcGuild::draw_gems(const UpgradeRow& level) {
        {std::pair{"green", level.chance_green}, {"blue", level.chance_blue}, {"red", level.chance_red}}) {
     const Pane cell = window_.part({.x = x, .y = 700});
     cell.image(fmt::format("items/stone_{}.png", gem), {.x = -62, .fit_height = 120});
-    cell.label(fmt::format("{} %", math_round(gem_chance(game.CONFIG, chance, main_flag) * 100, 2)),
-               {.x = 6, .size = 40, .color = figure_yellow, .room = 145, .align = Align::left});
+    cell.label(
+        reading_order({fmt::to_string(math_round(gem_chance(game.CONFIG, chance, main_flag) * 100, 2)), " ", "%"},
+                      game.right_to_left()),
+        {.x = 6, .size = 40, .color = figure_yellow, .room = 145, .align = Align::left});
     x += 290;
   }
 }

@@ -19,7 +19,8 @@ class Mirror {
   double x(double x, double box_width) const { return right_to_left_ ? box_width - x : x; }
   Point anchor(Point anchor) const { return {x(anchor.x, 1), anchor.y}; }
   Align align(Align align) const;
-  /// Keeps the signs of a figure such as "-5%" on the sides where they are written.
+  /// Keeps a text that opens and closes in left-to-right letters, such as "(OAK) Elowen", in its written order when it
+  /// holds Persian letters too. A figure alone needs none: the text layer shows it as written.
   std::string figure(const std::string& text) const { return right_to_left_ ? "\u200e" + text + "\u200e" : text; }
 
  private:

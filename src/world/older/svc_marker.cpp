@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -87,8 +88,7 @@ void svcMarker::add_pages(const Handle<Group>& layer) {
   page = pages.keep(page);
 
   const double y = _H * 0.785;
-  // In Persian the figures keep their order, the current page first.
-  const std::string text = Mirror(game).figure(fmt::format("{} / {}", page, pages.count));
+  const std::string text = fraction(std::to_string(page), std::to_string(pages.count), game.right_to_left(), " / ");
   layer->add_text(text, {.size = _H * 0.024, .color = ink},
                   {.x = centerX, .y = y, .visible = pages.count > 1, .name = "markers_page"});
 

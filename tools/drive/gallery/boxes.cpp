@@ -1,6 +1,7 @@
 #include "core/app/svc_loader.h"
 #include "core/app/welcome_window.h"
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
@@ -29,17 +30,24 @@ void add_messages(Gallery& gallery) {
   gallery.scene("scroll", [](Client&, Game& game) {
     const std::string text = game.TEXTS("desk_first_run.desk_game") + "\n" + game.TEXTS("warning_google.2");
     game.SCENES.show(&svcMessage::scroll,
-                     {game.TEXTS("warning_google.1"), text, Align::center, black, {}, yes_and_no(game)});
+                     {game.TEXTS("warning_google.1"),
+                      text,
+                      Align::center,
+                      black,
+                      {},
+                      {{"yes", game.TEXTS("warning_google.4")}, {"no", game.TEXTS("warning_google.3")}}});
   });
   gallery.scene("price", {.changes_state = true}, [](Client&, Game& game) {
     game.CONFIG.items.items.clear();
     game.api.army_boost();
   });
   gallery.scene("rece_lost", [](Client&, Game& game) {
-    game.SCENES.show(&svcMessage::rece_lost, {.title = game.TEXTS("heal.msg1.1"),
-                                              .rece_lost = {{{.count = "-20", .img = "raw/ruby.png", .size = 0.8},
-                                                             {.count = "+5000", .img = "raw/gold.png", .size = 0.8}}},
-                                              .btn = {{"ok", game.TEXTS("craft.ok")}}});
+    const bool far = game.right_to_left();
+    game.SCENES.show(&svcMessage::rece_lost,
+                     {.title = game.TEXTS("heal.msg1.1"),
+                      .rece_lost = {{{.count = signed_figure("-", "20", far), .img = "raw/ruby.png", .size = 0.8},
+                                     {.count = signed_figure("+", "5000", far), .img = "raw/gold.png", .size = 0.8}}},
+                      .btn = {{"ok", game.TEXTS("craft.ok")}}});
   });
   gallery.scene("new_show", [](Client&, Game& game) {
     game.SCENES.show(&svcMessage::new_show,

@@ -1,5 +1,7 @@
 #include "military/reports/rules/scouts.h"
 
+#include "core/helpers/number_texts.h"
+
 #include <algorithm>
 
 namespace brisolt {
@@ -27,11 +29,9 @@ Toggle toggle_of(const ScoutRecord* scout) {
   return Toggle::disabled;
 }
 
-std::string percent_text(Amount value, bool right_to_left) {
-  return right_to_left ? "%" + std::to_string(value) : std::to_string(value) + "%";
-}
+std::string percent_text(Amount value, bool right_to_left) { return percent(std::to_string(value), right_to_left); }
 
-std::string gain_text(bool right_to_left) { return right_to_left ? "%1+" : "+1%"; }
+std::string gain_text(bool right_to_left) { return signed_percent("+", "1", right_to_left); }
 
 std::string labelled(const std::string& label, const std::string& value) { return label + ": " + value; }
 
