@@ -39,6 +39,8 @@ constexpr int closing_chapter = 32;
 constexpr int fight_item = 12;
 constexpr int march_item = 301;
 constexpr Millis wait_time = 500;
+/// How long words stand before a touch passes them.
+constexpr Millis wait_for_touch = 3000;
 constexpr double touch_through = 0.005;
 
 std::optional<Point> centre_of(const Handle<>& node) {
@@ -134,7 +136,7 @@ void MapTutorial::show_step(const Step& step) {
                          {}});
 }
 
-void MapTutorial::text_step(const std::string& title, Scene screen, Action advance, Millis delay) {
+void MapTutorial::text_step(const std::string& title, Scene screen, Action advance, Millis delay, bool passes_on) {
   show_step({.title = title});
   auto& core = game.coreTUTORIAL;
   catcher_->remove();
@@ -143,12 +145,13 @@ void MapTutorial::text_step(const std::string& title, Scene screen, Action advan
   catcher_->set_hit_testable(false);
   core.check_layer();
   catcher_scope_.restart();
-  catcher_scope_.after(delay, [this, screen, advance = std::move(advance)] {
+  catcher_scope_.after(delay, [this, screen, passes_on, advance = std::move(advance)] {
     if (!catcher_ || !on_top(screen)) return;
     catcher_->set_hit_testable(true);
-    catcher_->on_touch([this, advance](const Touch& touch) {
-      if (touch.phase == TouchPhase::ended) call(advance);
-      return true;
+    catcher_->on_touch([this, advance, passes_on](const Touch& touch) {
+      // A touch that goes on to the screen below is had by it from its beginning, and passes the words at once.
+      if (touch.phase == (passes_on ? TouchPhase::began : TouchPhase::ended)) call(advance);
+      return !passes_on;
     });
   });
 }
@@ -232,7 +235,7 @@ void MapTutorial::step_30(int digit) {
               hide_overlay();
               game.coreTUTORIAL.set_bit(monster_lesson, 2);
             },
-            4500);
+            4500, true);
         auto& view = game.SCENES.get<svcWorld>();
         view.teleport(
             {.x = centre.x, .y = centre.y, .move_time = 1000, .zoom = view.min_scale_coef(), .is_refresh = true});
@@ -315,10 +318,13 @@ void MapTutorial::step_31(int digit) {
     case 0:
       if (!on_top(Scene::WORLD)) return hide_overlay();
       return later(310, [this] {
-        text_step(text(13), Scene::WORLD, [this] {
-          hide_overlay();
-          advance(army_lesson, 1, true);
-        });
+        text_step(
+            text(13), Scene::WORLD,
+            [this] {
+              hide_overlay();
+              advance(army_lesson, 1, true);
+            },
+            wait_for_touch, true);
       });
     case 2:
       if (!on_top(Scene::INFO_ARMIES)) return;
@@ -358,10 +364,13 @@ void MapTutorial::step_31(int digit) {
     case 8:
       if (!on_top(Scene::WORLD)) return hide_overlay();
       return later(310 + digit, [this, digit] {
-        text_step(text(digit == 6 ? 9 : 10), Scene::WORLD, [this, digit] {
-          hide_overlay();
-          advance(army_lesson, digit == 6 ? 7 : TutorialCore::done, true);
-        });
+        text_step(
+            text(digit == 6 ? 9 : 10), Scene::WORLD,
+            [this, digit] {
+              hide_overlay();
+              advance(army_lesson, digit == 6 ? 7 : TutorialCore::done, true);
+            },
+            wait_for_touch, digit == 6);
       });
     default: return;  // The army's ring leads on.
   }

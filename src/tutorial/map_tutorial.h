@@ -36,8 +36,9 @@ class MapTutorial final : public Component {
   void step_32(int digit);
 
   void show_step(const Step& step);
-  /// Words that a touch anywhere passes, once `delay` has gone by and while `screen` is still on top.
-  void text_step(const std::string& title, Scene screen, Action advance, Millis delay = 3000);
+  /// Words that a touch anywhere passes, once `delay` has gone by and while `screen` is still on top. With
+  /// `passes_on`, the touch also reaches what lies under the words, which ask for a touch there.
+  void text_step(const std::string& title, Scene screen, Action advance, Millis delay = 3000, bool passes_on = false);
   /// After half a second, while no step is up: once, however often the chapters look in the meantime.
   void later(int step, Action draw, bool while_none_is_up = true);
   void hide_overlay();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
@@ -77,7 +79,9 @@ void Mob::update(const MapObject& mob) {
 }
 
 Handle<> Mob::add_pointer(const char* tag) {
-  return add_task_ring(game, gr, {.scale = pointer_scale * figure_->shown_width()}, tag);
+  // Around the figure, and no lower: the name below it stays in sight.
+  const double size = std::min(figure_->shown_width(), figure_->shown_height() * 0.8);
+  return add_task_ring(game, gr, {.scale = pointer_scale * size}, tag);
 }
 
 void Mob::remove_pointer(const Handle<>& pointer, const char* tag) {
