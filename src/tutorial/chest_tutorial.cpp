@@ -174,15 +174,17 @@ void ChestTutorial::step_10(int digit) {
                         .next = 4,
                         .event = [this] { game.SCENES.get<svcItems>().activation(); }});
     }
-    case 4:
+    case 4: {
       if (!in_chest) return;
-      // The board and the gauge stand in the safe area, as the chest screen lays them out.
+      // The middle pin of the bottom row, where the words send the pick in.
+      const Point at = pin_at({.k = 5, .i = 3});
       return show_step({.title = text(3),
-                        .target = {SAFE_X + _W * 0.5, SAFE_Y + _H * 0.71},
-                        .fire = {SAFE_X + _W * 0.5, SAFE_Y + _H * 0.85},
+                        .target = {at.x, at.y - _H * 0.14},
+                        .fire = at,
                         .capture = {0, _H * 0.38},
                         .xScale = _H * 0.004,
                         .next = 5});
+    }
     case 5:
       if (!in_chest) return;
       // The player picks alone; only the ways out stay shut.
