@@ -166,7 +166,7 @@ class Lessons {
     std::optional<Point> place;
     for (const auto& [id, site] : world().sites)
       if (site.kind == server::tutorial_monster && site.pupil == me()) place = site.position;
-    ASSERT_TRUE(place) << "no opponent on the map";
+    ASSERT_TRUE(place) << "no opponent on the map at " << digits(30, 32);
     const int before = opponents();
     auto& map = game().SCENES.get<svcWorld>();
     map.teleport({.x = place->x, .y = place->y, .is_refresh = true});
