@@ -118,7 +118,9 @@ void MapTutorial::later(int step, Action draw, bool while_none_is_up) {
 
 void MapTutorial::show_step(const Step& step) {
   auto& core = game.coreTUTORIAL;
-  core.check_open_box({.pos = TutorialBox::Side::up, .noskip = false});
+  core.check_open_box({.pos = step.words_below ? TutorialBox::Side::down : TutorialBox::Side::up,
+                       .top = step.words_top,
+                       .noskip = false});
   core.write_text(step.title);
   if (step.no_hide_dialog) {
     core.GUI.bg->set_visible(false);
@@ -292,17 +294,28 @@ void MapTutorial::step_30(int digit) {
             }
             if (found == icons.end()) return;
             if (digit == 7) {
-              return show_step({.title = text(6), .target = centre_of(found->icon), .event = [this] {
-                                  advance(monster_lesson, 8, false);
-                                  game.SCENES.get<svcItems>().sel_item(ItemTab::items, fight_item);
-                                }});
+              // Below, over the chosen item's description, and not over the items' header with its way back.
+              return show_step({.title = text(6),
+                                .target = centre_of(found->icon),
+                                .event =
+                                    [this] {
+                                      advance(monster_lesson, 8, false);
+                                      game.SCENES.get<svcItems>().sel_item(ItemTab::items, fight_item);
+                                    },
+                                .words_below = true});
             }
-            show_step({.title = text(8), .target = centre_of(items.GUI.btn_active), .event = [this] {
-                         game.SCENES.get<svcItems>().activation();
-                         game.SCENES.get<svcDownPanel>().refresh_active_task();
-                         advance(monster_lesson, TutorialCore::done, true);
-                         ring_the_way_back();
-                       }});
+            // Below the way back, which the words speak of too.
+            const auto back = game.SCENES.control_bounds(Scene::ITEMS, "back");
+            show_step({.title = text(8),
+                       .target = centre_of(items.GUI.btn_active),
+                       .event =
+                           [this] {
+                             game.SCENES.get<svcItems>().activation();
+                             game.SCENES.get<svcDownPanel>().refresh_active_task();
+                             advance(monster_lesson, TutorialCore::done, true);
+                             ring_the_way_back();
+                           },
+                       .words_top = back ? std::optional(back->bottom + _H * 0.01) : std::nullopt});
           },
           false);
     }

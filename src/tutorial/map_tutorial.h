@@ -22,12 +22,14 @@ class MapTutorial final : public Component {
   /// Forgets every wait: for a logout.
   void clear();
 
-  /// One step: its words at the top, and a ring that runs `event` unless there is none.
+  /// One step: its words at the top unless they are to go below, and a ring that runs `event` unless there is none.
   struct Step {
     std::string title = "N/A";
     bool no_hide_dialog = false;
     std::optional<Point> target;  ///< On the screen; none for words alone.
     Action event;
+    bool words_below = false;         ///< For a window whose header holds what the player needs.
+    std::optional<double> words_top;  ///< On the screen, where words at the top begin; below the top panel if none.
   };
 
  private:
