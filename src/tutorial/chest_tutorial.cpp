@@ -111,7 +111,8 @@ void ChestTutorial::show_step(const Step& step) {
   core.create_arrow(
       {{.x = step.target.x, .y = step.target.y, .xScale = _H * 0.00052, .yScale = _H * 0.00052, .delay = 500},
        {},
-       step.rotation});
+       step.rotation,
+       step.arrow_down});
 }
 
 void ChestTutorial::step_10(int digit) {
@@ -220,8 +221,10 @@ void ChestTutorial::step_10(int digit) {
       if (!in_chest) return;
       return show_step({.title = text(5),
                         .up = false,
-                        .target = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.18},
+                        // The hand below the gauge, pointing up at it, and clear of it.
+                        .target = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.035},
                         .rotation = 180,
+                        .arrow_down = true,
                         .fire = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.035},
                         .capture = {_W * 0.35, -_H * 0.5},
                         .next = 8});

@@ -10,6 +10,8 @@
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_promocode.h"
 #include "economy/svc_items.h"
 #include "engine/engine.h"
@@ -139,7 +141,8 @@ void MapTutorial::show_step(const Step& step) {
 }
 
 void MapTutorial::text_step(const std::string& title, Scene screen, Action advance, Millis delay, bool passes_on) {
-  show_step({.title = title});
+  // Over the army's information the words go below, clear of its figures at the top, which they speak of.
+  show_step({.title = title, .words_below = screen == Scene::INFO_ARMIES});
   auto& core = game.coreTUTORIAL;
   catcher_->remove();
   catcher_ = core.GR->add_rect({FULL_W, FULL_H}, {.fill = white},
@@ -151,6 +154,8 @@ void MapTutorial::text_step(const std::string& title, Scene screen, Action advan
     if (!catcher_ || !on_top(screen)) return;
     catcher_->set_hit_testable(true);
     catcher_->on_touch([this, advance, passes_on](const Touch& touch) {
+      // A card of a level or a gift that came meanwhile is taken first, by its own button.
+      if (game.GIFT_LEVEL.showed() || game.GIFT.showed()) return false;
       // A touch that goes on to the screen below is had by it from its beginning, and passes the words at once.
       if (touch.phase == (passes_on ? TouchPhase::began : TouchPhase::ended)) call(advance);
       return !passes_on;
