@@ -492,7 +492,10 @@ void TownTutorial::step_19(int digit) {
       if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) game.SCENES.show<svcMsgExchange>();
       return show_step({.title = text(35),
                         .target = [this] { return centre_of(seen(game.SCENES.get<svcMsgExchange>().GUI.bg)); },
+                        // From below, clear of the steps of the counts that the words speak of.
+                        .rotation = 180,
                         .capture = {0.0025, 0.002},
+                        .arrow_down = true,
                         .event = next(8)});
     case 8:
       if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) game.SCENES.show<svcMsgExchange>();
