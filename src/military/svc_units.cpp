@@ -132,7 +132,7 @@ void svcUnits::draw_panel(const Pane& window) {
   press(parts.dismiss, [this] {
     if (const RecruitEntry* entry = shown()) dismissal.show_dismiss(entry->unit, count);
   });
-  parts.rows = window.group->add_group({.y = 0});
+  parts.rows = window.group->add_group({.y = 0, .name = "costs"});
 }
 
 void svcUnits::draw_figures(const Pane& window) {

@@ -111,7 +111,8 @@ void ChestTutorial::show_step(const Step& step) {
   core.create_arrow(
       {{.x = step.target.x, .y = step.target.y, .xScale = _H * 0.00052, .yScale = _H * 0.00052, .delay = 500},
        {},
-       step.rotation});
+       step.rotation,
+       step.arrow_down});
 }
 
 void ChestTutorial::step_10(int digit) {
@@ -174,15 +175,17 @@ void ChestTutorial::step_10(int digit) {
                         .next = 4,
                         .event = [this] { game.SCENES.get<svcItems>().activation(); }});
     }
-    case 4:
+    case 4: {
       if (!in_chest) return;
-      // The board and the gauge stand in the safe area, as the chest screen lays them out.
+      // The middle pin of the bottom row, where the words send the pick in.
+      const Point at = pin_at({.k = 5, .i = 3});
       return show_step({.title = text(3),
-                        .target = {SAFE_X + _W * 0.5, SAFE_Y + _H * 0.71},
-                        .fire = {SAFE_X + _W * 0.5, SAFE_Y + _H * 0.85},
+                        .target = {at.x, at.y - _H * 0.14},
+                        .fire = at,
                         .capture = {0, _H * 0.38},
                         .xScale = _H * 0.004,
                         .next = 5});
+    }
     case 5:
       if (!in_chest) return;
       // The player picks alone; only the ways out stay shut.
@@ -218,8 +221,10 @@ void ChestTutorial::step_10(int digit) {
       if (!in_chest) return;
       return show_step({.title = text(5),
                         .up = false,
-                        .target = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.18},
+                        // The hand below the gauge, pointing up at it, and clear of it.
+                        .target = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.035},
                         .rotation = 180,
+                        .arrow_down = true,
                         .fire = {SAFE_X + _W * 0.88, SAFE_Y + _H * 0.035},
                         .capture = {_W * 0.35, -_H * 0.5},
                         .next = 8});

@@ -26,8 +26,9 @@ class ChestTutorial final : public Component {
     bool up = true;  ///< Where the words stand.
     Point target;    ///< On the screen: what the pointer points at.
     double rotation = 0;
-    Point fire;     ///< On the screen: the ring.
-    Point capture;  ///< From the screen's centre: the hole.
+    bool arrow_down = false;  ///< The pointer below what it points at.
+    Point fire;               ///< On the screen: the ring.
+    Point capture;            ///< From the screen's centre: the hole.
     std::optional<double> xScale;
     std::optional<double> yScale;
     int next = 0;                 ///< The digit that the step's action writes.

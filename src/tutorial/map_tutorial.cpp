@@ -10,6 +10,8 @@
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "economy/rewards/svc_gift.h"
+#include "economy/rewards/svc_gift_level.h"
 #include "economy/rewards/svc_promocode.h"
 #include "economy/svc_items.h"
 #include "engine/engine.h"
@@ -39,6 +41,8 @@ constexpr int closing_chapter = 32;
 constexpr int fight_item = 12;
 constexpr int march_item = 301;
 constexpr Millis wait_time = 500;
+/// How long words stand before a touch passes them.
+constexpr Millis wait_for_touch = 3000;
 constexpr double touch_through = 0.005;
 
 std::optional<Point> centre_of(const Handle<>& node) {
@@ -116,7 +120,9 @@ void MapTutorial::later(int step, Action draw, bool while_none_is_up) {
 
 void MapTutorial::show_step(const Step& step) {
   auto& core = game.coreTUTORIAL;
-  core.check_open_box({.pos = TutorialBox::Side::up, .noskip = false});
+  core.check_open_box({.pos = step.words_below ? TutorialBox::Side::down : TutorialBox::Side::up,
+                       .top = step.words_top,
+                       .noskip = false});
   core.write_text(step.title);
   if (step.no_hide_dialog) {
     core.GUI.bg->set_visible(false);
@@ -134,8 +140,9 @@ void MapTutorial::show_step(const Step& step) {
                          {}});
 }
 
-void MapTutorial::text_step(const std::string& title, Scene screen, Action advance, Millis delay) {
-  show_step({.title = title});
+void MapTutorial::text_step(const std::string& title, Scene screen, Action advance, Millis delay, bool passes_on) {
+  // Over the army's information the words go below, clear of its figures at the top, which they speak of.
+  show_step({.title = title, .words_below = screen == Scene::INFO_ARMIES});
   auto& core = game.coreTUTORIAL;
   catcher_->remove();
   catcher_ = core.GR->add_rect({FULL_W, FULL_H}, {.fill = white},
@@ -143,12 +150,15 @@ void MapTutorial::text_step(const std::string& title, Scene screen, Action advan
   catcher_->set_hit_testable(false);
   core.check_layer();
   catcher_scope_.restart();
-  catcher_scope_.after(delay, [this, screen, advance = std::move(advance)] {
+  catcher_scope_.after(delay, [this, screen, passes_on, advance = std::move(advance)] {
     if (!catcher_ || !on_top(screen)) return;
     catcher_->set_hit_testable(true);
-    catcher_->on_touch([this, advance](const Touch& touch) {
-      if (touch.phase == TouchPhase::ended) call(advance);
-      return true;
+    catcher_->on_touch([this, advance, passes_on](const Touch& touch) {
+      // A card of a level or a gift that came meanwhile is taken first, by its own button.
+      if (game.GIFT_LEVEL.showed() || game.GIFT.showed()) return false;
+      // A touch that goes on to the screen below is had by it from its beginning, and passes the words at once.
+      if (touch.phase == (passes_on ? TouchPhase::began : TouchPhase::ended)) call(advance);
+      return !passes_on;
     });
   });
 }
@@ -232,7 +242,7 @@ void MapTutorial::step_30(int digit) {
               hide_overlay();
               game.coreTUTORIAL.set_bit(monster_lesson, 2);
             },
-            4500);
+            4500, true);
         auto& view = game.SCENES.get<svcWorld>();
         view.teleport(
             {.x = centre.x, .y = centre.y, .move_time = 1000, .zoom = view.min_scale_coef(), .is_refresh = true});
@@ -289,17 +299,28 @@ void MapTutorial::step_30(int digit) {
             }
             if (found == icons.end()) return;
             if (digit == 7) {
-              return show_step({.title = text(6), .target = centre_of(found->icon), .event = [this] {
-                                  advance(monster_lesson, 8, false);
-                                  game.SCENES.get<svcItems>().sel_item(ItemTab::items, fight_item);
-                                }});
+              // Below, over the chosen item's description, and not over the items' header with its way back.
+              return show_step({.title = text(6),
+                                .target = centre_of(found->icon),
+                                .event =
+                                    [this] {
+                                      advance(monster_lesson, 8, false);
+                                      game.SCENES.get<svcItems>().sel_item(ItemTab::items, fight_item);
+                                    },
+                                .words_below = true});
             }
-            show_step({.title = text(8), .target = centre_of(items.GUI.btn_active), .event = [this] {
-                         game.SCENES.get<svcItems>().activation();
-                         game.SCENES.get<svcDownPanel>().refresh_active_task();
-                         advance(monster_lesson, TutorialCore::done, true);
-                         ring_the_way_back();
-                       }});
+            // Below the way back, which the words speak of too.
+            const auto back = game.SCENES.control_bounds(Scene::ITEMS, "back");
+            show_step({.title = text(8),
+                       .target = centre_of(items.GUI.btn_active),
+                       .event =
+                           [this] {
+                             game.SCENES.get<svcItems>().activation();
+                             game.SCENES.get<svcDownPanel>().refresh_active_task();
+                             advance(monster_lesson, TutorialCore::done, true);
+                             ring_the_way_back();
+                           },
+                       .words_top = back ? std::optional(back->bottom + _H * 0.01) : std::nullopt});
           },
           false);
     }
@@ -315,10 +336,13 @@ void MapTutorial::step_31(int digit) {
     case 0:
       if (!on_top(Scene::WORLD)) return hide_overlay();
       return later(310, [this] {
-        text_step(text(13), Scene::WORLD, [this] {
-          hide_overlay();
-          advance(army_lesson, 1, true);
-        });
+        text_step(
+            text(13), Scene::WORLD,
+            [this] {
+              hide_overlay();
+              advance(army_lesson, 1, true);
+            },
+            wait_for_touch, true);
       });
     case 2:
       if (!on_top(Scene::INFO_ARMIES)) return;
@@ -358,10 +382,13 @@ void MapTutorial::step_31(int digit) {
     case 8:
       if (!on_top(Scene::WORLD)) return hide_overlay();
       return later(310 + digit, [this, digit] {
-        text_step(text(digit == 6 ? 9 : 10), Scene::WORLD, [this, digit] {
-          hide_overlay();
-          advance(army_lesson, digit == 6 ? 7 : TutorialCore::done, true);
-        });
+        text_step(
+            text(digit == 6 ? 9 : 10), Scene::WORLD,
+            [this, digit] {
+              hide_overlay();
+              advance(army_lesson, digit == 6 ? 7 : TutorialCore::done, true);
+            },
+            wait_for_touch, digit == 6);
       });
     default: return;  // The army's ring leads on.
   }

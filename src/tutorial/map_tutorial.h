@@ -22,12 +22,14 @@ class MapTutorial final : public Component {
   /// Forgets every wait: for a logout.
   void clear();
 
-  /// One step: its words at the top, and a ring that runs `event` unless there is none.
+  /// One step: its words at the top unless they are to go below, and a ring that runs `event` unless there is none.
   struct Step {
     std::string title = "N/A";
     bool no_hide_dialog = false;
     std::optional<Point> target;  ///< On the screen; none for words alone.
     Action event;
+    bool words_below = false;         ///< For a window whose header holds what the player needs.
+    std::optional<double> words_top;  ///< On the screen, where words at the top begin; below the top panel if none.
   };
 
  private:
@@ -36,8 +38,9 @@ class MapTutorial final : public Component {
   void step_32(int digit);
 
   void show_step(const Step& step);
-  /// Words that a touch anywhere passes, once `delay` has gone by and while `screen` is still on top.
-  void text_step(const std::string& title, Scene screen, Action advance, Millis delay = 3000);
+  /// Words that a touch anywhere passes, once `delay` has gone by and while `screen` is still on top. With
+  /// `passes_on`, the touch also reaches what lies under the words, which ask for a touch there.
+  void text_step(const std::string& title, Scene screen, Action advance, Millis delay = 3000, bool passes_on = false);
   /// After half a second, while no step is up: once, however often the chapters look in the meantime.
   void later(int step, Action draw, bool while_none_is_up = true);
   void hide_overlay();

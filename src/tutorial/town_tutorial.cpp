@@ -194,9 +194,19 @@ void TownTutorial::present(const Step& step, int looks) {
     at = drawn->img->screen_bounds().center();
   }
   const Point point = at.value_or(Point{});
+  std::optional<TutorialAnim> hand = step.target_anim;
+  if (step.drag_to) {
+    const auto to = step.drag_to();
+    if (!to) {
+      waits_.after(look_again, [this, step, looks] { present(step, looks + 1); });
+      return;
+    }
+    hand = drag(*to);
+  }
 
   auto& core = game.coreTUTORIAL;
-  core.check_open_box({.pos = step.pos_up ? TutorialBox::Side::up : TutorialBox::Side::down});
+  core.check_open_box({.pos = step.pos_up ? TutorialBox::Side::up : TutorialBox::Side::down,
+                       .top = step.box_top ? step.box_top() : std::nullopt});
   core.write_text(step.title);
   if (step.no_hide_dialog && core.GUI.bg && core.GUI.scroll) {
     core.GUI.bg->set_visible(false);
@@ -216,10 +226,20 @@ void TownTutorial::present(const Step& step, int looks) {
     core.create_fire_zone(
         {{.x = point.x, .y = point.y, .xScale = ring, .yScale = ring, .delay = 500}, step.fire_anim, action, {}});
     const double arm = _H * 0.00052;
-    core.create_arrow({{.x = point.x, .y = point.y, .xScale = arm, .yScale = arm, .delay = 500},
-                       step.target_anim,
-                       step.rotation,
-                       step.arrow_down});
+    Point hand_at = point;
+    double rotation = step.rotation;
+    if (step.hand_beside) {
+      // The pointer stands as far from the point as it does above it, and the engine puts it above: that height is
+      // taken back.
+      const double across = FULL_H * 0.1;
+      const bool to_the_right = point.x < FULL_W / 2;
+      hand_at = {point.x + (to_the_right ? across : -across), point.y + across};
+      rotation = to_the_right ? 90 : -90;
+    }
+    core.create_arrow({{.x = hand_at.x, .y = hand_at.y, .xScale = arm, .yScale = arm, .delay = 500},
+                       hand,
+                       rotation,
+                       step.arrow_down && !step.hand_beside});
   }
   core.GR_BTN->to_front();
   // A card that comes up while the step is shown makes the step give way, and the step comes back once it is taken.
@@ -305,7 +325,10 @@ void TownTutorial::confirm(const Plot& plot, const std::string& words, int next)
   show_step({.title = words.empty() ? "N/A" : words,
              .slot = plot.slot,
              .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::MSG, "yes_label")); },
+             // The hand comes from below, clear of the costs that the words may speak of.
+             .rotation = 180,
              .capture = yes_hole,
+             .arrow_down = true,
              .no_hide_dialog = words.empty(),
              .event = build});
 }
@@ -345,7 +368,10 @@ void TownTutorial::step_11(int digit) {
       return show_step({.title = text(3),
                         .slot = plot.slot,
                         .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::MSG, "bg_res")); },
+                        // The hand comes from below, clear of the question and the costs.
+                        .rotation = 180,
                         .capture = list_row_hole,
+                        .arrow_down = true,
                         .event = [this, plot] { game.coreTUTORIAL.set_bit(plot.position, 3); }});
     case 3: return confirm(plot, text(4), 4);
     case 4:
@@ -447,7 +473,9 @@ void TownTutorial::step_15(int digit) {
       return show_step({.title = text(13),
                         .slot = 3,
                         .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::MSG, "yes_label")); },
+                        .rotation = 180,
                         .capture = yes_hole,
+                        .arrow_down = true,
                         .event = upgrade});
     }
     case 3:

@@ -38,12 +38,19 @@ class TownTutorial final : public Component {
     /// Nothing points at the slot's picture, where there is a slot.
     Locate target;
     std::optional<TutorialAnim> target_anim;
+    /// For a drag: the hand goes from the point to this one and back, while the ring stays.
+    Locate drag_to;
     double rotation = 0;
     Size capture{0.0012, 0.0012};
     std::optional<TutorialAnim> fire_anim;
     bool arrow_down = false;
+    /// The hand at the side of the point that faces the middle of the screen, pointing across, for a control whose
+    /// words lie above and below it.
+    bool hand_beside = false;
     bool no_hide_dialog = false;  ///< The pointer alone, without the words.
     bool pos_up = false;
+    /// Where a box at the top begins, when it must stay clear of more than the top panel.
+    std::function<std::optional<double>()> box_top;
     bool pointless = false;  ///< Words alone: no darkness, ring or pointer.
     Millis delay = 0;
     Action event;  ///< What the ring does, before the next step.
@@ -78,6 +85,9 @@ class TownTutorial final : public Component {
   /// An experienced player, or one without an army at home, has nothing to learn of the parade.
   bool knows_the_parade() const;
   void open_parade();
+  /// The hand that shows the drag from the parade into the army, over the exchange screen that takes it.
+  void show_drag();
+  TutorialAnim drag(Point to) const;
   /// Lets the tasks window, which the last chapter left open, be used and closed, and the boxes that it brings up.
   void release_for_tasks();
 

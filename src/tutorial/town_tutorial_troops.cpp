@@ -7,6 +7,7 @@
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "military/svc_boost_units.h"
 #include "military/svc_exchange_units.h"
 #include "military/svc_msg_exchange.h"
@@ -41,6 +42,8 @@ constexpr auto boost_key = "boost_r5";
 constexpr int recruits = 10;
 /// In tenths of a second.
 constexpr int patience_for_recruits = 50;
+/// How often a step looks again for a control that is not there yet.
+constexpr Millis look_again = 100;
 
 std::optional<Point> centre_of(const std::optional<Bounds>& bounds) {
   if (!bounds) return std::nullopt;
@@ -104,10 +107,11 @@ void TownTutorial::step_16(int digit) {
     case 0:
       return show_step({.title = text(15),
                         .slot = event_center_slot,
+                        // On the building itself, above the plate with its name.
                         .target = [this]() -> std::optional<Point> {
                           const auto seen = game.SCENES.control_bounds(Scene::TOWN, "build_25_img");
                           if (!seen) return std::nullopt;
-                          return seen->center() + Point{seen->width() * 0.2, seen->height() * 0.2};
+                          return seen->center() - Point{0, seen->height() * 0.1};
                         },
                         .event = next(1)});
     case 1:
@@ -122,7 +126,10 @@ void TownTutorial::step_16(int digit) {
       return show_step({.title = text(16),
                         .slot = event_center_slot,
                         .target = in_tasks("1_bg"),
+                        // The hand comes from below, clear of the task's name.
+                        .rotation = 180,
                         .capture = {0.0035, 0.001},
+                        .arrow_down = true,
                         .event = next(3)});
     case 3:
       return show_step({.slot = event_center_slot,
@@ -179,6 +186,12 @@ void TownTutorial::step_17(int digit) {
   const auto next = [&core](int digit_after) {
     return [&core, digit_after] { core.set_bit(recruiting_chapter, digit_after); };
   };
+  // A box at the top lies over the troop's picture, below the window's title and its close button.
+  const auto over_the_picture = [&units]() -> std::optional<double> {
+    const auto picture = seen(units.GUI.canvas);
+    if (!picture) return std::nullopt;
+    return picture->top;
+  };
 
   switch (digit) {
     case 0:
@@ -207,7 +220,10 @@ void TownTutorial::step_17(int digit) {
       return show_step({.title = text(21),
                         .slot = barracks_slot,
                         .target = [this, &units] { return centre_of(seen(units.GUI.canvas)); },
+                        // The hand comes from below, clear of the soldier's face.
+                        .rotation = 180,
                         .capture = {0.0014, 0.0014},
+                        .arrow_down = true,
                         .event = next(4)});
     case 4:
       return show_step({.title = text(22),
@@ -230,16 +246,15 @@ void TownTutorial::step_17(int digit) {
                               core.set_bit(recruiting_chapter, 6);
                             }});
     case 6:
-      return show_step({.title = text(23),
-                        .slot = barracks_slot,
-                        .target = [&units]() -> std::optional<Point> {
-                          const auto frame = seen(units.GUI.bg);
-                          if (!frame) return std::nullopt;
-                          return frame->center() + Point{0, frame->height() * 0.4};
-                        },
-                        .capture = {0.0025, 0.001},
-                        .pos_up = true,
-                        .event = next(7)});
+      return show_step(
+          {.title = text(23),
+           .slot = barracks_slot,
+           // The rows of what a troop costs, with its time below them.
+           .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::RECRUIT_UNITS, "costs")); },
+           .capture = {0.0025, 0.001},
+           .pos_up = true,
+           .box_top = over_the_picture,
+           .event = next(7)});
     case 7:
       return show_step({.title = text(24),
                         .slot = barracks_slot,
@@ -250,7 +265,12 @@ void TownTutorial::step_17(int digit) {
                           if (!field) return std::nullopt;
                           return field->center() + Point{field->width() * 0.9, 0};
                         },
+                        // The hand comes from below, clear of the resources above the bar, and the words stand above.
+                        .rotation = 180,
                         .capture = {0.0006, 0.0006},
+                        .arrow_down = true,
+                        .pos_up = true,
+                        .box_top = over_the_picture,
                         .event =
                             [this, &core] {
                               game.SCENES.get<svcUnits>().GUI.text_box->set_text(std::to_string(recruits));
@@ -262,6 +282,7 @@ void TownTutorial::step_17(int digit) {
                         .target = [&units] { return centre_of(seen(units.GUI.recruit)); },
                         .capture = {0.0012, 0.0005},
                         .pos_up = true,
+                        .box_top = over_the_picture,
                         .event =
                             [this, &core] {
                               game.SCENES.get<svcUnits>().start_recruit();
@@ -392,15 +413,13 @@ void TownTutorial::step_19(int digit) {
   const auto next = [&core](int digit_after) {
     return [&core, digit_after] { core.set_bit(parade_chapter, digit_after); };
   };
-  // The exchange panel: its upper part lists the parade, its lower part the armies.
-  const auto panel = [&exchange](double down) {
-    return [&exchange, down]() -> std::optional<Point> {
-      const auto form = seen(exchange.GUI.form);
-      if (!form) return std::nullopt;
-      return form->center() + Point{0, form->height() * down};
-    };
-  };
   const Size panel_hole{0.003, 0.002};
+  const auto in_exchange = [this](const char* name) {
+    return [this, name] { return centre_of(game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, name)); };
+  };
+  // The soldiers that the parade holds are the first card of its list, which the player is to pick up; the hand comes
+  // from the side, clear of the window's title above and of their count below.
+  const auto soldiers = in_exchange("parade_1");
 
   switch (digit) {
     case 0:
@@ -410,55 +429,82 @@ void TownTutorial::step_19(int digit) {
                         .pos_up = true,
                         .event = next(1)});
     case 1:
-      return show_step(
-          {.title = text(30), .target = panel(-0.33), .capture = panel_hole, .delay = 1000, .event = next(2)});
+      return show_step({.title = text(30),
+                        .target = soldiers,
+                        .capture = panel_hole,
+                        .hand_beside = true,
+                        .delay = 1000,
+                        .event = next(2)});
     case 2:
-      return show_step(
-          {.title = text(31), .target = panel(0.13), .capture = panel_hole, .delay = 1000, .event = next(3)});
+      // On the armies' tabs, with the hand below them, over the army's empty room.
+      return show_step({.title = text(31),
+                        .target = in_exchange("army2"),
+                        .rotation = 180,
+                        .capture = panel_hole,
+                        .arrow_down = true,
+                        .delay = 1000,
+                        .event = next(3)});
     case 3:
       return show_step({.title = text(32),
-                        .target = [&exchange] { return centre_of(seen(exchange.GUI.capt_toolbar)); },
+                        // On the bar's filled start, clear of the figures in its middle.
+                        .target = [&exchange]() -> std::optional<Point> {
+                          const auto bar = seen(exchange.GUI.capt_toolbar);
+                          if (!bar) return std::nullopt;
+                          return Point{bar->left + bar->width() * 0.12, bar->center().y};
+                        },
                         .capture = {0.003, 0.0005},
                         .pos_up = true,
+                        // Over the parade's list, below the window's title and its close button.
+                        .box_top = [this]() -> std::optional<double> {
+                          const auto list = game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, "parade_list");
+                          if (!list) return std::nullopt;
+                          return list->top;
+                        },
                         .event = next(4)});
     case 4:
-      return show_step(
-          {.title = text(33), .target = panel(-0.33), .capture = panel_hole, .delay = 1000, .event = next(5)});
-    case 5: {
-      const Point from{_W * 0.5, SAFE_Y + _H * 0.1};
-      const TutorialAnim pointer{.time = 3000, .x = _W * 0.5, .y = SAFE_Y + _H * 0.6, .delay = 300, .reflect = true};
-      const TutorialAnim ring{.time = 3000, .x = _W * 0.5, .y = SAFE_Y + _H * 0.72, .delay = 300, .reflect = true};
+      return show_step({.title = text(33),
+                        .target = soldiers,
+                        .capture = panel_hole,
+                        .hand_beside = true,
+                        .delay = 1000,
+                        .event = next(5)});
+    case 5:
+      // The ring stays on the soldiers, where a touch can find it; the hand shows the way down into the army.
       return show_step({.title = text(34),
-                        .target = [this, from]() -> std::optional<Point> {
-                          if (!game.SCENES.is_showed(Scene::EXCHANGE_UNITS)) return std::nullopt;
-                          return from;
-                        },
-                        .target_anim = pointer,
+                        .target = soldiers,
+                        .drag_to = in_exchange("army_list"),
                         .capture = {0.004, 0.005},
-                        .fire_anim = ring,
                         .event = next(6)});
-    }
     case 6:
-      // The player drags a unit alone; only the way out stays shut.
+      // The player drags a unit alone, as the hand goes on showing; only the way out stays shut.
       exchange.order_click.release(locks_);
+      show_drag();
       waits_.every(100, [this, &core] {
         if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) return;
         waits_.restart();
         core.set_bit(parade_chapter, 7);
-        check_events();
+        // The hand goes first, so that the next step builds its words afresh.
+        if (!core.showed) return check_events();
+        core.hide({[this] { check_events(); }});
       });
       return;
     case 7:
       if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) game.SCENES.show<svcMsgExchange>();
       return show_step({.title = text(35),
                         .target = [this] { return centre_of(seen(game.SCENES.get<svcMsgExchange>().GUI.bg)); },
+                        // From below, clear of the steps of the counts that the words speak of.
+                        .rotation = 180,
                         .capture = {0.0025, 0.002},
+                        .arrow_down = true,
                         .event = next(8)});
     case 8:
       if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) game.SCENES.show<svcMsgExchange>();
       return show_step({.title = text(36),
                         .target = [this] { return centre_of(seen(game.SCENES.get<svcMsgExchange>().GUI.accept)); },
+                        // From below, clear of the counts that the words speak of.
+                        .rotation = 180,
                         .capture = {0.0012, 0.0006},
+                        .arrow_down = true,
                         .event =
                             [this, &core] {
                               game.SCENES.get<svcMsgExchange>().accept();
@@ -467,6 +513,30 @@ void TownTutorial::step_19(int digit) {
                             }});
     default: core.set_bit(parade_chapter, TutorialCore::done, true); return check_events();
   }
+}
+
+void TownTutorial::show_drag() {
+  const auto place = [this](const char* name) {
+    return centre_of(game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, name));
+  };
+  const auto from = place("parade_1");
+  const auto to = place("army_list");
+  if (!from || !to) {
+    waits_.after(look_again, [this] { show_drag(); });
+    return;
+  }
+  // The hand alone, which takes no touch: no darkness, no ring, and no words that a touch could land on.
+  auto& core = game.coreTUTORIAL;
+  core.check_open_box();
+  core.GUI.bg->set_visible(false);
+  core.GUI.scroll->set_visible(false);
+  const double arm = _H * 0.00052;
+  core.create_arrow({{.x = from->x, .y = from->y, .xScale = arm, .yScale = arm, .delay = 500}, drag(*to)});
+}
+
+TutorialAnim TownTutorial::drag(Point to) const {
+  // The hand stands above the point that it shows.
+  return {.time = 3000, .x = to.x, .y = to.y - FULL_H * 0.1, .delay = 300, .reflect = true};
 }
 
 void TownTutorial::step_20(int digit) {

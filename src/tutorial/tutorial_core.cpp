@@ -22,8 +22,10 @@
 #include "tutorial/town_tutorial.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/dimmer.h"
+#include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/svc_animation.h"
+#include "ui/kit/text_button.h"
 #include "ui/kit/toast.h"
 #include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
@@ -170,7 +172,9 @@ void TutorialCore::show_box(const Box& p) {
   const bool up = p.pos == TutorialBox::Side::up;
   const Size box{FULL_W, FULL_H * 0.18};
   const double from = up ? -box.height / 2 : FULL_H + box.height / 2;
-  const double to = up ? SAFE_Y + box.height / 2 : FULL_H - box.height / 2;
+  const double to = up ? box_top(p) + box.height / 2 : FULL_H - box.height / 2;
+  box_at_top_ = up;
+  box_bottom_ = to + box.height / 2;
   GUI.bg = GR->add_image("interface/light_panel.png",
                          {.x = FULL_W / 2, .y = from, .width = box.width, .height = box.height, .alpha = 0});
   GUI.bg->tween({.time = 300, .delay = 300, .y = to, .alpha = 1, .tag = "tutor_text_box"});
@@ -184,6 +188,17 @@ void TutorialCore::show_box(const Box& p) {
   GUI.write = GUI.scroll->content()->add_text(
       "", style, {.x = box.width / 2, .y = FULL_H * 0.018, .anchor = anchor::top, .alpha = 0});
   GUI.write->tween({.time = 500, .delay = 450, .alpha = 1, .tag = "tutor_text_box"});
+}
+
+double TutorialCore::box_top(const Box& p) const {
+  if (p.top) return *p.top;
+  // The resources and the player's power stay in sight.
+  const auto& panel = game.SCENES.get<svcRes>();
+  if (!game.SCENES.is_showed(Scene::UP_PANEL) || !panel.GUI.rect || !panel.GUI.rect->shown()) return SAFE_Y;
+  double bottom = panel.GUI.rect->screen_bounds().bottom;
+  if (panel.GUI.body_power && panel.GUI.body_power->shown())
+    bottom = std::max(bottom, panel.GUI.body_power->screen_bounds().bottom);
+  return std::max<double>(SAFE_Y, bottom);
 }
 
 void TutorialCore::write_text(const std::string& text, bool is_anim) {
@@ -349,6 +364,7 @@ void TutorialCore::check_layer() {
     // The skip button's question comes before the step, which waits out of sight until the box has closed.
     GR->set_visible(!asking_);
   }
+  place_skip();
   GR_BTN->to_front();
 }
 
@@ -392,14 +408,6 @@ void TutorialCore::tear_down() {
 
 void TutorialCore::skip_tutorial() {
   if (GR_BTN) return;
-  const auto& frame = game.SCENES.get<svcRes>().GUI.frame;
-  const double width = frame->shown_width() * 1.1;
-  const double height = width * 0.45;
-  // A whole frame's height below the frame's middle, clear of the badge that hangs under it. The frame's place on the
-  // screen has the top inset in it already.
-  const double y = frame->screen_bounds().center().y + frame->shown_height() + height * (IS_IPAD ? 0.7 : 0.55);
-  // It stays on the left in every language: not every window mirrors its close button, and this height keeps it
-  // below those that do.
   button_scope_.restart();
   // A window that a step or a late reply opens while the button's question is up would come over the question,
   // whose answer alone frees the screens.
@@ -408,19 +416,22 @@ void TutorialCore::skip_tutorial() {
       game.SCENES.screen(Scene::MSG).GR->to_front();
   });
   GR_BTN = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial_skip"});
-  GUI_BTN.rect_skip = GR_BTN->add_image("interface/scouts/plate_red.png",
-                                        {.x = 0, .y = y, .width = width, .height = height, .alpha = 0.7});
-  const double size_share = game.lang() == Language::international ? 0.35 : game.lang() == Language::far ? 0.295 : 0.33;
-  GUI_BTN.txt_skip = GR_BTN->add_text(
-      game.TEXTS("itutorial.skip_tutorial.title"),
-      {.size = std::round(height * size_share), .color = white, .width = width * 0.8, .align = Align::left},
-      {.x = 0, .y = y});
-  GUI_BTN.rect_skip->tween({.time = 500, .delay = 100, .x = width * 0.6, .tag = "tutor_skip"});
-  GUI_BTN.txt_skip->tween({.time = 500, .delay = 100, .x = width * 0.7, .tag = "tutor_skip"});
+  const Size size = skip_size();
+  const Point at = skip_place();
+  skip_at_ = at;
+  // A solid button of the interface, the quiet face of one that leaves without doing anything.
+  GUI_BTN.rect_skip = GR_BTN->add_image(button_look::cancel.picture,
+                                        {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .alpha = 0});
+  GUI_BTN.txt_skip = GR_BTN->add_text(game.TEXTS("itutorial.skip_tutorial.title"),
+                                      {.font = font_title, .size = std::round(size.height * 0.42), .color = white},
+                                      {.x = at.x, .y = at.y - size.height * 0.03, .alpha = 0});
+  GUI_BTN.txt_skip->shrink_to_fit({size.width * 0.84, size.height * 0.8});
+  for (const Handle<>& node : {Handle<>(GUI_BTN.rect_skip), Handle<>(GUI_BTN.txt_skip)})
+    node->tween({.time = 500, .delay = 100, .alpha = 1, .tag = "tutor_skip"});
 
   GUI_BTN.rect_skip->on_touch([this](const Touch& touch) {
     const auto look = [this](double alpha) {
-      GUI_BTN.rect_skip->set_alpha(alpha == 1 ? 0.7 : alpha);
+      GUI_BTN.rect_skip->set_alpha(alpha);
       GUI_BTN.txt_skip->set_alpha(alpha);
     };
     if (touch.phase == TouchPhase::began) {
@@ -440,6 +451,34 @@ void TutorialCore::skip_tutorial() {
     return true;
   });
   check_layer();
+}
+
+Size TutorialCore::skip_size() const {
+  const double height = std::round(FULL_H * (IS_IPAD ? 0.04 : 0.045));
+  return {std::round(height * 2.8), height};
+}
+
+Point TutorialCore::skip_place() const {
+  // In the lower corner of the words' box, at the end of their lines, which is where the box lies or, while it is
+  // hidden or none is up, where it lies at the bottom. Every step's words are short enough to leave that corner free,
+  // and so the button covers nothing of the screens that the steps speak of, nor of the cards that come at the top.
+  const Size size = skip_size();
+  const bool box_seen = GR && GUI.bg && GUI.bg->visible();
+  const double bottom = box_seen && box_at_top_ ? box_bottom_ : SAFE_Y + _H;
+  const double margin = FULL_H * 0.022;
+  const double side = FULL_W * 0.06 + size.width / 2;
+  const double x = game.lang() == Language::far ? side : FULL_W - side;
+  return {x, bottom - margin - size.height / 2};
+}
+
+void TutorialCore::place_skip() {
+  if (!GR_BTN || !GUI_BTN.rect_skip) return;
+  const Point at = skip_place();
+  if (at == skip_at_) return;
+  skip_at_ = at;
+  const Size size = skip_size();
+  GUI_BTN.rect_skip->tween({.time = 300, .delay = 300, .x = at.x, .y = at.y, .tag = "tutor_skip"});
+  GUI_BTN.txt_skip->tween({.time = 300, .delay = 300, .x = at.x, .y = at.y - size.height * 0.03, .tag = "tutor_skip"});
 }
 
 void TutorialCore::confirm_skip() {
@@ -475,9 +514,8 @@ void TutorialCore::hide_skip_tutorial(Action then) {
     call(then);
   };
   if (!GR_BTN) return hide_and_go_on();
-  const double width = GUI_BTN.rect_skip->shown_width();
   for (const Handle<>& node : {Handle<>(GUI_BTN.rect_skip), Handle<>(GUI_BTN.txt_skip)})
-    node->tween({.time = 500, .delay = 100, .x = -width, .alpha = 0.6, .tag = "tutor_skip"});
+    node->tween({.time = 500, .delay = 100, .alpha = 0, .tag = "tutor_skip"});
   button_scope_.after(600, [this, hide_and_go_on] {
     GR_BTN->remove();
     GR_BTN = {};

@@ -26,6 +26,9 @@ struct TutorialAnim {
 struct TutorialBox {
   enum class Side { up, down };
   Side pos = Side::down;
+  /// On the screen, where a box at the top begins: below what it must leave in sight. Below the top panel, where that
+  /// is up, if none is given.
+  std::optional<double> top;
   /// Any value, true or false, keeps a tap on the box from running the step's action.
   std::optional<bool> noskip;
   /// Runs when a box that `no_visible` had faded is shown again.
@@ -110,7 +113,7 @@ class TutorialCore final : public Component {
   /// call during the fade adds its `event` to the first's.
   void hide(const Hide& p = {});
 
-  /// The skip button, under the avatar of the top panel.
+  /// The skip button, in the lower corner of the words' box.
   void skip_tutorial();
   /// Slides the button out, hides the overlay, and then runs `then`.
   void hide_skip_tutorial(Action then = {});
@@ -144,6 +147,7 @@ class TutorialCore final : public Component {
 
  private:
   void push_next();
+  double box_top(const Box& p) const;
   void on_box_touch(const Touch& touch);
   void lay_box_zone(bool first_release_acts);
   void run_step_action();
@@ -152,6 +156,10 @@ class TutorialCore final : public Component {
   void apply(const Handle<>& node, const Anim& anim);
   void tear_down();
   void confirm_skip();
+  Size skip_size() const;
+  Point skip_place() const;
+  /// Moves the skip button to where the box now lies.
+  void place_skip();
   /// During the fade of `hide`, what a step asks for waits for the fade's end.
   bool queue(Action call);
 
@@ -167,6 +175,9 @@ class TutorialCore final : public Component {
   std::deque<Action> queued_;
   bool ring_armed_ = false;
   bool asking_ = false;  ///< While the skip button's question is open.
+  bool box_at_top_ = false;
+  double box_bottom_ = 0;  ///< On the screen, once the box has come in.
+  Point skip_at_;
 
   /// The overlay's timers and tweens; the skip button's; the pushes'.
   Scope overlay_scope_;

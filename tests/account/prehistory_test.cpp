@@ -1,5 +1,8 @@
 #include "account/svc_prehistory.h"
 
+#include "core/game.h"
+#include "economy/rewards/svc_gift_level.h"
+
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "support/account_steps.h"
@@ -31,6 +34,16 @@ TEST_F(Newcomer, IsRegisteredOnTheSpotAndToldTheStory) {
   EXPECT_FALSE(player.is_open(Scene::PREHISTORY));
   EXPECT_NE(game().engine.audio.playing(static_cast<int>(Channel::background)), "trailer_int.mp3");
   EXPECT_THAT(player.device.record.events, Contains(story_event).Times(1));
+}
+
+TEST_F(Newcomer, IsShownTheFirstLevelsCardOnceTheStoryIsOver) {
+  player.sign_in_and_load();
+  player.wait_for_text("stormy sea");
+  player.wait(12'000);
+  EXPECT_FALSE(game().GIFT_LEVEL.showed()) << "the card waits for the story";
+  player.tap_key("prehistory.skip");
+  player.wait(3'000);
+  EXPECT_TRUE(game().GIFT_LEVEL.showed());
 }
 
 using Story = Offline;

@@ -70,7 +70,10 @@ class Lessons {
     if (!due()) return;
     ASSERT_TRUE(ring_is_shown()) << "at " << digits(11, 20) << " " << digits(30, 32) << ": "
                                  << fmt::format("{}", fmt::join(player.texts(), " | "));
-    player.tap(tutorial().GUI.fire->screen_bounds().center());
+    // Where the ring is, as a player sees it: on the control that the step names.
+    const Point ring = tutorial().GUI.fire->screen_bounds().center();
+    expect_on_its_control(ring);
+    player.tap(ring);
     player.wait(1000);
   }
 
@@ -80,6 +83,69 @@ class Lessons {
       if (testing::Test::HasFatalFailure()) return;
     }
     ASSERT_EQ(tutorial().get_bit(position), TutorialCore::done) << "chapter " << position;
+  }
+
+  /// The control that a step of the town's lessons names, which its ring must stand on.
+  struct Aim {
+    int position;
+    int digit;
+    Scene screen;
+    const char* control;
+  };
+  static constexpr Aim aims[] = {
+      {11, 1, Scene::CREATE_BUILD, "btn_build_1"},
+      {11, 2, Scene::MSG, "bg_res"},
+      {11, 3, Scene::MSG, "yes_label"},
+      {12, 1, Scene::CREATE_BUILD, "btn_build_3"},
+      {12, 2, Scene::MSG, "time"},
+      {12, 3, Scene::MSG, "yes_label"},
+      {13, 1, Scene::CREATE_BUILD, "btn_build_4"},
+      {13, 2, Scene::MSG, "yes_label"},
+      {14, 1, Scene::CREATE_BUILD, "btn_build_1"},
+      {14, 2, Scene::MSG, "yes_label"},
+      {15, 1, Scene::TOWN, "build_1_t_up"},
+      {15, 2, Scene::MSG, "yes_label"},
+      {15, 3, Scene::TOWN, "gear_1"},
+      {16, 0, Scene::TOWN, "build_25_img"},
+      {16, 1, Scene::TOWN, "build_25_t_up"},
+      {16, 2, Scene::EVENT_CENTER, "1_bg"},
+      {16, 3, Scene::EVENT_CENTER, "back"},
+      {16, 5, Scene::CREATE_BUILD, "btn_build_2"},
+      {16, 6, Scene::MSG, "yes_label"},
+      {16, 7, Scene::DOWN_PANEL, "special tasks"},
+      {16, 8, Scene::EVENT_CENTER, "1_btn"},
+      {17, 2, Scene::TOWN, "build_6_t_middle"},
+      {17, 3, Scene::RECRUIT_UNITS, "canvas"},
+      {17, 4, Scene::RECRUIT_UNITS, "next"},
+      {17, 5, Scene::RECRUIT_UNITS, "prev"},
+      {17, 6, Scene::RECRUIT_UNITS, "costs"},
+      {17, 8, Scene::RECRUIT_UNITS, "recruit"},
+      {18, 1, Scene::TOWN, "gear_6"},
+      {18, 2, Scene::BOOST_UNITS, "btn_boost_r5"},
+      {18, 3, Scene::TOWN, "build_6_collect"},
+      {19, 0, Scene::TOWN, "parade"},
+      {19, 1, Scene::EXCHANGE_UNITS, "parade_1"},
+      {19, 2, Scene::EXCHANGE_UNITS, "army2"},
+      {19, 4, Scene::EXCHANGE_UNITS, "parade_1"},
+      {19, 5, Scene::EXCHANGE_UNITS, "parade_1"},
+  };
+
+  /// A ring of the town's lessons lies on the control that its step names, which a touch there would reach.
+  void expect_on_its_control(Point ring) const {
+    for (int position = 11; position <= 20; ++position) {
+      const int digit = tutorial().get_bit(position);
+      if (digit >= TutorialCore::done) continue;
+      for (const Aim& aim : aims) {
+        if (aim.position != position || aim.digit != digit) continue;
+        const auto control = game().SCENES.control_bounds(aim.screen, aim.control);
+        ASSERT_TRUE(control) << "at " << position << "/" << digit << ": no " << aim.control;
+        EXPECT_TRUE(control->contains(ring))
+            << "at " << position << "/" << digit << " the ring at " << ring.x << ", " << ring.y << " misses "
+            << aim.control << ", from " << control->left << ", " << control->top << " to " << control->right << ", "
+            << control->bottom;
+      }
+      return;
+    }
   }
 
   /// Words alone are passed by a touch anywhere, once they have been up for a while.
@@ -100,7 +166,7 @@ class Lessons {
     std::optional<Point> place;
     for (const auto& [id, site] : world().sites)
       if (site.kind == server::tutorial_monster && site.pupil == me()) place = site.position;
-    ASSERT_TRUE(place) << "no opponent on the map";
+    ASSERT_TRUE(place) << "no opponent on the map at " << digits(30, 32);
     const int before = opponents();
     auto& map = game().SCENES.get<svcWorld>();
     map.teleport({.x = place->x, .y = place->y, .is_refresh = true});

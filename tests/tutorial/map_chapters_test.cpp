@@ -126,6 +126,21 @@ TEST_F(MapChapters, APlayerWhoFollowsThePointerFightsUsesTheLootBringsTheArmyHom
   EXPECT_EQ(on_server(11, 20), "9999999999");
 }
 
+TEST_F(MapChapters, ATouchOnARingedOpponentPassesTheWordsAndOpensItsMenuAtOnce) {
+  player.wait(4'000);
+  tap_ring();
+  ASSERT_EQ(digit(fights), 1);
+  std::optional<Point> place;
+  for (const auto& [id, site] : world().sites)
+    if (site.kind == server::tutorial_monster && site.pupil == game().CONFIG.user_info.id) place = site.position;
+  ASSERT_TRUE(place);
+  player.wait(6'000);  // The words, and then the time before a touch passes them.
+  auto& map = game().SCENES.get<svcWorld>();
+  player.tap(map.get_screen_pos(*place));
+  EXPECT_EQ(digit(fights), 2);
+  EXPECT_TRUE(player.shows_node("attack")) << "the one touch reached the opponent too";
+}
+
 TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
   player.wait(4'000);
   tap_ring();

@@ -6,6 +6,7 @@
 #include "engine/scene/text.h"
 #include "support/journey.h"
 #include "tutorial/tutorial_core.h"
+#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {
@@ -97,6 +98,34 @@ TEST_F(Overlay, AStepOpenedDuringTheFadeShowsOnceTheOldOneIsGone) {
   EXPECT_EQ(tutorial().GUI.write->text(), "Second");
   player.tap(target());
   EXPECT_EQ(acted, 1);
+}
+
+TEST_F(Overlay, TheSkipButtonStandsSolidInTheCornerOfTheWordsWhereverTheyLie) {
+  tutorial().skip_tutorial();
+  for (const auto side : {TutorialBox::Side::down, TutorialBox::Side::up}) {
+    open_step("Short", {.pos = side});
+    player.wait(1'500);
+    const Bounds words = tutorial().GUI.bg->screen_bounds();
+    const Bounds skip = tutorial().GUI_BTN.rect_skip->screen_bounds();
+    EXPECT_TRUE(words.contains({skip.left, skip.top}) && words.contains({skip.right, skip.bottom}))
+        << (side == TutorialBox::Side::up ? "up" : "down");
+    EXPECT_GT(skip.center().x, words.center().x) << "at the end of the lines";
+    EXPECT_EQ(tutorial().GUI_BTN.rect_skip->alpha(), 1);
+    tutorial().hide();
+    player.wait(500);
+  }
+}
+
+/// A step over a veteran's town, whose top panel is up.
+using OverlayInTown = Journey;
+
+TEST_F(OverlayInTown, WordsAtTheTopLeaveTheResourcesInSight) {
+  auto& tutorial = game().coreTUTORIAL;
+  tutorial.check_open_box({.pos = TutorialBox::Side::up});
+  tutorial.write_text("Short");
+  player.wait(1'500);
+  const auto panel = game().SCENES.get<svcRes>().GUI.rect->screen_bounds();
+  EXPECT_GE(tutorial.GUI.bg->screen_bounds().top, panel.bottom - 1);
 }
 
 }  // namespace

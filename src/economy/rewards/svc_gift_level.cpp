@@ -31,6 +31,8 @@ namespace {
 constexpr double card_width = 0.365;
 constexpr double card_height = 0.448;
 constexpr double entry_share = 0.11;  ///< Of the card's height, an icon.
+/// How often a card that waits for the story looks again.
+constexpr Millis story_patience = 500;
 
 }  // namespace
 
@@ -74,6 +76,12 @@ void svcGiftLevel::cancel_timers() {
 
 void svcGiftLevel::show_msg(int level, const Gains& gains) {
   if (showed()) return;
+  // The story that a new player is told first is not to be broken into: the card comes once it is over.
+  if (game.SCENES.is_showed(Scene::PREHISTORY)) {
+    std::erase_if(card_delays_, [](const Timer& delay) { return !delay.running(); });
+    card_delays_.push_back(game.session.after(story_patience, [this, level, gains] { show_msg(level, gains); }));
+    return;
+  }
   game.ATTRIBUTION.trackEvent("player_level_" + std::to_string(level));
   const double width = _H * card_width;
   const double height = _H * card_height;

@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "engine/scene/group.h"
+#include "engine/scene/text.h"
 
 namespace brisolt {
 
 std::optional<Bounds> seen_bounds(const Handle<>& node) {
   if (!node || !node->visible()) return std::nullopt;
   Bounds seen = node->screen_bounds();
+  // A label is seen where its lines are, which a box wider than them, aligned to one side, does not show.
+  if (const auto text = node.as<Text>()) {
+    const Bounds lines = text->lines_bounds();
+    const Point a = node->to_screen({lines.left, lines.top});
+    const Point b = node->to_screen({lines.right, lines.bottom});
+    seen = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
   for (Handle<Group> around = node->parent(); around; around = around->parent()) {
     if (!around->visible()) return std::nullopt;
     const auto clip = around->clip();

@@ -8,7 +8,8 @@
 namespace brisolt {
 
 /// Where a node can be seen: its box on the screen, cut by the clip of every group around it (a scroll view's among
-/// them). Nothing for a node that is gone, hidden itself or within a hidden group, or clipped away whole.
+/// them); for a text, the box of its lines. Nothing for a node that is gone, hidden itself or within a hidden group, or
+/// clipped away whole.
 std::optional<Bounds> seen_bounds(const Handle<>& node);
 
 }  // namespace brisolt

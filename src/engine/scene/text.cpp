@@ -1,5 +1,6 @@
 #include "engine/scene/text.h"
 
+#include "engine/base/utf8.h"
 #include "engine/scene/drawing.h"
 #include "engine/scene/numbers.h"
 #include "engine/scene/stage.h"
@@ -68,6 +69,15 @@ std::size_t Text::index_at(Point position) const { return layout().index_at(posi
 
 std::vector<Bounds> Text::selection(std::size_t first, std::size_t last) const {
   return layout().selection(first, last);
+}
+
+Bounds Text::lines_bounds() const {
+  const Bounds box = local_bounds();
+  const auto parts = selection(0, utf8::length(text_));
+  if (parts.empty()) return box;
+  Bounds lines = parts.front();
+  for (const Bounds& part : parts) lines = lines.united(part);
+  return {box.left + lines.left, box.top + lines.top, box.left + lines.right, box.top + lines.bottom};
 }
 
 std::optional<Bounds> Text::clip() const {

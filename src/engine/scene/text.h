@@ -38,6 +38,9 @@ class Text : public Node {
 
   /// The widest line and the height of all lines, whatever the box.
   Size text_size() const;
+  /// Where its lines stand within its box, in its own coordinates: a label narrower than its box, aligned to one side,
+  /// is seen there and not in the box's middle. The box itself for an empty text.
+  Bounds lines_bounds() const;
   /// Lowers the font size until the text is no larger than this, and raises it again for a later, shorter text. A side
   /// of 0 is free.
   void shrink_to_fit(Size limit);

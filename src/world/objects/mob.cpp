@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
@@ -35,6 +37,7 @@ class Mob final : public ObjectDrawing {
   Handle<Sprite> add_figure(int kind);
   bool is_hunt_the_task() const { return game.SCENES.get<svcDownPanel>().active_task.id == "kill_npc_1"; }
   int lesson_step() const { return game.coreTUTORIAL.get_bit(monster_lesson); }
+  bool is_lesson_opponent(const MapObject& mob) const;
   Handle<> add_pointer(const char* tag);
   void remove_pointer(const Handle<>& pointer, const char* tag);
 
@@ -57,9 +60,11 @@ Mob::Mob(Field& shared, const MapObject& mob)
   fade_in();
 
   if (mob.level == 1 && is_hunt_the_task()) task_pointer_ = add_pointer(task_hint_tag);
-  if (mob.kind == tutorial_monster && lesson_step() >= 1 && lesson_step() < monster_found) {
-    lesson_pointer_ = add_pointer(lesson_hint_tag);
-  }
+  if (is_lesson_opponent(mob)) lesson_pointer_ = add_pointer(lesson_hint_tag);
+}
+
+bool Mob::is_lesson_opponent(const MapObject& mob) const {
+  return mob.kind == tutorial_monster && lesson_step() >= 1 && lesson_step() < monster_found;
 }
 
 Handle<Sprite> Mob::add_figure(int kind) {
@@ -73,11 +78,15 @@ Handle<Sprite> Mob::add_figure(int kind) {
 void Mob::update(const MapObject& mob) {
   if (task_pointer_ && !is_hunt_the_task()) remove_pointer(task_pointer_, task_hint_tag);
   if (lesson_pointer_ && lesson_step() >= monster_found) remove_pointer(lesson_pointer_, lesson_hint_tag);
+  // Drawn before the lesson began, as the map opened.
+  if (!lesson_pointer_ && is_lesson_opponent(mob)) lesson_pointer_ = add_pointer(lesson_hint_tag);
   if (health_) health_->show(mob.health, mob.max_health);
 }
 
 Handle<> Mob::add_pointer(const char* tag) {
-  return add_task_ring(game, gr, {.scale = pointer_scale * figure_->shown_width()}, tag);
+  // Around the figure, and no lower: the name below it stays in sight.
+  const double size = std::min(figure_->shown_width(), figure_->shown_height() * 0.8);
+  return add_task_ring(game, gr, {.scale = pointer_scale * size}, tag);
 }
 
 void Mob::remove_pointer(const Handle<>& pointer, const char* tag) {

@@ -31,7 +31,7 @@
 namespace brisolt::drive {
 namespace {
 
-/// A step over the town: the words above, the hole and the ring on the castle's upgrade button, the skip button.
+/// A step over the town: the words about the castle, the hole and the ring on it, the skip button.
 void point_at_castle(Game& game) {
   auto& tutorial = game.coreTUTORIAL;
   game.SCENES.get<svcTown>().teleport_town({.id = 1});
@@ -39,7 +39,7 @@ void point_at_castle(Game& game) {
   const Point at = button ? button->center() : Point{game.metrics.centerX, game.metrics.centerY};
   tutorial.skip_tutorial();
   tutorial.check_open_box();
-  tutorial.write_text(game.TEXTS("itutorial.new_tutorial"));
+  tutorial.write_text(game.TEXTS("itutorial.dlg_city_step_11"));
   tutorial.create_capture_zone({.x = at.x, .y = at.y, .xScale = 1, .yScale = 1});
   tutorial.create_fire_zone({{.x = at.x, .y = at.y}});
   tutorial.create_arrow({{.x = at.x, .y = at.y}});

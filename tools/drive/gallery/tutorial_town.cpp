@@ -59,6 +59,8 @@ void reach_town_step(Client& player, Game& game, int position, int digit) {
   };
   for (int taps = 0; taps < 60 && !reached(); ++taps) {
     await_ring();
+    // A wait without a ring, as for the castle's gift or the parade's drag, may end in the step sought.
+    if (reached()) break;
     player.tap(tutorial.GUI.fire->screen_bounds().center());
     player.wait(1'000);
   }
