@@ -21,6 +21,7 @@ Report transfer();
 Report group();
 Report idle(std::string_view screen);
 Report chat();
+Report busy_server();
 
 struct NamedScene {
   std::string_view name;
@@ -44,6 +45,7 @@ inline constexpr NamedScene scenes[] = {
     {"group", group},
     {"idle", nullptr, idle},
     {"chat", chat},
+    {"busy_server", busy_server},
 };
 
 }  // namespace brisolt::bench
