@@ -4,29 +4,29 @@ namespace brisolt::server {
 
 Player* World::find_account(std::string Account::*field, std::string_view value) {
   if (value.empty()) return nullptr;
-  for (auto& [id, player] : players) {
-    if (player.account.*field == value) return &player;
+  for (const auto& [id, player] : players) {
+    if (player.account.*field == value) return players.get(id);
   }
   return nullptr;
 }
 
 std::vector<FieldArmy*> World::armies_of(Id player) {
   std::vector<FieldArmy*> found;
-  for (auto& [id, army] : armies) {
-    if (army.owner == player) found.push_back(&army);
+  for (const auto& [id, army] : armies) {
+    if (army.owner == player) found.push_back(armies.get(id));
   }
   return found;
 }
 
 FieldArmy* World::own_army(Id player, Id army) {
-  FieldArmy* found = armies.get(army);
-  return found && found->owner == player ? found : nullptr;
+  const FieldArmy* found = std::as_const(armies).get(army);
+  return found && found->owner == player ? armies.get(army) : nullptr;
 }
 
 std::vector<FieldArmy*> World::armies_at(Id target, ArmyState state) {
   std::vector<FieldArmy*> found;
-  for (auto& [id, army] : armies) {
-    if (army.target == target && army.state == state) found.push_back(&army);
+  for (const auto& [id, army] : armies) {
+    if (army.target == target && army.state == state) found.push_back(armies.get(id));
   }
   return found;
 }
