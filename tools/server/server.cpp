@@ -59,12 +59,14 @@ struct Server::Parts {
 
   void answer(const HttpRequest& request, const HttpPort::Respond& respond) {
     HttpResponse response;
-    std::uint64_t record = 0;
+    WorldFile::Changes changes;
     {
       const std::lock_guard lock(mutex);
       response = routes.answer(realm, request);
-      record = file.record(realm.world);
+      changes = file.take(realm.world);
     }
+    // Made into text outside the lock, so that the requests' changes are written side by side.
+    const std::uint64_t record = file.record(std::move(changes));
     // What the player is told has been done is on the disk by then. The wait holds neither the lock nor a thread, so
     // that the changes of many requests reach the disk together.
     if (request.method != "POST" || response.status != HttpStatus::ok) return respond(std::move(response));

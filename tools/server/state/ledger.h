@@ -72,18 +72,41 @@ class Ledger {
   std::string to_json() const { return map_.to_json(); }
 
   bool has_changes() const { return !changed_.empty(); }
-  /// Empty when nothing has changed. Forgets what it gives.
-  std::string take_changes() {
-    if (changed_.empty()) return {};
-    std::string set, gone;
+
+  /// Copies of what has changed, so that they can be written without the table.
+  struct Changes {
+    std::vector<std::pair<Id, Value>> set;
+    std::vector<Id> gone;
+
+    bool empty() const { return set.empty() && gone.empty(); }
+    std::string to_json() const {
+      std::string text = "{\"set\":{";
+      for (const auto& [id, value] : set) {
+        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(id)).append("\":");
+        text.append(brisolt::to_json(value));
+      }
+      text += "},\"gone\":[";
+      for (const Id id : gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
+      return text + "]}";
+    }
+  };
+  /// Forgets what it gives.
+  Changes take_copies() {
+    Changes changes;
     for (const Id id : changed_) {
-      const Value* value = map_.get(id);
-      std::string& part = value ? set : gone;
-      part += part.empty() ? "" : ",";
-      part += value ? "\"" + std::to_string(id) + "\":" + brisolt::to_json(*value) : std::to_string(id);
+      if (const Value* value = map_.get(id)) {
+        changes.set.emplace_back(id, *value);
+      } else {
+        changes.gone.push_back(id);
+      }
     }
     changed_.clear();
-    return "{\"set\":{" + set + "},\"gone\":[" + gone + "]}";
+    return changes;
+  }
+  /// Empty when nothing has changed. Forgets what it gives.
+  std::string take_changes() {
+    const Changes changes = take_copies();
+    return changes.empty() ? std::string() : changes.to_json();
   }
   /// Makes the changes that `take_changes` gave, noting nothing. False, with the table as it was, for what it did not
   /// give.
@@ -175,23 +198,41 @@ class Chronicle {
   std::string to_json() const { return brisolt::to_json(entries_); }
 
   bool has_changes() const { return dropped_ > 0 || kept_ < std::max(entries_.size(), written_) || !touched_.empty(); }
+  struct Changes {
+    std::size_t dropped = 0;
+    std::size_t kept = 0;
+    std::vector<std::pair<std::size_t, Entry>> set;
+    std::vector<Entry> tail;
+    bool any = false;
+
+    bool empty() const { return !any; }
+    std::string to_json() const {
+      std::string text = "{\"dropped\":" + std::to_string(dropped) + ",\"kept\":" + std::to_string(kept) + ",\"set\":{";
+      for (const auto& [position, entry] : set) {
+        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(position)).append("\":");
+        text.append(brisolt::to_json(entry));
+      }
+      text += "},\"tail\":[";
+      for (const Entry& entry : tail) text.append(text.back() == '[' ? "" : ",").append(brisolt::to_json(entry));
+      return text + "]}";
+    }
+  };
+  /// Copies of what has changed, so that they can be written without the list. Forgets what it gives.
+  Changes take_copies() {
+    if (!has_changes()) return {};
+    Changes changes{.dropped = dropped_, .kept = std::min(kept_, entries_.size()), .any = true};
+    for (const std::size_t position : touched_) {
+      if (position >= changes.kept) break;
+      changes.set.emplace_back(position, entries_[position]);
+    }
+    changes.tail.assign(entries_.begin() + static_cast<std::ptrdiff_t>(changes.kept), entries_.end());
+    forget();
+    return changes;
+  }
   /// Empty when nothing has changed. Forgets what it gives.
   std::string take_changes() {
-    if (!has_changes()) return {};
-    const std::size_t kept = std::min(kept_, entries_.size());
-    std::string set;
-    for (const std::size_t position : touched_) {
-      if (position >= kept) break;
-      set += (set.empty() ? "\"" : ",\"") + std::to_string(position) + "\":" + brisolt::to_json(entries_[position]);
-    }
-    std::string tail;
-    for (std::size_t position = kept; position < entries_.size(); ++position) {
-      tail += (tail.empty() ? "" : ",") + brisolt::to_json(entries_[position]);
-    }
-    const std::size_t dropped = dropped_;
-    forget();
-    return "{\"dropped\":" + std::to_string(dropped) + ",\"kept\":" + std::to_string(kept) + ",\"set\":{" + set +
-           "},\"tail\":[" + tail + "]}";
+    const Changes changes = take_copies();
+    return changes.empty() ? std::string() : changes.to_json();
   }
   /// As `Ledger::apply`.
   bool apply(const Json& changes) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "engine/base/files.h"
@@ -15,7 +16,7 @@ namespace {
 
 template <typename T>
 concept NotesChanges = requires(T& value) {
-  value.take_changes();
+  value.take_copies();
 };
 
 bool is_whole(const World& world) {
@@ -23,25 +24,28 @@ bool is_whole(const World& world) {
   return world.last_id > 0 && std::ranges::all_of(world.armies, has_owner);
 }
 
-/// One line of the journal: each field that has changed, as its `take_changes` gives it or, for a field that notes
+/// The parts of a line of the journal: each field that has changed, as its copied changes or, for a field that notes
 /// nothing, whole.
-struct ChangeWriter {
+struct ChangeTaker {
   std::map<std::string, std::string, std::less<>>& plain;
-  std::string& line;
+  std::vector<std::function<void(std::string&)>>& parts;
 
   template <typename T>
   void operator()(std::string_view name, T& value) {
-    std::string part;
+    const std::string key = json_string(name) + ":";
     if constexpr (std::same_as<T, JournalMark>) {
       return;
     } else if constexpr (NotesChanges<T>) {
-      part = value.take_changes();
+      auto changes = std::make_shared<typename T::Changes>(value.take_copies());
+      if (changes->empty()) return;
+      parts.emplace_back([key, changes](std::string& line) { line.append(key).append(changes->to_json()); });
     } else {
       std::string now = to_json(value);
       std::string& last = plain[std::string(name)];
-      if (now != last) part = last = std::move(now);
+      if (now == last) return;
+      last = now;
+      parts.emplace_back([key, now = std::move(now)](std::string& line) { line.append(key).append(now); });
     }
-    if (!part.empty()) line.append(line.empty() ? "" : ",").append(json_string(name)).append(":").append(part);
   }
 };
 
@@ -87,6 +91,23 @@ void sync_folder(const std::filesystem::path& folder) {
   if (handle) ::fsync(handle.get());
 }
 
+/// The whole lines of the journal whose records come after that one.
+std::string lines_after(std::string_view journal, std::uint64_t record) {
+  constexpr std::string_view head = "{\"record\":";
+  std::string kept;
+  for (std::size_t end = journal.find('\n'); end != std::string_view::npos; end = journal.find('\n')) {
+    const std::string_view line = journal.substr(0, end + 1);
+    journal.remove_prefix(end + 1);
+    std::uint64_t number = 0;
+    const char* digits = line.data() + std::min(head.size(), line.size());
+    if (line.starts_with(head) && std::from_chars(digits, line.data() + line.size(), number).ec == std::errc() &&
+        number > record) {
+      kept += line;
+    }
+  }
+  return kept;
+}
+
 Descriptor open_journal(const std::filesystem::path& path) {
   return Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
 }
@@ -99,8 +120,8 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::vector<std::string> waiting;                             ///< Recorded, not yet written.
-  std::uint64_t recorded = 0;                                   ///< The number of the last record.
+  std::map<std::uint64_t, std::string> waiting;                 ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                                   ///< The number of the last record taken.
   std::uint64_t durable = 0;                                    ///< Of the last one on the disk.
   std::multimap<std::uint64_t, std::function<void()>> callers;  ///< By the record that they wait for.
 
@@ -110,7 +131,6 @@ struct WorldFile::Shared {
 
   // The flusher's own.
   Descriptor journal;
-  std::deque<std::pair<std::uint64_t, std::string>> in_journal;
   std::uint64_t cut = 0;  ///< The records up to it have gone from the journal.
   bool must_rewrite = false;
 
@@ -187,25 +207,32 @@ void WorldFile::open(World& world) {
   shared.journal = open_journal(journal_path_);
   shared.world_size = text.size();
 
-  std::string ignored;
-  ChangeWriter forget{plain_, ignored};
+  std::vector<std::function<void(std::string&)>> ignored;
+  ChangeTaker forget{plain_, ignored};
   world.fields(forget);
   shared.copy = world;
   flusher_ = std::thread([this] { flush_journal(); });
   copier_ = std::thread([this] { keep_copy(); });
 }
 
-std::uint64_t WorldFile::record(World& world) {
-  std::string changes;
-  ChangeWriter writer{plain_, changes};
-  world.fields(writer);
+WorldFile::Changes WorldFile::take(World& world) {
+  Changes changes;
+  ChangeTaker taker{plain_, changes.parts};
+  world.fields(taker);
   const std::lock_guard lock(shared_->mutex);
-  if (!changes.empty()) {
-    const std::uint64_t number = ++shared_->recorded;
-    shared_->waiting.push_back(fmt::format("{{\"record\":{},{}}}\n", number, changes));
-    shared_->flusher_wakes.notify_one();
-  }
-  return shared_->recorded;
+  changes.number = changes.parts.empty() ? shared_->recorded : ++shared_->recorded;
+  return changes;
+}
+
+std::uint64_t WorldFile::record(Changes changes) {
+  if (changes.parts.empty()) return changes.number;
+  std::string line = fmt::format("{{\"record\":{}", changes.number);
+  for (const auto& part : changes.parts) part(line.append(","));
+  line += "}\n";
+  const std::lock_guard lock(shared_->mutex);
+  shared_->waiting.emplace(changes.number, std::move(line));
+  shared_->flusher_wakes.notify_one();
+  return changes.number;
 }
 
 void WorldFile::wait_for(std::uint64_t record) {
@@ -253,30 +280,32 @@ void WorldFile::flush_journal() {
   Shared& shared = *shared_;
   std::unique_lock lock(shared.mutex);
   while (true) {
-    shared.flusher_wakes.wait(lock,
-                              [&] { return !shared.waiting.empty() || shared.folded > shared.cut || shared.stopping; });
-    if (shared.waiting.empty() && (shared.folded <= shared.cut || shared.stopping)) return;
-    std::vector<std::string> lines = std::exchange(shared.waiting, {});
-    const std::uint64_t last = shared.recorded;
+    // The records are written in the order of their numbers; one that is still being put together holds up those
+    // after it.
+    const auto next_is_ready = [&] {
+      return !shared.waiting.empty() && shared.waiting.begin()->first == shared.durable + 1;
+    };
+    shared.flusher_wakes.wait(lock, [&] {
+      return next_is_ready() || shared.folded > shared.cut || (shared.stopping && shared.waiting.empty());
+    });
+    if (!next_is_ready() && shared.folded <= shared.cut) return;
+    std::vector<std::string> lines;
+    std::uint64_t last = shared.durable;
+    for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
+      lines.push_back(std::move(next->second));
+      next = shared.waiting.erase(next);
+      ++last;
+    }
     const std::uint64_t folded = shared.folded;
     lock.unlock();
 
-    std::uint64_t number = last - lines.size();
     std::string text;
-    for (std::string& line : lines) {
-      text += line;
-      shared.in_journal.emplace_back(++number, std::move(line));
-    }
-    while (!shared.in_journal.empty() && shared.in_journal.front().first <= folded) shared.in_journal.pop_front();
+    for (const std::string& line : lines) text += line;
     if (folded > shared.cut || shared.must_rewrite) {
       // The world file holds the records up to `folded` now: the journal keeps only those after them.
-      std::string kept;
-      for (const auto& [record, line] : shared.in_journal) kept += line;
+      std::string kept = lines_after(files::read(journal_path_).value_or(""), folded) + text;
       shared.must_rewrite = !files::replace(journal_path_, kept);
-      if (!shared.must_rewrite) {
-        shared.journal = open_journal(journal_path_);
-        shared.cut = folded;
-      }
+      if (!shared.must_rewrite) shared.journal = open_journal(journal_path_);
     } else if (!write_all(shared.journal.get(), text) || ::fdatasync(shared.journal.get()) != 0) {
       // A part of the lines may stand in the journal: it is written anew, whole, the next time.
       shared.must_rewrite = true;
@@ -284,6 +313,7 @@ void WorldFile::flush_journal() {
     if (shared.must_rewrite) logging::error("server: cannot write {}", journal_path_.string());
 
     lock.lock();
+    if (!shared.must_rewrite) shared.cut = std::max(shared.cut, folded);
     shared.durable = last;
     shared.flushed.notify_all();
     std::vector<std::function<void()>> due;
@@ -296,10 +326,8 @@ void WorldFile::flush_journal() {
       for (const auto& then : due) then();
       lock.lock();
     }
-    number = last - lines.size();
-    for (const auto& [record, line] : shared.in_journal) {
-      if (record > number) shared.to_copy.emplace_back(record, line);
-    }
+    std::uint64_t number = last - lines.size();
+    for (std::string& line : lines) shared.to_copy.emplace_back(++number, std::move(line));
     shared.copier_wakes.notify_one();
   }
 }

@@ -42,8 +42,18 @@ class WorldFile {
   /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes.
   void open(World& world);
 
-  /// Appends what has changed since the last record; it is on the disk soon after. Returns the number to wait for.
-  std::uint64_t record(World& world);
+  /// What has changed since the last record, taken out of the world: copies of the entries, numbered in the order of
+  /// the takings, without any writing.
+  struct Changes {
+    std::uint64_t number = 0;  ///< Of the record, or of the last record before when nothing has changed.
+    std::vector<std::function<void(std::string& line)>> parts;
+  };
+  /// Under the world's lock. Costs what changed, whatever the size of the world.
+  Changes take(World& world);
+  /// Appends the changes to the journal without the world; they are on the disk soon after. Returns the number to
+  /// wait for.
+  std::uint64_t record(Changes changes);
+  std::uint64_t record(World& world) { return record(take(world)); }
   /// Until that record and all before it are on the disk, or cannot be written.
   void wait_for(std::uint64_t record);
   /// Calls `then` once that record and all before it are on the disk, or cannot be written: at once, or on the
