@@ -4,6 +4,18 @@ namespace brisolt::server {
 
 Player* World::find_account(std::string Account::*field, std::string_view value) {
   if (value.empty()) return nullptr;
+  if (field == &Account::did) {
+    if (by_did_of != players.size()) {
+      by_did.clear();
+      for (const auto& [id, player] : players) {
+        if (!player.account.did.empty()) by_did.emplace(player.account.did, id);
+      }
+      by_did_of = players.size();
+    }
+    const auto found = by_did.find(value);
+    const Player* player = found == by_did.end() ? nullptr : std::as_const(players).get(found->second);
+    if (player && player->account.did == value) return players.get(found->second);
+  }
   for (const auto& [id, player] : players) {
     if (player.account.*field == value) return players.get(id);
   }

@@ -212,7 +212,8 @@ struct World {
   Player& owner_of(const FieldArmy& army) { return players.at(army.owner); }
   const Player& owner_of(const FieldArmy& army) const { return players.at(army.owner); }
 
-  /// Null when nobody has that value in that field. An empty value matches nobody.
+  /// Null when nobody has that value in that field. An empty value matches nobody. A `did`, which every request
+  /// carries, is found without going through the players.
   Player* find_account(std::string Account::*field, std::string_view value);
   /// Oldest first.
   std::vector<FieldArmy*> armies_of(Id player);
@@ -222,6 +223,10 @@ struct World {
   std::vector<FieldArmy*> armies_at(Id target, ArmyState state);
   /// The empty record for a player without an alliance, and for an id that is nobody's.
   const Alliance& alliance_of(Id player) const;
+
+  /// Of the players by `did`, which is theirs for life; made again once there are more players. Not saved.
+  std::map<std::string, Id, std::less<>> by_did;
+  std::size_t by_did_of = 0;  ///< The number of players that `by_did` was made from.
 
   void fields(auto& field) {
     field("seed", seed);
