@@ -97,7 +97,9 @@ Waits measure(int accounts) {
   std::vector<double> all;
   for (const auto& own : waits) all.insert(all.end(), own.begin(), own.end());
   std::ranges::sort(all);
-  const auto at = [&](double share) { return all[std::min(all.size() - 1, static_cast<std::size_t>(share * all.size()))]; };
+  const auto at = [&](double share) {
+    return all[std::min(all.size() - 1, static_cast<std::size_t>(share * all.size()))];
+  };
   int failed = 0;
   for (const int count : unanswered) failed += count;
   return {.median = at(0.5), .p99 = at(0.99), .unanswered = static_cast<double>(failed)};
