@@ -29,8 +29,15 @@ constexpr std::chrono::milliseconds poll_interval{10};
 struct Waits {
   double median = 0;
   double p99 = 0;
+  double change_median = 0;  ///< Of the changes alone, which wait for the disk.
+  double look_median = 0;
   double unanswered = 0;
 };
+
+double median_of(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times.empty() ? 0 : times[times.size() / 2];
+}
 
 /// A world of that many accounts of veterans, saved and read again, as a server finds it after a restart.
 std::vector<std::string> found_world(const server::ServerOptions& options, int accounts) {
@@ -69,7 +76,7 @@ Waits measure(int accounts) {
   });
 
   const libCgiApi cgi;
-  std::vector<std::vector<double>> waits(clients);
+  std::vector<std::vector<double>> changes(clients), looks(clients);
   std::vector<int> unanswered(clients);
   std::latch ready(clients);
   const auto begun = std::chrono::steady_clock::now();
@@ -84,7 +91,7 @@ Waits measure(int accounts) {
         const Request& look = cgi.users.get_rss;
         for (const Request* asked : {&std::as_const(change), &look}) {
           const Exchange answer = exchange(local.http_port(), request_text(*asked, did), patience_seconds);
-          waits[client].push_back(answer.ms);
+          (asked == &look ? looks : changes)[client].push_back(answer.ms);
           unanswered[client] += answer.answered ? 0 : 1;
         }
       }
@@ -94,15 +101,24 @@ Waits measure(int accounts) {
   done = true;
   polling.join();
 
-  std::vector<double> all;
-  for (const auto& own : waits) all.insert(all.end(), own.begin(), own.end());
+  std::vector<double> all, all_changes, all_looks;
+  for (int client = 0; client < clients; ++client) {
+    all_changes.insert(all_changes.end(), changes[client].begin(), changes[client].end());
+    all_looks.insert(all_looks.end(), looks[client].begin(), looks[client].end());
+  }
+  all.insert(all.end(), all_changes.begin(), all_changes.end());
+  all.insert(all.end(), all_looks.begin(), all_looks.end());
   std::ranges::sort(all);
   const auto at = [&](double share) {
     return all[std::min(all.size() - 1, static_cast<std::size_t>(share * all.size()))];
   };
   int failed = 0;
   for (const int count : unanswered) failed += count;
-  return {.median = at(0.5), .p99 = at(0.99), .unanswered = static_cast<double>(failed)};
+  return {.median = at(0.5),
+          .p99 = at(0.99),
+          .change_median = median_of(all_changes),
+          .look_median = median_of(all_looks),
+          .unanswered = static_cast<double>(failed)};
 }
 
 }  // namespace
@@ -115,6 +131,8 @@ Report busy_server() {
     const Waits waits = measure(accounts);
     report.emplace_back(fmt::format("median_ms_{}", accounts), waits.median);
     report.emplace_back(fmt::format("p99_ms_{}", accounts), waits.p99);
+    report.emplace_back(fmt::format("change_median_ms_{}", accounts), waits.change_median);
+    report.emplace_back(fmt::format("look_median_ms_{}", accounts), waits.look_median);
     report.emplace_back(fmt::format("unanswered_{}", accounts), waits.unanswered);
   }
   return report;
