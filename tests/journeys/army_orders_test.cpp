@@ -21,7 +21,7 @@ class ArmyOrders : public ArmyJourney {
  protected:
   server::Site& site(server::SiteType type, int kind) {
     const auto is_it = [&](const auto& entry) { return entry.second.type == type && entry.second.kind == kind; };
-    return std::ranges::find_if(world().sites, is_it)->second;
+    return world().sites.at(std::ranges::find_if(std::as_const(world().sites), is_it)->first);
   }
 
   const server::Player& neighbour(std::string_view name) {

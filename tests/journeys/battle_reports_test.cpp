@@ -1,4 +1,5 @@
 #include "chat/svc_new_chat.h"
+#include "core/helpers/base64.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
 #include "economy/rewards/lib_logs.h"
@@ -232,6 +233,8 @@ TEST_F(ReportLists, AnotherPlayerOpensALinkWithTheWinnersNameAndNoWayToShareIt) 
                            .w_name = owner.profile.nickName,
                            .l_name = "Raider"};
   owner.reports.push_back({.id = 9001, .type = 2, .date = 1, .content = to_json(fight), .winner = owner.id});
+  // A report is read where its link was posted.
+  world.chat.push_back({.room = "main", .date = 1, .uid = owner.id, .msg = b64("BR#9001")});
 
   Client& other = driver.add_client();
   other.sign_in();

@@ -21,10 +21,9 @@ constexpr Millis day_length = 24 * 3600 * 1000;
 class Tasks : public TownJourney {
  protected:
   server::Player& on_server() {
-    for (auto& [id, one] : driver.server().realm().world.players) {
-      if (one.id == config().user_info.id) return one;
-    }
-    throw std::runtime_error("the player is not on the server");
+    auto& players = driver.server().realm().world.players;
+    if (!players.contains(config().user_info.id)) throw std::runtime_error("the player is not on the server");
+    return players.at(config().user_info.id);
   }
   DailyTasks server_daily() { return decode_daily(on_server().progress.daily_tasks).value_or(DailyTasks{}); }
   SpecialTasks server_special() {

@@ -89,7 +89,7 @@ TEST_F(Accounts, NoSecretReachesTheLogAndNoPasswordTheDisk) {
   ask(did + "0", cgi.users.get_rss);
   ask(did, cgi.template_);
   const std::string log = testing::internal::GetCapturedStderr();
-  const std::string disk = files::read(folder / "world.json").value();
+  const std::string disk = files::read(folder / "world.json").value() + files::read(folder / "world.journal").value();
 
   EXPECT_THAT(log, HasSubstr("users.get_rss"));
   EXPECT_THAT(log, Not(HasSubstr(did)));

@@ -30,6 +30,35 @@ class ChatPaths : public ServerTest {
   Guest& boris = join("boris");
 };
 
+TEST_F(ChatPaths, AReportIsReadByItsOwnerAndByThoseWhoCanReadWhereItsLinkWasPosted) {
+  Guest& clara = join("clara");
+  player(clara).profile.alliance = 0;
+  ASSERT_EQ(player(anna).profile.alliance, player(boris).profile.alliance);
+  const Id id = world().last_report = 900;
+  player(anna).reports.push_back({.id = id, .type = 1, .content = "{}"});
+  const auto reads = [&](const Guest& guest) { return ask(guest.did, cgi.chat.get_report, {}, id); };
+  const auto missing = ask(anna.did, cgi.chat.get_report, {}, id + 1).json;
+  ASSERT_FALSE(Reply{missing}.succeeded());
+
+  EXPECT_TRUE(reads(anna).succeeded());
+  for (const Guest* other : {&boris, &clara}) EXPECT_EQ(reads(*other).json, missing);
+  // Another report's link, whose digits begin with these, or a figure beside a link, shows nothing.
+  ASSERT_TRUE(say(anna, cgi.chat.send_main, "BR#9001 at 900").succeeded());
+  EXPECT_EQ(reads(clara).json, missing);
+
+  ASSERT_TRUE(say(anna, cgi.chat.send_alliance, "BR#900").succeeded());
+  EXPECT_TRUE(reads(boris).succeeded());
+  EXPECT_EQ(reads(clara).json, missing);
+  // A dialog shows it to its two sides, until one deletes it.
+  ASSERT_TRUE(ask(anna.did, cgi.mails.send_mail, {{"ido", clara.id}, {"text", "BR#900"}}).succeeded());
+  EXPECT_TRUE(reads(clara).succeeded());
+  ask(clara.did, cgi.mails.delete_, {{"ido", anna.id}});
+  EXPECT_EQ(reads(clara).json, missing);
+  // The main room shows it to all.
+  ASSERT_TRUE(say(boris, cgi.chat.send_main, "BR#900").succeeded());
+  EXPECT_TRUE(reads(clara).succeeded());
+}
+
 TEST_F(ChatPaths, LinesReachEveryoneInOrderWithDatesOfTheirOwn) {
   EXPECT_TRUE(post(anna, cgi.chat.get_main).get<bool>("empty").value_or(false));
   ASSERT_TRUE(say(anna, cgi.chat.send_main, "go 120:480").succeeded());

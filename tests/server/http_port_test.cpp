@@ -52,12 +52,11 @@ class Port : public testing::Test {
   }
 
   HttpLimits limits_;
-  HttpPort port{
-      0,
-      [](const HttpRequest& request) {
-        return HttpResponse{.json = request.method + " " + request.target + " " + request.did + " " + request.body};
-      },
-      limits_};
+  HttpPort port{0,
+                [](const HttpRequest& request, const HttpPort::Respond& respond) {
+                  respond({.json = request.method + " " + request.target + " " + request.did + " " + request.body});
+                },
+                limits_};
 };
 
 TEST_F(Port, AnswersWhileManySlowPeersHang) {

@@ -39,6 +39,32 @@ TEST_F(Mails, NobodyWritesToHimselfOrToNobodyAndADeleteEndsTheDialog) {
   EXPECT_EQ(left.json["nickname"].size(), 0);
 }
 
+TEST_F(Mails, ADeleteEndsTheDialogForTheOneWhoDeletesItAlone) {
+  const auto dialog = [&](const Guest& guest, const Guest& partner) {
+    return ask(guest.did, cgi.mails.get_dialog, {{"ido", partner.id}}).json["mails"].size();
+  };
+  const auto dialogs = [&](const Guest& guest) {
+    return ask(guest.did, cgi.mails.get_premail).json["nickname"].size();
+  };
+  ASSERT_TRUE(send(anna, boris, "one").succeeded());
+  ASSERT_TRUE(send(boris, anna, "two").succeeded());
+
+  EXPECT_EQ(ask(boris.did, cgi.mails.delete_, {{"ido", anna.id}}).json["nickname"].size(), 0);
+  EXPECT_EQ(dialog(boris, anna), 0);
+  EXPECT_EQ(dialog(anna, boris), 2);
+  EXPECT_EQ(dialogs(anna), 1);
+  // What comes later opens it again, without what he deleted.
+  ASSERT_TRUE(send(anna, boris, "three").succeeded());
+  EXPECT_EQ(dialog(boris, anna), 1);
+  EXPECT_EQ(dialog(anna, boris), 3);
+
+  ask(anna.did, cgi.mails.delete_, {{"ido", boris.id}});
+  restart();
+  EXPECT_EQ(dialogs(anna), 0);
+  EXPECT_EQ(dialog(boris, anna), 1);
+  EXPECT_EQ(world().mails.size(), 1);  // What both have deleted is gone.
+}
+
 TEST_F(Mails, ARewardPaysOnceToItsOwnerAndOnlyTakenOnesAreCleared) {
   const auto mails = [&](const Guest& guest) { return ask(guest.did, cgi.mails.get_mails).json["sysmails"]["mails"]; };
   const auto waiting = [&](const Guest& guest) { return ask(guest.did, cgi.mails.get_number).get<int>("nmb"); };

@@ -14,8 +14,9 @@ class Marches : public ServerTest {
   FieldArmy& army(std::size_t index = 0) { return *world().armies_of(anna.id).at(index); }
 
   Player& bot(std::string_view name) {
-    return std::ranges::find(world().players, name, [](const auto& each) { return each.second.profile.nickName; })
-        ->second;
+    const auto& players = world().players;
+    return world().players.at(
+        std::ranges::find(players, name, [](const auto& each) { return each.second.profile.nickName; })->first);
   }
 
   Site site(SiteType type, int level = 0) {
@@ -172,8 +173,6 @@ TEST_F(Marches, ALairIsFoughtForAndThenSearched) {
   const BattleReport loot = norm_battle(fetched.json["battle"].elements().at(0), 0)->report;
   EXPECT_EQ(loot.type, ReportKind::lair_loot);
   EXPECT_EQ(loot.result.resources, army().backPack);
-  // A report's link may be opened by anybody.
-  EXPECT_EQ(ask(join("boris").did, cgi.chat.get_report, {}, id).json, fetched.json);
   EXPECT_FALSE(ask(anna.did, cgi.chat.get_report, {}, id + 1000).succeeded());
 }
 

@@ -22,6 +22,7 @@ Report group();
 Report idle(std::string_view screen);
 Report chat();
 Report reports();
+Report busy_server();
 
 struct NamedScene {
   std::string_view name;
@@ -46,6 +47,7 @@ inline constexpr NamedScene scenes[] = {
     {"idle", nullptr, idle},
     {"chat", chat},
     {"reports", reports},
+    {"busy_server", busy_server},
 };
 
 }  // namespace brisolt::bench

@@ -51,23 +51,35 @@ struct Server::Parts {
       : file(options.data_dir),
         realm(make_realm(std::move(options), clock, file.load())),
         socket_port(realm.options.settings.socket_port) {
+    file.open(realm.world);
     add_handlers(routes);
-    http_port.emplace(realm.options.settings.port, [this](const HttpRequest& request) { return answer(request); });
+    http_port.emplace(realm.options.settings.port,
+                      [this](const HttpRequest& request, HttpPort::Respond respond) { answer(request, respond); });
   }
 
-  HttpResponse answer(const HttpRequest& request) {
-    const std::lock_guard lock(mutex);
-    HttpResponse response = routes.answer(realm, request);
-    // What the player is told has been done is on the disk by then.
-    if (request.method == "POST" && response.status == HttpStatus::ok) file.save(realm.world);
-    return response;
+  void answer(const HttpRequest& request, const HttpPort::Respond& respond) {
+    HttpResponse response;
+    WorldFile::Changes changes;
+    {
+      const std::lock_guard lock(mutex);
+      response = routes.answer(realm, request);
+      changes = file.take(realm.world);
+    }
+    // Made into text outside the lock, so that the requests' changes are written side by side.
+    const std::uint64_t record = file.record(std::move(changes));
+    // What the player is told has been done is on the disk by then. The wait holds neither the lock nor a thread, so
+    // that the changes of many requests reach the disk together.
+    if (request.method != "POST" || response.status != HttpStatus::ok) return respond(std::move(response));
+    file.when_kept(record, [respond, response = std::move(response)]() mutable { respond(std::move(response)); });
   }
 
   void advance() {
     const Millis now = realm.clock.steady();
     advance_armies(realm);
     if (town_turn.is_due(now)) {
-      for (auto& [id, player] : realm.world.players) {
+      // What this does follows from the records and the clock, and is done again after a restart: it goes to the
+      // disk with the player's next change.
+      for (auto& [id, player] : realm.world.players.unnoted()) {
         drop_ended_bonuses(player, realm.now());
         advance_town(realm, player);
       }
@@ -77,7 +89,6 @@ struct Server::Parts {
       tend_bots(realm);
       forget_recovered_wilderness(realm);
     }
-    if (saving.is_due(now)) file.save(realm.world);
   }
 
   std::mutex mutex;
@@ -88,7 +99,6 @@ struct Server::Parts {
   Links links{realm, socket_port};
   Every town_turn{second};
   Every upkeep{minute};
-  Every saving{10 * second};
   std::optional<HttpPort> http_port;
 };
 
@@ -109,6 +119,7 @@ void Server::poll() {
   parts_->advance();
   parts_->links.receive();
   parts_->links.send();
+  parts_->file.record(parts_->realm.world);
 }
 
 Traffic Server::traffic() const { return parts_->socket_port.traffic(); }

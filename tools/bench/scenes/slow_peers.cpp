@@ -1,14 +1,9 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/loopback_client.h"
 #include "bench/scenes.h"
 #include "engine/base/clock.h"
-#include "engine/base/descriptor.h"
 #include "engine/base/temporary_folder.h"
 #include "server/server.h"
 
@@ -17,30 +12,6 @@ namespace {
 
 constexpr int peer_count = 50;
 constexpr int asked = 20;
-
-Descriptor connect_to(int port) {
-  Descriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
-  const sockaddr_in address{AF_INET, htons(static_cast<in_port_t>(port)), {htonl(INADDR_LOOPBACK)}};
-  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return Descriptor();
-  const timeval patience{.tv_sec = 10, .tv_usec = 0};
-  ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  return socket;
-}
-
-void send_all(const Descriptor& socket, std::string_view bytes) {
-  ::send(socket.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-}
-
-/// The milliseconds from connecting to the whole answer of one ordinary request.
-double ask_once(int port, const std::string& device_token) {
-  const auto start = std::chrono::steady_clock::now();
-  const Descriptor socket = connect_to(port);
-  send_all(socket, "GET /api/mobile/auth/server HTTP/1.1\r\ndid: " + device_token + "\r\n\r\n");
-  char chunk[4096];
-  while (::recv(socket.get(), chunk, sizeof chunk, 0) > 0) {
-  }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 }  // namespace
 
@@ -59,7 +30,8 @@ Report slow_peers() {
   }
   std::vector<double> times;
   times.reserve(asked);
-  for (int request = 0; request < asked; ++request) times.push_back(ask_once(local.http_port(), token));
+  const std::string request = "GET /api/mobile/auth/server HTTP/1.1\r\ndid: " + token + "\r\n\r\n";
+  for (int asking = 0; asking < asked; ++asking) times.push_back(exchange(local.http_port(), request).ms);
   std::ranges::sort(times);
   return {{"slow_peers", peer_count}, {"answer_median_ms", times[asked / 2]}, {"answer_max_ms", times.back()}};
 }

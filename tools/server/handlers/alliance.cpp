@@ -74,7 +74,7 @@ int member_count(Realm& realm, Id alliance) {
 }
 
 void drop_requests_of(World& world, Id player) {
-  std::erase_if(world.join_requests, [player](const JoinRequest& request) { return request.owner == player; });
+  world.join_requests.erase_if([player](const JoinRequest& request) { return request.owner == player; });
 }
 
 JsonObject send_request(Call& call, Player& player) {
@@ -84,9 +84,8 @@ JsonObject send_request(Call& call, Player& player) {
   if (level < castle_to_join || alliance->open <= 0 || alliance->open > level) return refusal();
   if (member_count(call.realm, alliance->id) >= alliance->maxQuantity) return refusal();
   auto& requests = call.realm.world.join_requests;
-  std::erase_if(requests, [&](const JoinRequest& request) {
-    return request.owner == player.id && request.target == alliance->id;
-  });
+  requests.erase_if(
+      [&](const JoinRequest& request) { return request.owner == player.id && request.target == alliance->id; });
   requests.push_back({.id = call.realm.world.new_id(),
                       .owner = player.id,
                       .target = alliance->id,
@@ -119,7 +118,7 @@ JoinRequest* answerable(Call& call, Player& player, Right right) {
   const auto found = std::ranges::find_if(requests, [&](const JoinRequest& request) {
     return request.id == call.suffix_number() && request.target == player.profile.alliance;
   });
-  return found == requests.end() ? nullptr : &*found;
+  return found == requests.end() ? nullptr : &requests.at(static_cast<std::size_t>(found - requests.begin()));
 }
 
 JsonObject accept_request(Call& call, Player& player) {
@@ -142,7 +141,7 @@ JsonObject reject_request(Call& call, Player& player) {
   JoinRequest* request = answerable(call, player, Right::rejectInvitation);
   if (!request) return refusal();
   const Id id = request->id;
-  std::erase_if(call.realm.world.join_requests, [id](const JoinRequest& entry) { return entry.id == id; });
+  call.realm.world.join_requests.erase_if([id](const JoinRequest& entry) { return entry.id == id; });
   return success();
 }
 
@@ -202,9 +201,9 @@ JsonObject leave(Call& call, Player& player) {
   const Alliance shown = described(call.realm, *alliance);
   Player* heir = nullptr;
   Rank best = Rank::free;
-  for (auto& [id, member] : call.realm.world.players) {
+  for (const auto& [id, member] : call.realm.world.players) {
     const auto rank = member.profile.alliance == alliance->id ? rank_in(shown, id) : std::nullopt;
-    if (rank && *rank < best) best = *rank, heir = &member;
+    if (rank && *rank < best) best = *rank, heir = call.realm.world.players.get(id);
   }
   if (!heir) {
     call.realm.world.alliances.erase(alliance->id);

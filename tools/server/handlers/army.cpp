@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "chat/rules/chat_rules.h"
+#include "core/helpers/base64.h"
 #include "server/handlers/handlers.h"
 #include "server/wire/army_messages.h"
 #include "server/world/armies.h"
@@ -37,11 +41,10 @@ constexpr std::size_t largest_group = 4;
 
 /// The army that leads the group which the army is in; the army itself when it leads or stands alone.
 FieldArmy* leader_of(Realm& realm, Id id) {
-  const auto found = realm.world.armies.find(id);
-  if (found == realm.world.armies.end()) return nullptr;
-  FieldArmy& army = found->second;
-  const auto leader = realm.world.armies.find(army.target);
-  return army.state == in_group && leader != realm.world.armies.end() ? &leader->second : &army;
+  FieldArmy* army = realm.world.armies.get(id);
+  if (!army) return nullptr;
+  FieldArmy* leader = army->state == in_group ? realm.world.armies.get(army->target) : nullptr;
+  return leader ? leader : army;
 }
 
 /// Any player may look at a group that stands on the map.
@@ -63,9 +66,9 @@ JsonObject group_info(Call& call, Player&) {
 /// The leader's owner may send any army of the group away, and the owner of an army may take it out.
 JsonObject group_dismiss(Call& call, Player& player) {
   FieldArmy* leader = leader_of(call.realm, call.number("leader"));
-  const auto found = call.realm.world.armies.find(call.number("army_id"));
-  if (!leader || found == call.realm.world.armies.end()) return refusal();
-  FieldArmy& army = found->second;
+  FieldArmy* found = call.realm.world.armies.get(call.number("army_id"));
+  if (!leader || !found) return refusal();
+  FieldArmy& army = *found;
   const bool in_this_group = army.id == leader->id || (army.state == in_group && army.target == leader->id);
   const bool may = leader->owner == player.id || army.owner == player.id;
   if (!in_this_group || !may) return refusal();
@@ -81,12 +84,28 @@ JsonObject new_reports(Call&, Player& player) {
   return success().set("battles", battles);
 }
 
-/// Any player may read a report whose link was posted in the chat.
-JsonObject get_report(Call& call, Player&) {
+/// Whether the player can read a chat room or a dialog in which the report's link stands.
+bool sees_link_to(const World& world, const Player& player, Id report) {
+  const auto links = [report](std::string_view text) { return report_link_id(text) == report; };
+  const std::string alliance_room = "alliance" + std::to_string(player.profile.alliance);
+  for (const ChatEntry& entry : world.chat) {
+    const bool readable = entry.room == "main" || (player.profile.alliance != 0 && entry.room == alliance_room);
+    if (readable && links(unb64(entry.msg))) return true;
+  }
+  return std::ranges::any_of(world.mails,
+                             [&](const Mail& mail) { return mail.is_kept_by(player.id) && links(mail.text); });
+}
+
+/// A report is read by the player for whom it was kept, and by those who can read where its link was posted. For any
+/// other it does not exist, so that its id tells nothing.
+JsonObject get_report(Call& call, Player& reader) {
   const Id id = call.suffix_number();
-  for (const auto& [owner, player] : call.realm.world.players) {
+  const World& world = call.realm.world;
+  for (const auto& [owner, player] : world.players) {
     const auto report = std::ranges::find(player.reports, id, &StoredReport::id);
-    if (report != player.reports.end()) return success().set("battle", std::vector{*report});
+    if (report == player.reports.end()) continue;
+    const bool may_read = owner == reader.id || sees_link_to(world, reader, id);
+    return may_read ? success().set("battle", std::vector{*report}) : refusal();
   }
   return refusal();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "core/state/dialogs.h"
@@ -29,7 +30,7 @@ bool between(const Mail& mail, Id one, Id other) {
 JsonObject dialog_list(const World& world, const Player& player) {
   Dialogs dialogs;
   for (const Mail& mail : world.mails) {
-    if (mail.from != player.id && mail.to != player.id) continue;
+    if (!mail.is_kept_by(player.id)) continue;
     const Id partner = mail.from == player.id ? mail.to : mail.from;
     const auto other = world.players.find(partner);
     if (other == world.players.end()) continue;
@@ -51,7 +52,7 @@ JsonObject dialog_with(const World& world, const Player& player, Id partner) {
   std::map<Seconds, std::string> texts;
   std::map<Seconds, Id> who;
   for (const Mail& mail : world.mails) {
-    if (!between(mail, player.id, partner)) continue;
+    if (!between(mail, player.id, partner) || !mail.is_kept_by(player.id)) continue;
     texts[mail.time] = mail.text;
     who[mail.time] = mail.from;
   }
@@ -64,9 +65,9 @@ JsonObject dialog_with(const World& world, const Player& player, Id partner) {
 
 JsonObject get_dialog(Call& call, Player& player) {
   const Id partner = call.number("ido");
-  for (Mail& mail : call.realm.world.mails) {
-    if (mail.from == partner && mail.to == player.id) mail.read = true;
-  }
+  call.realm.world.mails.change_if(
+      [&](const Mail& mail) { return mail.from == partner && mail.to == player.id && !mail.read; },
+      [](Mail& mail) { mail.read = true; });
   return dialog_with(call.realm.world, player, partner);
 }
 
@@ -88,6 +89,17 @@ JsonObject send_mail(Call& call, Player& player) {
   call.realm.push(partner, "newmail",
                   JsonObject().set("success", 1).set("id", player.id).set("name", player.profile.nickName));
   return dialog_with(world, player, partner);
+}
+
+/// Ends the dialog for the player alone: the partner keeps it until deleting it too.
+JsonObject delete_dialog(Call& call, Player& player) {
+  const Id partner = call.number("ido");
+  auto& mails = call.realm.world.mails;
+  mails.change_if(
+      [&](const Mail& mail) { return between(mail, player.id, partner) && mail.is_kept_by(player.id); },
+      [&](Mail& mail) { (mail.from == player.id ? mail.deleted_by_sender : mail.deleted_by_receiver) = true; });
+  mails.erase_if([](const Mail& mail) { return mail.deleted_by_sender && mail.deleted_by_receiver; });
+  return dialog_list(call.realm.world, player);
 }
 
 std::vector<RewardMail> reward_mails_of(const World& world, Id player) {
@@ -115,16 +127,16 @@ bool pay(SystemMail& held, Player& player) {
 
 JsonObject get_reward(Call& call, Player& player) {
   const std::int64_t id = call.number("ido");
-  for (SystemMail& held : call.realm.world.system_mails) {
-    if (held.mail.id == id) return pay(held, player) ? success() : refusal();
-  }
-  return refusal();
+  auto& mails = call.realm.world.system_mails;
+  const auto held = std::ranges::find(mails, id, [](const SystemMail& mail) { return mail.mail.id; });
+  if (held == mails.end()) return refusal();
+  return pay(mails.at(static_cast<std::size_t>(held - mails.begin())), player) ? success() : refusal();
 }
 
 JsonObject get_reward_all(Call& call, Player& player) {
-  for (SystemMail& held : call.realm.world.system_mails) {
-    if (held.to == player.id) pay(held, player);
-  }
+  call.realm.world.system_mails.change_if(
+      [&](const SystemMail& held) { return held.to == player.id && !held.mail.taken; },
+      [&](SystemMail& held) { pay(held, player); });
   return reward_list(call.realm.world, player)
       .set("resources", player.res)
       .set("items", player.items.items)
@@ -145,19 +157,15 @@ void add_message_handlers(Routes& routes) {
   routes.on(cgi.mails.get_premail, [](Call& call, Player& player) { return dialog_list(call.realm.world, player); });
   routes.on(cgi.mails.get_dialog, get_dialog);
   routes.on(cgi.mails.send_mail, send_mail);
-  routes.on(cgi.mails.delete_, [](Call& call, Player& player) {
-    const Id partner = call.number("ido");
-    std::erase_if(call.realm.world.mails, [&](const Mail& mail) { return between(mail, player.id, partner); });
-    return dialog_list(call.realm.world, player);
-  });
+  routes.on(cgi.mails.delete_, delete_dialog);
   routes.on(cgi.mails.get_number, [](Call& call, Player& player) { return untaken_rewards(call.realm.world, player); });
   routes.on(cgi.mails.get_mails, [](Call& call, Player& player) { return reward_list(call.realm.world, player); });
   routes.on(cgi.mails.get_reward, get_reward);
   routes.on(cgi.mails.get_reward_all, get_reward_all);
   // Only what has been taken goes; a mail that still pays stays.
   routes.on(cgi.mails.delete_reward, [](Call& call, Player& player) {
-    std::erase_if(call.realm.world.system_mails,
-                  [&](const SystemMail& held) { return held.to == player.id && held.mail.taken; });
+    call.realm.world.system_mails.erase_if(
+        [&](const SystemMail& held) { return held.to == player.id && held.mail.taken; });
     return reward_list(call.realm.world, player);
   });
 }

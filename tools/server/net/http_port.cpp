@@ -13,6 +13,8 @@
 #include <asio/write.hpp>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -109,6 +111,27 @@ struct HttpLoop {
   asio::thread_pool answering{answering_threads};
   HttpPort::Answer answer;
   HttpLimits limits;
+
+  // The answers begun and not yet given or dropped.
+  std::mutex mutex;
+  std::condition_variable settled;
+  std::size_t begun = 0;
+};
+
+/// Counts an answer as begun for as long as its `Respond` lives.
+struct Pending {
+  explicit Pending(HttpLoop& loop) : loop(loop) {
+    const std::lock_guard lock(loop.mutex);
+    ++loop.begun;
+  }
+  ~Pending() {
+    const std::lock_guard lock(loop.mutex);
+    if (--loop.begun == 0) loop.settled.notify_all();
+  }
+  Pending(const Pending&) = delete;
+  Pending& operator=(const Pending&) = delete;
+
+  HttpLoop& loop;
 };
 
 namespace {
@@ -156,8 +179,10 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     deadline_.cancel();
     request_.body = std::move(buffer_);
     asio::post(loop_.answering, [self = shared_from_this()] {
-      HttpResponse response = self->loop_.answer(self->request_);
-      asio::post(self->loop_.context, [self, response = std::move(response)] { self->respond(response); });
+      auto pending = std::make_shared<Pending>(self->loop_);
+      self->loop_.answer(self->request_, [self, pending](HttpResponse response) {
+        asio::post(self->loop_.context, [self, response = std::move(response)] { self->respond(response); });
+      });
     });
   }
 
@@ -214,6 +239,8 @@ HttpPort::~HttpPort() {
   loop_->context.stop();
   listener_.join();
   loop_->answering.join();
+  std::unique_lock lock(loop_->mutex);
+  loop_->settled.wait(lock, [&] { return loop_->begun == 0; });
 }
 
 }  // namespace brisolt::server

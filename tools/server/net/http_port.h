@@ -39,13 +39,17 @@ struct HttpLimits {
 };
 
 /// Serves HTTP on loopback, one request a connection. A slow peer costs memory, never a thread: connections are read on
-/// one thread of their own, and complete requests answered on a few others.
+/// one thread of their own, and complete requests answered on a few others. An answer may also be given later, from
+/// any thread, so that one that waits for the disk holds no thread either.
 class HttpPort {
  public:
-  using Answer = std::function<HttpResponse(const HttpRequest&)>;
+  /// Gives the answer; once.
+  using Respond = std::function<void(HttpResponse)>;
+  using Answer = std::function<void(const HttpRequest&, Respond)>;
 
   /// Port 0 takes any free one. Throws when the port cannot be had.
   HttpPort(int port, Answer answer, HttpLimits limits = {});
+  /// Waits for the answers that have been begun.
   ~HttpPort();
 
   int port() const { return port_; }

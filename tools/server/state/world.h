@@ -10,6 +10,7 @@
 #include "chat/rules/reward_mails.h"
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
+#include "server/state/ledger.h"
 #include "server/state/player.h"
 #include "server/state/site.h"
 
@@ -122,13 +123,20 @@ struct ChatEntry {
   }
 };
 
-/// A private message.
+/// A private message. Each side deletes the dialog for itself alone; the message goes once both have.
 struct Mail {
   Id from = 0;
   Id to = 0;
   Seconds time = 0;  ///< Unique within its dialog.
   std::string text;
   bool read = false;
+  bool deleted_by_sender = false;
+  bool deleted_by_receiver = false;
+
+  /// Whether the player has it in a dialog.
+  bool is_kept_by(Id player) const {
+    return (player == from && !deleted_by_sender) || (player == to && !deleted_by_receiver);
+  }
 
   void fields(auto& field) {
     field("from", from);
@@ -136,6 +144,8 @@ struct Mail {
     field("time", time);
     field("text", text);
     field("read", read);
+    field("deleted_by_sender", deleted_by_sender);
+    field("deleted_by_receiver", deleted_by_receiver);
   }
 };
 
@@ -165,27 +175,36 @@ struct SystemMail {
   }
 };
 
+/// The last record of the journal that a world file holds. Only the world file carries it.
+struct JournalMark {
+  std::uint64_t record = 0;
+
+  bool read(const Json& json) { return brisolt::read(json, record); }
+  std::string to_json() const { return std::to_string(record); }
+};
+
 /// All that is saved.
 struct World {
   std::uint32_t seed = 0;  ///< Of the wilderness.
   Id last_id = 0;
   Id last_report = 0;
-  Table<Id, Player> players;
-  Table<Id, FieldArmy> armies;
-  Table<Id, Site> sites;
-  Table<Id, Alliance> alliances;
-  std::vector<JoinRequest> join_requests;  ///< Those that wait for an answer.
-  std::vector<LoggedBattle> alliance_battles;
-  std::vector<LoggedEvent> alliance_logs;  ///< Oldest first.
-  Table<Id, Amount> donation_points;       ///< By player, earned by giving to the alliance science.
-  Table<Id, int> donations_made;           ///< By player, since the day began.
-  Table<Id, AllianceScience> sciences;     ///< By alliance.
-  std::vector<Feedback> feedback;
+  Ledger<Player> players;
+  Ledger<FieldArmy> armies;
+  Ledger<Site> sites;
+  Ledger<Alliance> alliances;
+  Chronicle<JoinRequest> join_requests;  ///< Those that wait for an answer.
+  Chronicle<LoggedBattle> alliance_battles;
+  Chronicle<LoggedEvent> alliance_logs;  ///< Oldest first.
+  Ledger<Amount> donation_points;        ///< By player, earned by giving to the alliance science.
+  Ledger<int> donations_made;            ///< By player, since the day began.
+  Ledger<AllianceScience> sciences;      ///< By alliance.
+  Chronicle<Feedback> feedback;
   Throne throne;
-  std::vector<ChatEntry> chat;               ///< Oldest first.
-  std::vector<Mail> mails;                   ///< Oldest first.
-  std::vector<SystemMail> system_mails;      ///< Oldest first.
-  std::vector<SocketChatEntry> socket_chat;  ///< Oldest first.
+  Chronicle<ChatEntry> chat;               ///< Oldest first.
+  Chronicle<Mail> mails;                   ///< Oldest first.
+  Chronicle<SystemMail> system_mails;      ///< Oldest first.
+  Chronicle<SocketChatEntry> socket_chat;  ///< Oldest first.
+  JournalMark journaled;
 
   /// Players, armies, buildings and sites draw on one series, so an order's target needs no type beside its id.
   Id new_id() { return ++last_id; }
@@ -193,7 +212,8 @@ struct World {
   Player& owner_of(const FieldArmy& army) { return players.at(army.owner); }
   const Player& owner_of(const FieldArmy& army) const { return players.at(army.owner); }
 
-  /// Null when nobody has that value in that field. An empty value matches nobody.
+  /// Null when nobody has that value in that field. An empty value matches nobody. A `did`, which every request
+  /// carries, is found without going through the players.
   Player* find_account(std::string Account::*field, std::string_view value);
   /// Oldest first.
   std::vector<FieldArmy*> armies_of(Id player);
@@ -203,6 +223,10 @@ struct World {
   std::vector<FieldArmy*> armies_at(Id target, ArmyState state);
   /// The empty record for a player without an alliance, and for an id that is nobody's.
   const Alliance& alliance_of(Id player) const;
+
+  /// Of the players by `did`, which is theirs for life; made again once there are more players. Not saved.
+  std::map<std::string, Id, std::less<>> by_did;
+  std::size_t by_did_of = 0;  ///< The number of players that `by_did` was made from.
 
   void fields(auto& field) {
     field("seed", seed);
@@ -224,6 +248,7 @@ struct World {
     field("mails", mails);
     field("system_mails", system_mails);
     field("socket_chat", socket_chat);
+    field("journaled", journaled);
   }
 };
 

@@ -1,6 +1,10 @@
 #include "server/state/world_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "engine/base/files.h"
@@ -10,33 +14,361 @@
 namespace brisolt::server {
 namespace {
 
+template <typename T>
+concept NotesChanges = requires(T& value) {
+  value.take_copies();
+};
+
 bool is_whole(const World& world) {
   const auto has_owner = [&](const auto& entry) { return world.players.contains(entry.second.owner); };
   return world.last_id > 0 && std::ranges::all_of(world.armies, has_owner);
 }
 
+/// The parts of a line of the journal: each field that has changed, as its copied changes or, for a field that notes
+/// nothing, whole.
+struct ChangeTaker {
+  std::map<std::string, std::string, std::less<>>& plain;
+  std::vector<std::function<void(std::string&)>>& parts;
+
+  template <typename T>
+  void operator()(std::string_view name, T& value) {
+    const std::string key = json_string(name) + ":";
+    if constexpr (std::same_as<T, JournalMark>) {
+      return;
+    } else if constexpr (NotesChanges<T>) {
+      auto changes = std::make_shared<typename T::Changes>(value.take_copies());
+      if (changes->empty()) return;
+      parts.emplace_back([key, changes](std::string& line) { line.append(key).append(changes->to_json()); });
+    } else {
+      std::string now = to_json(value);
+      std::string& last = plain[std::string(name)];
+      if (now == last) return;
+      last = now;
+      parts.emplace_back([key, now = std::move(now)](std::string& line) { line.append(key).append(now); });
+    }
+  }
+};
+
+struct ChangeReader {
+  const Json& line;
+  bool usable = true;
+
+  template <typename T>
+  void operator()(std::string_view name, T& value) {
+    const Json part = line[name];
+    if (!part || std::same_as<T, JournalMark>) return;
+    if constexpr (NotesChanges<T>) {
+      usable = value.apply(part) && usable;
+    } else {
+      usable = read(part, value) && usable;
+    }
+  }
+};
+
+/// The number of a line of the journal, or nothing when it is unusable.
+std::optional<std::uint64_t> number_of(const Json& line) {
+  return line.is_object() ? read_as<std::uint64_t>(line["record"]) : std::nullopt;
+}
+
+bool apply(World& world, const Json& line) {
+  ChangeReader reader{line};
+  world.fields(reader);
+  return reader.usable;
+}
+
+bool write_all(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(file, text.data(), text.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) text.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+/// So that a new name in it outlives a power cut.
+void sync_folder(const std::filesystem::path& folder) {
+  const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle) ::fsync(handle.get());
+}
+
+/// The whole lines of the journal whose records come after that one.
+std::string lines_after(std::string_view journal, std::uint64_t record) {
+  constexpr std::string_view head = "{\"record\":";
+  std::string kept;
+  for (std::size_t end = journal.find('\n'); end != std::string_view::npos; end = journal.find('\n')) {
+    const std::string_view line = journal.substr(0, end + 1);
+    journal.remove_prefix(end + 1);
+    std::uint64_t number = 0;
+    const char* digits = line.data() + std::min(head.size(), line.size());
+    if (line.starts_with(head) && std::from_chars(digits, line.data() + line.size(), number).ec == std::errc() &&
+        number > record) {
+      kept += line;
+    }
+  }
+  return kept;
+}
+
+Descriptor open_journal(const std::filesystem::path& path) {
+  return Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+}
+
 }  // namespace
 
-WorldFile::WorldFile(const std::filesystem::path& folder) : path_(folder / "world.json") {
+struct WorldFile::Shared {
+  std::mutex mutex;
+  std::condition_variable flusher_wakes, copier_wakes, flushed;
+  bool stopping = false;
+
+  // Between the recording threads and the flusher.
+  std::map<std::uint64_t, std::string> waiting;                 ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                                   ///< The number of the last record taken.
+  std::uint64_t durable = 0;                                    ///< Of the last one on the disk.
+  std::multimap<std::uint64_t, std::function<void()>> callers;  ///< By the record that they wait for.
+
+  // Between the flusher and the copier.
+  std::deque<std::pair<std::uint64_t, std::string>> to_copy;
+  std::uint64_t folded = 0;  ///< The last record that the world file holds.
+
+  // The flusher's own.
+  Descriptor journal;
+  std::uint64_t cut = 0;  ///< The records up to it have gone from the journal.
+  bool must_rewrite = false;
+
+  // The copier's own.
+  bool copying = false;  ///< Shared.
+  World copy;
+  std::size_t grown = 0;  ///< What the journal has gained since the world was last written.
+  std::size_t world_size = 0;
+};
+
+WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
+    : path_(folder / "world.json"),
+      journal_path_(folder / "world.journal"),
+      least_to_fold_(least_to_fold),
+      shared_(std::make_unique<Shared>()) {
   std::filesystem::create_directories(folder);
 }
 
-std::optional<World> WorldFile::load() const {
-  if (!std::filesystem::exists(path_)) return {};
-  auto world = read_as<World>(Json::parse(files::read(path_).value_or(""), Json::file_depth));
-  if (!world || !is_whole(*world)) {
-    throw std::runtime_error(fmt::format("{} is damaged; move it away to begin a new world", path_.string()));
+WorldFile::~WorldFile() {
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stopping = true;
   }
+  shared_->flusher_wakes.notify_all();
+  shared_->copier_wakes.notify_all();
+  if (flusher_.joinable()) flusher_.join();
+  if (copier_.joinable()) copier_.join();
+}
+
+std::optional<World> WorldFile::load() {
+  const auto damaged = [](const std::filesystem::path& path) {
+    return std::runtime_error(fmt::format("{} is damaged; move it away to begin a new world", path.string()));
+  };
+  journal_good_ = 0;
+  std::optional<World> world;
+  if (std::filesystem::exists(path_)) {
+    world = read_as<World>(Json::parse(files::read(path_).value_or(""), Json::file_depth));
+    if (!world || !is_whole(*world)) throw damaged(path_);
+    last_record_ = world->journaled.record;
+    const auto journal = std::filesystem::exists(journal_path_) ? files::read(journal_path_) : std::string();
+    if (!journal) throw damaged(journal_path_);
+    // A line without its end is one that a kill cut short, and nothing was answered for it. What the world file holds
+    // already, as a fold or a save left it just before a kill, is passed over.
+    for (std::size_t end = journal->find('\n'); end != std::string::npos; end = journal->find('\n', journal_good_)) {
+      const Json line =
+          Json::parse(std::string_view(*journal).substr(journal_good_, end - journal_good_), Json::file_depth);
+      const auto number = number_of(line);
+      if (!number || (*number > world->journaled.record && !apply(*world, line))) throw damaged(journal_path_);
+      last_record_ = std::max(last_record_, *number);
+      journal_good_ = end + 1;
+    }
+    if (!is_whole(*world)) throw damaged(journal_path_);
+  }
+  files::remove_drafts(path_);
+  files::remove_drafts(journal_path_);
   return world;
 }
 
-void WorldFile::save(const World& world) {
-  std::string text = to_json(world);
-  if (text == saved_) return;
-  if (files::replace(path_, text)) {
-    saved_ = std::move(text);
-  } else {
+void WorldFile::open(World& world) {
+  Shared& shared = *shared_;
+  shared.recorded = shared.durable = shared.folded = shared.cut = last_record_;
+  world.journaled.record = last_record_;
+  const std::string text = to_json(world);
+  // A new world, and what the journal added to the one read, go into the world file, so that the journal begins empty.
+  if ((journal_good_ > 0 || !std::filesystem::exists(path_)) && !files::replace(path_, text)) {
     logging::error("server: cannot write {}", path_.string());
+    // Whatever a kill cut short goes, so that what follows it can be read.
+    if (::truncate(journal_path_.c_str(), static_cast<off_t>(journal_good_)) != 0) {
+      logging::error("server: cannot mend {}", journal_path_.string());
+    }
+  } else if (!files::replace(journal_path_, "")) {
+    logging::error("server: cannot write {}", journal_path_.string());
+  }
+  shared.journal = open_journal(journal_path_);
+  shared.world_size = text.size();
+
+  std::vector<std::function<void(std::string&)>> ignored;
+  ChangeTaker forget{plain_, ignored};
+  world.fields(forget);
+  shared.copy = world;
+  flusher_ = std::thread([this] { flush_journal(); });
+  copier_ = std::thread([this] { keep_copy(); });
+}
+
+WorldFile::Changes WorldFile::take(World& world) {
+  Changes changes;
+  ChangeTaker taker{plain_, changes.parts};
+  world.fields(taker);
+  const std::lock_guard lock(shared_->mutex);
+  changes.number = changes.parts.empty() ? shared_->recorded : ++shared_->recorded;
+  return changes;
+}
+
+std::uint64_t WorldFile::record(Changes changes) {
+  if (changes.parts.empty()) return changes.number;
+  std::string line = fmt::format("{{\"record\":{}", changes.number);
+  for (const auto& part : changes.parts) part(line.append(","));
+  line += "}\n";
+  const std::lock_guard lock(shared_->mutex);
+  shared_->waiting.emplace(changes.number, std::move(line));
+  shared_->flusher_wakes.notify_one();
+  return changes.number;
+}
+
+void WorldFile::wait_for(std::uint64_t record) {
+  std::unique_lock lock(shared_->mutex);
+  shared_->flushed.wait(lock, [&] { return shared_->durable >= record; });
+}
+
+void WorldFile::when_kept(std::uint64_t record, std::function<void()> then) {
+  {
+    const std::lock_guard lock(shared_->mutex);
+    if (shared_->durable < record) {
+      shared_->callers.emplace(record, std::move(then));
+      return;
+    }
+  }
+  then();
+}
+
+void WorldFile::settle() {
+  Shared& shared = *shared_;
+  std::unique_lock lock(shared.mutex);
+  shared.flushed.wait(lock, [&] {
+    return shared.durable == shared.recorded && shared.to_copy.empty() && !shared.copying &&
+           shared.cut >= shared.folded;
+  });
+}
+
+void WorldFile::save(World& world) {
+  world.journaled.record = record(world);
+  wait_for(world.journaled.record);
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stopping = true;
+  }
+  shared_->flusher_wakes.notify_all();
+  shared_->copier_wakes.notify_all();
+  flusher_.join();
+  copier_.join();
+  // The journal is only emptied once the world file holds all that it held.
+  if (files::replace(path_, to_json(world)) && files::replace(journal_path_, "")) return;
+  logging::error("server: cannot write {}", path_.string());
+}
+
+void WorldFile::flush_journal() {
+  Shared& shared = *shared_;
+  std::unique_lock lock(shared.mutex);
+  while (true) {
+    // The records are written in the order of their numbers; one that is still being put together holds up those
+    // after it.
+    const auto next_is_ready = [&] {
+      return !shared.waiting.empty() && shared.waiting.begin()->first == shared.durable + 1;
+    };
+    shared.flusher_wakes.wait(lock, [&] {
+      return next_is_ready() || shared.folded > shared.cut || (shared.stopping && shared.waiting.empty());
+    });
+    if (!next_is_ready() && shared.folded <= shared.cut) return;
+    std::vector<std::string> lines;
+    std::uint64_t last = shared.durable;
+    for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
+      lines.push_back(std::move(next->second));
+      next = shared.waiting.erase(next);
+      ++last;
+    }
+    const std::uint64_t folded = shared.folded;
+    lock.unlock();
+
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    if (folded > shared.cut || shared.must_rewrite) {
+      // The world file holds the records up to `folded` now: the journal keeps only those after them.
+      std::string kept = lines_after(files::read(journal_path_).value_or(""), folded) + text;
+      shared.must_rewrite = !files::replace(journal_path_, kept);
+      if (!shared.must_rewrite) shared.journal = open_journal(journal_path_);
+    } else if (!write_all(shared.journal.get(), text) || ::fdatasync(shared.journal.get()) != 0) {
+      // A part of the lines may stand in the journal: it is written anew, whole, the next time.
+      shared.must_rewrite = true;
+    }
+    if (shared.must_rewrite) logging::error("server: cannot write {}", journal_path_.string());
+
+    lock.lock();
+    if (!shared.must_rewrite) shared.cut = std::max(shared.cut, folded);
+    shared.durable = last;
+    shared.flushed.notify_all();
+    std::vector<std::function<void()>> due;
+    while (!shared.callers.empty() && shared.callers.begin()->first <= last) {
+      due.push_back(std::move(shared.callers.begin()->second));
+      shared.callers.erase(shared.callers.begin());
+    }
+    if (!due.empty()) {
+      lock.unlock();
+      for (const auto& then : due) then();
+      lock.lock();
+    }
+    std::uint64_t number = last - lines.size();
+    for (std::string& line : lines) shared.to_copy.emplace_back(++number, std::move(line));
+    shared.copier_wakes.notify_one();
+  }
+}
+
+void WorldFile::keep_copy() {
+  Shared& shared = *shared_;
+  std::unique_lock lock(shared.mutex);
+  while (true) {
+    shared.copier_wakes.wait(lock, [&] { return !shared.to_copy.empty() || shared.stopping; });
+    if (shared.stopping) return;
+    auto lines = std::exchange(shared.to_copy, {});
+    shared.copying = true;
+    lock.unlock();
+
+    for (const auto& [record, line] : lines) {
+      if (!apply(shared.copy, Json::parse(line, Json::file_depth))) {
+        logging::error("server: the journal's record {} does not apply", record);
+      }
+      shared.grown += line.size();
+    }
+    std::uint64_t folded = 0;
+    if (shared.grown >= std::max(least_to_fold_, shared.world_size)) {
+      shared.copy.journaled.record = lines.back().first;
+      const std::string text = to_json(shared.copy);
+      if (files::replace(path_, text)) {
+        sync_folder(path_.parent_path());
+        shared.world_size = text.size();
+        shared.grown = 0;
+        folded = lines.back().first;
+      } else {
+        logging::error("server: cannot write {}", path_.string());
+      }
+    }
+
+    lock.lock();
+    shared.copying = false;
+    if (folded > 0) {
+      shared.folded = folded;
+      shared.flusher_wakes.notify_one();
+    }
+    shared.flushed.notify_all();
   }
 }
 

@@ -1,26 +1,82 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/descriptor.h"
 
 namespace brisolt::server {
 
 struct World;
 
-/// The world on disk.
+/// The world on disk: `world.json`, the whole world as it stood after some numbered change, and `world.journal`, each
+/// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world. A
+/// worker flushes the journal for all the changes that wait at once; another keeps a copy of the world as the disk has
+/// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
+/// begins anew. Reading takes the world file, then what the journal adds; a last line that a kill cut short is left
+/// out.
 class WorldFile {
  public:
-  explicit WorldFile(const std::filesystem::path& folder);
+  /// The journal is folded into the world file once it holds `least_to_fold` bytes, or as much as the world if that is
+  /// more: so a start reads at most about twice the world, and writing the world costs about what the journal took.
+  explicit WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold = 4 << 20);
+  /// Stops the workers. What has not been recorded is lost: `save` first.
+  ~WorldFile();
+  WorldFile(const WorldFile&) = delete;
+  WorldFile& operator=(const WorldFile&) = delete;
 
-  /// Nothing when no world has been saved yet. Throws for a damaged file, so that it is never overwritten.
-  std::optional<World> load() const;
-  /// Writes only when something has changed.
-  void save(const World& world);
+  /// Nothing when no world has been saved yet. Throws for a damaged file, so that it is never overwritten. Also
+  /// clears what a killed save left behind.
+  std::optional<World> load();
+  /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes.
+  void open(World& world);
+
+  /// What has changed since the last record, taken out of the world: copies of the entries, numbered in the order of
+  /// the takings, without any writing.
+  struct Changes {
+    std::uint64_t number = 0;  ///< Of the record, or of the last record before when nothing has changed.
+    std::vector<std::function<void(std::string& line)>> parts;
+  };
+  /// Under the world's lock. Costs what changed, whatever the size of the world.
+  Changes take(World& world);
+  /// Appends the changes to the journal without the world; they are on the disk soon after. Returns the number to
+  /// wait for.
+  std::uint64_t record(Changes changes);
+  std::uint64_t record(World& world) { return record(take(world)); }
+  /// Until that record and all before it are on the disk, or cannot be written.
+  void wait_for(std::uint64_t record);
+  /// Calls `then` once that record and all before it are on the disk, or cannot be written: at once, or on the
+  /// thread that writes the journal.
+  void when_kept(std::uint64_t record, std::function<void()> then);
+  /// Until all that has been recorded is on the disk, and folded if it was due.
+  void settle();
+  /// Writes the world whole, and begins the journal anew: at the end.
+  void save(World& world);
 
  private:
-  std::filesystem::path path_;
-  std::string saved_;
+  struct Shared;
+
+  void flush_journal();
+  void keep_copy();
+
+  std::filesystem::path path_, journal_path_;
+  std::size_t least_to_fold_;
+  std::size_t journal_good_ = 0;                           ///< The bytes of the journal that `load` could read.
+  std::uint64_t last_record_ = 0;                          ///< The number of the last record that `load` found.
+  std::map<std::string, std::string, std::less<>> plain_;  ///< Of the fields that note nothing, as last recorded.
+  std::unique_ptr<Shared> shared_;
+  std::thread flusher_, copier_;
 };
 
 }  // namespace brisolt::server

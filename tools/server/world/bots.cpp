@@ -111,8 +111,9 @@ void people_alliances(Realm& realm, Point far_away) {
                                         {.type = 4, .sender = "Elowen", .accept = "Aldric", .param = 29},
                                         {.type = 6, .sender = "Elowen", .param = 2.5},
                                         {.type = 1, .sender = "Aldric", .accept = "Cade", .param = 12'000}}) {
-    realm.world.alliance_logs.push_back({home_alliance, entry});
-    realm.world.alliance_logs.back().entry.date = now - 7200;
+    LoggedEvent event{home_alliance, entry};
+    event.entry.date = now - 7200;
+    realm.world.alliance_logs.push_back(std::move(event));
   }
 
   AllianceScience& science = realm.world.sciences[home_alliance];
@@ -146,8 +147,9 @@ void people_alliances(Realm& realm, Point far_away) {
 }
 
 void tend_bots(Realm& realm) {
-  for (auto& [id, player] : realm.world.players) {
-    if (!player.is_bot()) continue;
+  for (const auto& [id, seen] : realm.world.players) {
+    if (!seen.is_bot()) continue;
+    Player& player = realm.world.players.at(id);
     restock(player);
     for (FieldArmy* army : realm.world.armies_of(id)) {
       if (army->post) return_to_post(realm, player, *army);

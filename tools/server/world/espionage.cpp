@@ -129,7 +129,13 @@ bool send_scout(Realm& realm, Player& player, Scout& scout, Player& target, Scou
 
 void advance_scouts(Realm& realm) {
   const Seconds now = realm.now_seconds();
-  for (auto& [id, player] : realm.world.players) {
+  const auto is_due = [now](const Scout& scout) {
+    return (scout.ap < most_sortie_points && scout.ap_at != 0 && scout.ap_at <= now) ||
+           (scout.ends != 0 && scout.ends <= now);
+  };
+  for (const auto& [id, seen] : realm.world.players) {
+    if (std::ranges::none_of(seen.scouts, is_due)) continue;
+    Player& player = realm.world.players.at(id);
     for (Scout& scout : player.scouts) {
       if (scout.ap < most_sortie_points && scout.ap_at != 0 && scout.ap_at <= now) {
         ++scout.ap;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "server/players/holdings.h"
 #include "server/world/armies.h"
@@ -129,8 +130,14 @@ void finish_activity(Realm& realm, FieldArmy& army) {
 }  // namespace
 
 void advance_armies(Realm& realm) {
-  for (auto& [id, army] : realm.world.armies) {
-    if (army.until != 0 && army.until <= realm.now()) finish_activity(realm, army);
+  const auto is_due = [&](const FieldArmy& army) { return army.until != 0 && army.until <= realm.now(); };
+  std::vector<Id> due;
+  for (const auto& [id, army] : realm.world.armies) {
+    if (is_due(army)) due.push_back(id);
+  }
+  for (const Id id : due) {
+    // One that finished before it may have taken this one along.
+    if (FieldArmy* army = realm.world.armies.get(id); army && is_due(*army)) finish_activity(realm, *army);
   }
 }
 

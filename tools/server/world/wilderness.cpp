@@ -56,7 +56,7 @@ std::optional<Site> wild_site(std::uint32_t seed, Id id) {
 }
 
 void forget_recovered_wilderness(Realm& realm) {
-  std::erase_if(realm.world.sites, [&](const auto& entry) {
+  realm.world.sites.erase_if([&](const auto& entry) {
     const auto& [id, site] = entry;
     return std::abs(id) >= first_wild_id && site.spent == 0 && !is_resting(site, realm.now());
   });

@@ -1,0 +1,139 @@
+#include <random>
+
+#include "engine/base/files.h"
+#include "server/server_fixture.h"
+#include "server/state/ledger.h"
+#include "server/state/world_file.h"
+
+namespace brisolt::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Ledgers, TheirChangesMakeAnEarlierCopyWhatTheyAre) {
+  Ledger<int> table, table_copy;
+  Chronicle<int> list, list_copy;
+  std::minstd_rand dice(7);
+  for (int step = 0; step < 2000; ++step) {
+    const int value = static_cast<int>(dice() % 40);
+    const std::size_t position = list.empty() ? 0 : dice() % list.size();
+    switch (dice() % 9) {
+      case 0: table[value] = step; break;
+      case 1: table.erase(value); break;
+      case 2:
+        if (int* entry = table.get(value)) ++*entry;
+        break;
+      case 3: table.erase_if([&](const auto& entry) { return entry.second % 7 == value % 7; }); break;
+      case 4: list.push_back(step); break;
+      case 5:
+        if (!list.empty()) list.at(position) = step;
+        break;
+      case 6:
+        if (!list.empty()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(dice() % 3 == 0 ? 0 : position));
+        break;
+      case 7: list.erase_if([&](int entry) { return entry % 11 == value % 11; }); break;
+      case 8: list.change_if([&](int entry) { return entry % 5 == value % 5; }, [](int& entry) { entry += 3; }); break;
+    }
+    if (dice() % 4 != 0) continue;
+    if (table.has_changes()) {
+      ASSERT_TRUE(table_copy.apply(Json::parse(table.take_changes())));
+    }
+    if (list.has_changes()) {
+      ASSERT_TRUE(list_copy.apply(Json::parse(list.take_changes())));
+    }
+    ASSERT_EQ(table_copy.to_json(), table.to_json()) << "at step " << step;
+    ASSERT_EQ(list_copy.to_json(), list.to_json()) << "at step " << step;
+    EXPECT_TRUE(table.take_changes().empty());
+  }
+}
+
+class Journal : public ServerTest {
+ protected:
+  // The server may keep its world in the copy.
+  ~Journal() override { server.reset(); }
+
+  /// The files as a kill would leave them at this moment, and the world that they give. The journal is taken first:
+  /// what it loses to a fold meanwhile, the world file taken after it holds.
+  std::optional<World> read_after_kill(std::string_view torn_line = "") {
+    killed.emplace();
+    for (const char* name : {"world.journal", "world.json"}) fs::copy_file(folder / name, *killed / name);
+    std::string journal = files::read(*killed / "world.journal").value();
+    EXPECT_TRUE(files::replace(*killed / "world.journal", journal.append(torn_line)));
+    return WorldFile(killed->path()).load();
+  }
+
+  std::string tutorial_of(const World& world, const Guest& guest) {
+    return world.players.at(guest.id).progress.tutorial;
+  }
+
+  Guest& anna = join("anna");
+  std::optional<TemporaryFolder> killed;
+};
+
+TEST_F(Journal, WhatWasAnsweredIsOnTheDiskAndALineThatAKillCutShortIsLeftOut) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "1234").succeeded());
+  const auto torn = read_after_kill(R"({"record":99,"players":{"set":{"5":{"id":5,"acc)");
+  ASSERT_TRUE(torn);
+  EXPECT_EQ(tutorial_of(*torn, anna), "1234");
+  // A new account, which changes the shared series of ids and the mails as well.
+  const Reply boris = log_in("boris");
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->players.at(boris.get<UserInfo>("user")->id).account.did, boris.get<std::string>("did"));
+  EXPECT_EQ(later->last_id, world().last_id);
+  EXPECT_EQ(to_json(later->system_mails), to_json(world().system_mails));
+}
+
+TEST_F(Journal, ADamagedLineBeforeOthersStopsTheStartAndIsKept) {
+  server.reset();
+  const std::string damaged = "{\"last_id\":\n{}\n";
+  ASSERT_TRUE(files::replace(folder / "world.journal", damaged));
+  EXPECT_THROW(server.emplace(options, clock), std::runtime_error);
+  EXPECT_EQ(files::read(folder / "world.journal"), damaged);
+}
+
+TEST_F(Journal, AStartClearsWhatAKilledWriteLeftAndBeginsTheJournalAnew) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "99").succeeded());
+  ASSERT_TRUE(read_after_kill("{\"torn"));
+  for (const char* draft : {"world.json.draft-a1b2c3", "world.journal.draft-d4e5f6"}) {
+    ASSERT_TRUE(files::replace(*killed / draft, "{}"));
+  }
+  options.data_dir = killed->path();
+  restart();
+  EXPECT_EQ(player(anna).progress.tutorial, "99");
+  EXPECT_FALSE(fs::exists(*killed / "world.json.draft-a1b2c3"));
+  EXPECT_FALSE(fs::exists(*killed / "world.journal.draft-d4e5f6"));
+  // What the journal held is in the world file now, so nothing is read twice and nothing follows the torn line.
+  EXPECT_EQ(files::read(*killed / "world.journal"), "");
+  EXPECT_EQ(WorldFile(killed->path()).load()->players.at(anna.id).progress.tutorial, "99");
+}
+
+TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
+  const TemporaryFolder folder, killed;
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  WorldFile file(folder.path(), 1);
+  ASSERT_FALSE(file.load());
+  file.open(world);
+  for (int step = 1; step <= 40; ++step) {
+    world.players.at(1).progress.tutorial = std::to_string(step);
+    world.chat.push_back({.room = "main", .date = step});
+    file.wait_for(file.record(world));
+    // Whenever a kill comes, what was written makes the world as it was answered, though a fold is under way.
+    for (const char* name : {"world.journal", "world.json"}) {
+      fs::copy_file(folder / name, killed / name, fs::copy_options::overwrite_existing);
+    }
+    const auto read = WorldFile(killed.path()).load();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->players.at(1).progress.tutorial, std::to_string(step));
+    ASSERT_EQ(read->chat.size(), static_cast<std::size_t>(step));
+  }
+  // The journal keeps what came since the last fold alone, which is less than the world that is due to take it.
+  file.settle();
+  EXPECT_LT(files::read(folder / "world.journal")->size(), files::read(folder / "world.json")->size());
+  EXPECT_EQ(to_json(WorldFile(folder.path()).load()->players), to_json(world.players));
+}
+
+}  // namespace
+}  // namespace brisolt::server

@@ -1,0 +1,280 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/state/table.h"
+
+namespace brisolt::server {
+
+// The world's tables and lists note what may have changed since it was last written out, so that the journal writes
+// that alone: whatever hands out an entry for changing notes it, and reading notes nothing. Each is written to the
+// world file as the plain table or list would be.
+
+/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`.
+template <typename Value>
+class Ledger {
+ public:
+  using Map = Table<Id, Value>;
+  using const_iterator = typename Map::const_iterator;
+
+  const_iterator begin() const { return map_.begin(); }
+  const_iterator end() const { return map_.end(); }
+  std::size_t size() const { return map_.size(); }
+  bool empty() const { return map_.empty(); }
+  bool contains(Id id) const { return map_.contains(id); }
+  const_iterator find(Id id) const { return map_.find(id); }
+  const Value* get(Id id) const { return map_.get(id); }
+  const Value& at(Id id) const { return map_.at(id); }
+  Value of(Id id) const { return map_.of(id); }
+
+  Value* get(Id id) {
+    Value* value = map_.get(id);
+    if (value) changed_.insert(id);
+    return value;
+  }
+  Value& at(Id id) {
+    Value& value = map_.at(id);
+    changed_.insert(id);
+    return value;
+  }
+  Value& operator[](Id id) {
+    changed_.insert(id);
+    return map_[id];
+  }
+  void erase(Id id) {
+    if (map_.erase(id) > 0) changed_.insert(id);
+  }
+  /// The entries for which `is_gone` holds.
+  template <typename Test>
+  void erase_if(Test is_gone) {
+    for (auto entry = map_.begin(); entry != map_.end();) {
+      if (!is_gone(std::as_const(*entry))) {
+        ++entry;
+        continue;
+      }
+      changed_.insert(entry->first);
+      entry = map_.erase(entry);
+    }
+  }
+  /// For a change that follows from the other records and the clock alone, and so is made again after a restart.
+  Map& unnoted() { return map_; }
+
+  bool read(const Json& json) {
+    changed_.clear();
+    return map_.read(json);
+  }
+  std::string to_json() const { return map_.to_json(); }
+
+  bool has_changes() const { return !changed_.empty(); }
+
+  /// Copies of what has changed, so that they can be written without the table.
+  struct Changes {
+    std::vector<std::pair<Id, Value>> set;
+    std::vector<Id> gone;
+
+    bool empty() const { return set.empty() && gone.empty(); }
+    std::string to_json() const {
+      std::string text = "{\"set\":{";
+      for (const auto& [id, value] : set) {
+        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(id)).append("\":");
+        text.append(brisolt::to_json(value));
+      }
+      text += "},\"gone\":[";
+      for (const Id id : gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
+      return text + "]}";
+    }
+  };
+  /// Forgets what it gives.
+  Changes take_copies() {
+    Changes changes;
+    for (const Id id : changed_) {
+      if (const Value* value = map_.get(id)) {
+        changes.set.emplace_back(id, *value);
+      } else {
+        changes.gone.push_back(id);
+      }
+    }
+    changed_.clear();
+    return changes;
+  }
+  /// Empty when nothing has changed. Forgets what it gives.
+  std::string take_changes() {
+    const Changes changes = take_copies();
+    return changes.empty() ? std::string() : changes.to_json();
+  }
+  /// Makes the changes that `take_changes` gave, noting nothing. False, with the table as it was, for what it did not
+  /// give.
+  bool apply(const Json& changes) {
+    std::vector<std::pair<Id, Value>> set;
+    for (const auto& [key, json] : changes["set"].members()) {
+      const auto id = parse_number(key);
+      auto value = read_as<Value>(json);
+      if (!id || !value) return false;
+      set.emplace_back(static_cast<Id>(*id), std::move(*value));
+    }
+    std::vector<Id> gone;
+    for (const Json& id : changes["gone"].elements()) {
+      const auto number = id.number();
+      if (!number) return false;
+      gone.push_back(static_cast<Id>(*number));
+    }
+    for (auto& [id, value] : set) map_.insert_or_assign(id, std::move(value));
+    for (const Id id : gone) map_.erase(id);
+    return true;
+  }
+
+ private:
+  Map map_;
+  std::set<Id> changed_;
+};
+
+/// A list. Its changes are `{"dropped":FRONT,"kept":COUNT,"set":{POSITION:ENTRY,...},"tail":[ENTRY,...]}`: the first
+/// FRONT entries go, as from a log that keeps its newest; of the others the first COUNT stay, those positions among
+/// them are replaced, and the tail follows them.
+template <typename Entry>
+class Chronicle {
+ public:
+  using const_iterator = typename std::vector<Entry>::const_iterator;
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  auto rbegin() const { return entries_.rbegin(); }
+  auto rend() const { return entries_.rend(); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const Entry& operator[](std::size_t position) const { return entries_[position]; }
+  const Entry& front() const { return entries_.front(); }
+  const Entry& back() const { return entries_.back(); }
+
+  Entry& at(std::size_t position) {
+    Entry& entry = entries_.at(position);
+    if (position < kept_) touched_.insert(position);
+    return entry;
+  }
+  void push_back(Entry entry) {
+    cut_at(entries_.size());
+    entries_.push_back(std::move(entry));
+  }
+  void erase(const_iterator entry) {
+    const auto position = static_cast<std::size_t>(entry - entries_.begin());
+    entries_.erase(entry);
+    // One that came since the last record is a part of the tail.
+    if (position > 0 || kept_ == 0) return cut_at(position);
+    ++dropped_;
+    kept_ = kept_ > 0 ? kept_ - 1 : 0;
+    std::set<std::size_t> touched;
+    for (const std::size_t each : touched_) {
+      if (each > 0) touched.insert(each - 1);
+    }
+    touched_ = std::move(touched);
+  }
+  /// Those for which `is_gone` holds.
+  template <typename Test>
+  void erase_if(Test is_gone) {
+    const auto first = std::ranges::find_if(entries_, is_gone);
+    if (first == entries_.end()) return;
+    cut_at(static_cast<std::size_t>(first - entries_.begin()));
+    std::erase_if(entries_, is_gone);
+  }
+  /// Calls `change` with each entry for which `is_meant` holds, and notes those.
+  template <typename Test, typename Change>
+  void change_if(Test is_meant, Change change) {
+    for (std::size_t position = 0; position < entries_.size(); ++position) {
+      if (is_meant(std::as_const(entries_[position]))) change(at(position));
+    }
+  }
+
+  bool read(const Json& json) {
+    const bool usable = brisolt::read(json, entries_);
+    forget();
+    return usable;
+  }
+  std::string to_json() const { return brisolt::to_json(entries_); }
+
+  bool has_changes() const { return dropped_ > 0 || kept_ < std::max(entries_.size(), written_) || !touched_.empty(); }
+  struct Changes {
+    std::size_t dropped = 0;
+    std::size_t kept = 0;
+    std::vector<std::pair<std::size_t, Entry>> set;
+    std::vector<Entry> tail;
+    bool any = false;
+
+    bool empty() const { return !any; }
+    std::string to_json() const {
+      std::string text = "{\"dropped\":" + std::to_string(dropped) + ",\"kept\":" + std::to_string(kept) + ",\"set\":{";
+      for (const auto& [position, entry] : set) {
+        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(position)).append("\":");
+        text.append(brisolt::to_json(entry));
+      }
+      text += "},\"tail\":[";
+      for (const Entry& entry : tail) text.append(text.back() == '[' ? "" : ",").append(brisolt::to_json(entry));
+      return text + "]}";
+    }
+  };
+  /// Copies of what has changed, so that they can be written without the list. Forgets what it gives.
+  Changes take_copies() {
+    if (!has_changes()) return {};
+    Changes changes{.dropped = dropped_, .kept = std::min(kept_, entries_.size()), .any = true};
+    for (const std::size_t position : touched_) {
+      if (position >= changes.kept) break;
+      changes.set.emplace_back(position, entries_[position]);
+    }
+    changes.tail.assign(entries_.begin() + static_cast<std::ptrdiff_t>(changes.kept), entries_.end());
+    forget();
+    return changes;
+  }
+  /// Empty when nothing has changed. Forgets what it gives.
+  std::string take_changes() {
+    const Changes changes = take_copies();
+    return changes.empty() ? std::string() : changes.to_json();
+  }
+  /// As `Ledger::apply`.
+  bool apply(const Json& changes) {
+    const auto dropped = changes["dropped"].number();
+    const auto kept = changes["kept"].number();
+    if (!dropped || *dropped < 0 || *dropped > static_cast<double>(entries_.size())) return false;
+    const auto front = static_cast<std::ptrdiff_t>(*dropped);
+    if (!kept || *kept < 0 || *kept > static_cast<double>(entries_.size()) - *dropped) return false;
+    std::vector<std::pair<std::size_t, Entry>> set;
+    for (const auto& [key, json] : changes["set"].members()) {
+      const auto position = parse_number(key);
+      auto entry = read_as<Entry>(json);
+      if (!position || !entry || *position < 0 || *position >= *kept) return false;
+      set.emplace_back(static_cast<std::size_t>(*position), std::move(*entry));
+    }
+    std::vector<Entry> tail;
+    for (const Json& json : changes["tail"].elements()) {
+      auto entry = read_as<Entry>(json);
+      if (!entry) return false;
+      tail.push_back(std::move(*entry));
+    }
+    entries_.erase(entries_.begin(), entries_.begin() + front);
+    for (auto& [position, entry] : set) entries_[position] = std::move(entry);
+    entries_.resize(static_cast<std::size_t>(*kept));
+    std::ranges::move(tail, std::back_inserter(entries_));
+    forget();
+    return true;
+  }
+
+ private:
+  void cut_at(std::size_t position) { kept_ = std::min(kept_, position); }
+  void forget() {
+    dropped_ = 0;
+    kept_ = written_ = entries_.size();
+    touched_.clear();
+  }
+
+  std::vector<Entry> entries_;
+  std::size_t written_ = 0;  ///< The entries at the last record.
+  std::size_t dropped_ = 0;  ///< From the front, before all else.
+  std::size_t kept_ = 0;     ///< The entries before it are as they were written, but for those touched.
+  std::set<std::size_t> touched_;
+};
+
+}  // namespace brisolt::server
