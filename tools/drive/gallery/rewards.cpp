@@ -52,8 +52,9 @@ void gallery_rewards(Gallery& gallery) {
                   player.wait(svcMsgTask::move_time + 200);
                 });
 
+  // The castle's first upgrade brings the card its longest title.
   gallery.scene("gift_card", once, [](Client& player, Game& game) {
-    game.GIFT.show_msg(game.TEXTS("event_center.received"),
+    game.GIFT.show_msg(game.TEXTS("itutorial.first_upgrade_castle"),
                        {.resources = {{"gold", 5000}, {"ruby", 20}}, .items = {{2, 3}, {-3, 1}}});
     player.wait(800);
   });
