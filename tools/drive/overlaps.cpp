@@ -158,6 +158,11 @@ class Walk {
       context.world = context.world || !small;
       if (small && !context.control) context.control = &node;
     }
+    // The town and the map reach beyond the screen each way, and pan.
+    const Bounds whole = node.screen_bounds();
+    if (context.depth > screen_depth && node.as_group() && whole.width() > screen_.width() &&
+        whole.height() > screen_.height())
+      context.world = true;
     if (drawn && !large) add(node, drawing, *shown, window, context);
 
     if (const Group* group = node.as_group()) {
@@ -178,7 +183,15 @@ class Walk {
       items_.clear();
       return;
     }
-    std::erase_if(items_, [&](const Item& item) { return item.world || item.plate || item.screen == screen; });
+    // What a plate hides wholly stays out of sight when the plate goes.
+    std::vector<bool> hidden(items_.size());
+    for (std::size_t index = 0; index < items_.size(); ++index) hidden[index] = is_hidden(index);
+    std::vector<Item> kept;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+      const Item& item = items_[index];
+      if (!hidden[index] && !item.world && !item.plate && item.screen != screen) kept.push_back(item);
+    }
+    items_ = std::move(kept);
     for (Item& item : items_) item.background = true;
   }
 
@@ -235,13 +248,16 @@ class Walk {
     return item.kind != Item::Kind::text && item.control && !item.background && !item.world;
   }
 
-  /// Whether a plate drawn later hides the whole item, as a panel hides the part of the town that scrolls under it.
+  /// Whether a plate drawn later hides the whole item, as a panel hides the part of the town that scrolls under it;
+  /// behind a veil, whatever the window draws over it does.
   bool is_hidden(std::size_t index) const {
     const Item& item = items_[index];
     return std::any_of(items_.begin() + static_cast<std::ptrdiff_t>(index) + 1, items_.end(), [&](const Item& later) {
-      return later.plate && std::ranges::all_of(item.boxes, [&](const Bounds& line) {
+      // Behind a veil what lies wholly in the box of whatever the window draws is out of sight.
+      const bool hides = later.plate || (item.background && later.kind != Item::Kind::text);
+      return hides && std::ranges::all_of(item.boxes, [&](const Bounds& line) {
                const auto common = intersection(line, later.shown);
-               return common && *common == line && share_hidden(later, line) == 1.0;
+               return common && *common == line && (item.background || share_hidden(later, line) == 1.0);
              });
     });
   }
@@ -250,7 +266,9 @@ class Walk {
   /// puts outside its own plates counts, such as a crest that stands out of its frame.
   bool covers_text(const Item& over, const Item& under) const {
     if (copies(over, under)) return false;
-    if (over.plate && under.background) return false;
+    // The town and the map scroll under the panels and cards, and behind a veil the window's plates hide what they
+    // hide.
+    if (over.plate && (under.background || under.world)) return false;
     for (const Bounds& line : under.boxes) {
       for (const Bounds& box : over.boxes) {
         const auto common = intersection(line, box);
@@ -265,10 +283,16 @@ class Walk {
 
   /// Whether a window's plate hides the whole of the part of the screen, drawn over what lies behind its veil.
   bool in_a_plate(const Bounds& part) const {
-    return std::ranges::any_of(items_, [&](const Item& item) {
-      return item.plate && !item.background && intersection(part, item.shown) == part &&
-             share_hidden(item, part) == 1.0;
-    });
+    for (int row = 0; row < samples; ++row) {
+      for (int column = 0; column < samples; ++column) {
+        const Point at{part.left + part.width() * (column + 0.5) / samples,
+                       part.top + part.height() * (row + 0.5) / samples};
+        const bool hidden = std::ranges::any_of(
+            items_, [&](const Item& item) { return item.plate && !item.background && opaque_at(item, at); });
+        if (!hidden) return false;
+      }
+    }
+    return true;
   }
 
   /// A control's face under a text that runs onto it from beside it, or under another control, as tabs over a row of

@@ -83,13 +83,15 @@ void gallery_rewards(Gallery& gallery) {
   });
 
   // The third day is today's; then the whole week taken but the last day.
-  gallery.scene("daily_reward", once, [](Client& player, Game& game) {
-    game.SCENES.show<svcDailyReward>(
-        {.response = Reply{Json::parse(
-             R"({"success":1,"nmb_gift":2,"taken":false,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
-             R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
-    player.wait(2800);
-  });
+  // Today's glow shines over its card, the amount too.
+  gallery.scene(
+      "daily_reward", {.changes_state = true, .overlaps = {"daily_gifts/anim_fg"}}, [](Client& player, Game& game) {
+        game.SCENES.show<svcDailyReward>(
+            {.response = Reply{Json::parse(
+                 R"({"success":1,"nmb_gift":2,"taken":false,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
+                 R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
+        player.wait(2800);
+      });
   gallery.scene("daily_reward_taken", once, [](Client& player, Game& game) {
     game.SCENES.show<svcDailyReward>(
         {.response = Reply{Json::parse(
