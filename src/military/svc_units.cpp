@@ -144,7 +144,8 @@ void svcUnits::draw_figures(const Pane& window) {
   // The figures stand on the sky and the hills: each lies on a dark band, with its icon at the band's end, to be read
   // on any picture.
   const ShapeStyle band{.fill = rgb(0x140c06, 0.55), .corner_radius = 30};
-  const Pane column = window.part({.x = -352, .y = canvas_y});
+  // Both columns keep clear of the arrows at the picture's sides.
+  const Pane column = window.part({.x = -312, .y = canvas_y});
   for (const Figure& figure : {Figure{"sword", "attack", -220},
                                {"shield", "defence", -130},
                                {"health", "health", -40},
@@ -155,7 +156,7 @@ void svcUnits::draw_figures(const Pane& window) {
     parts.figures.emplace_back(figure.tooltip,
                                column.label("0", {.x = 46, .y = figure.y, .size = 38, .align = Align::left}));
   }
-  const Pane side = window.part({.x = 330, .y = canvas_y});
+  const Pane side = window.part({.x = 310, .y = canvas_y});
   side.rect({110, 56}, band, {.y = -160});
   draw_tooltip_icon(side, "interface/units_icon/power_icon.png", "power", {0, -220});
   parts.figures.emplace_back("power", side.label("0", {.x = 0, .y = -160, .size = 38}));
