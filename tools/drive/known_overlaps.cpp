@@ -36,9 +36,6 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"chat-chat_", "DOWN_PANEL>chat_panel",
        "the open chat panel stands on the chat strip, and the special-task line lies just above that strip, so the "
        "panel's room list reaches over the line's words; the line shows whole again as the panel folds"},
-      {"", "title>home_arrow",
-       "the distance pointer stands where the castle's direction crosses a frame a little inside the screen's edges, "
-       "over whatever names lie there"},
   };
   return all;
 }
