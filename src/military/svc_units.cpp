@@ -72,6 +72,7 @@ void svcUnits::show(const Params& params) {
   GUI = {};
 
   // The veil, the close button and the arrows act as soon as a finger comes down; only the veil and the arrows click.
+  // The close button sits in the frame's corner, below the top panel's figures that the frame's top edge reaches.
   press_at_touch(add_backdrop(0.5, false), [this] { back(); });
   window_ = Pane::window(game, GR, frame_size);
   GUI.bg = window_.image("interface/guild/frame_guild.jpg",
@@ -80,7 +81,7 @@ void svcUnits::show(const Params& params) {
   window_.label(game.TEXTS("town_obj.capt", p.name),
                 {.y = -762, .size = 50, .color = colors::gold, .room = 720, .font = font_title});
   press_at_touch(
-      window_.image("interface/army/close.png", {.x = 428, .y = -764, .name = "close"}), [this] { back(); }, "");
+      window_.image("interface/army/close.png", {.x = 428, .y = -740, .name = "close"}), [this] { back(); }, "");
 
   draw_panel(window_);
   draw_figures(window_);
