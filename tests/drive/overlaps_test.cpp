@@ -117,14 +117,19 @@ TEST(Gallery, FailsOnATextOverAnotherInPersian) {
   const TemporaryFolder folder;
   std::ostringstream report;
   static constexpr auto plant = [](Client&, Game& game) {
-    // Two names of the map, laid out right to left, the later one over the end of the first.
+    // Names of the map, laid out right to left: an army's over the end of a monster's, and two caravans' alike, a
+    // few pixels apart as a shadow would be, but each in its own group.
     const auto root = game.engine.stage.root();
     root->add_text("گرگ درنده", {.size = 40}, {.x = 540, .y = 900, .name = "monster_label"});
     root->add_text("کاروان", {.size = 40}, {.x = 640, .y = 905, .name = "army_label"});
+    for (const double x : {300, 306})
+      root->add_group({.name = "caravan"})->add_text("کاروان", {.size = 40}, {.x = x, .y = 1200});
   };
   static constexpr auto declare = [](drive::Gallery& gallery) {
     gallery.scene("planted", {.from = drive::From::empty_stage}, plant);
-    gallery.scene("planted_meant", {.from = drive::From::empty_stage, .overlaps = {"monster_label>army_label"}}, plant);
+    gallery.scene("planted_meant",
+                  {.from = drive::From::empty_stage, .overlaps = {"monster_label>army_label", "caravan>caravan"}},
+                  plant);
   };
   const auto run = [&](const char* filter) {
     return drive::run_gallery({{"sample", declare}},
@@ -139,6 +144,7 @@ TEST(Gallery, FailsOnATextOverAnotherInPersian) {
   EXPECT_FALSE(run("planted"));
   EXPECT_THAT(report.str(), HasSubstr("FAILED sample-planted\n         overlap: \"گرگ درنده\""));
   EXPECT_THAT(report.str(), HasSubstr("under text \"کاروان\""));
+  EXPECT_THAT(report.str(), HasSubstr("overlap: \"کاروان\""));
   EXPECT_THAT(report.str(), HasSubstr("ok     sample-planted_meant\n"));
 }
 

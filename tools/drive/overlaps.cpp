@@ -232,9 +232,11 @@ class Walk {
     items_.push_back(std::move(item));
   }
 
+  /// A shadow or an outline is drawn beside its text, in the same group: two names alike that lie on one another, as
+  /// two caravans', are no copies.
   static bool copies(const Item& a, const Item& b) {
-    return a.kind == Item::Kind::text && b.kind == Item::Kind::text && as_text(a)->text() == as_text(b)->text() &&
-           distance(a.shown.center(), b.shown.center()) < furthest_shadow;
+    return a.kind == Item::Kind::text && b.kind == Item::Kind::text && a.node->parent() == b.node->parent() &&
+           as_text(a)->text() == as_text(b)->text() && distance(a.shown.center(), b.shown.center()) < furthest_shadow;
   }
 
   /// Whether the text has a copy of itself nearby, drawn later: it is then the shadow, and the copy is the text.
