@@ -47,7 +47,7 @@ void busy_day(Client& player, Game& game) {
 void gallery_panels(Gallery& gallery) {
   constexpr Setup once{.changes_state = true};
   // A task card is announced over whatever lies on the screen for three and a half seconds, in a row of its own.
-  const Setup with_card{.changes_state = true, .overlaps = {"town_map>task card"}};
+  const Setup with_card{.changes_state = true, .overlaps = {"town_map>task card", "DOWN_PANEL>task card"}};
 
   gallery.scene("busy_day", once, busy_day);
   // The battle's banner stands at 0.18 of the height, over the top panel's power and the ticker, for the two seconds

@@ -43,7 +43,7 @@ void gallery_rewards(Gallery& gallery) {
 
   // A task handed out, one done, and one whose long title is set smaller, each in its row. The cards come over the
   // town with nothing to dim it, so they cover whatever names lie under them.
-  gallery.scene("task_cards", {.changes_state = true, .overlaps = {"town_map>task card"}},
+  gallery.scene("task_cards", {.changes_state = true, .overlaps = {"town_map>task card", "DOWN_PANEL>task card"}},
                 [](Client& player, Game& game) {
                   const auto title = [&](const char* id) { return game.TEXTS(TASKS().special.at(id).title_key); };
                   game.MSG_TASK.show({.type = svcMsgTask::Type::fresh, .text = title("build_foundry")});
