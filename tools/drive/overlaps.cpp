@@ -32,6 +32,9 @@ constexpr double button_share = 0.4;
 constexpr double line_margin = 0.15;
 /// Less than this, in pixels each way, is a touch that nobody sees.
 constexpr double least_overlap = 3;
+/// A line's box is a little taller than its letters even without its margins: a text beside a control's face must
+/// reach this far onto it, each way.
+constexpr double least_reach = 6;
 /// Two controls whose edges meet by less than this, each way, still show whole, as a badge hung below a portrait.
 constexpr double least_control_overlap = 12;
 /// A text's shadow or outline is a copy of it this near.
@@ -308,7 +311,7 @@ class Walk {
     if (over.kind == Item::Kind::text) {
       for (const Bounds& line : over.boxes) {
         const auto part = intersection(line, under.shown);
-        if (!part || part->width() < least_overlap || part->height() < least_overlap) continue;
+        if (!part || part->width() < least_reach || part->height() < least_reach) continue;
         if (part == line || on_its_own_plate(line, under_index, over_index)) continue;
         if (share_hidden(under, *part) * samples * samples >= least_covered) return true;
       }

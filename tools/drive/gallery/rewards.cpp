@@ -161,10 +161,11 @@ void gallery_rewards(Gallery& gallery) {
                   open_daily(player, game);
                   player.tap_node("chest_6");
                 });
-  gallery.scene("tasks_daily_chest_shut", once, [](Client& player, Game& game) {
-    open_daily(player, game);
-    player.tap_node("chest_10");
-  });
+  gallery.scene("tasks_daily_chest_shut", {.changes_state = true, .overlaps = {"chest_popup"}},
+                [](Client& player, Game& game) {
+                  open_daily(player, game);
+                  player.tap_node("chest_10");
+                });
 
   // Two tasks in hand, one of them done with its reward waiting, and the completed ones below.
   gallery.scene("tasks_special", once, [](Client& player, Game& game) {
