@@ -20,7 +20,7 @@ namespace {
 
 /// Below this a node is fading in or out, or is a touch area that is not meant to be seen.
 constexpr double faint = 0.3;
-/// What covers this much of the screen puts all before it into the background: a veil, a dimmer, a backdrop.
+/// What covers this much of the screen is a veil, a dimmer or a backdrop, and makes what lies before it background.
 constexpr double backdrop_share = 0.8;
 /// A veil this dark or darker hides what stands fixed behind it too.
 constexpr double dark_veil = 0.8;
@@ -69,7 +69,7 @@ struct Item {
   bool world = false;
   /// Behind a veil: what the window over it puts there counts, what is laid in the window's own plates does not.
   bool background = false;
-  const Node* screen = nullptr;
+  const Node* screen = nullptr;  ///< The screen that it belongs to, whose veil makes the rest of it background.
   bool plate =
       false;  ///< A panel or a pane: what it hides wholly is not seen, and what lies on it in part is meant to.
   double alpha = 1;
