@@ -70,8 +70,8 @@ void svcArrowMap::step_aside() {
   step_off_names();
 }
 
-// Nor does it lie on the name of something on the map: it slides along its edge of the frame, the shorter way, past
-// each name that it meets.
+// Nor does it lie on the name of something on the map: it slides along its edge of the frame past each name that it
+// meets, the shorter way unless that leaves the screen.
 void svcArrowMap::step_off_names() {
   std::vector<Handle<>> titles;
   collect_titles(*game.SCENES.get<svcWorld>().GR.get(), titles);
@@ -83,12 +83,17 @@ void svcArrowMap::step_off_names() {
     const bool on_a_side = arrow.left < _W * 0.1 || arrow.right > _W * 0.9;
     const double before = on_a_side ? seen->top - arrow.bottom : seen->left - arrow.right;
     const double after = on_a_side ? seen->bottom - arrow.top : seen->right - arrow.left;
-    const double step = -before < after ? before : after;
-    const Point by = on_a_side ? Point{0, step} : Point{step, 0};
-    if (!screen.contains({arrow.left + by.x, arrow.top + by.y}) ||
-        !screen.contains({arrow.right + by.x, arrow.bottom + by.y}))
-      continue;
-    GR->move_by(by.x, by.y);
+    const auto fits = [&](Point by) {
+      return screen.contains({arrow.left + by.x, arrow.top + by.y}) &&
+             screen.contains({arrow.right + by.x, arrow.bottom + by.y});
+    };
+    const auto along = [&](double step) { return on_a_side ? Point{0, step} : Point{step, 0}; };
+    const double shorter = -before < after ? before : after, longer = shorter == before ? after : before;
+    for (const double step : {shorter, longer}) {
+      if (!fits(along(step))) continue;
+      GR->move_by(along(step).x, along(step).y);
+      break;
+    }
   }
 }
 
