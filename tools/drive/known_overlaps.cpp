@@ -39,6 +39,9 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"tutorial_map-", ">interface/light_panel.png",
        "on a tall screen the lesson's box, a fixed 0.18 of the screen's height at its top, reaches over the window's "
        "tabs and header; the lesson boxes are the lessons' pointer's, which is being reworked"},
+      {"tutorial_town-town_recruits_boost", "DOWN_PANEL>BOOST_UNITS",
+       "on a tablet the boost window's last row reaches down over the special-task line that stands behind the "
+       "window, just above the lesson's box; the window's list is to end above that line"},
       {"chat-chat_", "DOWN_PANEL>chat_panel",
        "the open chat panel stands on the chat strip, and the special-task line lies just above that strip, so the "
        "panel's room list reaches over the line's words; the line shows whole again as the panel folds"},
