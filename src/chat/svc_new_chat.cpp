@@ -287,12 +287,13 @@ void svcNewChat::create(const Geometry& p) {
   GR->add_image("interface/chat/header.png",
                 {.x = papams.width / 2, .y = _H * 0.03, .width = papams.width, .height = _H * 0.06})
       ->swallow_touches();
-  // The well of the input field, and the dark ground of the lists.
+  // The dark ground under the header, the input field's row included, that keeps the town from showing through; and
+  // the well of the input field on it.
+  GR->add_rect({papams.width, papams.height - _H * 0.075}, {.fill = rgb(0x000000, 0.88)},
+               {.y = _H * 0.06, .anchor = anchor::top_left});
   GR->add_rect({papams.width * 0.94, _H * 0.044},
                {.fill = rgb(0x141a26, 0.92), .stroke = colors::gold, .stroke_width = 2, .corner_radius = _H * 0.008},
                {.x = papams.width / 2, .y = _H * 0.085});
-  GR->add_rect({papams.width, papams.height - _H * 0.13}, {.fill = rgb(0x000000, 0.7)},
-               {.y = _H * 0.115, .anchor = anchor::top_left});
   create_input();
   for (const ChatRoom room : rooms) createChatContent(room);
   create_tabs();

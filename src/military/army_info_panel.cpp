@@ -11,6 +11,7 @@
 #include "core/state/reference.h"
 #include "data/texts.h"
 #include "data/unit_catalogue.h"
+#include "engine/scene/seen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/nine_patch.h"
 #include "engine/widgets/scroll_view.h"
@@ -20,6 +21,7 @@
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
+#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {
@@ -73,7 +75,8 @@ void ArmyInfoPanel::build(bool with_armies) {
   GUI.main_background = window.image("interface/army/_new_army_info_pnl.jpg",
                                      {.width = panel_size.width, .height = panel_size.height, .name = "panel"});
   GUI.main_background->swallow_touches();
-  window.image("interface/frame_shield.png", {.y = -panel_size.height / 2 - 10});
+  const auto crest = window.image("interface/frame_shield.png", {.y = -panel_size.height / 2 - 10});
+  step_below_the_power(window, crest);
 
   const double step = with_armies ? 200 : 250;
   const double first = with_armies ? -330 : -280;
@@ -102,6 +105,18 @@ void ArmyInfoPanel::build(bool with_armies) {
     parts.tabs.emplace_back(button.tab, std::pair{on, off});
   }
   list_width = panel_size.width - 260;
+}
+
+// The crest stands out above the panel, where the top panel's power plate lies on a phone: the window steps down as
+// far as the crest needs, as long as its bottom stays on the screen.
+void ArmyInfoPanel::step_below_the_power(const Pane& window, const Handle<Image>& crest) const {
+  const auto& power = game.SCENES.get<svcRes>().GUI.body_power;
+  const auto plate = seen_bounds(power);
+  if (!plate) return;
+  const Bounds shield = crest->screen_bounds(), panel = window.group->screen_bounds();
+  if (!plate->overlaps(shield)) return;
+  const double room = SAFE_Y + _H - panel.bottom;
+  window.group->move_by(0, std::clamp(plate->bottom - shield.top, 0.0, std::max(0.0, room)));
 }
 
 void ArmyInfoPanel::select_tab(Tab tab) {

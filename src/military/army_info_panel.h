@@ -76,6 +76,7 @@ class ArmyInfoPanel : public Window {
   double list_width = 0;
 
  private:
+  void step_below_the_power(const Pane& window, const Handle<Image>& crest) const;
   void draw_formation(const Pane& list);
   void select_formation(std::size_t index, int code);
   void apply();

@@ -67,7 +67,7 @@ void svcSkills::show() {
 
   parts.free_points =
       GR->add<ShadowedText>({.text = "", .style = {.font = font_title, .size = _H * 0.024, .color = colors::gold}},
-                            {.x = centerX, .y = SAFE_Y + _H * 0.715});
+                            {.x = centerX, .y = SAFE_Y + _H * 0.722});
   const double panel_y = SAFE_Y + _H * 0.84;
   GR->add_image("interface/desc.png", {.x = centerX, .y = panel_y, .width = _W * 0.94, .height = _H * 0.2})
       ->swallow_touches();
@@ -126,7 +126,10 @@ void svcSkills::draw_tree() {
   const Skills& skills = game.CONFIG.skills;
   const double width = parts.tree->width();
   const double icon = _H * 0.085;
-  const double pitch = _H * 0.14;
+  // The rows come as close as it takes for the view to end where a row begins, its last whole row's points included:
+  // a row cut in half under the free points looks covered by them.
+  const double room = height - icon * 1.9;
+  const double pitch = room / std::ceil(room / (_H * 0.14));
   const auto centre = [&](SkillTree::Place place) {
     return Point{width * columns[place.column], icon + pitch * static_cast<double>(place.row)};
   };

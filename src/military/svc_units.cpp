@@ -72,6 +72,7 @@ void svcUnits::show(const Params& params) {
   GUI = {};
 
   // The veil, the close button and the arrows act as soon as a finger comes down; only the veil and the arrows click.
+  // The close button sits in the frame's corner, below the top panel's figures that the frame's top edge reaches.
   press_at_touch(add_backdrop(0.5, false), [this] { back(); });
   window_ = Pane::window(game, GR, frame_size);
   GUI.bg = window_.image("interface/guild/frame_guild.jpg",
@@ -80,7 +81,7 @@ void svcUnits::show(const Params& params) {
   window_.label(game.TEXTS("town_obj.capt", p.name),
                 {.y = -762, .size = 50, .color = colors::gold, .room = 720, .font = font_title});
   press_at_touch(
-      window_.image("interface/army/close.png", {.x = 428, .y = -764, .name = "close"}), [this] { back(); }, "");
+      window_.image("interface/army/close.png", {.x = 428, .y = -740, .name = "close"}), [this] { back(); }, "");
 
   draw_panel(window_);
   draw_figures(window_);
@@ -141,17 +142,23 @@ void svcUnits::draw_figures(const Pane& window) {
     const char* tooltip;
     double y;
   };
-  const Pane column = window.part({.x = -352, .y = canvas_y});
+  // The figures stand on the sky and the hills: each lies on a dark band, with its icon at the band's end, to be read
+  // on any picture.
+  const ShapeStyle band{.fill = rgb(0x140c06, 0.55), .corner_radius = 30};
+  // Both columns keep clear of the arrows at the picture's sides.
+  const Pane column = window.part({.x = -312, .y = canvas_y});
   for (const Figure& figure : {Figure{"sword", "attack", -220},
                                {"shield", "defence", -130},
                                {"health", "health", -40},
                                {"speed", "speed", 50}}) {
+    column.rect({170, 60}, band, {.x = 50, .y = figure.y});
     draw_tooltip_icon(column, "interface/units_icon/" + std::string(figure.icon) + "_icon.png", figure.tooltip,
                       {0, figure.y});
     parts.figures.emplace_back(figure.tooltip,
                                column.label("0", {.x = 46, .y = figure.y, .size = 38, .align = Align::left}));
   }
-  const Pane side = window.part({.x = 330, .y = canvas_y});
+  const Pane side = window.part({.x = 310, .y = canvas_y});
+  side.rect({110, 56}, band, {.y = -160});
   draw_tooltip_icon(side, "interface/units_icon/power_icon.png", "power", {0, -220});
   parts.figures.emplace_back("power", side.label("0", {.x = 0, .y = -160, .size = 38}));
   for (const char* ability : {"kill_knight1", "def_arrow1", "evasion30"}) {

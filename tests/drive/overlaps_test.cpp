@@ -1,5 +1,6 @@
 #include "drive/overlaps.h"
 
+#include "drive/gallery_run.h"
 #include "drive/known_overlaps.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
@@ -15,6 +16,7 @@ using drive::find_overlaps;
 using drive::is_meant;
 using drive::Overlap;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Overlaps : public Offline {
@@ -65,15 +67,85 @@ TEST_F(Overlaps, LeavesWhatAPlayerReadsWell) {
   EXPECT_THAT(found(), IsEmpty());
 }
 
-TEST_F(Overlaps, TakesWhatLiesBehindAVeilForBackground) {
-  add_label(root, "Foundry", {540, 900});
-  const auto dialog = root->add_group();
+TEST_F(Overlaps, TakesTheTownBehindAVeilForBackgroundButNotWhatStandsFixed) {
   const Size screen = game().engine.settings.content;
-  dialog->add_rect(screen, {.fill = black}, {.anchor = anchor::top_left, .alpha = 0.1})->swallow_touches();
-  add_label(dialog, "Bind your account", {540, 910});
-  add_label(dialog, "Cancel", {560, 915});
+  // The town scrolls: what a window puts over its names is no fault.
+  const auto town = root->add_group();
+  town->add_rect(screen, {.fill = grey(0.4)}, {.anchor = anchor::top_left})->on_tap([](const Tap&) { return true; });
+  add_label(town, "Foundry", {540, 1200});
+  // The top panel's figures stand fixed, and a player reads them with the window open.
+  add_label(root, "58.07k", {540, 200});
+  add_label(root, "4500", {900, 200});
+  const auto dialog = root->add_group();
+  dialog->add_rect(screen, {.fill = black}, {.anchor = anchor::top_left, .alpha = 0.5})->swallow_touches();
+  // The window's plate may hide a figure in part; its crest, standing out above the plate, may not.
+  dialog->add_rect({600, 1000}, {.fill = grey(0.2)}, {.x = 540, .y = 1100, .anchor = anchor::top});
+  dialog->add_circle(60, {.fill = rgb(0xffd700)}, {.x = 560, .y = 230, .name = "crest"});
+  dialog->add_rect({300, 300}, {.fill = grey(0.3)}, {.x = 900, .y = 300});
+  add_label(dialog, "Bind your account", {540, 1210});
+  add_label(dialog, "Cancel", {560, 1215});
 
-  EXPECT_THAT(found(), ElementsAre("Bind your account under Cancel"));
+  EXPECT_THAT(found(), ElementsAre("58.07k under shape", "Bind your account under Cancel"));
+}
+
+TEST_F(Overlaps, FindsAControlUnderAnotherAndATextRunningOntoOne) {
+  const auto button = [&](const std::string& name, Point at, Size size) {
+    const auto face = root->add_rect(size, {.fill = grey(0.5)}, {.x = at.x, .y = at.y, .name = name});
+    face->on_tap([](const Tap&) { return true; });
+    return face;
+  };
+  // A tab over the second row of cards.
+  button("card", {300, 400}, {200, 200});
+  button("tab", {380, 480}, {100, 100});
+  // A caption beside the skills runs onto the bottom one.
+  button("skill", {300, 900}, {120, 120});
+  add_label(root, "Free points: 13", {480, 920});
+  // What belongs to a control lies on it as meant: its label, its icon, a count on its corner.
+  const auto upgrade = root->add_group({.x = 300, .y = 1400, .name = "upgrade"});
+  upgrade->add_rect({300, 120}, {.fill = grey(0.5)})->on_tap([](const Tap&) { return true; });
+  add_label(upgrade, "Upgrade", {0, 0});
+  root->add_circle(30, {.fill = rgb(0x00ff00)}, {.x = 190, .y = 1400, .name = "icon"});
+  root->add_circle(30, {.fill = rgb(0xff0000)}, {.x = 450, .y = 1340, .name = "count"});
+
+  std::vector<std::string> named;
+  for (const Overlap& overlap : find_overlaps(game().engine.stage))
+    named.push_back(overlap.text_names.front() + " under " + overlap.cover);
+  EXPECT_THAT(named, ElementsAre("card under shape", "skill under Free points: 13"));
+}
+
+TEST(Gallery, FailsOnATextOverAnotherInPersian) {
+  const TemporaryFolder folder;
+  std::ostringstream report;
+  static constexpr auto plant = [](Client&, Game& game) {
+    // Names of the map, laid out right to left: an army's over the end of a monster's, and two caravans' alike, a
+    // few pixels apart as a shadow would be, but each in its own group.
+    const auto root = game.engine.stage.root();
+    root->add_text("گرگ درنده", {.size = 40}, {.x = 540, .y = 900, .name = "monster_label"});
+    root->add_text("کاروان", {.size = 40}, {.x = 640, .y = 905, .name = "army_label"});
+    for (const double x : {300, 306})
+      root->add_group({.name = "caravan"})->add_text("کاروان", {.size = 40}, {.x = x, .y = 1200});
+  };
+  static constexpr auto declare = [](drive::Gallery& gallery) {
+    gallery.scene("planted", {.from = drive::From::empty_stage}, plant);
+    gallery.scene("planted_meant",
+                  {.from = drive::From::empty_stage, .overlaps = {"monster_label>army_label", "caravan>caravan"}},
+                  plant);
+  };
+  const auto run = [&](const char* filter) {
+    return drive::run_gallery({{"sample", declare}},
+                              {.folder = folder.path(),
+                               .filter = filter,
+                               .shot_width = 54,
+                               .strict_overlaps = true,
+                               .client = {.language = Language::far}},
+                              report);
+  };
+
+  EXPECT_FALSE(run("planted"));
+  EXPECT_THAT(report.str(), HasSubstr("FAILED sample-planted\n         overlap: \"گرگ درنده\""));
+  EXPECT_THAT(report.str(), HasSubstr("under text \"کاروان\""));
+  EXPECT_THAT(report.str(), HasSubstr("overlap: \"کاروان\""));
+  EXPECT_THAT(report.str(), HasSubstr("ok     sample-planted_meant\n"));
 }
 
 TEST_F(Overlaps, CountsAControlAsAButtonAndCutsLinesToTheirBox) {

@@ -33,12 +33,18 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"", "title>frame_pos",
        "the coordinates of the view's middle stand centred just above the map button, over whatever names the map "
        "brings there"},
+      {"tutorial", ">tutorial_skip",
+       "the lessons' Skip button stands at the left edge over whatever the screen puts there, here the tasks' first "
+       "tab; its look and place are the lessons' pointer's, which is being reworked"},
+      {"tutorial_map-", ">interface/light_panel.png",
+       "on a tall screen the lesson's box, a fixed 0.18 of the screen's height at its top, reaches over the window's "
+       "tabs and header; the lesson boxes are the lessons' pointer's, which is being reworked"},
+      {"tutorial_town-town_recruits_boost", "DOWN_PANEL>BOOST_UNITS",
+       "on a tablet the boost window's last row reaches down over the special-task line that stands behind the "
+       "window, just above the lesson's box; the window's list is to end above that line"},
       {"chat-chat_", "DOWN_PANEL>chat_panel",
        "the open chat panel stands on the chat strip, and the special-task line lies just above that strip, so the "
        "panel's room list reaches over the line's words; the line shows whole again as the panel folds"},
-      {"", "title>home_arrow",
-       "the distance pointer stands where the castle's direction crosses a frame a little inside the screen's edges, "
-       "over whatever names lie there"},
   };
   return all;
 }

@@ -11,6 +11,7 @@
 #include "engine/pictures/picture_library.h"
 #include "engine/scene/drawing.h"
 #include "engine/scene/group.h"
+#include "engine/scene/image.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/text.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 /// Below this a node is fading in or out, or is a touch area that is not meant to be seen.
 constexpr double faint = 0.3;
-/// What covers this much of the screen puts all before it into the background: a veil, a dimmer, a backdrop.
+/// What covers this much of the screen is a veil, a dimmer or a backdrop, and makes what lies before it background.
 constexpr double backdrop_share = 0.8;
+/// A veil this dark or darker hides what stands fixed behind it too.
+constexpr double dark_veil = 0.8;
 /// Larger pictures that are not buttons are plates and panes, which texts lie on, not under.
 constexpr double badge_share = 0.03;
 /// Larger controls are lists and maps.
@@ -29,6 +32,11 @@ constexpr double button_share = 0.4;
 constexpr double line_margin = 0.15;
 /// Less than this, in pixels each way, is a touch that nobody sees.
 constexpr double least_overlap = 3;
+/// A line's box is a little taller than its letters even without its margins: a text beside a control's face must
+/// reach this far onto it, each way.
+constexpr double least_reach = 6;
+/// Two controls whose edges meet by less than this, each way, still show whole, as a badge hung below a portrait.
+constexpr double least_control_overlap = 12;
 /// A text's shadow or outline is a copy of it this near.
 constexpr double furthest_shadow = 12;
 constexpr int samples = 7;
@@ -55,11 +63,29 @@ struct Item {
   std::vector<Bounds> boxes;  ///< On the screen and inside the window: a text's lines, or the node's box.
   Bounds shown;
   bool button = false;
+  /// The outermost control that it belongs to, a button or a card: its own parts lie on one another as they are meant.
+  const Node* control = nullptr;
+  /// A part of the town, the map or a list, which scrolls under whatever stands fixed over it.
+  bool world = false;
+  /// Behind a veil: what the window over it puts there counts, what is laid in the window's own plates does not.
+  bool background = false;
+  const Node* screen = nullptr;  ///< The screen that it belongs to, whose veil makes the rest of it background.
   bool plate =
       false;  ///< A panel or a pane: what it hides wholly is not seen, and what lies on it in part is meant to.
   double alpha = 1;
   std::vector<std::string> names;
 };
+
+/// The stage, its layers, and then the screens.
+constexpr int screen_depth = 3;
+
+/// A piece of a frame that takes any size, laid in nine pictures: its rim is a plate as much as its middle.
+bool is_piece_of_a_frame(const Node& node) {
+  const auto frame = node.parent();
+  return frame && frame->nodes().size() == 9 && std::ranges::all_of(frame->nodes(), [](const auto& piece) {
+           return dynamic_cast<const Image*>(piece.get()) != nullptr;
+         });
+}
 
 std::vector<std::string> names_around(const Node& node) {
   std::vector<std::string> names;
@@ -78,29 +104,46 @@ bool listens(const Node& node) {
   return touch && (touch->on_touch || touch->on_tap);
 }
 
+const Text* as_text(const Item& item) { return dynamic_cast<const Text*>(item.node); }
+
 class Walk {
  public:
   explicit Walk(const Stage& stage) : stage_(stage) {
     const Size size = stage.engine().settings.content;
     screen_ = {0, 0, size.width, size.height};
-    for (const auto& layer : {stage.root(), stage.overlay()}) visit(*layer.get(), screen_, 1, false);
+    for (const auto& layer : {stage.root(), stage.overlay()}) visit(*layer.get(), screen_, {});
   }
 
   std::vector<Overlap> overlaps() {
     std::vector<Overlap> found;
     for (std::size_t under = 0; under < items_.size(); ++under) {
-      if (items_[under].kind != Item::Kind::text || is_shadow(under) || is_hidden(under)) continue;
+      const Item& covered = items_[under];
+      if (covered.kind == Item::Kind::text ? is_shadow(under) : !is_figure(covered)) continue;
+      if (is_hidden(under)) continue;
       for (std::size_t over = under + 1; over < items_.size(); ++over) {
-        if (items_[over].plate) continue;
-        if (covers(items_[over], items_[under])) found.push_back(describe(items_[under], items_[over]));
+        const Item& cover = items_[over];
+        if (cover.kind == Item::Kind::text && is_shadow(over)) continue;
+        const bool hit = covered.kind == Item::Kind::text ? covers_text(cover, covered) : covers_figure(over, under);
+        if (hit) found.push_back(describe(covered, cover));
       }
     }
     return found;
   }
 
  private:
-  void visit(const Node& node, Bounds window, double alpha, bool in_button) {
-    alpha *= node.alpha();
+  struct Context {
+    double alpha = 1;
+    bool in_button = false;
+    const Node* control = nullptr;
+    bool world = false;
+    int depth = 0;
+    const Node* screen = nullptr;
+  };
+
+  void visit(const Node& node, Bounds window, Context context) {
+    context.alpha *= node.alpha();
+    // The stage, its layers and the screens in them.
+    if (++context.depth == screen_depth) context.screen = &node;
     if (!node.visible()) return;
     const auto shown = intersection(node.screen_bounds(), window);
     if (!shown) return;
@@ -108,11 +151,22 @@ class Walk {
     const bool large = area(*shown) >= backdrop_share * area(screen_);
     const bool swallows = node.touch_state() && node.touch_state()->swallows;
     const Drawing drawing = node.drawing();
-    const bool drawn = !std::holds_alternative<std::monostate>(drawing.content) && node.color().a * alpha >= faint;
-    if (large && (drawn || listens(node) || swallows)) items_.clear();
-    if (alpha < faint) return;
-    in_button = in_button || (listens(node) && area(*shown) < button_share * area(screen_));
-    if (drawn && !large) add(node, drawing, *shown, window, alpha, in_button);
+    const double opacity = std::holds_alternative<std::monostate>(drawing.content) ? 0 : node.color().a * context.alpha;
+    const bool drawn = opacity >= faint;
+    if (large && (drawn || listens(node) || swallows)) set_aside(opacity, context.screen);
+    if (context.alpha < faint) return;
+    if (listens(node)) {
+      const bool small = area(*shown) < button_share * area(screen_);
+      context.in_button = context.in_button || small;
+      context.world = context.world || !small;
+      if (small && !context.control) context.control = &node;
+    }
+    // The town and the map reach beyond the screen each way, and pan.
+    const Bounds whole = node.screen_bounds();
+    if (context.depth > screen_depth && node.as_group() && whole.width() > screen_.width() &&
+        whole.height() > screen_.height())
+      context.world = true;
+    if (drawn && !large) add(node, drawing, *shown, window, context);
 
     if (const Group* group = node.as_group()) {
       if (const auto clip = group->clip()) {
@@ -120,13 +174,40 @@ class Walk {
         if (!open) return;
         window = *open;
       }
-      for (const auto& child : group->nodes()) visit(*child, window, alpha, in_button);
+      for (const auto& child : group->nodes()) visit(*child, window, context);
     }
   }
 
-  void add(const Node& node, const Drawing& drawing, const Bounds& shown, const Bounds& window, double alpha,
-           bool in_button) {
-    Item item{.node = &node, .shown = shown, .button = in_button, .alpha = alpha, .names = names_around(node)};
+  /// What lies behind a veil or a backdrop: the town, the map, the lists, the plates and the rest of the veil's own
+  /// screen go, and what other screens keep fixed on the screen, such as the top panel, stays as background unless
+  /// the veil all but hides it.
+  void set_aside(double opacity, const Node* screen) {
+    if (opacity >= dark_veil) {
+      items_.clear();
+      return;
+    }
+    // What a plate hides wholly stays out of sight when the plate goes.
+    std::vector<bool> hidden(items_.size());
+    for (std::size_t index = 0; index < items_.size(); ++index) hidden[index] = is_hidden(index);
+    std::vector<Item> kept;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+      const Item& item = items_[index];
+      if (!hidden[index] && !item.world && !item.plate && item.screen != screen) kept.push_back(item);
+    }
+    items_ = std::move(kept);
+    for (Item& item : items_) item.background = true;
+  }
+
+  void add(const Node& node, const Drawing& drawing, const Bounds& shown, const Bounds& window,
+           const Context& context) {
+    Item item{.node = &node,
+              .shown = shown,
+              .button = context.in_button,
+              .control = context.control,
+              .world = context.world,
+              .screen = context.screen,
+              .alpha = context.alpha,
+              .names = names_around(node)};
     if (const auto* text = dynamic_cast<const Text*>(&node)) {
       if (text->text().find_first_not_of(" \n\t") == std::string::npos) return;
       item.kind = Item::Kind::text;
@@ -148,16 +229,17 @@ class Walk {
     } else {
       item.kind = std::holds_alternative<ShapeDrawing>(drawing.content) ? Item::Kind::shape : Item::Kind::picture;
       if (std::holds_alternative<LineDrawing>(drawing.content)) return;
-      item.plate = !in_button && area(shown) > badge_share * area(screen_);
+      item.plate = !context.in_button && (area(shown) > badge_share * area(screen_) || is_piece_of_a_frame(node));
       item.boxes.push_back(shown);
     }
     items_.push_back(std::move(item));
   }
 
+  /// A shadow or an outline is drawn beside its text, in the same group: two names alike that lie on one another, as
+  /// two caravans', are no copies.
   static bool copies(const Item& a, const Item& b) {
-    return a.kind == Item::Kind::text && b.kind == Item::Kind::text &&
-           dynamic_cast<const Text*>(a.node)->text() == dynamic_cast<const Text*>(b.node)->text() &&
-           distance(a.shown.center(), b.shown.center()) < furthest_shadow;
+    return a.kind == Item::Kind::text && b.kind == Item::Kind::text && a.node->parent() == b.node->parent() &&
+           as_text(a)->text() == as_text(b)->text() && distance(a.shown.center(), b.shown.center()) < furthest_shadow;
   }
 
   /// Whether the text has a copy of itself nearby, drawn later: it is then the shadow, and the copy is the text.
@@ -166,23 +248,37 @@ class Walk {
                        [&](const Item& later) { return copies(items_[index], later); });
   }
 
-  /// Whether a plate drawn later hides the whole text, as a panel hides the part of the town that scrolls under it.
+  /// The face of a control: a button, a tab, a card.
+  static bool is_figure(const Item& item) {
+    return item.kind != Item::Kind::text && item.control && !item.background && !item.world;
+  }
+
+  /// Whether a plate drawn later hides the whole item, as a panel hides the part of the town that scrolls under it;
+  /// behind a veil, whatever the window draws over it does.
   bool is_hidden(std::size_t index) const {
-    const Item& text = items_[index];
+    const Item& item = items_[index];
     return std::any_of(items_.begin() + static_cast<std::ptrdiff_t>(index) + 1, items_.end(), [&](const Item& later) {
-      return later.plate && std::ranges::all_of(text.boxes, [&](const Bounds& line) {
+      // Behind a veil what lies wholly in the box of whatever the window draws is out of sight.
+      const bool hides = later.plate || (item.background && later.kind != Item::Kind::text);
+      return hides && std::ranges::all_of(item.boxes, [&](const Bounds& line) {
                const auto common = intersection(line, later.shown);
-               return common && *common == line && share_hidden(later, line) == 1.0;
+               return common && *common == line && (item.background || share_hidden(later, line) == 1.0);
              });
     });
   }
 
-  bool covers(const Item& over, const Item& under) const {
+  /// A text under another text, or under what is drawn opaque over its letters. Behind a veil only what the window
+  /// puts outside its own plates counts, such as a crest that stands out of its frame.
+  bool covers_text(const Item& over, const Item& under) const {
     if (copies(over, under)) return false;
+    // The town and the map scroll under the panels and cards, and behind a veil the window's plates hide what they
+    // hide.
+    if (over.plate && (under.background || under.world)) return false;
     for (const Bounds& line : under.boxes) {
       for (const Bounds& box : over.boxes) {
         const auto common = intersection(line, box);
         if (!common || common->width() < least_overlap || common->height() < least_overlap) continue;
+        if (under.background && in_a_plate(*common)) continue;
         if (over.kind == Item::Kind::text || share_hidden(over, *common) * samples * samples >= least_covered)
           return true;
       }
@@ -190,42 +286,95 @@ class Walk {
     return false;
   }
 
-  /// How much of the points of `common` lie on what the node draws.
-  double share_hidden(const Item& over, const Bounds& common) const {
-    const Node& node = *over.node;
-    const Bounds box = node.local_bounds();
-    if (box.width() <= 0 || box.height() <= 0) return 0;
-    const Drawing drawing = node.drawing();
-    const auto* picture = std::get_if<PictureDrawing>(&drawing.content);
-    const Bitmap* bitmap = picture && picture->picture ? stage_.pictures().pixels_now(*picture->picture) : nullptr;
+  /// Whether a window's plate hides the whole of the part of the screen, drawn over what lies behind its veil.
+  bool in_a_plate(const Bounds& part) const {
+    for (int row = 0; row < samples; ++row) {
+      for (int column = 0; column < samples; ++column) {
+        const Point at{part.left + part.width() * (column + 0.5) / samples,
+                       part.top + part.height() * (row + 0.5) / samples};
+        const bool hidden = std::ranges::any_of(
+            items_, [&](const Item& item) { return item.plate && !item.background && opaque_at(item, at); });
+        if (!hidden) return false;
+      }
+    }
+    return true;
+  }
+
+  /// A control's face under a text that runs onto it from beside it, or under another control, as tabs over a row of
+  /// cards. A text wholly on a control's face, or a part of that control, is its label.
+  bool covers_figure(std::size_t over_index, std::size_t under_index) const {
+    const Item &over = items_[over_index], &under = items_[under_index];
+    if (over.plate || over.background || over.world) return false;
+    if (over.control == under.control) return false;
+    const auto common = intersection(under.shown, over.shown);
+    if (!common || common->width() < least_overlap || common->height() < least_overlap) return false;
+    if (over.kind == Item::Kind::text) {
+      for (const Bounds& line : over.boxes) {
+        const auto part = intersection(line, under.shown);
+        if (!part || part->width() < least_reach || part->height() < least_reach) continue;
+        if (part == line || on_its_own_plate(line, under_index, over_index)) continue;
+        if (share_hidden(under, *part) * samples * samples >= least_covered) return true;
+      }
+      return false;
+    }
+    // A picture that is no control is a part of what the control under it shows, as an icon on a tab or a count on
+    // a button's corner; a control wholly on another is a button on a card; and the edges of two controls may meet.
+    if (!over.control || common == over.shown) return false;
+    if (common->width() < least_control_overlap || common->height() < least_control_overlap) return false;
+    return share_hidden(under, *common, &over) * samples * samples >= least_covered;
+  }
+
+  /// Whether a picture drawn between the two holds the whole line, as a count's badge on a button's corner.
+  bool on_its_own_plate(const Bounds& line, std::size_t from, std::size_t to) const {
+    return std::any_of(items_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                       items_.begin() + static_cast<std::ptrdiff_t>(to), [&](const Item& between) {
+                         return between.kind != Item::Kind::text && !between.control &&
+                                intersection(line, between.shown) == line;
+                       });
+  }
+
+  /// How much of the points of `common` lie on what the node draws, and on what `also` draws when it is given.
+  double share_hidden(const Item& over, const Bounds& common, const Item* also = nullptr) const {
     int covered = 0;
     for (int row = 0; row < samples; ++row) {
       for (int column = 0; column < samples; ++column) {
         const Point at{common.left + common.width() * (column + 0.5) / samples,
                        common.top + common.height() * (row + 0.5) / samples};
-        const Point local = node.to_local(at);
-        if (!node.covers(local)) continue;
-        if (!bitmap) {
-          covered += over.kind == Item::Kind::shape;
-          continue;
-        }
-        const Picture& whole = *picture->picture;
-        const double fx = (local.x - box.left) / box.width(), fy = (local.y - box.top) / box.height();
-        const double px = (picture->part.x + fx * picture->part.width) * bitmap->width() / std::max(1, whole.width);
-        const double py = (picture->part.y + fy * picture->part.height) * bitmap->height() / std::max(1, whole.height);
-        const int x = std::clamp(static_cast<int>(px), 0, bitmap->width() - 1);
-        const int y = std::clamp(static_cast<int>(py), 0, bitmap->height() - 1);
-        covered += bitmap->at(x, y).a * over.alpha >= 160;
+        covered += opaque_at(over, at) && (!also || opaque_at(*also, at));
       }
     }
     return static_cast<double>(covered) / (samples * samples);
   }
 
+  bool opaque_at(const Item& item, Point at) const {
+    const Node& node = *item.node;
+    const Bounds box = node.local_bounds();
+    if (box.width() <= 0 || box.height() <= 0) return false;
+    const Point local = node.to_local(at);
+    if (!node.covers(local)) return false;
+    if (item.kind == Item::Kind::shape) return true;
+    if (item.kind == Item::Kind::text) return false;
+    const Drawing drawing = node.drawing();
+    const auto* picture = std::get_if<PictureDrawing>(&drawing.content);
+    const Bitmap* bitmap = picture && picture->picture ? stage_.pictures().pixels_now(*picture->picture) : nullptr;
+    if (!bitmap) return false;
+    const Picture& whole = *picture->picture;
+    const double fx = (local.x - box.left) / box.width(), fy = (local.y - box.top) / box.height();
+    const double px = (picture->part.x + fx * picture->part.width) * bitmap->width() / std::max(1, whole.width);
+    const double py = (picture->part.y + fy * picture->part.height) * bitmap->height() / std::max(1, whole.height);
+    const int x = std::clamp(static_cast<int>(px), 0, bitmap->width() - 1);
+    const int y = std::clamp(static_cast<int>(py), 0, bitmap->height() - 1);
+    return bitmap->at(x, y).a * item.alpha >= 160;
+  }
+
   Overlap describe(const Item& under, const Item& over) const {
     auto label = [](const Item& item) -> std::string {
-      if (const auto* text = dynamic_cast<const Text*>(item.node)) return text->text();
+      if (const auto* text = as_text(item)) return text->text();
       if (item.kind == Item::Kind::shape) return "shape";
       return item.names.empty() ? "picture" : item.names.front();
+    };
+    auto kind = [](const Item& item) -> std::string {
+      return item.kind == Item::Kind::text ? "text" : item.button ? "button" : "picture";
     };
     auto bounds = [](const Item& item) {
       Bounds all = item.boxes.front();
@@ -233,11 +382,10 @@ class Walk {
       return all;
     };
     return {.text = label(under),
+            .text_kind = kind(under),
             .text_bounds = bounds(under),
             .cover = label(over),
-            .cover_kind = over.kind == Item::Kind::text ? "text"
-                          : over.button                 ? "button"
-                                                        : "picture",
+            .cover_kind = kind(over),
             .cover_bounds = bounds(over),
             .text_names = under.names,
             .cover_names = over.names};
@@ -267,8 +415,9 @@ bool side_has(const std::string& label, const std::vector<std::string>& names, s
 }  // namespace
 
 std::string Overlap::line() const {
-  return fmt::format("\"{}\" ({}) under {} \"{}\" ({})", flat(text), box(text_bounds), cover_kind, flat(cover),
-                     box(cover_bounds));
+  const std::string covered = text_kind == "text" ? "" : text_kind + " ";
+  return fmt::format("{}\"{}\" ({}) under {} \"{}\" ({})", covered, flat(text), box(text_bounds), cover_kind,
+                     flat(cover), box(cover_bounds));
 }
 
 std::string Overlap::names() const {

@@ -8,9 +8,11 @@
 
 namespace brisolt::drive {
 
-/// A text that something drawn after it hides in part: another text, a button or a small picture such as a badge.
+/// A text that something drawn after it hides in part: another text, a button or a small picture such as a badge. Or
+/// a control's face that a text runs onto from beside it, or that another control covers.
 struct Overlap {
-  std::string text;
+  std::string text;                ///< The covered text, or the covered picture's name.
+  std::string text_kind = "text";  ///< "text", "button" or "picture".
   Bounds text_bounds;
   std::string cover;       ///< The other text, or the picture's name, or "shape".
   std::string cover_kind;  ///< "text", "button" or "picture".
@@ -24,8 +26,9 @@ struct Overlap {
   std::string names() const;
 };
 
-/// The overlaps among what can be seen now. What lies behind a veil or a dimmer counts as background and is left out,
-/// and so is what is all but transparent.
+/// The overlaps among what can be seen now. Behind a veil or a dimmer the town, the map, the lists and the plates are
+/// left out, and what stands fixed on the screen counts only under what the window puts outside its plates; what is
+/// all but transparent is left out too.
 std::vector<Overlap> find_overlaps(const Stage& stage);
 
 /// Whether a mark says that the overlap is meant: a mark is a part of a text, a picture's name or a node's name, on

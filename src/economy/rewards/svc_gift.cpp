@@ -68,10 +68,11 @@ void svcGift::show_msg(const std::string& title, const Gains& gains) {
   const auto canvas = card_->add_image("interface/gift/canvas_reward.png", {.width = width, .height = height});
   canvas->swallow_touches();
   canvas->set_filter(filter::Wobble{.amplitude = 8});
-  card_->add_text(
-      title,
-      {.font = font_title, .size = _H * 0.026, .color = colors::gold, .width = width * 0.75, .align = Align::center},
-      {.y = -height * 0.33});
+  // One line that shrinks to the ribbon's face: a second line would fall out of it.
+  card_
+      ->add_text(title, {.font = font_title, .size = _H * 0.026, .color = colors::gold, .align = Align::center},
+                 {.y = -height * 0.33})
+      ->shrink_to_fit({.width = width * 0.6});
 
   const double entry = height * 0.16;
   const auto add_row = [&](const auto& entries, double y, const auto& picture_of) {

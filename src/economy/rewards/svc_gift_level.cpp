@@ -95,13 +95,14 @@ void svcGiftLevel::show_msg(int level, const Gains& gains) {
       {.text = game.TEXTS("gift_level.title"), .style = {.font = font_title, .size = _H * 0.028, .color = white}},
       {.y = -height * 0.22});
 
+  // The skill points' strip and the button below it stand apart, the button clear of the card's lower trim.
   const auto strip = card_->add_image("interface/gift/skill_strip.png",
-                                      {.y = height * 0.345, .width = width * 0.8, .height = height * 0.08, .alpha = 0});
+                                      {.y = height * 0.34, .width = width * 0.8, .height = height * 0.07, .alpha = 0});
   const auto skill = card_->add_text(
       text_and_figure(game.TEXTS("gift_level.skill"), std::to_string(skill_points_of(level)), game.right_to_left()),
-      {.font = font_title, .size = _H * 0.021, .color = colors::gold}, {.y = height * 0.345, .alpha = 0});
+      {.font = font_title, .size = _H * 0.021, .color = colors::gold}, {.y = height * 0.34, .alpha = 0});
   const auto button = add_claim_button(game, card_, button_look::gift, {width * 0.5, height * 0.11}, [this] { hide(); },
-                                       {.y = height * 0.42, .visible = false, .name = "level_ok"});
+                                       {.y = height * 0.43, .visible = false, .name = "level_ok"});
   last_parts_ = {strip, skill, button};
 
   items_.clear();

@@ -68,7 +68,8 @@ void svcWorldArmyBACK::refresh() {
     return GR_WOUNDED->remove();
   }
 
-  GR = game.SCENES.get<svcDownPanel>().gr->add_group({.y = _H * 0.2, .name = "older_armies"});
+  // Below the top inset, as the army column of the map stands.
+  GR = game.SCENES.get<svcDownPanel>().gr->add_group({.y = SAFE_Y + _H * 0.2, .name = "older_armies"});
   const double scale = _H * icon_share;
   double y = 0;
   for (int position = 1; position <= max_armies && arms.at_position(position); ++position) {

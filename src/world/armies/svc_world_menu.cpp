@@ -43,16 +43,6 @@ std::optional<ObjectKind> kind_of(MenuType type) {
   return std::nullopt;
 }
 
-void collect_titles(const Group& group, std::vector<Handle<>>& titles) {
-  for (const auto& child : group.nodes()) {
-    if (child->name() == title_name) {
-      titles.emplace_back(*child);
-    } else if (const Group* inner = child->as_group()) {
-      collect_titles(*inner, titles);
-    }
-  }
-}
-
 }  // namespace
 
 void svcWorldMenu::show(const MenuParams& params) {

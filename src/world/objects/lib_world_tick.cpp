@@ -5,6 +5,7 @@
 #include "world/objects/lib_world_garbage.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/rules/map_push.h"
+#include "world/view/svc_arrow_map.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {
@@ -31,6 +32,10 @@ void libWorldTick::check(const Reply& message) {
     tick_.insert(key_of(*object));
     game.session.after(delay, [this, due = std::move(*object)] { game.drawWORLD.draw(due); });
   }
+  // The distance pointer keeps off the names of what has just been drawn.
+  game.session.after(delay + drawing_gap, [this] {
+    if (game.SCENES.is_showed(Scene::WORLD)) game.arrowWORLD.refresh();
+  });
   game.libGARBAGE.clear_old_objects();
 }
 

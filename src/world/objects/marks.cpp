@@ -12,6 +12,16 @@
 #include "world/rules/object_kinds.h"
 
 namespace brisolt {
+
+void collect_titles(const Group& group, std::vector<Handle<>>& titles) {
+  for (const auto& child : group.nodes()) {
+    if (child->name() == title_name) {
+      titles.emplace_back(*child);
+    } else if (const Group* inner = child->as_group()) {
+      collect_titles(*inner, titles);
+    }
+  }
+}
 namespace {
 
 constexpr double title_plate_height = 1.25 * font_size_title;

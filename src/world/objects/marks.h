@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/group.h"
 #include "world/rules/map_object.h"
@@ -14,6 +15,9 @@ class Game;
 
 /// The name of a title's group, by which a ring finds the titles of what it rings.
 inline constexpr std::string_view title_name = "title";
+
+/// Adds the titles that lie anywhere in the group.
+void collect_titles(const Group& group, std::vector<Handle<>>& titles);
 
 /// A line in the map's title font, on a faint plate that keeps it readable on snow and sand.
 class Title {

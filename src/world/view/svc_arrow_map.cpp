@@ -13,6 +13,7 @@
 #include "ui/panels/svc_down_panel.h"
 #include "ui/panels/svc_res.h"
 #include "world/armies/svc_world_army.h"
+#include "world/objects/marks.h"
 #include "world/rules/home_arrow.h"
 #include "world/rules/lib_world.h"
 #include "world/view/svc_world.h"
@@ -65,6 +66,34 @@ void svcArrowMap::step_aside() {
        {Handle<>(panel.task_line()), Handle<>(panel.EC.bg), Handle<>(controls.frame_pos), Handle<>(controls.markers)}) {
     const auto seen = seen_bounds(obstacle);
     if (seen && seen->overlaps(GR->screen_bounds())) GR->move_by(0, seen->top - GR->screen_bounds().bottom);
+  }
+  step_off_names();
+}
+
+// Nor does it lie on the name of something on the map: it slides along its edge of the frame past each name that it
+// meets, the shorter way unless that leaves the screen.
+void svcArrowMap::step_off_names() {
+  std::vector<Handle<>> titles;
+  collect_titles(*game.SCENES.get<svcWorld>().GR.get(), titles);
+  const Bounds screen{0, 0, FULL_W, FULL_H};
+  for (const Handle<>& title : titles) {
+    const auto seen = seen_bounds(title);
+    const Bounds arrow = GR->screen_bounds();
+    if (!seen || !seen->overlaps(arrow)) continue;
+    const bool on_a_side = arrow.left < _W * 0.1 || arrow.right > _W * 0.9;
+    const double before = on_a_side ? seen->top - arrow.bottom : seen->left - arrow.right;
+    const double after = on_a_side ? seen->bottom - arrow.top : seen->right - arrow.left;
+    const auto fits = [&](Point by) {
+      return screen.contains({arrow.left + by.x, arrow.top + by.y}) &&
+             screen.contains({arrow.right + by.x, arrow.bottom + by.y});
+    };
+    const auto along = [&](double step) { return on_a_side ? Point{0, step} : Point{step, 0}; };
+    const double shorter = -before < after ? before : after, longer = shorter == before ? after : before;
+    for (const double step : {shorter, longer}) {
+      if (!fits(along(step))) continue;
+      GR->move_by(along(step).x, along(step).y);
+      break;
+    }
   }
 }
 

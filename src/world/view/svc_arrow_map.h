@@ -16,6 +16,7 @@ class svcArrowMap final : public Component {
 
  private:
   void step_aside();
+  void step_off_names();
   void go_home();
 
   Handle<Group> GR;

@@ -30,7 +30,10 @@ void show_settings(Game& game, double scrolled) {
 }
 
 void sign_in_scenes(Gallery& gallery) {
-  gallery.scene("policy", bare, [](Client&, Game& game) {
+  // The policy's button stands at its panel's foot, on the title's own buttons, which its veil dims behind it.
+  Setup over_the_title = bare;
+  over_the_title.overlaps = {"START>PRIVACY_POLICY"};
+  gallery.scene("policy", over_the_title, [](Client&, Game& game) {
     game.OPTIONS.is_privacy_policy = false;  // As on a first start; said here for the monkey, which comes from a town.
     game.SCENES.show<svcStart>();
   });

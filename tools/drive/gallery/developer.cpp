@@ -35,8 +35,11 @@ void gallery_developer(Gallery& gallery) {
     game.CONFIG.ads = game.now() + 754;
     game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));
   });
+  // Its place, a fifth of the height down by the left edge, is where the builders' first circle stands, and its
+  // words below the ruby run onto that circle; the game itself puts the button nowhere.
+  const Setup by_the_builders{.changes_state = true, .overlaps = {"queue_1>ads_time"}};
   for (const bool loaded : {true, false}) {
-    gallery.scene(loaded ? "ads_button_ready" : "ads_button_loading", {.changes_state = true},
+    gallery.scene(loaded ? "ads_button_ready" : "ads_button_loading", by_the_builders,
                   [loaded](Client& player, Game& game) {
                     player.device.answers.has_ads = loaded;
                     game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));

@@ -47,16 +47,19 @@ void busy_day(Client& player, Game& game) {
 void gallery_panels(Gallery& gallery) {
   constexpr Setup once{.changes_state = true};
   // A task card is announced over whatever lies on the screen for three and a half seconds, in a row of its own.
-  const Setup with_card{.changes_state = true, .overlaps = {"town_map>task card"}};
+  const Setup with_card{.changes_state = true, .overlaps = {"town_map>task card", "DOWN_PANEL>task card"}};
 
   gallery.scene("busy_day", once, busy_day);
-  gallery.scene("map_victory", once, [](Client& player, Game& game) {
+  // The battle's banner stands at 0.18 of the height, over the top panel's power and the ticker, for the two seconds
+  // that it shows.
+  const Setup with_banner{.changes_state = true, .overlaps = {"battle banner"}};
+  gallery.scene("map_victory", with_banner, [](Client& player, Game& game) {
     player.tap_node("btn_map");
     give_task(game, {.id = "build_weaving_workshop"});
     game.WIN_LOSE.show(true);
     game.SALUTE.new_({.gr = game.SCENES.get<svcDownPanel>().gr, .x = game.metrics.centerX, .y = game.metrics.centerY});
   });
-  gallery.scene("restart_defeat", once, [](Client& player, Game& game) {
+  gallery.scene("restart_defeat", with_banner, [](Client& player, Game& game) {
     player.push(R"({"action":"system_message","message":{"name":"Admin","message":"R01"}})");
     player.wait(12'000);
     give_task(game, {.id = "ruby_to_gold"});

@@ -43,7 +43,7 @@ void gallery_rewards(Gallery& gallery) {
 
   // A task handed out, one done, and one whose long title is set smaller, each in its row. The cards come over the
   // town with nothing to dim it, so they cover whatever names lie under them.
-  gallery.scene("task_cards", {.changes_state = true, .overlaps = {"town_map>task card"}},
+  gallery.scene("task_cards", {.changes_state = true, .overlaps = {"town_map>task card", "DOWN_PANEL>task card"}},
                 [](Client& player, Game& game) {
                   const auto title = [&](const char* id) { return game.TEXTS(TASKS().special.at(id).title_key); };
                   game.MSG_TASK.show({.type = svcMsgTask::Type::fresh, .text = title("build_foundry")});
@@ -52,8 +52,9 @@ void gallery_rewards(Gallery& gallery) {
                   player.wait(svcMsgTask::move_time + 200);
                 });
 
+  // The castle's first upgrade brings the card its longest title.
   gallery.scene("gift_card", once, [](Client& player, Game& game) {
-    game.GIFT.show_msg(game.TEXTS("event_center.received"),
+    game.GIFT.show_msg(game.TEXTS("itutorial.first_upgrade_castle"),
                        {.resources = {{"gold", 5000}, {"ruby", 20}}, .items = {{2, 3}, {-3, 1}}});
     player.wait(800);
   });
@@ -82,13 +83,15 @@ void gallery_rewards(Gallery& gallery) {
   });
 
   // The third day is today's; then the whole week taken but the last day.
-  gallery.scene("daily_reward", once, [](Client& player, Game& game) {
-    game.SCENES.show<svcDailyReward>(
-        {.response = Reply{Json::parse(
-             R"({"success":1,"nmb_gift":2,"taken":false,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
-             R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
-    player.wait(2800);
-  });
+  // Today's glow shines over its card, the amount too.
+  gallery.scene(
+      "daily_reward", {.changes_state = true, .overlaps = {"daily_gifts/anim_fg"}}, [](Client& player, Game& game) {
+        game.SCENES.show<svcDailyReward>(
+            {.response = Reply{Json::parse(
+                 R"({"success":1,"nmb_gift":2,"taken":false,"gifts":{"0":{"gold":2000},"1":{"food":5000},"2":{"wood":5000},)"
+                 R"("3":{"2":2},"4":{"ruby":10},"5":{"70":1},"6":{"ruby":50}}})")}});
+        player.wait(2800);
+      });
   gallery.scene("daily_reward_taken", once, [](Client& player, Game& game) {
     game.SCENES.show<svcDailyReward>(
         {.response = Reply{Json::parse(
@@ -165,10 +168,11 @@ void gallery_rewards(Gallery& gallery) {
                   open_daily(player, game);
                   player.tap_node("chest_6");
                 });
-  gallery.scene("tasks_daily_chest_shut", once, [](Client& player, Game& game) {
-    open_daily(player, game);
-    player.tap_node("chest_10");
-  });
+  gallery.scene("tasks_daily_chest_shut", {.changes_state = true, .overlaps = {"chest_popup"}},
+                [](Client& player, Game& game) {
+                  open_daily(player, game);
+                  player.tap_node("chest_10");
+                });
 
   // Two tasks in hand, one of them done with its reward waiting, and the completed ones below.
   gallery.scene("tasks_special", once, [](Client& player, Game& game) {

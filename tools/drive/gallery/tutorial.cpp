@@ -117,7 +117,11 @@ void gallery_tutorial(Gallery& gallery) {
                                     {"chest_dead_end", 6},
                                     {"chest_damage", 7},
                                     {"chest_way_back", 8}}) {
-    gallery.scene(name, {.from = From::first_load, .changes_state = true},
+    // The ring lies over the control that it points at, and the hand over what it names.
+    gallery.scene(name,
+                  {.from = From::first_load,
+                   .changes_state = true,
+                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"}},
                   [digit = digit](Client& player, Game&) { reach_chest_step(player, digit); });
   }
   gallery.scene("step", {.changes_state = true, .door = false}, [](Client& player, Game& game) {

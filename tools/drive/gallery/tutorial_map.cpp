@@ -66,10 +66,11 @@ void gallery_tutorial_map(Gallery& gallery) {
                                              {"map_world_open", std::array{9, 9, 0}, Scene::WORLD},
                                              {"map_back_to_town", std::array{9, 9, 1}, Scene::WORLD}}) {
     // The ring lies over the control that it points at.
-    gallery.scene(name, {.changes_state = true, .overlaps = {"tutorial_circle"}, .door = false},
-                  [digits = digits, screen = screen](Client& player, Game& game) {
-                    show_map_step(player, game, digits, screen);
-                  });
+    gallery.scene(
+        name, {.changes_state = true, .overlaps = {"tutorial_circle", "animations/interface/arm.png"}, .door = false},
+        [digits = digits, screen = screen](Client& player, Game& game) {
+          show_map_step(player, game, digits, screen);
+        });
   }
   // Back in the town, the offer of a promo code, and what a no to it says.
   for (const auto& [name, answer] : {std::pair{"map_promo_code", false}, {"map_no_promo_code", true}}) {

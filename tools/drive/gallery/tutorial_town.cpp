@@ -123,7 +123,11 @@ void gallery_tutorial_town(Gallery& gallery) {
                                               {"town_transfer", 19, 7},
                                               {"town_transfer_accept", 19, 8},
                                               {"town_parade_close", 20, 0}}) {
-    gallery.scene(name, {.from = From::first_load, .changes_state = true, .overlaps = {"tutorial_circle"}},
+    // The ring lies over the control that it points at, and the hand over what it names.
+    gallery.scene(name,
+                  {.from = From::first_load,
+                   .changes_state = true,
+                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"}},
                   [position = position, digit = digit](Client& player, Game& game) {
                     reach_town_step(player, game, position, digit);
                   });

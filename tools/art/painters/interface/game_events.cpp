@@ -1,6 +1,8 @@
 // The event list and the tournament details: a tournament ground at dusk behind them, the bars of the events, the
 // headings of the groups and the tables of rewards.
 
+#include <array>
+
 #include "art/kit/effects.h"
 #include "art/kit/icon.h"
 #include "art/kit/interface.h"
@@ -59,13 +61,32 @@ void tournament_bar(Canvas& canvas) {
     pennant(canvas, {box.w - 60 - i * 70.0, 40}, 34, i % 2 ? Color(0x2f68a8) : Color(0xa82c2a));
 }
 
+// The list lays a bar's icon at its left end (mirrored for right-to-left), its name on a line at 0.3 of its height
+// and the time left on a line at 0.72. A season's trimmings keep to the bands that no word takes: along the top rim,
+// between the two lines, and along the bottom rim, right of the icon.
+constexpr double icon_end = 200;
+constexpr double top_band[] = {10, 30};
+constexpr double middle_band[] = {78, 100};
+constexpr double bottom_band[] = {160, 172};
+
+/// A place in one of the free bands, picked by the seeded chance.
+Point in_a_band(Random& random, const Box& box, double margin) {
+  const double* band = random.pick(std::array{top_band, middle_band, bottom_band});
+  return {random.between(icon_end + margin, box.w - 20 - margin),
+          random.between(band[0] + margin * 0.3, band[1] - margin * 0.3)};
+}
+
 void halloween_bar(Canvas& canvas) {
   bar_plate(canvas, {0x3a2040, material::bronze});
   const Box box = canvas.box();
-  glow(canvas, {box.w - 150, box.h / 2}, 170, Color(0xff8a24, 0.45));
-  for (int i = 0; i < 3; ++i) {
-    icon(canvas, Box::around({box.w - 70 - i * 90.0, box.h * (i % 2 ? 0.62 : 0.42)}, 76, 76),
+  glow(canvas, {box.w - 150, box.h / 2}, 170, Color(0xff8a24, 0.3));
+  // A garland of small lanterns along the top rim, and two more between the lines.
+  for (int i = 0; i < 7; ++i) {
+    icon(canvas, Box::around({box.w - 60 - i * 100.0, 22}, 34, 34),
          {.glyph = "pumpkin-lantern", .material = material::flame});
+  }
+  for (const double x : {icon_end + 40, box.w * 0.62}) {
+    icon(canvas, Box::around({x, 89}, 26, 26), {.glyph = "pumpkin-lantern", .material = material::flame});
   }
 }
 
@@ -73,11 +94,10 @@ void new_year_bar(Canvas& canvas) {
   bar_plate(canvas, {0x234a7c, material::silver});
   const Box box = canvas.box();
   Random random(11);
-  for (int i = 0; i < 40; ++i) {
-    canvas.fill(circle({random.between(200, box.w - 20), random.between(20, box.h - 20)}, random.between(2, 5)),
-                Color(0xffffff, 0.8));
-  }
-  sparkles(canvas, {box.w * 0.5, 20, box.w * 0.48, box.h - 40}, 0, {.count = 8, .radius = 12, .color = 0xffffff});
+  for (int i = 0; i < 40; ++i)
+    canvas.fill(circle(in_a_band(random, box, 4), random.between(2, 4)), Color(0xffffff, 0.8));
+  sparkles(canvas, {box.w * 0.5, middle_band[0], box.w * 0.48, middle_band[1] - middle_band[0]}, 0,
+           {.count = 6, .radius = 9, .color = 0xffffff});
   Path snow = Path().move({12, 24});
   for (double x = 12; x <= box.w - 12; x += 8) snow.line({x, 14 + 8 * noise({x / 40, 0.3}, {.octaves = 2})});
   snow.line({box.w - 12, 8}).line({12, 8}).close();
@@ -89,9 +109,9 @@ void liquid_bar(Canvas& canvas) {
   canvas.fill(rect(whole), Color(0x141a26));
   bar_plate(canvas, {0x24482c, material::iron});
   Random random(7);
-  for (int i = 0; i < 16; ++i) {
-    const Point at{random.between(whole.w * 0.55, whole.w - 40), random.between(30, whole.h - 30)};
-    const double r = random.between(6, 14);
+  for (int i = 0; i < 22; ++i) {
+    const double r = random.between(4, 7);
+    const Point at = in_a_band(random, whole, r * 1.6);
     const Path drop = svg("M0-1.6C.5-.8 1-.3 1 .3A1 1 0 0 1-1 .3C-1-.3-.5-.8 0-1.6Z").scaled(r).moved(at);
     canvas.shape(drop, radial(at + Point{-r * 0.3, -r * 0.3}, r * 1.5, 0xd8ff8c, 0x5cb82c), 1, 0x2c5a18);
   }
@@ -110,9 +130,9 @@ void spring_bar(Canvas& canvas) {
   const Box box = canvas.box();
   constexpr Color colors[] = {0xf088ac, 0xf4f0e0, 0xf6d048, 0x9c8ce8};
   Random random(5);
-  for (int i = 0; i < 22; ++i) {
-    blossom(canvas, {random.between(box.w * 0.55, box.w - 30), random.between(28, box.h - 28)}, random.between(9, 15),
-            random.pick(colors), i);
+  for (int i = 0; i < 26; ++i) {
+    const double radius = random.between(7, 10);
+    blossom(canvas, in_a_band(random, box, radius), radius, random.pick(colors), i);
   }
 }
 
