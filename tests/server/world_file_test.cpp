@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <random>
 
 #include "engine/base/files.h"
@@ -133,6 +136,55 @@ TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   file.settle();
   EXPECT_LT(files::read(folder / "world.journal")->size(), files::read(folder / "world.json")->size());
   EXPECT_EQ(to_json(WorldFile(folder.path()).load()->players), to_json(world.players));
+}
+
+/// Files grow no larger than this while it lives, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(std::uintmax_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit full = before_;
+    full.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*ignored_)(int);
+};
+
+TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
+  const TemporaryFolder folder, killed;
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  WorldFile file(folder.path(), std::size_t{1} << 30);
+  ASSERT_FALSE(file.load());
+  file.open(world);
+  const auto change = [&](int step) {
+    world.players.at(1).progress.tutorial = std::to_string(step);
+    world.chat.push_back({.room = "main", .date = step, .msg = std::string(2000, 'a')});
+    file.wait_for(file.record(world));
+  };
+  change(1);
+  {
+    // The second line stands in the journal in part.
+    const FullDisk full(fs::file_size(folder.path() / "world.journal") + 100);
+    change(2);
+  }
+  change(3);
+  file.settle();
+  for (const char* name : {"world.journal", "world.json"}) fs::copy_file(folder / name, killed / name);
+  const auto read = WorldFile(killed.path()).load();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->players.at(1).progress.tutorial, "3");
+  EXPECT_EQ(to_json(read->chat), to_json(world.chat));
 }
 
 }  // namespace
