@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <random>
+#include <regex>
 
 #include "engine/base/files.h"
 #include "server/server_fixture.h"
@@ -109,6 +110,33 @@ TEST_F(Journal, AStartClearsWhatAKilledWriteLeftAndBeginsTheJournalAnew) {
   // What the journal held is in the world file now, so nothing is read twice and nothing follows the torn line.
   EXPECT_EQ(files::read(*killed / "world.journal"), "");
   EXPECT_EQ(WorldFile(killed->path()).load()->players.at(anna.id).progress.tutorial, "99");
+}
+
+TEST_F(Journal, AWorldThatAnOlderVersionWroteLoadsWholeAndIsJournaledOn) {
+  Guest& boris = join("boris");
+  const auto dialog = [&](const Guest& guest, const Guest& partner) {
+    return ask(guest.did, cgi.mails.get_dialog, {{"ido", partner.id}}).json["mails"].size();
+  };
+  ASSERT_TRUE(ask(anna.did, cgi.mails.send_mail, {{"ido", boris.id}, {"text", "one"}}).succeeded());
+  server.reset();
+  // An older version kept the world file alone, without the journal's mark or the mails' deletions.
+  std::string older = files::read(folder / "world.json").value();
+  older = std::regex_replace(older, std::regex(R"re("deleted_by_(sender|receiver)":false,)re"), "");
+  older = std::regex_replace(older, std::regex(R"(,"journaled":\d+)"), "");
+  for (const char* newer : {"journaled", "deleted_by"}) ASSERT_EQ(older.find(newer), std::string::npos) << newer;
+  ASSERT_TRUE(files::replace(folder / "world.json", older));
+  fs::remove(folder / "world.journal");
+  ASSERT_TRUE(files::replace(folder / "world.json.draft-a1b2c3", "{"));
+  server.emplace(options, clock);
+  EXPECT_FALSE(fs::exists(folder / "world.json.draft-a1b2c3"));
+  EXPECT_EQ(dialog(anna, boris), 1);
+  EXPECT_EQ(dialog(boris, anna), 1);
+
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "77").succeeded());
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(tutorial_of(*later, anna), "77");
+  EXPECT_EQ(later->mails.size(), 1);
 }
 
 TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
