@@ -49,6 +49,9 @@ TEST_F(ChatPaths, AReportIsReadByItsOwnerAndByThoseWhoCanReadWhereItsLinkWasPost
   ASSERT_TRUE(say(anna, cgi.chat.send_alliance, "BR#900").succeeded());
   EXPECT_TRUE(reads(boris).succeeded());
   EXPECT_EQ(reads(clara).json, missing);
+  // Nor can one who has left the alliance read its room.
+  ASSERT_TRUE(ask(boris.did, cgi.clan.leave).succeeded());
+  EXPECT_EQ(reads(boris).json, missing);
   // A dialog shows it to its two sides, until one deletes it.
   ASSERT_TRUE(ask(anna.did, cgi.mails.send_mail, {{"ido", clara.id}, {"text", "BR#900"}}).succeeded());
   EXPECT_TRUE(reads(clara).succeeded());

@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <random>
+#include <regex>
 
 #include "engine/base/files.h"
 #include "server/server_fixture.h"
@@ -108,6 +112,33 @@ TEST_F(Journal, AStartClearsWhatAKilledWriteLeftAndBeginsTheJournalAnew) {
   EXPECT_EQ(WorldFile(killed->path()).load()->players.at(anna.id).progress.tutorial, "99");
 }
 
+TEST_F(Journal, AWorldThatAnOlderVersionWroteLoadsWholeAndIsJournaledOn) {
+  Guest& boris = join("boris");
+  const auto dialog = [&](const Guest& guest, const Guest& partner) {
+    return ask(guest.did, cgi.mails.get_dialog, {{"ido", partner.id}}).json["mails"].size();
+  };
+  ASSERT_TRUE(ask(anna.did, cgi.mails.send_mail, {{"ido", boris.id}, {"text", "one"}}).succeeded());
+  server.reset();
+  // An older version kept the world file alone, without the journal's mark or the mails' deletions.
+  std::string older = files::read(folder / "world.json").value();
+  older = std::regex_replace(older, std::regex(R"re("deleted_by_(sender|receiver)":false,)re"), "");
+  older = std::regex_replace(older, std::regex(R"(,"journaled":\d+)"), "");
+  for (const char* newer : {"journaled", "deleted_by"}) ASSERT_EQ(older.find(newer), std::string::npos) << newer;
+  ASSERT_TRUE(files::replace(folder / "world.json", older));
+  fs::remove(folder / "world.journal");
+  ASSERT_TRUE(files::replace(folder / "world.json.draft-a1b2c3", "{"));
+  server.emplace(options, clock);
+  EXPECT_FALSE(fs::exists(folder / "world.json.draft-a1b2c3"));
+  EXPECT_EQ(dialog(anna, boris), 1);
+  EXPECT_EQ(dialog(boris, anna), 1);
+
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "77").succeeded());
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(tutorial_of(*later, anna), "77");
+  EXPECT_EQ(later->mails.size(), 1);
+}
+
 TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   const TemporaryFolder folder, killed;
   World world;
@@ -133,6 +164,55 @@ TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   file.settle();
   EXPECT_LT(files::read(folder / "world.journal")->size(), files::read(folder / "world.json")->size());
   EXPECT_EQ(to_json(WorldFile(folder.path()).load()->players), to_json(world.players));
+}
+
+/// Files grow no larger than this while it lives, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(std::uintmax_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit full = before_;
+    full.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*ignored_)(int);
+};
+
+TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
+  const TemporaryFolder folder, killed;
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  WorldFile file(folder.path(), std::size_t{1} << 30);
+  ASSERT_FALSE(file.load());
+  file.open(world);
+  const auto change = [&](int step) {
+    world.players.at(1).progress.tutorial = std::to_string(step);
+    world.chat.push_back({.room = "main", .date = step, .msg = std::string(2000, 'a')});
+    file.wait_for(file.record(world));
+  };
+  change(1);
+  {
+    // The second line stands in the journal in part.
+    const FullDisk full(fs::file_size(folder.path() / "world.journal") + 100);
+    change(2);
+  }
+  change(3);
+  file.settle();
+  for (const char* name : {"world.journal", "world.json"}) fs::copy_file(folder / name, killed / name);
+  const auto read = WorldFile(killed.path()).load();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->players.at(1).progress.tutorial, "3");
+  EXPECT_EQ(to_json(read->chat), to_json(world.chat));
 }
 
 }  // namespace

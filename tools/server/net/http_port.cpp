@@ -180,8 +180,11 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     request_.body = std::move(buffer_);
     asio::post(loop_.answering, [self = shared_from_this()] {
       auto pending = std::make_shared<Pending>(self->loop_);
-      self->loop_.answer(self->request_, [self, pending](HttpResponse response) {
-        asio::post(self->loop_.context, [self, response = std::move(response)] { self->respond(response); });
+      self->loop_.answer(self->request_, [self, pending](HttpResponse response) mutable {
+        // The connection travels with its answer: the thread that gives the answer, perhaps the disk's, must not be
+        // the last to hold it, for that could be after the loop has ended.
+        asio::io_context& context = self->loop_.context;
+        asio::post(context, [self = std::move(self), response = std::move(response)] { self->respond(response); });
       });
     });
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/files.h"
@@ -91,8 +92,9 @@ void sync_folder(const std::filesystem::path& folder) {
   if (handle) ::fsync(handle.get());
 }
 
-/// The whole lines of the journal whose records come after that one.
-std::string lines_after(std::string_view journal, std::uint64_t record) {
+/// The whole lines of the journal whose records come after `record` and before `until`.
+std::string lines_after(std::string_view journal, std::uint64_t record,
+                        std::uint64_t until = std::numeric_limits<std::uint64_t>::max()) {
   constexpr std::string_view head = "{\"record\":";
   std::string kept;
   for (std::size_t end = journal.find('\n'); end != std::string_view::npos; end = journal.find('\n')) {
@@ -101,7 +103,7 @@ std::string lines_after(std::string_view journal, std::uint64_t record) {
     std::uint64_t number = 0;
     const char* digits = line.data() + std::min(head.size(), line.size());
     if (line.starts_with(head) && std::from_chars(digits, line.data() + line.size(), number).ec == std::errc() &&
-        number > record) {
+        number > record && number < until) {
       kept += line;
     }
   }
@@ -133,6 +135,9 @@ struct WorldFile::Shared {
   Descriptor journal;
   std::uint64_t cut = 0;  ///< The records up to it have gone from the journal.
   bool must_rewrite = false;
+  /// The lines since a write that failed, from the record `unwritten_from` on, which the next rewrite puts in.
+  std::string unwritten;
+  std::uint64_t unwritten_from = 0;
 
   // The copier's own.
   bool copying = false;  ///< Shared.
@@ -301,16 +306,28 @@ void WorldFile::flush_journal() {
 
     std::string text;
     for (const std::string& line : lines) text += line;
+    bool wrote = false;
     if (folded > shared.cut || shared.must_rewrite) {
-      // The world file holds the records up to `folded` now: the journal keeps only those after them.
-      std::string kept = lines_after(files::read(journal_path_).value_or(""), folded) + text;
-      shared.must_rewrite = !files::replace(journal_path_, kept);
-      if (!shared.must_rewrite) shared.journal = open_journal(journal_path_);
-    } else if (!write_all(shared.journal.get(), text) || ::fdatasync(shared.journal.get()) != 0) {
-      // A part of the lines may stand in the journal: it is written anew, whole, the next time.
-      shared.must_rewrite = true;
+      // The world file holds the records up to `folded` now: the journal keeps only those after them. Of the lines
+      // that a failed write may have left in part, the journal keeps none: they are written whole from memory.
+      const auto journal = files::read(journal_path_);
+      const std::uint64_t until = shared.unwritten.empty() ? last - lines.size() + 1 : shared.unwritten_from;
+      wrote = journal && files::replace(journal_path_, lines_after(*journal, folded, until) +
+                                                           lines_after(shared.unwritten + text, folded));
+      if (wrote) sync_folder(journal_path_.parent_path());
+      if (wrote) shared.journal = open_journal(journal_path_);
+    } else {
+      wrote = write_all(shared.journal.get(), text) && ::fdatasync(shared.journal.get()) == 0;
     }
-    if (shared.must_rewrite) logging::error("server: cannot write {}", journal_path_.string());
+    if (wrote) {
+      shared.unwritten.clear();
+    } else {
+      // A part of the lines may stand in the journal: it is written anew, whole, the next time.
+      if (shared.unwritten.empty()) shared.unwritten_from = last - lines.size() + 1;
+      shared.unwritten += text;
+      logging::error("server: cannot write {}", journal_path_.string());
+    }
+    shared.must_rewrite = !wrote;
 
     lock.lock();
     if (!shared.must_rewrite) shared.cut = std::max(shared.cut, folded);
