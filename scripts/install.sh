@@ -25,11 +25,11 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  local as_root=() about="a few seconds"
+  local as_root=()
   ((EUID == 0)) || as_root=(sudo)
-  ((${#missing[@]} < 10)) || about="a minute or two on a fresh machine"
   mkdir -p "$(dirname "$log")"
-  echo "Installing ${#missing[@]} Debian packages and what they need, which takes $about (the details go to $log)."
+  echo "Installing ${#missing[@]} Debian packages and what they need, which takes up to a minute or two" \
+    "(the details go to $log)."
   if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     if [[ -z ${install_quietly:-} ]]; then
