@@ -7,10 +7,17 @@ game_packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libcpp-httplib-dev libasio-dev
   libcairo2-dev libpng-dev libjpeg-dev libmp3lame-dev fonts-paratype fonts-noto-core
 )
-check_packages=(libgtest-dev libgmock-dev clang-format-14 xvfb xauth xdotool)
+# A virtual display, for a machine that has none.
+display_packages=(xvfb xauth)
+check_packages=(libgtest-dev libgmock-dev clang-format-14 xdotool "${display_packages[@]}")
+# The fuzzers' compiler and its libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
+# install_packages LOG PACKAGE...: installs those that are missing, saying how many and about how long it takes, with
+# apt's own lines in LOG. On failure it shows the end of LOG, unless `install_quietly` is set.
 install_packages() {
-  local missing=() package
+  local log=$1 missing=() package
+  shift
   for package in "$@"; do
     # Node.js often comes from elsewhere, and Debian's npm would then replace it.
     [[ $package == npm ]] && command -v npm >/dev/null && continue
@@ -18,17 +25,17 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  local as_root=() log
+  local as_root=()
   ((EUID == 0)) || as_root=(sudo)
-  mkdir -p build
-  log=build/install.log
-  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
-  echo "On a fresh machine that takes a few minutes; the details go to $log."
+  mkdir -p "$(dirname "$log")"
+  echo "Installing ${#missing[@]} Debian packages and what they need, which takes up to a minute or two" \
+    "(the details go to $log)."
   if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
-    tail -n 20 "$log" >&2
-    echo "The packages could not be installed; $log has the whole story." >&2
+    if [[ -z ${install_quietly:-} ]]; then
+      tail -n 20 "$log" >&2
+      echo "The packages could not be installed; $log has the whole story." >&2
+    fi
     return 1
   fi
-  echo "Installed. $(grep -m 1 -o 'After this operation.*' "$log" || true)"
 }

@@ -1,5 +1,7 @@
 #include "data/texts.h"
 
+#include <algorithm>
+#include <mutex>
 #include <sstream>
 
 #include "engine/base/files.h"
@@ -55,26 +57,43 @@ std::string with_common_digits(std::string text) {
 }  // namespace
 
 Texts::Texts(const std::filesystem::path& folder, MissingAssets& missing) : missing_(missing) {
+  Groups groups;
   std::error_code error;
   for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-    if (file.path().extension() == ".txt") read_group(file.path().stem(), files::read(file.path()).value_or(""));
+    if (file.path().extension() == ".txt")
+      groups.emplace_back(file.path().stem(), files::read(file.path()).value_or(""));
   }
+  files_ = read(std::move(groups));
 }
 
-void Texts::read_group(const std::string& group, const std::string& content) {
+std::shared_ptr<const Texts::Files> Texts::read(Groups groups) {
+  std::ranges::sort(groups);
+  static std::mutex mutex;
+  static std::map<Groups, std::shared_ptr<const Files>> known;
+  const std::lock_guard lock(mutex);
+  auto& files = known[groups];
+  if (!files) {
+    auto fresh = std::make_shared<Files>();
+    for (const auto& [group, content] : groups) read_group(*fresh, group, content);
+    files = std::move(fresh);
+  }
+  return files;
+}
+
+void Texts::read_group(Files& files, const std::string& group, const std::string& content) {
   std::istringstream lines(content);
   Translations* entry = nullptr;
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;
     const auto fault = [&](std::string_view what) {
-      syntax_faults_.push_back(fmt::format("{}.txt:{}: {}", group, number, what));
+      files.syntax_faults.push_back(fmt::format("{}.txt:{}: {}", group, number, what));
     };
     const std::string_view words = trimmed(line);
     if (words.empty() || words.front() == '#') continue;
 
     if (line.front() != ' ') {
-      const auto [place, is_new] = entries_.try_emplace(words == "." ? group : join(group, words));
+      const auto [place, is_new] = files.entries.try_emplace(words == "." ? group : join(group, words));
       if (!is_new) fault("the key stands twice");
       entry = &place->second;
       continue;
@@ -94,8 +113,8 @@ void Texts::read_group(const std::string& group, const std::string& content) {
 }
 
 std::optional<std::string> Texts::look_up(Language language, std::string_view key) const {
-  const auto found = entries_.find(key);
-  if (found == entries_.end()) return {};
+  const auto found = files_->entries.find(key);
+  if (found == files_->entries.end()) return {};
   const auto& own = found->second[column(language)];
   return own ? own : found->second[column(master_language)];
 }
@@ -114,8 +133,8 @@ std::vector<std::string> Texts::list(std::string_view key) const {
 }
 
 std::vector<std::string> Texts::faults() const {
-  auto all = syntax_faults_;
-  for (const auto& [key, translations] : entries_) {
+  auto all = files_->syntax_faults;
+  for (const auto& [key, translations] : files_->entries) {
     for (const auto& [language, code] : enum_names(Language{})) {
       if (!translations[column(language)]) all.push_back(fmt::format("{} lacks {}", key, code));
     }

@@ -5,9 +5,11 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/language.h"
@@ -62,13 +64,19 @@ class Texts {
     return key;
   }
 
-  void read_group(const std::string& group, const std::string& content);
+  /// What the files hold. Each set of files is read once in a process, which the driver and the tests fill with games.
+  struct Files {
+    std::map<std::string, Translations, std::less<>> entries;
+    std::vector<std::string> syntax_faults;
+  };
+  using Groups = std::vector<std::pair<std::string, std::string>>;  ///< Each file's name and what it holds.
+  static std::shared_ptr<const Files> read(Groups groups);
+  static void read_group(Files& files, const std::string& group, const std::string& content);
   std::optional<std::string> look_up(Language language, std::string_view key) const;
 
   MissingAssets& missing_;
   Language language_ = Language::ru;
-  std::map<std::string, Translations, std::less<>> entries_;
-  std::vector<std::string> syntax_faults_;
+  std::shared_ptr<const Files> files_;
 };
 
 }  // namespace brisolt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/state/config.h"
 #include "core/state/options.h"
 #include "core/state/reference.h"
@@ -15,6 +17,15 @@ T parsed(std::string_view json) {
 template <typename T>
 T saved_and_loaded(const T& record) {
   return parsed<T>(to_json(record));
+}
+
+TEST(Records, ATextIsWrittenAsTheJsonLibraryWritesIt) {
+  for (const std::string& text :
+       std::initializer_list<std::string>{"", "plain ASCII ~ 123", "a \"quote\"", "back\\slash", "line\nbreak", "tab\t",
+                                          std::string("nul\0here", 8), "\x7f", "Привет", "معدن", "broken \xc3 UTF-8"}) {
+    EXPECT_EQ(json_string(text), nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        << text;
+  }
 }
 
 TEST(Records, ThePlayersStateSurvivesItsFile) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game.h"
@@ -34,6 +35,10 @@ struct Setup {
   /// the load behind it), leaves controls of an object that it does not keep, or writes the lessons' progress to show
   /// a step (in the middle of play that puts a player where no play leads).
   bool door = true;
+  /// Scenes that name one road, such as the lessons', lie on one play along it: each goes on from where the one just
+  /// before it left the game, when that one was on the road too and went well, and from `from` otherwise. Its `open`
+  /// must reach its point from either, so that a scene shot alone shows what it shows in the whole run.
+  std::string_view road;
 };
 
 struct GalleryScene {

@@ -36,6 +36,8 @@ class Studio {
   }
 
   From from() const { return from_; }
+  /// The road that the last scene took in this game, if it was on one.
+  std::string road;
 
   /// Returns what was missing, and the texts that something covers. The known faults go to `known`.
   std::vector<std::string> shoot(const GalleryScene& scene, const std::string& name, const std::filesystem::path& file,
@@ -110,12 +112,18 @@ class Studio {
 std::vector<std::string> run_scene(const GalleryScene& scene, const std::string& name, const GalleryOptions& options,
                                    std::optional<Studio>& studio, std::ostream& report) {
   try {
-    if (!studio || studio->from() != scene.setup.from) studio.emplace(scene.setup.from, options);
+    if (!studio || studio->from() != scene.setup.from || studio->road != scene.setup.road) {
+      studio.emplace(scene.setup.from, options);
+    }
     std::vector<std::string> known;
     auto faults = studio->shoot(scene, name, options.folder / (name + ".png"), options.shot_width,
                                 options.strict_overlaps, known);
     for (const std::string& line : known) report << "       known overlap: " << line << '\n';
-    if (scene.setup.changes_state || !studio->put_back()) studio.reset();
+    if (!scene.setup.road.empty() && faults.empty()) {
+      studio->road = std::string(scene.setup.road);  // The next scene on the road goes on from here.
+      return faults;
+    }
+    if (scene.setup.changes_state || !scene.setup.road.empty() || !studio->put_back()) studio.reset();
     if (studio && options.rounds > 0) {
       const Footprint gain = studio->repeat(scene, options.rounds);
       report << "       " << name << ": " << gain.line() << '\n';

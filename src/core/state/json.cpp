@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -109,7 +110,12 @@ std::optional<double> parse_number(std::string_view text) {
   return error == std::errc() && stop == end ? in_range(value) : std::nullopt;
 }
 
-std::string json_string(std::string_view text) { return write(nlohmann::json(text)); }
+std::string json_string(std::string_view text) {
+  // Records write their keys and most of their texts this way, and those are mostly plain ASCII, which needs no escape.
+  const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  if (plain) return std::string("\"").append(text).append("\"");
+  return write(nlohmann::json(text));
+}
 
 std::string json_number(double value) { return std::isfinite(value) ? fmt::format("{}", value) : "null"; }
 

@@ -59,19 +59,18 @@ Parts Bitmap::visible_parts() const {
   if (width_ < least_side || height_ < least_side) return nullptr;
   const int columns = (width_ + cell - 1) / cell, rows = (height_ + cell - 1) / cell;
   std::vector<char> seen(static_cast<std::size_t>(columns) * rows);
-  const auto mark = [&](int x, int y) {
-    if (x >= 0 && x < width_ && y >= 0 && y < height_)
-      seen[static_cast<std::size_t>(y / cell) * columns + x / cell] = 1;
-  };
-  // Filtering reaches a pixel further on each side.
+  // Filtering reaches a pixel further on each side, so a cell counts where anything lies within a pixel of it. Each
+  // row of pixels is looked at once for each cell along it, up to the first pixel that is not empty.
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      if (at(x, y).a == 0) continue;
-      mark(x, y);
-      if (x % cell != 0 && x % cell != cell - 1 && y % cell != 0 && y % cell != cell - 1) continue;
-      for (const int dy : {-1, 0, 1}) {
-        for (const int dx : {-1, 0, 1}) mark(x + dx, y + dy);
-      }
+    const Pixel* row = &at(0, y);
+    const int cell_row = y / cell;
+    const bool leads = y % cell == 0 && cell_row > 0, ends = y % cell == cell - 1 && cell_row + 1 < rows;
+    for (int column = 0; column < columns; ++column) {
+      const int first = std::max(column * cell - 1, 0), end = std::min((column + 1) * cell + 1, width_);
+      if (std::all_of(row + first, row + end, [](Pixel pixel) { return pixel.a == 0; })) continue;
+      seen[static_cast<std::size_t>(cell_row) * columns + column] = 1;
+      if (leads) seen[static_cast<std::size_t>(cell_row - 1) * columns + column] = 1;
+      if (ends) seen[static_cast<std::size_t>(cell_row + 1) * columns + column] = 1;
     }
   }
   // Runs of cells along each row, stacked where the next row has the same run.

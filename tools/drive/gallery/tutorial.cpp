@@ -45,14 +45,18 @@ void point_at_castle(Game& game) {
   tutorial.create_arrow({{.x = at.x, .y = at.y}});
 }
 
-/// A new player who has just been given the hard chest, led through its chapter up to the step with that digit.
+/// A new player who has just been given the hard chest, led through its chapter up to the step with that digit; or,
+/// from an earlier step of that chapter, the same player led on.
 void reach_chest_step(Client& player, int digit) {
-  pass_the_map_lessons(player);
+  const bool on_the_way = player.game().coreTUTORIAL.get_bit(30) == TutorialCore::done;
+  if (!on_the_way) pass_the_map_lessons(player);
   Game& now = player.game();
   auto& tutorial = now.coreTUTORIAL;
-  // On both sides, so that no reply takes it away again.
-  player.driver.server().realm().world.players.at(now.CONFIG.user_info.id).items.items[72] = 1;
-  now.CONFIG.items.items[72] = 1;
+  if (!on_the_way) {
+    // On both sides, so that no reply takes it away again.
+    player.driver.server().realm().world.players.at(now.CONFIG.user_info.id).items.items[72] = 1;
+    now.CONFIG.items.items[72] = 1;
+  }
   // The cards that come up on the way are taken, as the step gives way to them.
   const auto take_cards = [&] {
     for (int waited = 0; waited < 10'000 && (now.GIFT_LEVEL.showed() || now.GIFT.showed() || !tutorial.GUI.fire);
@@ -63,7 +67,7 @@ void reach_chest_step(Client& player, int digit) {
       player.wait(500);
     }
   };
-  player.wait(4'000);
+  if (!on_the_way) player.wait(4'000);
   int taps = 0;
   const auto tap_ring = [&] {
     take_cards();
@@ -74,6 +78,11 @@ void reach_chest_step(Client& player, int digit) {
   };
   while (tutorial.get_bit(10) < std::min(digit, 5)) tap_ring();
   if (digit < 6) return take_cards();
+  if (tutorial.get_bit(10) >= 6) {
+    while (tutorial.get_bit(10) < digit) tap_ring();
+    take_cards();
+    return player.wait(3'000);  // The words are typed.
+  }
   // The nearest dead end, reached from a way in (the middle three pins of the bottom row) along free pins.
   const LockBoard& board = now.SCENES.get<svcChestBreak>().board();
   using Pin = std::pair<int, int>;
@@ -121,7 +130,8 @@ void gallery_tutorial(Gallery& gallery) {
     gallery.scene(name,
                   {.from = From::first_load,
                    .changes_state = true,
-                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"}},
+                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"},
+                   .road = "the chest's lessons"},
                   [digit = digit](Client& player, Game&) { reach_chest_step(player, digit); });
   }
   gallery.scene("step", {.changes_state = true, .door = false}, [](Client& player, Game& game) {

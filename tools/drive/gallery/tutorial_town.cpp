@@ -28,10 +28,11 @@ namespace brisolt::drive {
 namespace {
 
 /// A new player who follows the pointer through the town's lessons, up to the step of that digit at that position,
-/// taking the cards that come on the way.
+/// taking the cards that come on the way. From an earlier step of the lessons, it goes on from there.
 void reach_town_step(Client& player, Game& game, int position, int digit) {
-  player.dismiss_greetings();
   auto& tutorial = game.coreTUTORIAL;
+  // The lessons show their ring once the greetings of a first start are gone, and keep it from step to step.
+  if (!tutorial.GUI.fire) player.dismiss_greetings();
   const auto ring_is_shown = [&] { return tutorial.GUI.fire && tutorial.GUI.fire->alpha() > 0.9; };
   const auto take_cards = [&] {
     // A card's button comes once its pictures are in, which a loaded machine may take a while to decode.
@@ -127,7 +128,8 @@ void gallery_tutorial_town(Gallery& gallery) {
     gallery.scene(name,
                   {.from = From::first_load,
                    .changes_state = true,
-                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"}},
+                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"},
+                   .road = "the town's lessons"},
                   [position = position, digit = digit](Client& player, Game& game) {
                     reach_town_step(player, game, position, digit);
                   });
