@@ -211,8 +211,8 @@ void svcPlayer::draw_badge(Amount free_points) {
   GUI.badge->clear();
   if (free_points <= 0) return;
   GUI.badge->add_image("interface/player/badge.png", {.width = 70, .height = 70});
-  // The mark keeps the plus before the number in a right-to-left paragraph.
-  GUI.badge->add_text("\u200e+" + std::to_string(free_points), {.font = font_title, .size = 30}, {.name = "sp_free"});
+  GUI.badge->add_text(signed_figure("+", std::to_string(free_points), game.right_to_left()),
+                      {.font = font_title, .size = 30}, {.name = "sp_free"});
 }
 
 void svcPlayer::draw_stranger_controls(const Pane& body) {
