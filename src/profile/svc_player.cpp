@@ -194,7 +194,8 @@ void svcPlayer::draw_own_controls(const Pane& body) {
   };
   for (int i = 0; i < 4; ++i) {
     const Pane button = body.part({.x = (i % 2 == 0 ? -1 : 1) * 230.0, .y = 690 + (i / 2) * 135.0});
-    const auto face = button.image("interface/btn_player_info.png",
+    // Each leads on to another screen, so it wears the neutral face rather than the green that confirms.
+    const auto face = button.image("interface/btn_blue.png",
                                    {.width = 420, .height = 118, .name = std::string("btn_") + buttons[i].key});
     button.label(game.TEXTS("playerInfo.btn", buttons[i].key), {.y = -2, .size = 40, .room = 360});
     press(face, {.action = buttons[i].action, .sound = "ui/click2.mp3"});
