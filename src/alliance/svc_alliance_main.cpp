@@ -285,10 +285,11 @@ void svcAllianceMain::edit_motto() {
     press(spot.image(picture, {.width = 400, .height = 116, .name = name}), std::move(action));
     spot.label(game.TEXTS("obj_alliance", text), {.size = 38, .room = 360, .font = font_title});
   };
+  // The cancel only closes the editor and the apply keeps the motto: the family's slate and green.
   add(
-      "interface/login_btn_over.png", "btn_cancel", -220, [this] { cancel_motto(); }, "motto_cancel");
+      "interface/btn_cancel.png", "btn_cancel", -220, [this] { cancel_motto(); }, "motto_cancel");
   add(
-      "interface/login_btn.png", "btn_apply", 220, [this] { send_motto(); }, "motto_apply");
+      "interface/btn_player_info.png", "btn_apply", 220, [this] { send_motto(); }, "motto_apply");
   if (GUI.motto_box) game.INPUT_TEXT.show_input("motto");
 }
 

@@ -68,7 +68,8 @@ void svcAllianceSelect::create(const Params& params) {
   top_spot.label(game.TEXTS("obj_alliance.select.btn1"), {.size = 36, .room = 380, .font = font_title})
       ->set_visible(false);
   const Pane create_spot = strip.part({.x = 240, .y = 70});
-  on_touch_down(create_spot.image("interface/btn_player_info2.png", {.width = 420, .height = 110, .name = "create"}),
+  // Founding leads on to its own screen, so it wears the neutral face.
+  on_touch_down(create_spot.image("interface/btn_blue.png", {.width = 420, .height = 110, .name = "create"}),
                 [this] { found(); });
   create_spot.label(game.TEXTS("obj_alliance.select.btn2"), {.size = 36, .room = 380, .font = font_title});
 

@@ -194,7 +194,8 @@ void svcPlayer::draw_own_controls(const Pane& body) {
   };
   for (int i = 0; i < 4; ++i) {
     const Pane button = body.part({.x = (i % 2 == 0 ? -1 : 1) * 230.0, .y = 690 + (i / 2) * 135.0});
-    const auto face = button.image("interface/btn_player_info.png",
+    // Each leads on to another screen, so it wears the neutral face rather than the green that confirms.
+    const auto face = button.image("interface/btn_blue.png",
                                    {.width = 420, .height = 118, .name = std::string("btn_") + buttons[i].key});
     button.label(game.TEXTS("playerInfo.btn", buttons[i].key), {.y = -2, .size = 40, .room = 360});
     press(face, {.action = buttons[i].action, .sound = "ui/click2.mp3"});
@@ -211,8 +212,8 @@ void svcPlayer::draw_badge(Amount free_points) {
   GUI.badge->clear();
   if (free_points <= 0) return;
   GUI.badge->add_image("interface/player/badge.png", {.width = 70, .height = 70});
-  // The mark keeps the plus before the number in a right-to-left paragraph.
-  GUI.badge->add_text("\u200e+" + std::to_string(free_points), {.font = font_title, .size = 30}, {.name = "sp_free"});
+  GUI.badge->add_text(signed_figure("+", std::to_string(free_points), game.right_to_left()),
+                      {.font = font_title, .size = 30}, {.name = "sp_free"});
 }
 
 void svcPlayer::draw_stranger_controls(const Pane& body) {

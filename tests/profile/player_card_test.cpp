@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "alliance/svc_alliance_main.h"
@@ -52,6 +53,20 @@ TEST_F(PlayerCard, TheOwnCardOpensFromThePortraitWithItsLevelAndButtons) {
   EXPECT_TRUE(player.shows("148"));  // Battles.
   player.back();
   EXPECT_FALSE(player.is_open(Scene::PLAYER));
+}
+
+TEST_F(PlayerCard, TheFreePointsBadgeCarriesItsSignInTheReadingOrder) {
+  const std::tuple<Language, std::string_view, std::string_view> cases[] = {{Language::international, "+{}", "{}+"},
+                                                                            {Language::far, "{}+", "+{}"}};
+  for (const auto& [language, form, other] : cases) {
+    game().set_language(language);
+    open_own();
+    const auto free = game().CONFIG.skills.sp_free;
+    ASSERT_GT(free, 0);
+    EXPECT_TRUE(player.shows(fmt::format(fmt::runtime(form), free))) << form;
+    EXPECT_FALSE(player.shows(fmt::format(fmt::runtime(other), free))) << other;
+    player.back();
+  }
 }
 
 TEST_F(PlayerCard, TheRatingButtonReplacesTheCardWithTheLeaderboardsUnlessAListIsRefused) {

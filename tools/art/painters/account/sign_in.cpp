@@ -41,7 +41,8 @@ void declare_account_sign_in(Catalogue& catalogue) {
   catalogue.picture("interface/login_txt_field.png", 280, 80, [](Canvas& canvas) { well(canvas, canvas.box()); });
 
   declare_plain_button(catalogue, "interface/btn_player_info.png", {.color = role::confirm});
-  declare_plain_button(catalogue, "interface/btn_player_info2.png", {.color = role::destructive});
+  // The cancel beside it in the treasury and the market, and the way back from founding an alliance.
+  declare_plain_button(catalogue, "interface/btn_player_info2.png", {.color = role::cancel});
   declare_plain_button(catalogue, "interface/btn_player_info_dark.png", {.color = face::slate, .pressed = true});
   declare_plain_button(catalogue, "interface/btn_blue.png", {.color = face::blue});
   // A button that closes without doing anything, beside the green one that confirms.

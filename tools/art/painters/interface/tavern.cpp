@@ -103,10 +103,8 @@ void felt_backdrop(Canvas& canvas) {
   vignette(canvas, box, 0.8);
 }
 
-void field(Canvas& canvas) {
-  const Box box = canvas.box().inset(4);
-  plate(canvas, box, {.color = 0x2a1e16, .rim = material::bronze, .rim_width = 4, .radius = 24});
-}
+/// The face of the game's controls: they lead on, so they wear the family's blue.
+void field(Canvas& canvas) { button(canvas, canvas.box().inset(4), {.color = role::neutral}); }
 
 void wing(Canvas& canvas) {
   emboss(canvas, glyph("feathered-wing", canvas.box().inset(6)), material::gold, {.outline = line, .shadow = 3});

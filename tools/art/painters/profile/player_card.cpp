@@ -65,8 +65,10 @@ void declare_controls(Catalogue& catalogue) {
   });
   catalogue.picture("interface/player/progress_stripe_exp.png", 640, 34,
                     [](Canvas& canvas) { bar_fill(canvas, canvas.box(), palette::gold); });
-  declare_icon(catalogue, "interface/btn_thing_exch.png", 128,
-               {.glyph = "cycle", .material = material::ivory, .backing = Backing::disc, .color = face::teal});
+  // Changes a slot's item, the alliance's recruiting or a new flag's look: a round button of the family's blue.
+  catalogue.picture("interface/btn_thing_exch.png", 128, 128, [](Canvas& canvas) {
+    round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "cycle"});
+  });
   declare_button(catalogue, "interface/btn_dress_up.png", "interface/btn_dress_up_over.png", 200, 80,
                  {.color = role::confirm});
 }
