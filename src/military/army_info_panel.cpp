@@ -322,8 +322,9 @@ double ArmyInfoPanel::formation_cards(const Pane& list, double y, std::size_t in
               {.x = -list_width / 2 + 170, .size = 34, .room = list_width - 210, .align = Align::left});
     parts.formations.push_back({index, code, fill});
     if (can_choose(index)) {
-      fill->set_name(fmt::format("formation_{}", code));
-      press(fill, {.action = [this, index, code] { select_formation(index, code); }, .pressed_alpha = 0.8});
+      // The whole plate is the button, its picture and its words its face.
+      row.group->set_name(fmt::format("formation_{}", code));
+      press(row.group, {.action = [this, index, code] { select_formation(index, code); }, .pressed_alpha = 0.8});
     }
   }
   return height * 3;
