@@ -168,6 +168,7 @@ void svcExchangeUnits::update_unit() {
 void svcExchangeUnits::draw_list(const Handle<ScrollView>& view, const UnitCounts& units, const std::string& from,
                                  double extra) {
   view->content()->clear();
+  if (from == "parade") GUI.first_on_parade = {};
   const auto rows = get_info(game.REFERENCE, units);
   const double column = list_size.width / 3;
   const double line_height = screen_share(line_share);
@@ -183,6 +184,7 @@ void svcExchangeUnits::draw_list(const Handle<ScrollView>& view, const UnitCount
                                            .width = icon_size,
                                            .height = icon_size,
                                            .name = fmt::format("{}_{}", from == "parade" ? "parade" : "army", unit)})};
+    if (from == "parade" && i == 0) GUI.first_on_parade = icon.picture;
     cell.image("interface/parade/replace_units_numbers.png", {.y = 96, .width = 150, .height = 52});
     cell.label(std::to_string(count), {.y = 94, .size = 32, .room = 136});
     icon.picture->on_touch([this, icon](const Touch& touch) {

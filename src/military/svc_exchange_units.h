@@ -61,6 +61,8 @@ class svcExchangeUnits final : public Window {
     Handle<Image> form;
     Handle<Group> capt_toolbar;
     Handle<Image> close;
+    /// The first card of the parade's list, whatever unit it shows; none while the parade is empty.
+    Handle<Image> first_on_parade;
   } GUI;
 
  private:

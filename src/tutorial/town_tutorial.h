@@ -85,6 +85,9 @@ class TownTutorial final : public Component {
   /// An experienced player, or one without an army at home, has nothing to learn of the parade.
   bool knows_the_parade() const;
   void open_parade();
+  /// The first card of the parade's soldiers, whatever unit it shows, or the parade's part of the window while it holds
+  /// none.
+  std::optional<Point> soldiers_on_parade() const;
   /// The hand that shows the drag from the parade into the army, over the exchange screen that takes it.
   void show_drag();
   TutorialAnim drag(Point to) const;

@@ -419,7 +419,7 @@ void TownTutorial::step_19(int digit) {
   };
   // The soldiers that the parade holds are the first card of its list, which the player is to pick up; the hand comes
   // from the side, clear of the window's title above and of their count below.
-  const auto soldiers = in_exchange("parade_1");
+  const Locate soldiers = [this] { return soldiers_on_parade(); };
 
   switch (digit) {
     case 0:
@@ -515,12 +515,18 @@ void TownTutorial::step_19(int digit) {
   }
 }
 
+std::optional<Point> TownTutorial::soldiers_on_parade() const {
+  const auto& exchange = game.SCENES.get<svcExchangeUnits>();
+  if (const auto card = seen(exchange.GUI.first_on_parade)) return card->center();
+  // An empty parade: its part of the window, above the armies.
+  const auto form = seen(exchange.GUI.form);
+  if (!form) return std::nullopt;
+  return form->center() - Point{0, form->height() * 0.33};
+}
+
 void TownTutorial::show_drag() {
-  const auto place = [this](const char* name) {
-    return centre_of(game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, name));
-  };
-  const auto from = place("parade_1");
-  const auto to = place("army_list");
+  const auto from = soldiers_on_parade();
+  const auto to = centre_of(game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, "army_list"));
   if (!from || !to) {
     waits_.after(look_again, [this] { show_drag(); });
     return;

@@ -231,6 +231,33 @@ TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartDoesNotWaitForRecru
   EXPECT_TRUE(tutorial().GR_BTN) << "with its way out";
 }
 
+TEST_F(TownChapters, TheParadesStepsRingTheSoldiersThatItHoldsWhateverTheirUnit) {
+  std::string progress = progress::new_player();
+  for (int chapter = 11; chapter <= 18; ++chapter) progress = progress::with_digit(progress, chapter, 9);
+  me().progress.tutorial = progress;
+  // The parade opens once a military centre stands; it holds none of the recruits that the barracks train.
+  me().buildings[900] = {.id = 900, .slot = military_center_slot, .name = "militarycenter", .type = 11, .level = 1};
+  me().units = {{2, 300}};
+  player.restart();
+  player.sign_in();
+  follow_pointer(19);
+  ASSERT_EQ(tutorial().get_bit(19), 1);
+  for (const int digit : {1, 2, 3, 4, 5}) {
+    await_ring();
+    ASSERT_TRUE(ring_is_shown()) << "at 19/" << digit;
+    const Point ring = tutorial().GUI.fire->screen_bounds().center();
+    if (digit != 2 && digit != 3) {
+      const auto card = game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, "parade_2");
+      ASSERT_TRUE(card);
+      EXPECT_TRUE(card->contains(ring)) << "at 19/" << digit << " the ring misses the parade's soldiers";
+    }
+    player.tap(ring);
+  }
+  EXPECT_EQ(tutorial().get_bit(19), 6);
+  player.wait(2'000);
+  EXPECT_TRUE(tutorial().GUI.arrow) << "the hand shows the drag from the soldiers";
+}
+
 void TownChapters::await_the_castles_gift() {
   std::string progress = progress::new_player();
   for (int chapter = 11; chapter <= 14; ++chapter) progress = progress::with_digit(progress, chapter, 9);

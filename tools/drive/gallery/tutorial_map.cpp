@@ -5,6 +5,8 @@
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/net/lib_api.h"
+#include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "drive/gallery.h"
@@ -37,6 +39,13 @@ void show_map_step(Client& player, Game& game, std::array<int, 3> digits, Scene 
   }
   for (std::size_t n = 0; n < digits.size(); ++n) progress = progress::with_digit(progress, 30 + int(n), digits[n]);
   game.CONFIG.itutorial = progress;
+  // The opponents that the fights' steps speak of, which the map rings, as the step into the world asks for them.
+  if (digits[0] >= 1 && digits[0] < 5) {
+    Request request = game.cgi.resp_nps;
+    request.body["option"] = 1;
+    game.api.cgi_perform(request, [](const Reply&) {});
+    player.wait(1'000);
+  }
   if (screen != Scene::TOWN) player.tap_node("btn_map");
   if (screen == Scene::ITEMS) game.SCENES.show<svcItems>();
   if (screen == Scene::INFO_ARMIES) game.SCENES.show<svcInfoArmies>();
