@@ -2,7 +2,7 @@
 
 // A service: functions that several screens call, owned by `Game` under the service's established name. Copy this
 // pair into the area's folder as `lib_<name>.*`, declare the member in `src/core/game.h` and make it in
-// `src/core/app/game.cpp`. A service that only computes belongs in the area's `rules/` folder as plain functions.
+// `src/app/game.cpp`. A service that only computes belongs in the area's `rules/` folder as plain functions.
 
 #include "core/component.h"
 

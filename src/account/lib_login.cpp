@@ -1,10 +1,8 @@
 #include "account/lib_login.h"
 
 #include "account/lib_attribution_analytics.h"
-#include "account/reg_message.h"
 #include "account/rules/credential.h"
 #include "account/rules/session_start.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
@@ -12,8 +10,10 @@
 #include "core/net/server_clock.h"
 #include "core/state/options.h"
 #include "core/state/settings.h"
+#include "core/svc_loader.h"
 #include "engine/engine.h"
 #include "engine/widgets/system_dialogs.h"
+#include "ui/kit/reg_message.h"
 
 namespace brisolt {
 namespace {

@@ -4,12 +4,12 @@
 #include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_scroll.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {

@@ -10,12 +10,12 @@
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "panels/svc_res.h"
 #include "ui/boxes/svc_notice.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {

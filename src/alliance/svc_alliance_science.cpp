@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/time/scheduler.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/node_effects.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/press.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

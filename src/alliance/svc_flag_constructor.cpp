@@ -7,10 +7,10 @@
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {

@@ -1,9 +1,9 @@
 #include "chat/svc_chat_user_list.h"
 
 #include "chat/svc_new_chat.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "engine/base/utf8.h"
 #include "engine/engine.h"

@@ -1,13 +1,13 @@
 #include "chat/svc_game_events_msg.h"
 
 #include "chat/svc_mails.h"
-#include "core/app/socket_handlers.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/net/lib_sockets.h"
+#include "core/socket_handlers.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "engine/engine.h"
@@ -17,13 +17,13 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
 #include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {

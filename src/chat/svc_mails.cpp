@@ -18,10 +18,10 @@
 #include "military/reports/lib_battle_reports.h"
 #include "military/reports/svc_battle_events.h"
 #include "military/reports/svc_scout_battle_events.h"
+#include "panels/svc_down_panel.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
+#include "panels/svc_res.h"
 #include "tutorial/chest_tutorial.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/boxes/svc_message.h"
@@ -27,7 +28,6 @@
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

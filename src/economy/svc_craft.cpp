@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/rules/forge_rules.h"
@@ -21,6 +21,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_res.h"
 #include "profile/svc_player.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/look.h"
@@ -31,7 +32,6 @@
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/veil.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

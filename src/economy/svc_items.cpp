@@ -22,6 +22,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
 #include "tutorial/map_tutorial.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
@@ -32,7 +33,6 @@
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/task_ring.h"
-#include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

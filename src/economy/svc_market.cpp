@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/helpers/time_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/svc_msg_market.h"
 #include "engine/engine.h"
@@ -19,6 +19,8 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
 #include "town/view/svc_ship.h"
 #include "town/view/svc_town.h"
 #include "town/view/svc_town_npc.h"
@@ -29,8 +31,6 @@
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -15,6 +15,7 @@
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/node_effects.h"
@@ -22,7 +23,6 @@
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -20,6 +20,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
@@ -32,8 +34,6 @@
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/task_ring.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

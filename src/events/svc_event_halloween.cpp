@@ -24,6 +24,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/rules/halloween.h"
+#include "panels/svc_res.h"
 #include "town/view/svc_town.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
@@ -31,7 +32,6 @@
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

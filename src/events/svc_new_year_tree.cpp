@@ -20,6 +20,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_res.h"
 #include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
@@ -29,7 +30,6 @@
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

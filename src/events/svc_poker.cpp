@@ -23,6 +23,7 @@
 #include "engine/scene/text.h"
 #include "events/svc_tavern.h"
 #include "events/town_sound.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/node_effects.h"
@@ -31,7 +32,6 @@
 #include "ui/kit/svc_btn.h"
 #include "ui/kit/svc_decor_fr.h"
 #include "ui/kit/svc_mini_tips.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

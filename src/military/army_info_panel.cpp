@@ -16,12 +16,12 @@
 #include "engine/widgets/nine_patch.h"
 #include "engine/widgets/scroll_view.h"
 #include "military/rules/army_info.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

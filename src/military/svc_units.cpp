@@ -19,6 +19,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "engine/widgets/button.h"
 #include "military/amount_bar.h"
+#include "panels/svc_res.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/window_parts.h"
@@ -27,7 +28,6 @@
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -15,6 +15,7 @@
 #include "military/amount_bar.h"
 #include "military/rules/recruiting.h"
 #include "military/svc_units.h"
+#include "panels/svc_res.h"
 #include "town/windows/window_parts.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
@@ -22,7 +23,6 @@
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/toast.h"
 #include "ui/kit/veil.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

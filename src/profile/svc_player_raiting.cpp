@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/protocol/reply.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"

@@ -13,6 +13,7 @@
 #include "data/texts.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
+#include "panels/svc_res.h"
 #include "profile/rules/profile_rules.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/boxes/svc_notice.h"
@@ -21,7 +22,6 @@
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/svc_mini_tips.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -16,6 +16,7 @@
 #include "engine/scene/image.h"
 #include "engine/time/scheduler.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
 #include "profile/svc_hall_of_fame.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/look.h"
@@ -24,7 +25,6 @@
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
 #include "ui/kit/veil.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {

@@ -13,6 +13,7 @@
 #include "economy/rewards/lib_logs.h"
 #include "engine/base/log.h"
 #include "military/svc_boost_units.h"
+#include "panels/svc_res.h"
 #include "town/rules/building_costs.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/building_times.h"
@@ -22,7 +23,6 @@
 #include "town/windows/svc_boost_build.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

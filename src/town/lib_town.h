@@ -8,7 +8,7 @@
 #include "core/component.h"
 #include "core/net/merged_refresh.h"
 #include "core/state/building.h"
-#include "town/rules/proposal.h"
+#include "core/state/proposal.h"
 
 namespace brisolt {
 

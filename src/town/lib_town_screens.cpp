@@ -1,10 +1,10 @@
 // The screens that belong to buildings, and where buttons and proposals lead.
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "data/unit_catalogue.h"
 #include "economy/rewards/svc_event_center.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/lib_navigation.h"
 #include "core/game.h"
+#include "core/lib_navigation.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "data/texts.h"
@@ -13,8 +13,8 @@
 #include "economy/svc_items.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "panels/svc_down_panel.h"
 #include "tutorial/tutorial_core.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

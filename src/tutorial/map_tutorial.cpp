@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "account/lib_attribution_analytics.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
@@ -22,13 +22,13 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "military/svc_info_armies.h"
+#include "panels/svc_down_panel.h"
 #include "town/view/svc_town.h"
 #include "tutorial/map_lessons.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 #include "world/view/svc_world.h"
 

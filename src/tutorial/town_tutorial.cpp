@@ -1,8 +1,8 @@
 #include "tutorial/town_tutorial.h"
 
 #include "chat/svc_new_chat.h"
-#include "core/app/lib_navigation.h"
 #include "core/game.h"
+#include "core/lib_navigation.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
@@ -21,14 +21,14 @@
 #include "military/svc_exchange_units.h"
 #include "military/svc_msg_exchange.h"
 #include "military/svc_units.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_create_build.h"
 #include "tutorial/map_tutorial.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/svc_btn.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
 #include "world/armies/svc_world_army.h"
 
 namespace brisolt {

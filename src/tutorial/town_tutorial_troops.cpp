@@ -1,7 +1,7 @@
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "economy/rewards/svc_event_center.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"

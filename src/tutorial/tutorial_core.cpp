@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_res.h"
 #include "tutorial/chest_tutorial.h"
 #include "tutorial/map_tutorial.h"
 #include "tutorial/rules/progress.h"
@@ -27,7 +28,6 @@
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/text_button.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

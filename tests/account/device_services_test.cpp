@@ -3,7 +3,7 @@
 #include "account/lib_avatar_manager.h"
 #include "account/lib_avatars.h"
 #include "account/svc_need_update.h"
-#include "core/app/start_up.h"
+#include "app/start_up.h"
 #include "core/state/config.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"

@@ -1,9 +1,8 @@
 #include <future>
 
 #include "account/title/svc_start.h"
-#include "core/app/lib_exit_game.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
+#include "core/lib_exit_game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -12,6 +11,7 @@
 #include "core/state/options.h"
 #include "core/state/reference.h"
 #include "core/state/settings.h"
+#include "core/svc_loader.h"
 #include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"

@@ -2,7 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/app/installation.h"
+#include "app/installation.h"
 #include "core/state/local_file.h"
 #include "core/state/settings.h"
 #include "engine/base/files.h"

@@ -1,7 +1,7 @@
 #include <ranges>
 
-#include "core/app/lib_exit_game.h"
 #include "core/game.h"
+#include "core/lib_exit_game.h"
 #include "core/net/lib_api.h"
 #include "core/state/building.h"
 #include "core/state/config.h"

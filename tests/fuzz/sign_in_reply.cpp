@@ -1,8 +1,8 @@
 // Any bytes as the answer to a sign-in, and the game that follows from it.
 
 #include "account/lib_login.h"
-#include "core/app/lib_exit_game.h"
 #include "core/game.h"
+#include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "drive/client.h"
 #include "drive/driver.h"

@@ -4,7 +4,7 @@
 #include "core/lib_scenes.h"
 #include "drive/client.h"
 #include "drive/driver.h"
-#include "ui/panels/svc_down_panel.h"
+#include "panels/svc_down_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace brisolt;

@@ -1,18 +1,18 @@
 #include "alliance/rules/roles.h"
 #include "alliance/svc_alliance_top.h"
-#include "core/app/lib_exit_game.h"
-#include "core/app/lib_navigation.h"
-#include "core/app/svc_loader.h"
+#include "core/lib_exit_game.h"
+#include "core/lib_navigation.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/svc_items.h"
 #include "engine/base/random.h"
+#include "panels/bottom/doors.h"
 #include "server/realm.h"
 #include "server/world/homeland.h"
 #include "support/journey.h"
-#include "ui/panels/bottom/doors.h"
 
 namespace brisolt {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/scene/group.h"
 #include "engine/scene/text.h"
 #include "military/reports/svc_battle_events.h"
+#include "panels/svc_down_panel.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/journey.h"
 #include "ui/kit/svc_mini_tips.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/rules/lib_world.h"
 #include "world/view/svc_world.h"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "core/app/lib_exit_game.h"
-#include "core/app/svc_loader.h"
+#include "core/lib_exit_game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_daily_reward.h"

@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
-#include "core/app/lib_exit_game.h"
+#include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "drive/staged_map.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
+#include "panels/svc_down_panel.h"
 #include "support/journey.h"
 #include "ui/kit/svc_animation.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/objects/lib_world_tick.h"
 #include "world/objects/map_look.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/app/socket_handlers.h"
 #include "core/game.h"
 #include "core/net/lib_sockets.h"
+#include "core/socket_handlers.h"
 #include "core/state/config.h"
 #include "engine/scene/group.h"
 #include "support/journey.h"

@@ -6,8 +6,8 @@
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "panels/svc_down_panel.h"
 #include "support/town_journey.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

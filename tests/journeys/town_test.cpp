@@ -1,5 +1,7 @@
-#include "core/app/lib_exit_game.h"
 #include "core/helpers/number_texts.h"
+#include "core/lib_exit_game.h"
+#include "core/lib_scenes.h"
+#include "core/net/lib_sockets.h"
 #include "core/state/settings.h"
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
@@ -7,17 +9,20 @@
 #include "engine/engine.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/button.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/rules/production.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
+#include "ui/boxes/svc_message.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 using enum BuildingState;
@@ -116,6 +121,22 @@ TEST_F(Town, ARefusedUpgradeLeadsToTheCastleWhichRisesWhileThePlayerIsOnTheMap) 
   EXPECT_TRUE(player.shows_picture(fmt::format("town/level/{}.png", level + 1)));
   tap_button(guild_slot, "up");
   EXPECT_TRUE(player.shows_key("gui.build_upgrade.2"));
+}
+
+TEST_F(Town, AResourceThatACostBoxLacksLeadsToWhereItIsHadAndALineToTheAllianceCounts) {
+  for (const auto& [resource, source] : {std::pair{"wood", Scene::MARKET}, std::pair{"gold", Scene::STORE}}) {
+    config().res[resource] = 0;
+    game().SCENES.show(&svcMessage::info_build, {.res = {{resource, 100}}, .btn = {{"yes", "Build"}}});
+    player.tap_picture(std::string("raw/") + resource + ".png");
+    EXPECT_FALSE(player.is_open(Scene::MSG)) << resource;
+    EXPECT_TRUE(player.is_open(source)) << resource;
+    game().SCENES.hide(source);
+  }
+
+  game().sockets.client.send_to_alliance("hello");
+  player.wait(2000);
+  EXPECT_THAT(game().LOG.events,
+              Contains(AllOf(Field(&TaskEvent::room, TaskValue("alliance")), Field(&TaskEvent::text, "hello"))));
 }
 
 TEST_F(Town, MetalIsMadeTheGuildsWorkersMoveAndTheChestOpens) {

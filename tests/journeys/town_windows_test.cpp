@@ -1,14 +1,14 @@
-#include "core/app/lib_exit_game.h"
+#include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/engine.h"
+#include "panels/svc_down_panel.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_create_build.h"
 #include "town/windows/svc_info_build.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

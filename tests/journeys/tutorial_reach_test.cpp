@@ -2,12 +2,12 @@
 #include "drive/pupil.h"
 #include "engine/scene/group.h"
 #include "engine/scene/seen.h"
+#include "panels/svc_down_panel.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_create_build.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/armies/svc_world_menu.h"
 #include "world/view/svc_world.h"
 

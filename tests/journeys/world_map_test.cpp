@@ -1,5 +1,5 @@
-#include "core/app/svc_loader.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/app/svc_loader.h"
 #include "core/lib_scenes.h"
+#include "core/svc_loader.h"
 #include "profile/rules/leaderboard.h"
 #include "profile/svc_player_raiting.h"
 #include "support/journey.h"

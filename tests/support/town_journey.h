@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/app/svc_loader.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "engine/scene/group.h"
 #include "support/journey.h"
 #include "town/view/svc_town.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core/app/lib_navigation.h"
+#include "core/lib_navigation.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "drive/pupil.h"

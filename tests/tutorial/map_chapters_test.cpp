@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "core/app/lib_exit_game.h"
-#include "core/app/svc_loader.h"
+#include "core/lib_exit_game.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "drive/pupil.h"
 #include "economy/svc_items.h"

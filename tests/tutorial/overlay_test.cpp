@@ -4,9 +4,9 @@
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
+#include "panels/svc_res.h"
 #include "support/journey.h"
 #include "tutorial/tutorial_core.h"
-#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {

@@ -1,5 +1,5 @@
 #include "tutorial/rules/progress.h"
-#include "core/app/lib_exit_game.h"
+#include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "server/realm.h"
 #include "server/server.h"

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "core/app/lib_exit_game.h"
-#include "core/app/lib_navigation.h"
+#include "core/lib_exit_game.h"
+#include "core/lib_navigation.h"
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "economy/rewards/svc_gift.h"
@@ -10,6 +10,7 @@
 #include "economy/svc_store.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "panels/svc_down_panel.h"
 #include "server/durations.h"
 #include "server/realm.h"
 #include "server/server.h"
@@ -23,7 +24,6 @@
 #include "tutorial/town_tutorial.h"
 #include "tutorial/tutorial_core.h"
 #include "ui/boxes/svc_message.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {

@@ -1,16 +1,16 @@
-#include "core/app/lib_exit_game.h"
+#include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "data/db_tasks.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
+#include "panels/rules/shown_resources.h"
+#include "panels/rules/system_notice.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
+#include "panels/svc_spring.h"
+#include "panels/svc_system_messages.h"
 #include "support/journey.h"
-#include "ui/panels/rules/shown_resources.h"
-#include "ui/panels/rules/system_notice.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
-#include "ui/panels/svc_spring.h"
-#include "ui/panels/svc_system_messages.h"
 
 namespace brisolt {
 namespace {

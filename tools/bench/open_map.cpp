@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
-#include "ui/panels/svc_down_panel.h"
+#include "panels/svc_down_panel.h"
 #include "world/objects/lib_world_tick.h"
 #include "world/view/svc_world.h"
 

@@ -1,6 +1,6 @@
 #include "drive/client.h"
 
-#include "core/app/start_up.h"
+#include "app/start_up.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"

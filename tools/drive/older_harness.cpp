@@ -1,9 +1,9 @@
 #include "drive/older_harness.h"
 
-#include "core/app/socket_handlers.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_sockets.h"
+#include "core/socket_handlers.h"
 #include "core/state/config.h"
 #include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"

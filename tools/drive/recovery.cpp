@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/lib_add_load.h"
-#include "core/app/lib_navigation.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
+#include "core/lib_add_load.h"
+#include "core/lib_navigation.h"
 #include "core/lib_scenes.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "drive/client.h"
 #include "drive/driver.h"
@@ -25,8 +25,8 @@
 #include "engine/scene/image.h"
 #include "engine/scene/seen.h"
 #include "engine/widgets/system_dialogs.h"
+#include "panels/svc_down_panel.h"
 #include "tutorial/tutorial_core.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/older/svc_main.h"
 
 namespace brisolt::drive {

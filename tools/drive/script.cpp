@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
-#include "core/app/lib_exit_game.h"
 #include "core/game.h"
+#include "core/lib_exit_game.h"
 #include "core/state/json.h"
 #include "drive/arguments.h"
 #include "drive/driver.h"

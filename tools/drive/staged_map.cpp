@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/record.h"
-#include "ui/panels/svc_down_panel.h"
+#include "panels/svc_down_panel.h"
 #include "world/objects/svc_world_draw.h"
 #include "world/view/svc_world.h"
 

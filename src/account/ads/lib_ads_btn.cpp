@@ -16,12 +16,12 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
 #include "engine/time/scheduler.h"
+#include "panels/svc_res.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/node_effects.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -1,7 +1,6 @@
 #include "account/settings/google_binding.h"
 
 #include "account/lib_gpgs.h"
-#include "account/reg_message.h"
 #include "account/rules/credential.h"
 #include "account/rules/session_start.h"
 #include "account/title/svc_start.h"
@@ -13,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/system_dialogs.h"
 #include "ui/boxes/svc_message.h"
+#include "ui/kit/reg_message.h"
 
 namespace brisolt {
 

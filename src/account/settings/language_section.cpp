@@ -2,17 +2,17 @@
 
 #include "account/settings/sections.h"
 #include "account/settings/svc_settings.h"
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "engine/scene/group.h"
+#include "panels/svc_down_panel.h"
 #include "profile/svc_player.h"
 #include "town/view/svc_town.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/press.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

@@ -1,8 +1,8 @@
 #include "account/settings/svc_settings.h"
 
 #include "account/settings/sections.h"
-#include "core/app/lib_exit_game.h"
 #include "core/game.h"
+#include "core/lib_exit_game.h"
 #include "core/lib_player.h"
 #include "core/state/config.h"
 #include "core/state/options.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/lib_navigation.h"
 #include "core/game.h"
+#include "core/lib_navigation.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/base/random.h"

@@ -1,10 +1,10 @@
 #include "account/title/credential_form.h"
 
-#include "account/reg_message.h"
 #include "account/title/svc_start.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "data/texts.h"
+#include "ui/kit/reg_message.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/text_button.h"
 

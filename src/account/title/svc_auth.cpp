@@ -1,11 +1,11 @@
 #include "account/title/svc_auth.h"
 
 #include "account/lib_login.h"
-#include "account/reg_message.h"
 #include "account/title/title_scenery.h"
 #include "core/game.h"
 #include "core/protocol/reply.h"
 #include "data/texts.h"
+#include "ui/kit/reg_message.h"
 
 namespace brisolt {
 

@@ -1,7 +1,6 @@
 #include "account/title/svc_reg.h"
 
 #include "account/lib_login.h"
-#include "account/reg_message.h"
 #include "account/rules/session_start.h"
 #include "account/title/title_scenery.h"
 #include "core/developer/svc_debug_list.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/group.h"
 #include "engine/widgets/system_dialogs.h"
 #include "ui/kit/press.h"
+#include "ui/kit/reg_message.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/svc_sound.h"

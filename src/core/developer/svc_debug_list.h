@@ -24,7 +24,7 @@ class svcDebugList final : public Window {
     Opener svc;
   };
 
-  /// In the order in which they are drawn.
+  /// In the order in which they are drawn. What each opens is a feature's, so the list is made in `app/`.
   static const std::vector<Entry>& entries();
 
   void show();

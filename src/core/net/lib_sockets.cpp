@@ -2,18 +2,18 @@
 
 #include <numeric>
 
-#include "account/reg_message.h"
-#include "core/app/lib_connect.h"
-#include "core/app/lib_exit_game.h"
-#include "core/app/socket_handlers.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/helpers/record_printer.h"
+#include "core/lib_connect.h"
+#include "core/lib_exit_game.h"
+#include "core/socket_handlers.h"
 #include "core/state/config.h"
 #include "core/state/settings.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
+#include "ui/kit/reg_message.h"
 
 namespace brisolt {
 namespace {

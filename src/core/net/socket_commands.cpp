@@ -6,7 +6,6 @@
 #include "core/net/lib_sockets.h"
 #include "core/state/config.h"
 #include "data/texts.h"
-#include "economy/rewards/lib_logs.h"
 #include "ui/boxes/svc_message.h"
 
 namespace brisolt {
@@ -82,7 +81,7 @@ void SocketCommands::send_to_main(const std::string& message) {
 void SocketCommands::send_to_alliance(const std::string& message) {
   game.session.after(chat_delay, [this, message] {
     send("send_to_alliance", JsonObject().set("message", message));
-    game.LOG.dispatch({.action = "chat", .result = "send_msg", .room = "alliance", .text = message});
+    if (on_sent_to_alliance) on_sent_to_alliance(message);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,9 @@ class SocketCommands final : public Component {
   void send_to_main(const std::string& message);
   void get_alliance_chat();
   void send_to_alliance(const std::string& message);
+  /// Told of each line that has gone to the alliance's room, for the tasks that count them. The game sets it when it
+  /// is put together.
+  std::function<void(const std::string& message)> on_sent_to_alliance;
   void count_online();
   void get_by_name_list();
 

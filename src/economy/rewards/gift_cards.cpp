@@ -6,7 +6,7 @@
 #include "core/lib_scenes.h"
 #include "core/protocol/reply.h"
 #include "core/state/config.h"
-#include "ui/panels/svc_res.h"
+#include "panels/svc_res.h"
 
 namespace brisolt {
 

@@ -13,10 +13,10 @@
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
 #include "engine/widgets/button.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

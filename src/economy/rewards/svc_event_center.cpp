@@ -1,6 +1,5 @@
 #include "economy/rewards/svc_event_center.h"
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
@@ -8,6 +7,7 @@
 #include "core/protocol/lib_cgi_api.h"
 #include "core/protocol/reply.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/rewards/lib_special_events.h"
 #include "economy/rewards/rising_amounts.h"
@@ -16,12 +16,12 @@
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -15,10 +15,10 @@
 #include "engine/scene/image.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/text.h"
+#include "panels/svc_res.h"
 #include "ui/kit/claim_button.h"
 #include "ui/kit/look.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {

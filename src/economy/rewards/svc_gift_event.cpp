@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
@@ -13,6 +12,7 @@
 #include "core/state/config.h"
 #include "core/state/items.h"
 #include "core/state/reference.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/rewards/gift_cards.h"
 #include "economy/rewards/rules/gift_gains.h"
@@ -20,12 +20,12 @@
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
 #include "events/svc_spring_info.h"
+#include "panels/svc_res.h"
 #include "ui/kit/claim_button.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 
 namespace brisolt {
 namespace {

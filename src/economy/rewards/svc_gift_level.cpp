@@ -17,11 +17,11 @@
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
+#include "panels/svc_res.h"
 #include "ui/kit/claim_button.h"
 #include "ui/kit/look.h"
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "economy/rewards/svc_event_center.h"
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
+#include "panels/svc_down_panel.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

@@ -1,5 +1,4 @@
 // The task service of the tasks window: the player's progress, and how it is kept in step with the server.
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
@@ -7,6 +6,7 @@
 #include "core/protocol/lib_cgi_api.h"
 #include "core/protocol/reply.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "data/db_tasks.h"
 #include "data/texts.h"
 #include "economy/rewards/rules/task_state.h"
@@ -14,8 +14,8 @@
 #include "economy/rewards/svc_msg_task.h"
 #include "economy/rewards/tasks_window_tabs.h"
 #include "engine/base/log.h"
+#include "panels/svc_down_panel.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

@@ -14,8 +14,8 @@
 #include "engine/engine.h"
 #include "military/reports/rules/norm_battle.h"
 #include "military/reports/rules/report_store.h"
+#include "panels/svc_down_panel.h"
 #include "ui/kit/toast.h"
-#include "ui/panels/svc_down_panel.h"
 #include "world/armies/lib_world_army.h"
 
 namespace brisolt {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/state/building.h"
-#include "town/rules/proposal.h"
+#include "core/state/proposal.h"
 
 // What may be built where, and what may be raised or pulled down when.
 

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/text.h"
+#include "panels/svc_down_panel.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/town_places.h"
 #include "town/rules/town_regulation.h"
@@ -20,7 +21,6 @@
 #include "town/view/svc_town_bufs.h"
 #include "town/windows/svc_create_build.h"
 #include "ui/kit/task_ring.h"
-#include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

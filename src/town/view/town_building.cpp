@@ -5,6 +5,7 @@
 #include "core/state/settings.h"
 #include "data/texts.h"
 #include "engine/widgets/button.h"
+#include "panels/svc_down_panel.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/production.h"
 #include "town/rules/town_regulation.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/shadowed_text.h"
 #include "ui/kit/svc_animation.h"
 #include "ui/kit/task_ring.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 

@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
+#include "core/svc_loader.h"
 
 namespace brisolt {
 

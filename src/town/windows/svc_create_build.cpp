@@ -5,6 +5,7 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "data/texts.h"
+#include "panels/svc_down_panel.h"
 #include "town/lib_town.h"
 #include "town/rules/building_costs.h"
 #include "town/rules/building_kinds.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/press.h"
 #include "ui/kit/task_ring.h"
 #include "ui/kit/veil.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt {
 namespace {

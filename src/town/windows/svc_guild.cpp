@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
@@ -10,6 +9,7 @@
 #include "core/protocol/lib_cgi_api.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
+#include "core/svc_loader.h"
 #include "data/texts.h"
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"

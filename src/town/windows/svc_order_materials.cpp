@@ -14,6 +14,7 @@
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/widgets/button.h"
+#include "panels/svc_res.h"
 #include "town/lib_town.h"
 #include "town/rules/building_kinds.h"
 #include "town/windows/window_parts.h"
@@ -23,7 +24,6 @@
 #include "ui/kit/press.h"
 #include "ui/kit/toast.h"
 #include "ui/kit/veil.h"
-#include "ui/panels/svc_res.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {

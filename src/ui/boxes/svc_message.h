@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/state/proposal.h"
 #include "core/state/table.h"
 #include "engine/scene/text.h"
-#include "town/rules/proposal.h"
 #include "ui/kit/button_meaning.h"
 #include "ui/kit/window.h"
 
@@ -134,6 +135,13 @@ class svcMessage final : public Window {
 
   bool check() const { return static_cast<bool>(GR); }
 
+  /// Where the buildings' boxes lead: a tap on a resource that is short opens where it is had, and a tap on a
+  /// building that stands in the way opens what can be done about it. The game sets them when it is put together.
+  struct Shortcuts {
+    std::function<void(const std::string& resource)> source_of;
+    std::function<void(const Proposal& proposal)> follow;
+  } shortcuts;
+
   /// Whether the open box is of the plain layout, which the tutorial keeps above itself.
   bool tutorial_msg = false;
 
@@ -162,7 +170,6 @@ class svcMessage final : public Window {
   Handle<Image> draw_cost(const std::string& resource, Amount amount, Point position);
   void draw_proposal(const Proposal& proposal, Point position);
   void on_shortcut(const Handle<>& node, Action action);
-  void open_source_of(const std::string& resource);
   void anm_blink(const Handle<Image>& picture);
 
   Align reading(Align align) const;

@@ -5,12 +5,9 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "data/texts.h"
-#include "economy/svc_market.h"
-#include "economy/svc_store.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
-#include "town/lib_town.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
@@ -150,7 +147,7 @@ Handle<Image> svcMessage::draw_cost(const std::string& resource, Amount amount, 
   if (lacking) {
     on_shortcut(icon, [this, resource] {
       close();
-      open_source_of(resource);
+      if (shortcuts.source_of) shortcuts.source_of(resource);
     });
   }
   return icon;
@@ -174,22 +171,13 @@ void svcMessage::draw_proposal(const Proposal& proposal, Point position) {
   if (proposal.id == 0 || proposal.event == Proposal::Event::complete) return;
   on_shortcut(picture, [this, proposal] {
     close();
-    game.libTOWN.follow_proposal(proposal);
+    if (shortcuts.follow) shortcuts.follow(proposal);
   });
 }
 
 void svcMessage::on_shortcut(const Handle<>& node, Action action) {
   on_press(game, node,
            {.action = std::move(action), .enabled = [this] { return order_click.free(); }, .sound = "ui/click2.mp3"});
-}
-
-void svcMessage::open_source_of(const std::string& resource) {
-  if (resource != "gold" && resource != "ruby") return game.SCENES.get<svcMarket>().start_service(resource);
-
-  auto& store = game.SCENES.get<svcStore>();
-  store.active_tab = svcStore::Tab::gold;
-  if (store.showed()) return store.sel_tab(store.active_tab);
-  game.SCENES.show<svcStore>();
 }
 
 void svcMessage::anm_blink(const Handle<Image>& picture) {

@@ -18,10 +18,10 @@
 #include "engine/scene/group.h"
 #include "engine/scene/image.h"
 #include "engine/scene/text.h"
+#include "panels/svc_down_panel.h"
 #include "town/rules/town_regulation.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
-#include "ui/panels/svc_down_panel.h"
 #include "ui/svc_sound.h"
 #include "world/armies/lib_world_army.h"
 

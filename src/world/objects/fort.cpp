@@ -1,6 +1,6 @@
 #include "core/game.h"
 #include "core/lib_scenes.h"
-#include "ui/panels/svc_res.h"
+#include "panels/svc_res.h"
 #include "world/objects/drawers.h"
 #include "world/objects/marks.h"
 #include "world/rules/object_kinds.h"

@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "account/lib_login.h"
+#include "app/installation.h"
+#include "app/start_up.h"
 #include "bench/meter.h"
 #include "bench/scenes.h"
-#include "core/app/installation.h"
-#include "core/app/start_up.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/options.h"
@@ -25,8 +25,8 @@
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
+#include "panels/svc_down_panel.h"
 #include "server/server.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt::bench {
 namespace {

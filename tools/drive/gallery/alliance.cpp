@@ -7,7 +7,7 @@
 #include "alliance/svc_flag_constructor.h"
 #include "core/state/config.h"
 #include "drive/gallery.h"
-#include "ui/panels/bottom/doors.h"
+#include "panels/bottom/doors.h"
 
 namespace brisolt::drive {
 namespace {

@@ -11,7 +11,7 @@
 #include "economy/svc_market.h"
 #include "economy/svc_store.h"
 #include "engine/scene/group.h"
-#include "ui/panels/svc_down_panel.h"
+#include "panels/svc_down_panel.h"
 
 namespace brisolt::drive {
 namespace {

@@ -1,5 +1,5 @@
 #include "drive/gallery.h"
-#include "ui/panels/svc_down_panel.h"
+#include "panels/svc_down_panel.h"
 #include "world/view/overview/svc_world_map.h"
 #include "world/view/svc_world.h"
 

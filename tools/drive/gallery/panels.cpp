@@ -6,13 +6,13 @@
 #include "drive/gallery.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
+#include "panels/seasonal_decor.h"
+#include "panels/svc_down_panel.h"
+#include "panels/svc_res.h"
+#include "panels/svc_spring.h"
 #include "ui/boxes/svc_salute.h"
 #include "ui/boxes/svc_tips_new_msg.h"
 #include "ui/boxes/svc_win_lose.h"
-#include "ui/panels/seasonal_decor.h"
-#include "ui/panels/svc_down_panel.h"
-#include "ui/panels/svc_res.h"
-#include "ui/panels/svc_spring.h"
 
 namespace brisolt::drive {
 namespace {

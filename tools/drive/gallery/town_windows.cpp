@@ -1,5 +1,6 @@
 #include "core/state/config.h"
 #include "drive/gallery.h"
+#include "panels/svc_down_panel.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/building_times.h"
 #include "town/windows/level_windows.h"
@@ -9,7 +10,6 @@
 #include "town/windows/svc_info_build.h"
 #include "town/windows/svc_order_materials.h"
 #include "town/windows/svc_sc.h"
-#include "ui/panels/svc_down_panel.h"
 
 namespace brisolt::drive {
 namespace {

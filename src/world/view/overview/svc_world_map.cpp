@@ -1,11 +1,11 @@
 #include "world/view/overview/svc_world_map.h"
 
-#include "core/app/svc_loader.h"
 #include "core/game.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
+#include "core/svc_loader.h"
 #include "engine/scene/group.h"
 #include "ui/kit/toast.h"
 #include "world/view/map_gesture.h"
