@@ -21,7 +21,7 @@ namespace button_look {
 inline constexpr ButtonLook title{"interface/new_btn_normal.png", "interface/new_btn_hit.png", rgb(0xfff2c4)};
 inline constexpr ButtonLook confirm{"interface/btn_player_info.png", "interface/btn_player_info_dark.png"};
 inline constexpr ButtonLook cancel{"interface/btn_cancel.png", "interface/btn_player_info_dark.png"};
-inline constexpr ButtonLook destructive{"interface/btn_player_info2.png", "interface/btn_player_info_dark.png"};
+inline constexpr ButtonLook destructive{"interface/btn_red.png", "interface/btn_player_info_dark.png"};
 inline constexpr ButtonLook neutral{"interface/btn_blue.png", "interface/btn_player_info_dark.png"};
 }  // namespace button_look
 

@@ -45,6 +45,8 @@ void declare_account_sign_in(Catalogue& catalogue) {
   declare_plain_button(catalogue, "interface/btn_player_info2.png", {.color = role::cancel});
   declare_plain_button(catalogue, "interface/btn_player_info_dark.png", {.color = face::slate, .pressed = true});
   declare_plain_button(catalogue, "interface/btn_blue.png", {.color = face::blue});
+  // What leaves the game, as the log-out in the settings.
+  declare_plain_button(catalogue, "interface/btn_red.png", {.color = role::destructive});
   // A button that closes without doing anything, beside the green one that confirms.
   declare_plain_button(catalogue, "interface/btn_cancel.png", {.color = role::cancel});
   declare_plain_button(catalogue, "interface/login_btn.png", {.color = role::neutral});
