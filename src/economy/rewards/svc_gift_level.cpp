@@ -96,7 +96,7 @@ void svcGiftLevel::show_msg(int level, const Gains& gains) {
       {.y = -height * 0.22});
 
   // The skill points' strip and the button below it stand apart, the button clear of the card's lower trim.
-  const auto strip = card_->add_image("interface/gift/skill_strip.png",
+  const auto strip = card_->add_image("interface/bg_title_pvp.png",
                                       {.y = height * 0.34, .width = width * 0.8, .height = height * 0.07, .alpha = 0});
   const auto skill = card_->add_text(
       text_and_figure(game.TEXTS("gift_level.skill"), std::to_string(skill_points_of(level)), game.right_to_left()),

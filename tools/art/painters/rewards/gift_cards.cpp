@@ -23,7 +23,8 @@ void declare_rewards_gift_cards(Catalogue& catalogue) {
   });
   declare_button(catalogue, "interface/gift/btn_normal.png", "interface/gift/btn_hit.png", 350, 98,
                  {.color = role::neutral});
-  catalogue.picture("interface/gift/skill_strip.png", 560, 70, [](Canvas& canvas) {
+  // The level card's strip under its skill points.
+  catalogue.picture("interface/bg_title_pvp.png", 560, 70, [](Canvas& canvas) {
     band(canvas, canvas.box(), {0x141a26, 0.85});
   });
 }
