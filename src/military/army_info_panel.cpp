@@ -324,7 +324,10 @@ double ArmyInfoPanel::formation_cards(const Pane& list, double y, std::size_t in
     if (can_choose(index)) {
       // The whole plate is the button, its picture and its words its face.
       row.group->set_name(fmt::format("formation_{}", code));
-      press(row.group, {.action = [this, index, code] { select_formation(index, code); }, .pressed_alpha = 0.8});
+      // A press lifts the card a little towards the finger.
+      press(row.group, {.action = [this, index, code] { select_formation(index, code); },
+                        .pressed_alpha = 1,
+                        .on_look = [card = row.group](bool pressed) { card->set_scale(pressed ? 1.04 : 1); }});
     }
   }
   return height * 3;
