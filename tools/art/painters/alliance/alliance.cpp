@@ -57,7 +57,6 @@ void declare_card(Catalogue& catalogue) {
     round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "quill"});
   });
   // A row of the card's buttons holds two, 0.4 of the screen's width each.
-  // The motto editor's cancel is the sign-in button's pressed face, and its apply the sign-in button.
   declare_button(catalogue, "interface/button_blue.png", "interface/button_blue_hit.png", 430, 116,
                  {.color = face::blue});
 }
