@@ -105,8 +105,9 @@ void svcMsgMarket::show(const Params& params) {
     group.label(label, {.size = 40, .room = 300, .font = font_title});
     return std::pair{group.group, face};
   };
+  // The sale or the purchase is confirmed on the family's green, beside the quiet cancel.
   const auto [confirm_group, confirm_face] =
-      button(game.TEXTS("market", buying ? "buy" : "sell"), -190, "interface/login_btn.png", "market_confirm");
+      button(game.TEXTS("market", buying ? "buy" : "sell"), -190, "interface/btn_player_info.png", "market_confirm");
   GUI.confirm_group = confirm_group;
   GUI.confirm = confirm_face;
   GUI.cancel = button(game.TEXTS("market.cancel"), 190, "interface/btn_player_info2.png", "market_cancel").first;
