@@ -143,7 +143,8 @@ void svcLoader::draw() {
   GUI.fill = GR->add_rect({0, GUI.bar->shown_height() / 2}, {.fill = rgb(0x920000, 0.8)},
                           {.x = x - GUI.bar->shown_width() * 0.37, .y = y, .anchor = anchor::left});
   GR->add_image("interface/pb1.png", {.x = x, .y = y, .scale = scale});
-  GUI.percentage = GR->add_text("0%", {.size = _H * 0.02, .color = rgb(0xfffeb3)}, {x, y});
+  GUI.percentage =
+      GR->add_text(percent("0", game.right_to_left()), {.size = _H * 0.02, .color = rgb(0xfffeb3)}, {x, y});
 
   draw_bands();
 }

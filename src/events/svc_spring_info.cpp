@@ -1,6 +1,7 @@
 #include "events/svc_spring_info.h"
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -53,7 +54,7 @@ void svcSpringInfo::show() {
   GR->add_text(game.TEXTS("things.equip_6_4_3"),
                {.font = font_imapct, .size = _H * 0.022, .color = ink, .align = start},
                {.x = text_x, .y = reward_y - _H * 0.05, .anchor = mirror.anchor(anchor::left)});
-  GR->add_text(game.TEXTS("playerInfo.bonus.attackNpc") + mirror.figure("16"),
+  GR->add_text(text_and_figure(game.TEXTS("playerInfo.bonus.attackNpc"), "16", game.right_to_left()),
                {.size = _H * 0.018, .color = ink, .align = start},
                {.x = text_x, .y = reward_y - _H * 0.01, .anchor = mirror.anchor(anchor::left)});
   GR->add_image("items/flower_spring.png",

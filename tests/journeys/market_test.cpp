@@ -35,6 +35,19 @@ TEST_F(Market, ASaleIsSettledAtOnce) {
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::count, 1000)));
 }
 
+TEST_F(Market, ASaleFloatsItsGainAndItsLossWithTheirSignsInTheReadingOrder) {
+  game().set_language(Language::far);
+  open(svcMarket::Tab::sell);
+  const Amount gold = config().res.of("gold");
+  player.tap_node("row_wood");
+  player.tap_node("plus_2");
+  player.tap_node("market_confirm");
+  player.wait(1500);
+  EXPECT_TRUE(player.shows(std::to_string(config().res.of("gold") - gold) + "+"));
+  EXPECT_TRUE(player.shows("1000-"));
+  EXPECT_FALSE(player.shows("-1000"));
+}
+
 TEST_F(Market, ABoughtCaravanArrivesOrIsHurriedAndTheMarketButtonReturns) {
   open(svcMarket::Tab::buy);
   const Amount food = config().res.of("food");

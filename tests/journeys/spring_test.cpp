@@ -47,5 +47,15 @@ TEST_F(Spring, AReplyAfterLeavingStillSpendsTheFlowersAndDrawsNothing) {
   EXPECT_FALSE(player.is_open(Scene::INVENTORY));
 }
 
+TEST_F(Spring, TheAdvertisedBonusCarriesItsSignAfterTheFigureInPersian) {
+  game().set_language(Language::far);
+  open();
+  std::string words = game().TEXTS("playerInfo.bonus.attackNpc");
+  ASSERT_TRUE(words.ends_with('+'));
+  words.pop_back();
+  EXPECT_TRUE(player.shows(words + "16+"));
+  EXPECT_FALSE(player.shows("+16"));
+}
+
 }  // namespace
 }  // namespace brisolt

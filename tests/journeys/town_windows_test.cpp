@@ -1,6 +1,7 @@
 #include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
+#include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/engine.h"
 #include "panels/svc_down_panel.h"
@@ -266,6 +267,14 @@ TEST_F(Guild, ShowsTheHeldMinesAndExplainsItself) {
   player.tap_node("close");
   EXPECT_FALSE(player.shows_key("guild.info_two"));
   EXPECT_TRUE(player.is_open(Scene::GUILD));
+}
+
+TEST_F(Guild, ReadFromTheRightEachRateStandsBeforeWhatItRates) {
+  game().set_language(Language::far);
+  game().libTOWN.guild_build(guild_slot);
+  const auto shown = [&](const std::string& text) { return std::ranges::count(player.texts(), text) > 0; };
+  EXPECT_TRUE(shown("(%100) " + player.game().TEXTS("guild.collect")));
+  EXPECT_TRUE(std::ranges::any_of(player.texts(), [](const std::string& text) { return text.starts_with("% "); }));
 }
 
 TEST_F(Guild, ALogoutSendsTheSplitAndLeavesNothingOfTheWindow) {

@@ -45,9 +45,11 @@ void svcGuild::create(const Params& building) {
   draw_tall_frame(game, window_, kinds::guild_of_miners);
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
 
+  // Read from the right, the rate comes before the section's name.
+  const std::string rate = percent(fmt::to_string(main_flag * 100), game.right_to_left());
+  const std::string collect = game.TEXTS("guild.collect");
   draw_section(-310,
-               fmt::format("{} ({})", game.TEXTS("guild.collect"),
-                           percent(fmt::to_string(main_flag * 100), game.right_to_left())),
+               game.right_to_left() ? fmt::format("({}) {}", rate, collect) : fmt::format("{} ({})", collect, rate),
                "green", "info_one");
   woodcutters_ = draw_crew(-238, true);
   miners_ = draw_crew(-42, false);

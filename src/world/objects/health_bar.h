@@ -10,7 +10,8 @@ namespace brisolt {
 /// The bar over a boss. A change of health rises from it as a number, unless one is rising already.
 class HealthBar {
  public:
-  explicit HealthBar(const Handle<Group>& parent);
+  /// `right_to_left` writes a change with its sign after the figure, as a reader from the right meets it first.
+  HealthBar(const Handle<Group>& parent, bool right_to_left);
 
   /// Without a full health the bar is empty.
   void show(Amount health, Amount max_health);
@@ -22,6 +23,7 @@ class HealthBar {
   Handle<Rect> bar_;
   Handle<> delta_;
   std::optional<Amount> health_;
+  bool right_to_left_ = false;
 };
 
 }  // namespace brisolt
