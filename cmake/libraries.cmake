@@ -7,6 +7,7 @@ find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(typesetting REQUIRED IMPORTED_TARGET freetype2 raqm)
 pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)

@@ -20,13 +20,13 @@
 namespace brisolt {
 
 struct Engine::Parts {
-  Parts(Engine& engine, EngineSettings engine_settings, const Clock& clock)
+  Parts(Engine& engine, EngineSettings engine_settings, const Platform& platform)
       : settings(std::move(engine_settings)),
         random(settings.seed),
-        scheduler(clock),
-        stage(engine, settings, missing),
+        scheduler(platform.clock),
+        stage(engine, settings, missing, platform.pictures),
         input(stage),
-        audio(clock, missing, settings.assets / "music", settings.sound),
+        audio(platform.clock, missing, settings.assets / "music", settings.sound),
         dialogs(stage) {}
 
   /// The window's renderer, or else one without a window, made now. Null when the machine cannot draw.
@@ -52,7 +52,7 @@ struct Engine::Parts {
 };
 
 Engine::Engine(EngineSettings engine_settings, Platform platform)
-    : parts_(std::make_unique<Parts>(*this, std::move(engine_settings), platform.clock)),
+    : parts_(std::make_unique<Parts>(*this, std::move(engine_settings), platform)),
       settings(parts_->settings),
       clock(platform.clock),
       network(platform.network),

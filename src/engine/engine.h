@@ -21,6 +21,7 @@ class MissingAssets;
 class Network;
 class Random;
 class Scheduler;
+class SharedPictures;
 class SystemDialogs;
 class UnhandledErrors;
 enum class SystemEvent;
@@ -40,6 +41,9 @@ struct Platform {
   const Clock& clock;
   Network& network;
   Device& device;
+  /// Shared with other engines that show the same images, as a driver's games one after another. Null for a store of
+  /// the engine's own.
+  SharedPictures* pictures = nullptr;
 };
 
 /// Everything that a game stands on. It needs neither a window nor a graphics context until it is asked to draw, and

@@ -473,7 +473,7 @@ TEST_F(PictureTest, DecodedPicturesThatTheCardHoldsWholeAreTheFirstToGo) {
   constexpr int side = 20;
   constexpr std::size_t picture_bytes = side * side * sizeof(Pixel);
   MissingAssets missing;
-  PictureLibrary library(documents.path(), documents.path(), missing, 2 * picture_bytes);
+  PictureLibrary library(documents.path(), documents.path(), missing, nullptr, 2 * picture_bytes);
   const std::string names[] = {plain(side, side, red_pixel), plain(side, side, green_pixel),
                                plain(side, side, blue_pixel)};
   const auto first_pixel = [&](const std::string& name) {

@@ -60,7 +60,7 @@ Client::Client(Driver& owner, const ClientOptions& options, Settings settings, s
 Client::~Client() { wire.abandon_requests(); }
 
 void Client::launch() {
-  game_ = std::make_unique<Game>(settings_, Platform{driver.clock(), wire, device}, seed_);
+  game_ = std::make_unique<Game>(settings_, Platform{driver.clock(), wire, device, driver.pictures()}, seed_);
   suspended_ = false;
   if (starts_up_) {
     start_up(*game_);

@@ -37,6 +37,7 @@ class Driver {
   void wait_until(std::string_view what, const std::function<bool()>& condition, Millis limit = patience);
 
   const Clock& clock() const { return clock_; }
+  SharedPictures* pictures() const { return options_.pictures; }
   /// `link().stop()` and `link().start()` restart the server on its saved world.
   ServerLink& link() { return link_; }
   server::Server& server() { return link_.server(); }

@@ -11,6 +11,7 @@
 #include "drive/overlaps.h"
 #include "engine/base/missing_assets.h"
 #include "engine/engine.h"
+#include "engine/pictures/shared_pictures.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
 
@@ -22,11 +23,12 @@ constexpr Millis toast_time = 5000;
 /// A game at the starting point of some scenes.
 class Studio {
  public:
-  Studio(From from, const GalleryOptions& options)
+  Studio(From from, const GalleryOptions& options, SharedPictures& pictures)
       : from_(from),
         driver_({.start = from == From::first_load ? Start::beginner : Start::veteran,
                  .seed = options.seed,
-                 .with_server = from != From::empty_stage}),
+                 .with_server = from != From::empty_stage,
+                 .pictures = &pictures}),
         player_(driver_.add_client(client_options(options.client))) {
     if (from == From::town) player_.sign_in();
     if (from == From::first_load) player_.sign_in_and_load();
@@ -110,10 +112,10 @@ class Studio {
 
 /// Returns the scene's faults, and leaves a studio only if the next scene can use it.
 std::vector<std::string> run_scene(const GalleryScene& scene, const std::string& name, const GalleryOptions& options,
-                                   std::optional<Studio>& studio, std::ostream& report) {
+                                   SharedPictures& pictures, std::optional<Studio>& studio, std::ostream& report) {
   try {
     if (!studio || studio->from() != scene.setup.from || studio->road != scene.setup.road) {
-      studio.emplace(scene.setup.from, options);
+      studio.emplace(scene.setup.from, options, pictures);
     }
     std::vector<std::string> known;
     auto faults = studio->shoot(scene, name, options.folder / (name + ".png"), options.shot_width,
@@ -168,6 +170,8 @@ std::vector<GalleryScene> gallery_doors(const std::vector<GalleryArea>& areas) {
 bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& options, std::ostream& report) {
   std::filesystem::create_directories(options.folder);
   int count = 0, failed = 0;
+  // Most scenes begin a new game, which would otherwise decode the same images again.
+  SharedPictures pictures;
   for (const GalleryArea& area : areas) {
     if (!options.area.empty() && area.name != options.area) continue;
     Gallery gallery;
@@ -176,7 +180,7 @@ bool run_gallery(const std::vector<GalleryArea>& areas, const GalleryOptions& op
     for (const GalleryScene& scene : gallery.scenes) {
       const std::string name = area.name + "-" + scene.name;
       if (name.find(options.filter) == name.npos) continue;
-      const auto faults = run_scene(scene, name, options, studio, report);
+      const auto faults = run_scene(scene, name, options, pictures, studio, report);
       report << (faults.empty() ? "ok     " : "FAILED ") << name << std::endl;
       for (const std::string& fault : faults) report << "         " << fault << '\n';
       ++count;

@@ -8,6 +8,10 @@
 #include "data/language.h"
 #include "engine/base/geometry.h"
 
+namespace brisolt {
+class SharedPictures;
+}
+
 namespace brisolt::drive {
 
 /// What a new account begins as.
@@ -17,6 +21,9 @@ struct DriverOptions {
   Start start = Start::veteran;
   std::uint64_t seed = 1;
   bool with_server = true;  ///< Without one, a request fails unless the wire has been given its reply.
+  /// The images that the clients decode, shared with those of other drivers that are given the same store, as the
+  /// gallery's games are. Null for none: each client decodes its own.
+  SharedPictures* pictures = nullptr;
 };
 
 struct ClientOptions {

@@ -1,6 +1,7 @@
 #include "engine/pictures/codec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <mutex>
@@ -42,8 +43,15 @@ std::optional<Bitmap> decode_picture(const std::filesystem::path& file) {
 }
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {
-  const Surface surface = surface_of(bitmap);
-  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  // Quick rather than small: a screenshot is written at every scene of the gallery, and kept only for a look.
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width()),
+                  .height = static_cast<png_uint_32>(bitmap.height()),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  const bool saved = png_image_write_to_file(&image, file.c_str(), 0, bitmap.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return saved;
 }
 
 std::optional<std::string> encode_jpeg(const Bitmap& bitmap, int quality) {

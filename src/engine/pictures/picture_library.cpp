@@ -24,10 +24,11 @@ Bitmap decode(const std::filesystem::path& file, const PixelBox& whole) {
 }  // namespace
 
 PictureLibrary::PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing,
-                               std::size_t decoded_budget)
+                               SharedPictures* shared, std::size_t decoded_budget)
     : images_(std::move(images)),
       documents_(std::move(documents)),
       missing_(missing),
+      shared_(shared),
       decoded_budget_(decoded_budget),
       decoders_(decoder_threads, Workers::AtEnd::drop) {}
 
@@ -73,19 +74,25 @@ PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
     return pixels_of(decoded_.front());
   }
   if (decoding_.contains(picture.id)) return {.decoding = true};
-  if (picture.width * picture.height <= largest_decoded_at_once) {
-    return {keep(picture, decode(picture.file, picture.whole()))};
-  }
+  if (picture.width * picture.height <= largest_decoded_at_once) return {keep(picture, decoded(picture, false))};
   decoding_.insert(picture.id);
-  decoders_.post(
-      [this, order = ++jobs_given_, &picture, id = picture.id, file = picture.file, whole = picture.whole()] {
-        // Scanning the pixels too would cost the game's thread a few milliseconds.
-        Decoded decoded{id, decode(file, whole)};
-        decoded.coverage = decoded.bitmap.coverage();
-        const std::scoped_lock lock(finished_mutex_);
-        finished_.push_back({order, &picture, std::move(decoded)});
-      });
+  // Scanning the pixels too would cost the game's thread a few milliseconds.
+  decoders_.post([this, order = ++jobs_given_, &picture, copy = picture] {
+    Decoded decoded{copy.id, this->decoded(copy, true)};
+    const std::scoped_lock lock(finished_mutex_);
+    finished_.push_back({order, &picture, std::move(decoded)});
+  });
   return {.decoding = true};
+}
+
+std::shared_ptr<const DecodedPicture> PictureLibrary::decoded(const Picture& picture, bool with_coverage) const {
+  const auto decode = [&] {
+    DecodedPicture decoded{::brisolt::decode(picture.file, picture.whole())};
+    if (with_coverage) decoded.coverage = decoded.bitmap.coverage();
+    return decoded;
+  };
+  if (!shared_ || picture.name.starts_with(document_prefix)) return std::make_shared<const DecodedPicture>(decode());
+  return shared_->get(picture.file, picture.whole(), decode);
 }
 
 const Bitmap* PictureLibrary::pixels_now(const Picture& picture) {
@@ -116,27 +123,27 @@ void PictureLibrary::collect() {
     decoding_.erase(decoded.id);
     // Its file has changed meanwhile, and it is decoded anew when it is asked for.
     if (decoded.id != picture->id) continue;
-    if (decoded.bitmap.bytes() == 0) report(*picture);
-    decoded_bytes_ += decoded.bitmap.bytes();
+    if (decoded.bytes() == 0) report(*picture);
+    decoded_bytes_ += decoded.bytes();
     decoded_.push_front(std::move(decoded));
   }
 }
 
-const Bitmap* PictureLibrary::keep(const Picture& picture, Bitmap bitmap) {
-  if (bitmap.bytes() == 0) report(picture);
-  decoded_bytes_ += bitmap.bytes();
-  decoded_.push_front({picture.id, std::move(bitmap)});
+const Bitmap* PictureLibrary::keep(const Picture& picture, std::shared_ptr<const DecodedPicture> pixels) {
+  decoded_.push_front({picture.id, std::move(pixels)});
+  if (decoded_.front().bytes() == 0) report(picture);
+  decoded_bytes_ += decoded_.front().bytes();
   return pixels_of(decoded_.front()).bitmap;
 }
 
 PictureLibrary::Pixels PictureLibrary::pixels_of(const Decoded& decoded) {
-  if (decoded.bitmap.bytes() == 0) return {};
-  return {.bitmap = &decoded.bitmap, .coverage = decoded.coverage};
+  if (decoded.bytes() == 0) return {};
+  return {.bitmap = &decoded.pixels->bitmap, .coverage = decoded.pixels->coverage};
 }
 
 void PictureLibrary::trim() {
   while (decoded_bytes_ > decoded_budget_ && decoded_.size() > 1) {
-    decoded_bytes_ -= decoded_.back().bitmap.bytes();
+    decoded_bytes_ -= decoded_.back().bytes();
     decoded_.pop_back();
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/base/workers.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/picture.h"
+#include "engine/pictures/shared_pictures.h"
 
 namespace brisolt {
 
@@ -32,8 +33,10 @@ class PictureLibrary {
   /// Decoded pictures are kept for the further frames of a sheet and for other sizes, up to this many bytes.
   static constexpr std::size_t default_decoded_budget = 24 << 20;
 
+  /// The images are decoded through `shared`, when there is one, so that other libraries that share it need not
+  /// decode them again; the documents, which the game writes, never are.
   PictureLibrary(std::filesystem::path images, std::filesystem::path documents, MissingAssets& missing,
-                 std::size_t decoded_budget = default_decoded_budget);
+                 SharedPictures* shared = nullptr, std::size_t decoded_budget = default_decoded_budget);
   ~PictureLibrary();
 
   const Picture& look_up(std::string_view name);
@@ -76,8 +79,9 @@ class PictureLibrary {
  private:
   struct Decoded {
     std::uint32_t id = 0;
-    Bitmap bitmap;  ///< Empty for a corrupt file.
-    std::optional<Coverage> coverage;
+    std::shared_ptr<const DecodedPicture> pixels;  ///< Never null.
+
+    std::size_t bytes() const { return pixels->bitmap.bytes(); }
   };
   struct Finished {
     std::uint64_t order = 0;           ///< Of the asking.
@@ -87,12 +91,15 @@ class PictureLibrary {
 
   void probe(Picture& picture);
   void report(const Picture& picture);
-  const Bitmap* keep(const Picture& picture, Bitmap bitmap);
+  /// Decodes it, or takes it from the shared store. Any thread.
+  std::shared_ptr<const DecodedPicture> decoded(const Picture& picture, bool with_coverage) const;
+  const Bitmap* keep(const Picture& picture, std::shared_ptr<const DecodedPicture> pixels);
   static Pixels pixels_of(const Decoded& decoded);
 
   std::filesystem::path images_;
   std::filesystem::path documents_;
   MissingAssets& missing_;
+  SharedPictures* shared_;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::uint32_t last_id_ = 0;
   std::list<Decoded> decoded_;  ///< The most recently used first.

@@ -19,9 +19,9 @@ std::size_t count_below(const Group& group) {
 
 }  // namespace
 
-Stage::Stage(Engine& engine, const EngineSettings& settings, MissingAssets& missing)
+Stage::Stage(Engine& engine, const EngineSettings& settings, MissingAssets& missing, SharedPictures* pictures)
     : engine_(engine),
-      pictures_(std::make_unique<PictureLibrary>(settings.assets / "images", settings.documents, missing)),
+      pictures_(std::make_unique<PictureLibrary>(settings.assets / "images", settings.documents, missing, pictures)),
       fonts_(std::make_unique<FontLibrary>(settings.assets / "fonts", missing)),
       root_(std::make_unique<Group>(*this)),
       overlay_(std::make_unique<Group>(*this)) {}

@@ -17,13 +17,14 @@ class Engine;
 class FontLibrary;
 class MissingAssets;
 class PictureLibrary;
+class SharedPictures;
 struct EngineSettings;
 
 /// The tree of all nodes.
 class Stage {
  public:
   /// The engine is still being built, and is only remembered.
-  Stage(Engine& engine, const EngineSettings& settings, MissingAssets& missing);
+  Stage(Engine& engine, const EngineSettings& settings, MissingAssets& missing, SharedPictures* pictures = nullptr);
   ~Stage();
 
   Engine& engine() const;
