@@ -34,6 +34,11 @@ class KitUnderANotch : public Kit {
   KitUnderANotch() : Kit({.safe_area = {.top = 90}}) {}
 };
 
+class KitInPersian : public Kit {
+ protected:
+  KitInPersian() : Kit({.language = Language::far}) {}
+};
+
 TEST_F(Kit, TheBackButtonClosesItsWindowAndTheNoticeUnlessLocked) {
   game().button.showBack(window, act);
   game().SCENES.show<svcNotice>();
@@ -117,6 +122,14 @@ TEST_F(Kit, AValueSliderFollowsTheFingerWithinItsRange) {
   EXPECT_EQ(drag_by(500), 20000);
   EXPECT_DOUBLE_EQ(plate->screen_bounds().center().x, 690);
   EXPECT_EQ(drag_by(-600), 1000);
+}
+
+TEST_F(KitInPersian, AValueSliderWritesItsUnitsBeforeItsFiguresAsAPercentIsReadFromTheRight) {
+  const auto slider = game().SLIDER.new_(window, {.value = 35}, {.x = 500, .y = 900});
+  EXPECT_THAT(player.texts(), Contains("% 35"));
+  EXPECT_THAT(player.texts(), Contains("% 100"));
+  slider->set(60);
+  EXPECT_THAT(player.texts(), Contains("% 60"));
 }
 
 TEST_F(Kit, TheAdvisersBubbleClosesOnATouchAndThenActs) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/helpers/number_texts.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/nine_patch.h"
 
 namespace brisolt {
@@ -74,6 +76,11 @@ void ValueSlider::drag(const Touch& touch) {
   }
 }
 
-std::string ValueSlider::with_units(std::int64_t value) const { return std::to_string(value) + " " + options_.units; }
+std::string ValueSlider::with_units(std::int64_t value) const {
+  const std::string figure = std::to_string(value);
+  if (options_.units.empty()) return figure + " ";
+  // Read from the right, the unit comes first, as a percent does everywhere else: "% 35".
+  return reading_order({figure, " ", options_.units}, stage() && stage()->right_to_left());
+}
 
 }  // namespace brisolt

@@ -42,7 +42,7 @@ class ValueSlider final : public Group {
   void add_knob(double radius);
   void drag(const Touch& touch);
   double span() const { return static_cast<double>(options_.total - options_.minimum); }
-  /// The number, a blank and the units, even when there are none.
+  /// The number, a blank and the units, even when there are none; the units first in a language read from the right.
   std::string with_units(std::int64_t value) const;
 
   Options options_;

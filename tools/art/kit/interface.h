@@ -98,8 +98,10 @@ void declare_button(Catalogue& catalogue, const std::string& name, const std::st
 void tab(Canvas& canvas, Box box, bool active, Color color = face::blue);
 
 struct Tabs {
-  Color color = face::slate;  ///< The chosen tab's; the others are always slate.
-  double margin_x = 0;        ///< Between the tab and the picture's edges.
+  /// The chosen tab's, one colour throughout the game but where a picture's name says another; the others are
+  /// always slate.
+  Color color = face::crimson;
+  double margin_x = 0;  ///< Between the tab and the picture's edges.
   double margin_y = 0;
 };
 /// Declares the pictures of a chosen tab and of the others, of one size.

@@ -92,7 +92,9 @@ void inputs(Game& game, bool multiline) {
     params.width = game.metrics._W * 0.8;
     params.height = game.metrics._H * (params.is_multiline ? 0.16 : 0.05);
     params.color = white;
-    add_nine_patch(window, materials::field(game.metrics._H), {params.width, params.height},
+    // The field lies within its plate, clear of the rim, as the game's screens lay theirs.
+    const double margin = game.metrics._H * 0.012;
+    add_nine_patch(window, materials::field(game.metrics._H), {params.width + margin * 2, params.height + margin},
                    {.x = game.metrics._W / 2, .y = y});
     game.INPUT_TEXT.create(params);
   }

@@ -212,8 +212,7 @@ void declare_interface_game_events(Catalogue& catalogue) {
   catalogue.picture(folder + "table_field.png", 972, 806, [](Canvas& canvas) {
     plate(canvas, canvas.box().inset(4), {.color = 0x2a3244, .rim_width = 5, .radius = 16, .ornate = true});
   });
-  declare_tabs(catalogue, folder + "zakladka_on.png", folder + "zakladka_off.png", 324, 86,
-               {.color = face::crimson, .margin_x = 3});
+  declare_tabs(catalogue, folder + "zakladka_on.png", folder + "zakladka_off.png", 324, 86, {.margin_x = 3});
   // Rows are as wide as the columns, about 0.86 of the screen, and 0.045 of it high.
   catalogue.picture(folder + "table_strip1.png", 930, 86, [](Canvas& canvas) { row_strip(canvas, 0x4a5a72); });
   catalogue.picture(folder + "table_strip2.png", 930, 86, [](Canvas& canvas) { row_strip(canvas, 0x3a4658); });

@@ -160,7 +160,7 @@ void hlw_button(Canvas& canvas, Color color) { button(canvas, canvas.box().inset
 
 void exit_button(Canvas& canvas) {
   const Box box = canvas.box().inset(6);
-  round_button(canvas, box, {.color = face::crimson});
+  round_button(canvas, box, {.color = role::cancel});
   canvas.shape(cross_sign(box.scaled(0.45)), Paint(palette::white), 2, palette::ink);
 }
 

@@ -95,8 +95,7 @@ void declare_interface_items_screen(Catalogue& catalogue) {
   catalogue.picture("interface/label_on.jpg", 300, 76, [](Canvas& canvas) { label(canvas, true); });
   catalogue.picture("interface/label_off.jpg", 300, 76, [](Canvas& canvas) { label(canvas, false); });
   // The tabs: four in a row over 0.95 of the screen's width.
-  declare_tabs(catalogue, "interface/tab_on.png", "interface/tab_off.png", 256, 96,
-               {.color = face::gold, .margin_x = 3});
+  declare_tabs(catalogue, "interface/tab_on.png", "interface/tab_off.png", 256, 96, {.margin_x = 3});
   // A cell of the grid is 0.113 of the screen high.
   catalogue.picture("interface/items_box.png", 216, 216, cell);
   catalogue.picture("interface/frame_artefact.png", 240, 240, artefact_frame);

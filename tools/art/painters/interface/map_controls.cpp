@@ -84,7 +84,7 @@ void declare_overview(Catalogue& catalogue) {
   // Shown 0.96 times as large, on a bar of 163.
   constexpr int button_side = 150;
   catalogue.picture("interface/gworld/back.png", button_side, button_side, [](Canvas& canvas) {
-    sign_button(canvas, face::crimson, arrow_sign(canvas.box().scaled(0.5), pi));
+    sign_button(canvas, role::cancel, arrow_sign(canvas.box().scaled(0.5), pi));
   });
   declare_round(catalogue, "interface/gworld/player.png", button_side,
                 {.color = face::teal, .glyph = "position-marker"});

@@ -71,8 +71,7 @@ void declare_interface_market(Catalogue& catalogue) {
   catalogue.picture(folder + "castle.png", 300, 300, castle);
   catalogue.picture(folder + "car.png", 240, 160, wagon);
   // The two tabs, a third of the screen wide, under light labels.
-  declare_tabs(catalogue, folder + "tab_on.png", folder + "tab_off.png", 256, 96,
-               {.color = face::crimson, .margin_x = 3});
+  declare_tabs(catalogue, folder + "tab_on.png", folder + "tab_off.png", 256, 96, {.margin_x = 3});
   catalogue.picture(folder + "plus.png", 128, 128, [](Canvas& canvas) { step_button(canvas, true); });
   catalogue.picture(folder + "minus.png", 128, 128, [](Canvas& canvas) { step_button(canvas, false); });
 }

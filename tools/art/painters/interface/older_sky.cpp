@@ -64,7 +64,7 @@ void declare_interface_older_sky(Catalogue& catalogue) {
   catalogue.picture("interface/new_year/ice.png", 540, 960, ice_glaze);
   // The ring of faces' close button: 0.7 of a face, shown 78 map pixels wide and magnified with the map.
   catalogue.picture("interface/marker/close_ring.png", 160, 160, [](Canvas& canvas) {
-    round_button(canvas, canvas.box().scaled(0.94), {.color = face::crimson});
+    round_button(canvas, canvas.box().scaled(0.94), {.color = role::cancel});
     emboss(canvas, cross_sign(canvas.box().scaled(0.4).moved({0, -2})), material::ivory, {.shadow = 2});
   });
 }

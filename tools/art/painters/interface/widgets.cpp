@@ -16,7 +16,7 @@ void title_strip(Canvas& canvas) {
 
 void back_button(Canvas& canvas, bool pressed) {
   const Box box = canvas.box();
-  button(canvas, box, {.color = face::crimson, .pressed = pressed});
+  button(canvas, box, {.color = role::cancel, .pressed = pressed});
   const Path arrow = svg("M0 40L40 4V26C78 24 100 48 94 92C86 66 70 54 40 55V76Z");
   emboss(canvas, arrow.fitted(box.scaled(0.54).moved({0, pressed ? 2.0 : -1.0})), material::gold, {.shadow = 2});
 }
@@ -69,7 +69,7 @@ void declare_interface_widgets(Catalogue& catalogue) {
     ribbon(canvas, canvas.box().inset(0, 8).moved({0, 8}));
   });
   catalogue.picture("interface/army/close.png", 128, 128, [](Canvas& canvas) {
-    round_button(canvas, canvas.box(), {.color = face::crimson});
+    round_button(canvas, canvas.box(), {.color = role::cancel});
     emboss(canvas, cross_sign(canvas.box().scaled(0.42).moved({0, -2})), material::ivory, {.shadow = 2});
   });
 

@@ -20,7 +20,7 @@ void declare_military_map_info(Catalogue& catalogue) {
   catalogue.picture("interface/lair_info/lair_info_panel.png", 900, 1000, map_panel);
   catalogue.picture("interface/mobs_info.png", 900, 960, map_panel);
   declare_icon(catalogue, "interface/mobs_info_close.png", 88,
-               {.glyph = "cancel", .material = material::ivory, .backing = Backing::disc, .color = face::crimson});
+               {.glyph = "cancel", .material = material::ivory, .backing = Backing::disc, .color = role::cancel});
 }
 
 }  // namespace brisolt::art

@@ -27,7 +27,7 @@ void declare_profile_avatar_editor(Catalogue& catalogue) {
     corner_ornaments(canvas, box.inset(14), 70, material::gold);
   });
   declare_icon(catalogue, "interface/close.png", 128,
-               {.glyph = "cross-mark", .material = material::ivory, .backing = Backing::disc, .color = face::crimson});
+               {.glyph = "cross-mark", .material = material::ivory, .backing = Backing::disc, .color = role::cancel});
 }
 
 }  // namespace brisolt::art

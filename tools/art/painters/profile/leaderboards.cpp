@@ -11,7 +11,7 @@ namespace brisolt::art {
 void declare_profile_leaderboards(Catalogue& catalogue) {
   // Two rows of two tabs across the window: 460 by 96 each.
   declare_tabs(catalogue, "interface/player/btn_on.png", "interface/player/btn_off.png", 460, 96,
-               {.color = face::crimson, .margin_x = 3, .margin_y = 3});
+               {.margin_x = 3, .margin_y = 3});
   // A row is 990 by 148, to hold a flag 13 percent of its width: gold, silver and bronze for the first three, then dark
   // wood.
   const std::pair<Surface, Material> bars[] = {{Surface::damask, material::gold},

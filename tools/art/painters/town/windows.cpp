@@ -53,7 +53,7 @@ void declare_boost(Catalogue& catalogue) {
     well(canvas, canvas.box(), {0x10141e, 0.8}, 12);
   });
   catalogue.picture("interface/boost_units/close_button.png", 88, 88,
-                    [](Canvas& canvas) { sign_button(canvas, face::crimson, cross_sign(canvas.box())); });
+                    [](Canvas& canvas) { sign_button(canvas, role::cancel, cross_sign(canvas.box())); });
   // The bar takes the middle 0.82 of its width.
   catalogue.picture("interface/boost_units/progress_base.png", 580, 76, [](Canvas& canvas) {
     const Box box = canvas.box();
