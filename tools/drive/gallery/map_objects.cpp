@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/state/config.h"
 #include "drive/gallery.h"
 #include "drive/staged_map.h"
@@ -59,6 +61,21 @@ void travellers(StagedMap& map, Game& game) {
   map.add(cell(0, 1.7), R"("a":9008,"b":80,"g":10,"h":3)");
 }
 
+/// Armies at the end of their marches, on a monster and into a castle, and one still on its way.
+void arrivals(StagedMap& map, Game& game) {
+  const Id own = army_at(game, game.CONFIG.arms.select).id;
+  const Point monster = cell(-0.5, -1), castle = cell(0.5, 0.9);
+  map.add(monster, R"("a":-1,"b":10,"n":50,"h":1)");
+  map.add(castle, R"("a":9101,"b":1,"h":12,"i":"Mordrek")");
+  const auto march = [&map](Point target, Point from, const std::string& fields) {
+    map.add(target + from, fmt::format(R"("b":10,"e":{},"f":{},{})", map.point(target),
+                                       to_json(from * (-1 / std::hypot(from.x, from.y))), fields));
+  };
+  march(monster, {40, -15}, fmt::format(R"("a":{},"g":5,"i":"Vanguard",{})", own, oak));
+  march(castle, {-60, 25}, R"("a":9102,"g":3,"i":"Elowen")");
+  march(castle, {-150, -330}, R"("a":9103,"g":15,"i":"Osric")");
+}
+
 void monsters(StagedMap& map, Game&) {
   int index = 0;
   for (const int kind : {1, 4, 8, 9, 16, 18, 24, 36, 66, 101, 108, 111}) {
@@ -115,9 +132,9 @@ void battles(StagedMap& map, Game&) {
 
 void gallery_map_objects(Gallery& gallery) {
   const std::pair<const char*, void (*)(StagedMap&, Game&)> scenes[] = {
-      {"castles", castles},     {"skins", skins}, {"travellers", travellers},
-      {"monsters", monsters},   {"mines", mines}, {"lairs", lairs},
-      {"big_mines", big_mines}, {"fort", fort},   {"battles", battles}};
+      {"castles", castles},   {"skins", skins},    {"travellers", travellers}, {"arrivals", arrivals},
+      {"monsters", monsters}, {"mines", mines},    {"lairs", lairs},           {"big_mines", big_mines},
+      {"fort", fort},         {"battles", battles}};
   for (const auto& [name, fill] : scenes) {
     gallery.scene(name, leaves_the_town, [fill = fill](Client& player, Game& game) {
       StagedMap map(player);
