@@ -45,6 +45,8 @@ constexpr Millis wait_time = 500;
 /// How long words stand before a touch passes them.
 constexpr Millis wait_for_touch = 3000;
 constexpr double touch_through = 0.005;
+/// The ring's circle, as a share of its picture's half side.
+constexpr double drawn_circle = 0.8;
 
 std::optional<Point> centre_of(const Handle<>& node) {
   if (!node) return std::nullopt;
@@ -383,7 +385,7 @@ void MapTutorial::step_31(int digit) {
             const Point at{frame.center().x, std::min(frame.center().y + frame.height() * 0.6, SAFE_Y + _H - ring)};
             // The words stand right above the ring, over the list's lower end, so that the army's figures and tabs
             // stay in sight; where the panel's lower half has no room for them, at the top.
-            const double words_top = at.y - ring - FULL_H * TutorialCore::box_share;
+            const double words_top = at.y - ring * drawn_circle - FULL_H * TutorialCore::box_share;
             show_step({.title = text(16),
                        .target = at,
                        .event =

@@ -181,7 +181,7 @@ TEST_F(MapChapters, TheArmysLastWordsStandAboveTheirRingAndLeaveThePanelsTopInSi
   ASSERT_TRUE(tabs);
   EXPECT_LE(ring.bottom, metrics.SAFE_Y + metrics._H + 1) << "the ring is whole on the screen";
   EXPECT_GE(words.top, tabs->bottom) << "the army's figures and tabs stay in sight";
-  EXPECT_LE(words.bottom, ring.top + 1) << "the words leave their ring free";
+  EXPECT_LE(words.bottom, ring.center().y - 0.8 * ring.height() / 2 + 1) << "the words leave their ring's circle free";
   player.tap(ring.center());
   EXPECT_FALSE(player.is_open(Scene::INFO_ARMIES));
   EXPECT_EQ(digit(army), 6);
