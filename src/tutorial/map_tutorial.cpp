@@ -9,6 +9,7 @@
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
 #include "core/svc_loader.h"
+#include "data/animations/animations.h"
 #include "data/texts.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
@@ -44,6 +45,8 @@ constexpr Millis wait_time = 500;
 /// How long words stand before a touch passes them.
 constexpr Millis wait_for_touch = 3000;
 constexpr double touch_through = 0.005;
+/// The ring's circle, as a share of its picture's half side.
+constexpr double drawn_circle = 0.8;
 
 std::optional<Point> centre_of(const Handle<>& node) {
   if (!node) return std::nullopt;
@@ -57,6 +60,13 @@ MapTutorial::MapTutorial(Game& owner)
       waits_(owner.engine.scheduler),
       catcher_scope_(owner.engine.scheduler),
       offer_(owner.engine.scheduler) {}
+
+double MapTutorial::ring_scale() const { return _H * 0.0006; }
+
+double MapTutorial::ring_side() const {
+  const Animation* circle = find_animation("tutorial_circle");
+  return circle ? circle->height * ring_scale() : 0;
+}
 
 std::string MapTutorial::text(int number) const {
   return game.TEXTS("itutorial.tutorial_fight_" + std::to_string(number));
@@ -130,7 +140,7 @@ void MapTutorial::show_step(const Step& step) {
     core.GUI.skip->set_visible(false);
   }
   if (!step.target) return;
-  const double ring = _H * 0.0006;
+  const double ring = ring_scale();
   core.create_fire_zone({{.x = step.target->x, .y = step.target->y, .xScale = ring, .yScale = ring, .delay = 500},
                          {},
                          [this, event = step.event] {
@@ -370,12 +380,20 @@ void MapTutorial::step_31(int digit) {
             auto& panel = game.SCENES.get<svcInfoArmies>();
             if (!on_top(Scene::INFO_ARMIES) || !panel.GUI.main_background) return;
             const Bounds frame = panel.GUI.main_background->screen_bounds();
+            // Just below the panel, but whole on the screen where the panel reaches down to the bottom panel.
+            const double ring = ring_side() / 2;
+            const Point at{frame.center().x, std::min(frame.center().y + frame.height() * 0.6, SAFE_Y + _H - ring)};
+            // The words stand right above the ring, over the list's lower end, so that the army's figures and tabs
+            // stay in sight; where the panel's lower half has no room for them, at the top.
+            const double words_top = at.y - ring * drawn_circle - FULL_H * TutorialCore::box_share;
             show_step({.title = text(16),
-                       .target = Point{frame.center().x, frame.center().y + frame.height() * 0.6},
-                       .event = [this] {
-                         game.SCENES.hide(Scene::INFO_ARMIES);
-                         advance(army_lesson, 6, true);
-                       }});
+                       .target = at,
+                       .event =
+                           [this] {
+                             game.SCENES.hide(Scene::INFO_ARMIES);
+                             advance(army_lesson, 6, true);
+                           },
+                       .words_top = words_top > frame.center().y ? std::optional(words_top) : std::nullopt});
           },
           false);
     case 6:

@@ -49,6 +49,9 @@ class MapTutorial final : public Component {
   std::optional<Scene> top() const;
   bool on_top(Scene screen) const { return top() == screen; }
   std::string text(int number) const;
+  double ring_scale() const;
+  /// The ring's drawn side on the screen.
+  double ring_side() const;
 
   void ask_for_opponents(Action then);
   void open_items();

@@ -170,7 +170,7 @@ void TutorialCore::show_box(const Box& p) {
   if (p.black_line_down) GUI.black_line_down = add_bar(FULL_H, anchor::bottom);
 
   const bool up = p.pos == TutorialBox::Side::up;
-  const Size box{FULL_W, FULL_H * 0.18};
+  const Size box{FULL_W, FULL_H * box_share};
   const double from = up ? -box.height / 2 : FULL_H + box.height / 2;
   const double to = up ? box_top(p) + box.height / 2 : FULL_H - box.height / 2;
   box_at_top_ = up;

@@ -71,6 +71,8 @@ class TutorialCore final : public Component {
 
   /// The digit of a finished chapter.
   static constexpr int done = 9;
+  /// The words' box, as a share of the screen's height.
+  static constexpr double box_share = 0.18;
 
   // Progress.
 

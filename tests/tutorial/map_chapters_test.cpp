@@ -9,6 +9,8 @@
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text.h"
+#include "military/svc_info_armies.h"
+#include "panels/svc_down_panel.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "server/world/sites.h"
@@ -159,6 +161,30 @@ TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
   touch_anywhere();
   fight_an_opponent();
   EXPECT_EQ(digit(fights), 3) << "the first fight of this sign-in";
+}
+
+TEST_F(MapChapters, TheArmysLastWordsStandAboveTheirRingAndLeaveThePanelsTopInSight) {
+  game().SCENES.hide(Scene::TOWN);
+  game().SCENES.get<svcDownPanel>().check_pannel(svcDownPanel::Mode::map);
+  player.wait(1'000);  // The town's pointer to the map goes.
+  const auto progress = progress::with_digit(*game().CONFIG.itutorial, fights, TutorialCore::done);
+  game().CONFIG.itutorial = progress::with_digit(progress, army, 5);
+  game().SCENES.show<svcInfoArmies>();
+  game().mapTUTORIAL.check_events();
+  for (int waited = 0; waited < 5'000 && !(tutorial().GUI.fire && tutorial().GUI.bg); waited += 500) player.wait(500);
+  ASSERT_TRUE(tutorial().GUI.fire && tutorial().GUI.bg);
+  player.wait(1'000);
+
+  const auto& metrics = game().metrics;
+  const Bounds ring = tutorial().GUI.fire->screen_bounds(), words = tutorial().GUI.bg->screen_bounds();
+  const auto tabs = game().SCENES.control_bounds(Scene::INFO_ARMIES, "tab_formation");
+  ASSERT_TRUE(tabs);
+  EXPECT_LE(ring.bottom, metrics.SAFE_Y + metrics._H + 1) << "the ring is whole on the screen";
+  EXPECT_GE(words.top, tabs->bottom) << "the army's figures and tabs stay in sight";
+  EXPECT_LE(words.bottom, ring.center().y - 0.8 * ring.height() / 2 + 1) << "the words leave their ring's circle free";
+  player.tap(ring.center());
+  EXPECT_FALSE(player.is_open(Scene::INFO_ARMIES));
+  EXPECT_EQ(digit(army), 6);
 }
 
 TEST_F(MapChapters, ALogoutWhileAStepWaitsLeavesNothingOfItOnTheTitleScreen) {

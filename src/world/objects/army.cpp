@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,6 +21,10 @@ constexpr int most_group_marks = 6;
 /// A target that jumps further than this leaves the figure its old heading for one push.
 constexpr double target_jump = 100;
 constexpr Millis time_show_way = 500;
+/// How near its target, in cell widths, a march's name and selection ring begin to fade, and where they are gone: the
+/// name of what stands there lies on the same line.
+constexpr double title_fades_from = 0.8;
+constexpr double title_gone_at = 0.5;
 
 bool is_one_of(ArmyState state, std::initializer_list<ArmyState> states) {
   return std::ranges::find(states, state) != states.end();
@@ -52,6 +57,7 @@ class MapArmy final : public Traveller {
   void march(const MapObject& army);
   void turn(const MapObject& army);
   void show_way(const MapObject& army);
+  void fade_near_target(bool ends_on_something);
   MarchLine::Side side_of(const MapObject& army) const;
   void show_escape(bool is_fleeing);
   void show_selection(Id army);
@@ -114,8 +120,11 @@ void MapArmy::march(const MapObject& army) {
   const auto arrive = [this, may_end] {
     if (may_end) fade_away([this] { way_.reset(); });
   };
-  walk_to(army.position, time_step, arrive, [this](double) {
+  // A walk or a patrol ends on open ground; every other march ends on what stands at its target.
+  const bool ends_on_something = !is_one_of(army.army_state(), {WALK, PATROL});
+  walk_to(army.position, time_step, arrive, [this, ends_on_something](double) {
     if (way_) way_->stretch(gr->position(), *target_);
+    fade_near_target(ends_on_something);
   });
   if (field.take_battle_mark(army.id) || army.state != state) fade_in();
   state = army.state;
@@ -137,6 +146,16 @@ void MapArmy::show_way(const MapObject& army) {
   way_->set_side(side_of(army));
   way_->stretch(gr->position(), *target_);
   if (next_way_fade_ > 0) way_->fade_in(std::exchange(next_way_fade_, 0));
+}
+
+void MapArmy::fade_near_target(bool ends_on_something) {
+  double alpha = 1;
+  if (ends_on_something && target_) {
+    const double left = distance(gr->position(), *target_) / cell_w;
+    alpha = std::clamp((left - title_gone_at) / (title_fades_from - title_gone_at), 0.0, 1.0);
+  }
+  title.set_alpha(alpha);
+  if (select_) select_->set_alpha(alpha);
 }
 
 MarchLine::Side MapArmy::side_of(const MapObject& army) const {

@@ -27,6 +27,7 @@ class Title {
   /// An empty text hides the plate too.
   void show(const std::string& text, Color color = white);
   double width() const { return text_->width(); }
+  void set_alpha(double alpha) { gr_->set_alpha(alpha); }
 
   /// Puts a level badge from that folder left of the text as it reads now.
   void add_badge(std::string_view folder, int level, double side);

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/state/config.h"
 #include "drive/gallery.h"
 #include "drive/staged_map.h"
@@ -17,10 +20,12 @@ constexpr auto wolves = R"("al":"WOLF","fl":"0108030E04")";
 /// The places of a picture with two or three things to a row.
 Point cell(double column, double row) { return {column * 300, row * 270}; }
 
-/// Far enough out for three things to a row, and without the controls that lie over the middle of the map.
+/// Far enough out for three things to a row and the rows above the special task's line, and without the controls that
+/// lie over the middle of the map.
 void clear_the_view(Game& game) {
   auto& world = game.SCENES.get<svcWorld>();
-  world.teleport({.x = world.global_pos().x, .y = world.global_pos().y, .zoom = game.metrics._W / 1000});
+  const double zoom = std::min(game.metrics._W / 1000, game.metrics._H / 1750);
+  world.teleport({.x = world.global_pos().x, .y = world.global_pos().y, .zoom = zoom});
   world.GR_GUI->set_visible(false);
   game.armyWORLD.hide();
 }
@@ -37,7 +42,7 @@ void castles(StagedMap& map, Game&) {
 void skins(StagedMap& map, Game&) {
   for (int skin = 1; skin <= 8; ++skin) {
     const int row = (skin - 1) / 2;
-    map.add(cell(skin % 2 == 1 ? -0.9 : 0.5, row * 1.15 - 1.6),
+    map.add(cell(skin % 2 == 1 ? -0.9 : 0.5, row * 0.95 - 1.6),
             fmt::format(R"("a":{0},"b":1,"h":12,"sk":{0},"i":"Skin {0}")", skin));
   }
 }
@@ -56,14 +61,29 @@ void travellers(StagedMap& map, Game& game) {
   map.add(cell(-1, 0.8), R"("a":9005,"b":16,"g":-2,"h":4,"m":3,"f":{"x":-1,"y":0},"z":5,"k":9000000)");
   map.add(cell(0, 0.8), R"("a":9006,"b":16,"g":-1,"h":12)");
   map.add(cell(1, 0.8), R"("a":9007,"b":80,"g":0,"h":3,"f":{"x":1,"y":0.5})");
-  map.add(cell(0, 1.7), R"("a":9008,"b":80,"g":10,"h":3)");
+  map.add(cell(0, 1.5), R"("a":9008,"b":80,"g":10,"h":3)");
+}
+
+/// Armies at the end of their marches, on a monster and into a castle, and one still on its way.
+void arrivals(StagedMap& map, Game& game) {
+  const Id own = army_at(game, game.CONFIG.arms.select).id;
+  const Point monster = cell(-0.5, -1), castle = cell(0.5, 0.9);
+  map.add(monster, R"("a":-1,"b":10,"n":50,"h":1)");
+  map.add(castle, R"("a":9101,"b":1,"h":12,"i":"Mordrek")");
+  const auto march = [&map](Point target, Point from, const std::string& fields) {
+    map.add(target + from, fmt::format(R"("b":10,"e":{},"f":{},{})", map.point(target),
+                                       to_json(from * (-1 / std::hypot(from.x, from.y))), fields));
+  };
+  march(monster, {40, -15}, fmt::format(R"("a":{},"g":5,"i":"Vanguard",{})", own, oak));
+  march(castle, {-60, 25}, R"("a":9102,"g":3,"i":"Elowen")");
+  march(castle, {-150, -330}, R"("a":9103,"g":15,"i":"Osric")");
 }
 
 void monsters(StagedMap& map, Game&) {
   int index = 0;
   for (const int kind : {1, 4, 8, 9, 16, 18, 24, 36, 66, 101, 108, 111}) {
     const int row = index / 3;
-    map.add(cell(index % 3 - 1, row * 1.05 - 1.6),
+    map.add(cell(index % 3 - 1, row * 0.95 - 1.7),
             fmt::format(R"("a":{},"b":10,"n":{},"h":{},"hp":{},"mh":12)", -index, kind, index + 1, index * index % 12));
     ++index;
   }
@@ -115,9 +135,9 @@ void battles(StagedMap& map, Game&) {
 
 void gallery_map_objects(Gallery& gallery) {
   const std::pair<const char*, void (*)(StagedMap&, Game&)> scenes[] = {
-      {"castles", castles},     {"skins", skins}, {"travellers", travellers},
-      {"monsters", monsters},   {"mines", mines}, {"lairs", lairs},
-      {"big_mines", big_mines}, {"fort", fort},   {"battles", battles}};
+      {"castles", castles},   {"skins", skins},    {"travellers", travellers}, {"arrivals", arrivals},
+      {"monsters", monsters}, {"mines", mines},    {"lairs", lairs},           {"big_mines", big_mines},
+      {"fort", fort},         {"battles", battles}};
   for (const auto& [name, fill] : scenes) {
     gallery.scene(name, leaves_the_town, [fill = fill](Client& player, Game& game) {
       StagedMap map(player);

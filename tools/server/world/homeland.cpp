@@ -48,8 +48,10 @@ constexpr Resident residents[] = {
     {{-1.5, -4.5}, SiteType::lair, lair_guards, 2},
     {{2.5, -2.5}, SiteType::ruin, 0, 1},
     {{-2, -2}, SiteType::rebels, rebel_soldiers, 1},
-    {{2, 2}, SiteType::rebels, rebel_soldiers, 4},
-    {{0, -3}, SiteType::caravan, caravan_guards, 2},
+    // Rebels and caravans go round a cell each way from their place (`motion_of`): these rounds pass no other
+    // site's name.
+    {{3, 1}, SiteType::rebels, rebel_soldiers, 4},
+    {{-3, 1.5}, SiteType::caravan, caravan_guards, 2},
 };
 
 void add_site(World& world, Site site) { world.sites[site.id] = site; }
