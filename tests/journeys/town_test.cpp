@@ -14,6 +14,7 @@
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/rules/production.h"
+#include "town/view/svc_town_bufs.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/svc_sound.h"
 
@@ -265,6 +266,30 @@ TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {
   player.drag({500, 1200}, {700, 800});
   EXPECT_NEAR(map_position().x, start.x + 221, 0.01);
   EXPECT_EQ(map_position().y, start.y);
+}
+
+TEST_F(Town, ASelectedBuildingsButtonsComeToRestClearOfTheBuildersCircles) {
+  const auto clear_of_circles = [this] {
+    const std::optional<Bounds> fan = town().BUILDS.at(castle_slot).buttons_bounds();
+    const std::optional<Bounds> circles = game().townBufs.bounds();
+    return fan && circles && !fan->overlaps(*circles);
+  };
+  // The castle's lesson selects the castle, then scrolls to the garden, which takes the castle to the left edge.
+  look_at(castle_slot);
+  town().select_slot(castle_slot);
+  town().teleport_town({.id = garden_slot, .time = 500});
+  player.wait(600);
+  EXPECT_TRUE(clear_of_circles()) << "scrolled";
+
+  // A player who has panned the castle there and selects it sees the town slide a little.
+  town().select_slot(0);
+  look_at(garden_slot);
+  const Point before = map_position();
+  town().select_slot(castle_slot);
+  player.wait(600);
+  EXPECT_TRUE(clear_of_circles()) << "selected";
+  EXPECT_GT(map_position().x, before.x);
+  EXPECT_EQ(map_position().y, before.y);
 }
 
 TEST_F(Town, APinchLeavesTheMapWhereItIs) {
