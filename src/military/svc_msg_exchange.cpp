@@ -76,8 +76,8 @@ void svcMsgExchange::show() {
     }
   }
 
-  const auto add_button = [&](const char* name, const char* color, double x, Action action) {
-    return window.group->add<Button>({.picture = std::string("interface/msg_btn_") + color + ".png",
+  const auto add_button = [&](const char* name, ButtonMeaning meaning, double x, Action action) {
+    return window.group->add<Button>({.picture = box_button_face(meaning),
                                       .pressed_picture = "interface/msg_btn_over.png",
                                       .size = Size{320, 100},
                                       .label = game.TEXTS("obj_exchange_units", name),
@@ -89,8 +89,8 @@ void svcMsgExchange::show() {
                                           }},
                                      window.mirrored({.x = x, .y = 290, .name = name}));
   };
-  GUI.accept = add_button("accept", "green", -button_x, [this] { accept(); });
-  parts.cancel = add_button("cancel", "red", button_x, [this] { close(); });
+  GUI.accept = add_button("accept", ButtonMeaning::confirm, -button_x, [this] { accept(); });
+  parts.cancel = add_button("cancel", ButtonMeaning::cancel, button_x, [this] { close(); });
 
   refresh(0);
   refresh(-proposed_move(*counts, from_parade(), capacity, load));

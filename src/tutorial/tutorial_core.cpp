@@ -170,7 +170,10 @@ void TutorialCore::show_box(const Box& p) {
   if (p.black_line_down) GUI.black_line_down = add_bar(FULL_H, anchor::bottom);
 
   const bool up = p.pos == TutorialBox::Side::up;
-  const Size box{FULL_W, FULL_H * box_share};
+  // A box at the bottom reaches down over the screen's lower inset, so that its words keep the room they have on a
+  // screen without one, above the skip button, which stays clear of the inset.
+  const double inset_below = up ? 0 : std::max(FULL_H - SAFE_Y - _H, 0.0);
+  const Size box{FULL_W, FULL_H * box_share + inset_below};
   const double from = up ? -box.height / 2 : FULL_H + box.height / 2;
   const double to = up ? box_top(p) + box.height / 2 : FULL_H - box.height / 2;
   box_at_top_ = up;

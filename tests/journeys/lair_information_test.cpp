@@ -57,5 +57,20 @@ TEST_F(LairInformation, TheLevelAndTheAmountsAreShownAsTheServerWritesThem) {
   EXPECT_TRUE(player.shows("2500"));
 }
 
+TEST_F(LairInformation, AChanceCarriesItsPercentSignFirstWhenReadFromTheRight) {
+  const std::string reply = R"({"success":1,"level":2,"info":{"rss":{"wood":"100%"},"items":{"chest_1":"25 %"}}})";
+  player.wire.reply("lair.info", reply);
+  open();
+  EXPECT_TRUE(player.shows("100%"));
+  EXPECT_TRUE(player.shows("25 %")) << "as the server writes it";
+  player.back();
+
+  game().set_language(Language::far);
+  player.wire.reply("lair.info", reply);
+  open();
+  EXPECT_TRUE(player.shows("%100"));
+  EXPECT_TRUE(player.shows("%25"));
+}
+
 }  // namespace
 }  // namespace brisolt

@@ -14,6 +14,7 @@
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/rules/production.h"
+#include "town/view/svc_town_bufs.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/svc_sound.h"
 
@@ -267,6 +268,30 @@ TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {
   EXPECT_EQ(map_position().y, start.y);
 }
 
+TEST_F(Town, ASelectedBuildingsButtonsComeToRestClearOfTheBuildersCircles) {
+  const auto clear_of_circles = [this] {
+    const std::optional<Bounds> fan = town().BUILDS.at(castle_slot).buttons_bounds();
+    const std::optional<Bounds> circles = game().townBufs.bounds();
+    return fan && circles && !fan->overlaps(*circles);
+  };
+  // The castle's lesson selects the castle, then scrolls to the garden, which takes the castle to the left edge.
+  look_at(castle_slot);
+  town().select_slot(castle_slot);
+  town().teleport_town({.id = garden_slot, .time = 500});
+  player.wait(600);
+  EXPECT_TRUE(clear_of_circles()) << "scrolled";
+
+  // A player who has panned the castle there and selects it sees the town slide a little.
+  town().select_slot(0);
+  look_at(garden_slot);
+  const Point before = map_position();
+  town().select_slot(castle_slot);
+  player.wait(600);
+  EXPECT_TRUE(clear_of_circles()) << "selected";
+  EXPECT_GT(map_position().x, before.x);
+  EXPECT_EQ(map_position().y, before.y);
+}
+
 TEST_F(Town, APinchLeavesTheMapWhereItIs) {
   const Point start = map_position();
   player.pinch({540, 900}, 2);
@@ -394,6 +419,12 @@ TEST_F(Town, AnAmountThatFellShowsItsMinusAndIsNotReportedAsCollected) {
   EXPECT_THAT(player.texts(), testing::IsSupersetOf({"+150", "-50"}));
   ASSERT_EQ(reported("collect").size(), 1);
   EXPECT_EQ(reported("collect")[0].resource, "metal_1");
+
+  // Read from the right, the signs follow the figures.
+  game().set_language(Language::far);
+  town().anim_res(foundry_slot, {{"metal_1", 150}, {"wood", -50}});
+  player.wait(700);
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"150+", "50-"}));
 }
 
 TEST_F(Town, AChestOpenedOnTheWayOutIsCollectedOnce) {

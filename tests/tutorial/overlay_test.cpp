@@ -14,6 +14,8 @@ namespace {
 /// One step of a chapter on an empty stage: words, a darkness with a hole, a ring and a pointer.
 class Overlay : public Offline {
  protected:
+  using Offline::Offline;
+
   TutorialCore& tutorial() const { return game().coreTUTORIAL; }
   Point target() const { return {game().metrics.FULL_W * 0.3, game().metrics.FULL_H * 0.4}; }
   Point box() const { return tutorial().GUI.bg->screen_bounds().center(); }
@@ -114,6 +116,28 @@ TEST_F(Overlay, TheSkipButtonStandsSolidInTheCornerOfTheWordsWhereverTheyLie) {
     tutorial().hide();
     player.wait(500);
   }
+}
+
+/// A tall phone with a notch and a bar at its bottom edge, where the words' font is largest against the width.
+class OverlayOnATallPhone : public Overlay {
+ protected:
+  OverlayOnATallPhone() : Overlay({.size = {1080, 2340}, .safe_area = {.top = 132, .bottom = 102}}) {}
+};
+
+TEST_F(OverlayOnATallPhone, ThreeLinesOfWordsStandAboveTheSkipButtonWhichStaysClearOfTheInset) {
+  tutorial().skip_tutorial();
+  std::string words;
+  for (int sentence = 0; sentence < 4; ++sentence) words += "Tap the plot to build a farm. ";
+  open_step(words);
+  player.wait(1'500);
+  player.tap(box());  // The whole text at once.
+  const Bounds text = tutorial().GUI.write->screen_bounds();
+  const Bounds skip = tutorial().GUI_BTN.rect_skip->screen_bounds();
+  const auto& metrics = game().metrics;
+  ASSERT_GE(text.height(), tutorial().GUI.write->style().size * 2.5) << "three lines";
+  EXPECT_LE(text.bottom, skip.top);
+  EXPECT_LE(skip.bottom, metrics.SAFE_Y + metrics._H);
+  EXPECT_EQ(tutorial().GUI.bg->screen_bounds().bottom, metrics.FULL_H) << "the box still reaches the edge";
 }
 
 /// A step over a veteran's town, whose top panel is up.

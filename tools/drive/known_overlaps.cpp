@@ -34,8 +34,9 @@ const std::vector<KnownOverlap>& known_overlaps() {
        "the coordinates of the view's middle stand centred just above the map button, over whatever names the map "
        "brings there"},
       {"tutorial", ">tutorial_skip",
-       "the lessons' Skip button stands at the left edge over whatever the screen puts there, here the tasks' first "
-       "tab; its look and place are the lessons' pointer's, which is being reworked"},
+       "with no words up, the lessons' Skip button stands in the bottom corner where their box would lie, over the "
+       "bottom panel's last labels (which the lessons lock then) or a full-screen window's last row; no corner of "
+       "every such screen is free of controls"},
       {"tutorial_town-town_recruits_boost", "DOWN_PANEL>BOOST_UNITS",
        "on a tablet the boost window's last row reaches down over the special-task line that stands behind the "
        "window, just above the lesson's box; the window's list is to end above that line"},

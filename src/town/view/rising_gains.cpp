@@ -4,6 +4,8 @@
 
 #include <ranges>
 
+#include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "data/unit_catalogue.h"
 #include "engine/scene/group.h"
 #include "ui/kit/look.h"
@@ -45,7 +47,8 @@ void RisingGains::raise(Point from, const std::string& icon, double icon_scale, 
   const auto plate = group->add_image("town/interface/name_plate.png");
   const auto picture = group->add_image(icon, {.scale = FULL_H * icon_scale});
   const auto figures = group->add<ShadowedText>(
-      {.text = fmt::format("{:+}", amount),
+      {.text =
+           signed_figure(amount < 0 ? "-" : "+", std::to_string(amount < 0 ? -amount : amount), game.right_to_left()),
        .style = {.font = font_metro, .size = FULL_H * 0.028, .color = rgb(amount > 0 ? 0x8cff5a : 0xff5a46)},
        .offset = {3, 3}},
       {.x = picture->shown_width() * 0.55, .anchor = anchor::left});

@@ -28,6 +28,7 @@
 #include "ui/kit/veil.h"
 #include "ui/svc_music.h"
 #include "ui/svc_sound.h"
+#include "world/armies/svc_world_army.h"
 #include "world/view/svc_world.h"
 
 namespace brisolt {
@@ -150,9 +151,38 @@ void svcTown::await_tutorial() {
 }
 
 void svcTown::teleport_town(const Teleport& teleport) {
-  if (const DrawnSlot* slot = SLOTS.get(teleport.id)) {
-    panning_->center_on(slot->img->position(), teleport.time, teleport.event);
+  const DrawnSlot* slot = SLOTS.get(teleport.id);
+  if (!slot) return;
+  Point point = slot->img->position();
+  // A selected building's buttons must not come to rest under the builders' circles or the armies' column.
+  const TownBuilding* chosen = BUILDS.get(active_slot);
+  if (const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt) {
+    const double goal = panning_->goal_of(point).x;
+    const double moved = goal - GR_MAIN->x();
+    point.x = FULL_W / 2 - goal - way_out_for_buttons({fan->left + moved, fan->top, fan->right + moved, fan->bottom});
   }
+  panning_->center_on(point, teleport.time, teleport.event);
+}
+
+double svcTown::way_out_for_buttons(const Bounds& buttons) const {
+  std::vector<Bounds> fixed;
+  if (const std::optional<Bounds> circles = game.townBufs.bounds()) fixed.push_back(*circles);
+  if (const Handle<Group>& armies = game.armyWORLD.GR; armies && armies->visible())
+    fixed.push_back(armies->screen_bounds());
+
+  const double gap = _W * 0.015;
+  double right = 0;  // The largest move to the right, away from what stands on the left.
+  double left = 0;
+  for (const Bounds& control : fixed) {
+    if (!control.overlaps(buttons)) continue;
+    if (control.center().x < FULL_W / 2) {
+      right = std::max(right, control.right + gap - buttons.left);
+    } else {
+      left = std::min(left, control.left - gap - buttons.right);
+    }
+  }
+  // Squeezed between the two, the buttons stay where they are.
+  return right > 0 && left < 0 ? 0 : right + left;
 }
 
 void svcTown::visit_slot(int slot, Action then) {

@@ -92,6 +92,9 @@ class svcTown final : public Screen {
   void draw_slot(int slot);
   void draw_build(int slot);
   bool is_hinted(int slot) const;
+  /// How far the selected building's buttons, if they lay as given, must move sideways to come clear of the controls
+  /// that stand fixed at the screen's sides over the town.
+  double way_out_for_buttons(const Bounds& buttons) const;
   void check_layer();
   void anim_build_upgrade(int tick);
   void automation_upgrade();

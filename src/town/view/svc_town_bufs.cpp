@@ -25,6 +25,11 @@ void svcTownBufs::hide() {
   GR->remove();
 }
 
+std::optional<Bounds> svcTownBufs::bounds() const {
+  if (!GR || !GR->visible()) return std::nullopt;
+  return GR->screen_bounds();
+}
+
 void svcTownBufs::draw_place(int index) {
   constexpr Color tcolor{1, 0.988, 0.133};
   const double side = FULL_H * 0.08;

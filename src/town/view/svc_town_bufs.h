@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/component.h"
 #include "engine/scene/nodes_fwd.h"
@@ -20,6 +21,8 @@ class svcTownBufs final : public Component {
   /// Runs every second by itself. Harmless while the circles are hidden.
   void refresh();
   void hide();
+  /// Where the circles stand on the screen: none while they are not drawn.
+  std::optional<Bounds> bounds() const;
 
  private:
   struct Place {

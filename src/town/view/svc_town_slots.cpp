@@ -19,6 +19,7 @@
 #include "town/view/rising_gains.h"
 #include "town/view/svc_town.h"
 #include "town/view/svc_town_bufs.h"
+#include "town/view/town_panning.h"
 #include "town/windows/svc_create_build.h"
 #include "ui/kit/task_ring.h"
 #include "ui/svc_sound.h"
@@ -135,6 +136,9 @@ void svcTown::select_slot(int slot) {
   const TownBuilding* chosen = BUILDS.get(slot);
   const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt;
   for (auto& [number, building] : BUILDS) building.make_way(fan);
+  // While the player may pan, the town slides the buttons out from under the controls at the screen's sides; the
+  // lessons scroll the town themselves.
+  if (fan && order_moved.free()) panning_->slide_by(way_out_for_buttons(*fan), 250);
   play_sound(slot, BuildingSound::select);
   check_layer();
 }

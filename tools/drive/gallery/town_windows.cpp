@@ -1,5 +1,7 @@
 #include "core/state/config.h"
+#include "data/texts.h"
 #include "drive/gallery.h"
+#include "economy/rewards/svc_gift_level.h"
 #include "panels/svc_down_panel.h"
 #include "town/rules/building_kinds.h"
 #include "town/rules/building_times.h"
@@ -10,6 +12,7 @@
 #include "town/windows/svc_info_build.h"
 #include "town/windows/svc_order_materials.h"
 #include "town/windows/svc_sc.h"
+#include "tutorial/tutorial_core.h"
 
 namespace brisolt::drive {
 namespace {
@@ -20,8 +23,19 @@ Building sample(std::string_view kind, int level) {
 
 void add_creation(Gallery& gallery) {
   gallery.scene("create_list", [](Client&, Game& game) { game.SCENES.show(&svcCreateBuild::show_wnd, 18); });
+  // A beginner who has skipped the lessons, so that no step of theirs points elsewhere over the list.
   gallery.scene("create_list_of_beginner", {.from = From::first_load}, [](Client& player, Game& game) {
     player.dismiss_greetings();
+    for (int waited = 0; waited < 10'000 && !game.coreTUTORIAL.GUI_BTN.rect_skip; waited += 500) player.wait(500);
+    player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
+    player.tap_text(game.TEXTS("army_msg.teleport", 2));
+    player.dismiss_greetings();
+    // The first level's card, held back until the lessons had gone, comes now.
+    for (int waited = 0; waited < 10'000; waited += 500) {
+      player.wait(500);
+      if (!game.GIFT_LEVEL.showed()) break;
+      if (player.shows_node("level_ok")) player.tap_node("level_ok");
+    }
     game.SCENES.show(&svcCreateBuild::show_wnd, 6);
   });
   gallery.scene("create_list_with_task", {.changes_state = true}, [](Client& player, Game& game) {
