@@ -94,11 +94,12 @@ void round_button(Canvas& canvas, Box box, const Button& style = {});
 void declare_button(Catalogue& catalogue, const std::string& name, const std::string& pressed_name, int width,
                     int height, const Button& style = {});
 
-/// A tab that is open at the bottom.
-void tab(Canvas& canvas, Box box, bool active, Color color = face::blue);
+/// A tab that is open at the bottom. One that is not chosen has the face `other`, or else a dark slate.
+void tab(Canvas& canvas, Box box, bool active, Color color = face::blue, Color other = {});
 
 struct Tabs {
-  Color color = face::slate;  ///< The chosen tab's; the others are always slate.
+  Color color = face::slate;  ///< The chosen tab's.
+  Color other;                ///< The others'; transparent for a dark slate.
   double margin_x = 0;        ///< Between the tab and the picture's edges.
   double margin_y = 0;
 };
