@@ -1,6 +1,8 @@
 #include "chat/chat_strip.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "chat/rules/chat_rules.h"
 #include "core/game.h"
@@ -19,6 +21,23 @@ namespace {
 const char* btn_symbol(ChatRoom room) { return room == ChatRoom::alliance ? "\u0410" : "\u041A"; }
 
 constexpr Color nick_color = rgb(0xFFF200);
+
+/// The blanks that end each row put at its start. The text layer lays out a paragraph of an interface that reads from
+/// the left from the left, so the blanks that a row from the right keeps at its end would stand on the right of its
+/// words, and its words against the nickname.
+std::string blanks_first(const std::string& text) {
+  std::string rows;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string row = text.substr(start, end - start);
+    const std::size_t words_end = row.find_last_not_of(' ') + 1;
+    rows += row.substr(words_end) + row.substr(0, words_end);
+    if (end == text.size()) return rows;
+    rows += '\n';
+    start = end + 1;
+  }
+}
 
 }  // namespace
 
@@ -85,9 +104,12 @@ void ChatStrip::setText(const std::string& nick, const std::string& msg) {
   const Align align =
       persian ? (right_to_left ? Align::left : Align::right) : (right_to_left ? Align::right : Align::left);
   const TextStyle style{.font = font, .size = size, .width = room, .height = size * 2.6, .align = align};
-  message_ =
-      view_off_->add_text(strip_line(text, lead, fit, right_to_left, persian), style,
-                          {.x = persian ? right : left, .y = 0, .anchor = persian ? anchor::right : anchor::left});
+  std::string line = strip_line(text, lead, fit, right_to_left, persian);
+  // A line from the right keeps its blanks on its left, clear of the nickname, in an interface that reads from the
+  // left too.
+  if (right_to_left && !persian) line = blanks_first(line);
+  message_ = view_off_->add_text(
+      line, style, {.x = persian ? right : left, .y = 0, .anchor = persian ? anchor::right : anchor::left});
   nick_->to_front();
 }
 

@@ -13,8 +13,8 @@ namespace brisolt {
 ChatTab::ChatTab(Game& owner, const Handle<Group>& parent, const std::string& caption, Point position, double width)
     : Component(owner), group_(parent->add_group({.x = position.x, .y = position.y})) {
   const double height = _H * 0.045;
-  on_ = group_->add_image("interface/tab_on.png", {.width = width, .height = height});
-  off_ = group_->add_image("interface/tab_off.png", {.width = width, .height = height});
+  on_ = group_->add_image("interface/chat/tab_on.png", {.width = width, .height = height});
+  off_ = group_->add_image("interface/chat/tab_off.png", {.width = width, .height = height});
   // The badge sits near the tab's leading end, and the caption keeps to the middle clear of it.
   const double badge = _H * 0.028;
   const double clear = width * 0.4 - badge / 2 - _H * 0.004;

@@ -23,6 +23,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/boxes/svc_notice.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
@@ -456,17 +457,17 @@ void svcChatPM::show(const Params& p) {
        .max_symbols = longest,
        .accepts = [](std::string_view text) { return text.find_first_of(";[]><") == std::string_view::npos; },
        .event_ended = [this] { send(to_.id, field->text()); }});
-  const auto button = [&](const char* name, double x, const std::string& caption, Action action) {
+  const auto button = [&](const char* name, const char* picture, double x, const std::string& caption, Action action) {
     const auto face = box->add_image(
-        "interface/chat/btn_list_ok.png",
-        {.x = x, .y = height * 0.3, .fit_width = width * 0.3, .fit_height = height * 0.26, .name = name});
-    box->add_text(caption, {.font = font_title, .size = _H * 0.022, .color = black}, {.x = x, .y = height * 0.3})
+        picture, {.x = x, .y = height * 0.3, .fit_width = width * 0.3, .fit_height = height * 0.26, .name = name});
+    box->add_text(caption, {.font = font_title, .size = _H * 0.022, .color = button_ink}, {.x = x, .y = height * 0.3})
         ->set_hit_testable(false);
     on_press(game, face, std::move(action));
   };
   const Mirror mirror(game);
-  button("socket_pm_cancel", mirror.offset(-width * 0.25), game.TEXTS("chat.pm_cancel"), [this] { hide(); });
-  button("socket_pm_ok", mirror.offset(width * 0.25), game.TEXTS("chat.list_ok"),
+  button("socket_pm_cancel", "interface/chat/btn_list_cancel.png", mirror.offset(-width * 0.25),
+         game.TEXTS("chat.pm_cancel"), [this] { hide(); });
+  button("socket_pm_ok", "interface/chat/btn_list_ok.png", mirror.offset(width * 0.25), game.TEXTS("chat.list_ok"),
          [this] { send(to_.id, field->text()); });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "profile/svc_player.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/shadowed_text.h"
@@ -74,7 +75,7 @@ void svcChatUserList::show(const Params& params) {
                                                                     .fit_width = _W * 0.24,
                                                                     .fit_height = _H * 0.055,
                                                                     .name = "user_list_ok"});
-  box->add_text(game.TEXTS("chat.list_ok"), {.font = font_title, .size = _H * 0.026, .color = black},
+  box->add_text(game.TEXTS("chat.list_ok"), {.font = font_title, .size = _H * 0.026, .color = button_ink},
                 {.x = ok->x(), .y = ok->y()})
       ->set_hit_testable(false);
   on_touch_down(ok, [this] {

@@ -277,7 +277,11 @@ void svcItems::clothe() {
 
   const auto texts = game.TEXTS.list("gui.slots_info");
   const auto slot_choice = [&](const char* key, int slot) {
-    return svcMessage::Choice{key, texts.at(2) + std::to_string(slot), [this, id, slot] { equip(id, slot); }};
+    // Either slot puts the thing on, so neither is the quiet face of a button that only closes.
+    return svcMessage::Choice{.key = key,
+                              .title = texts.at(2) + std::to_string(slot),
+                              .event = [this, id, slot] { equip(id, slot); },
+                              .meaning = ButtonMeaning::neutral};
   };
   game.SCENES.show(&svcMessage::img,
                    {.title = texts.at(0),

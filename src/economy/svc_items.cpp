@@ -1,5 +1,7 @@
 #include "economy/svc_items.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/game.h"
@@ -146,7 +148,10 @@ void svcItems::draw_description() {
   GUI.quick_label->set_hit_testable(false);
   GUI.imOpen = GR->add<ShadowedText>(
       {.text = game.TEXTS("obj_items.imOpen"), .style = {.size = _H * 0.015, .color = colors::gold}},
-      {.x = GUI.btn_quick_open->x(), .y = buttons - height * 0.2});
+      {.x = GUI.btn_quick_open->x(),
+       // Above the button, which is as tall as a share of the screen's width: on a wide screen more than the share of
+       // the panel's height would leave.
+       .y = buttons - std::max(height * 0.2, _W * 0.32 * 116 / 400 / 2 + _H * 0.01)});
   for (const auto& node : {GUI.btn_active, GUI.btn_clothe, GUI.btn_quick_open}) node->set_visible(false);
   GUI.quick_label->set_visible(false);
   GUI.imOpen->set_visible(false);

@@ -336,14 +336,17 @@ void svcNewYearTreeInfo::show() {
   const double rule_y = SAFE_Y + _H * 0.31;
   GR->add_image("interface/tavern/poker/rule_line.png",
                 {.x = centerX, .y = rule_y, .width = _W * 0.9, .height = _H * 0.008});
+  // The headings stand over the prize table's own columns, the chances on the left and the gifts on the right, in
+  // either reading direction: the table is one picture, which is not mirrored.
   GR->add_rect({_H * 0.002, _H * 0.05}, {.fill = colors::gold}, {.x = centerX - _W * 0.12, .y = rule_y + _H * 0.03});
-  const Mirror mirror(game);
   GR->add<ShadowedText>({.text = game.TEXTS("new_year.chance") + " (%)",
                          .style = {.font = font_title, .size = _H * 0.02, .color = colors::gold}},
-                        {.x = centerX + mirror.offset(-_W * 0.3), .y = rule_y + _H * 0.03});
+                        {.x = centerX - _W * 0.3, .y = rule_y + _H * 0.03})
+      ->shrink_to_fit({.width = _W * 0.28});
   GR->add<ShadowedText>({.text = game.TEXTS("new_year.reward") + ":",
                          .style = {.font = font_title, .size = _H * 0.02, .color = colors::gold}},
-                        {.x = centerX + mirror.offset(_W * 0.15), .y = rule_y + _H * 0.03});
+                        {.x = centerX + _W * 0.15, .y = rule_y + _H * 0.03})
+      ->shrink_to_fit({.width = _W * 0.5});
   const double top = rule_y + _H * 0.065;
   const double height = SAFE_Y + _H * 0.97 - top;
   const auto view = game.scrollView.create(

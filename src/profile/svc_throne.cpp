@@ -307,8 +307,9 @@ void svcThrone::draw_info_panel() {
       game.scrollView.create({.gr = box.group, .width = 780, .height = 860, .x = 0, .y = -40, .friction = 0.6});
   scroll->content()->add_text(
       game.TEXTS("throne_info.info_desk"),
-      {.size = 34, .color = rgb(0x3c2410), .width = 760, .align = game.right_to_left() ? Align::right : Align::left},
-      {.x = 10, .y = 10, .anchor = anchor::top_left});
+      // Clear of the paper's ragged edges on either side, which are some 395 units from its middle.
+      {.size = 34, .color = rgb(0x3c2410), .width = 700, .align = game.right_to_left() ? Align::right : Align::left},
+      {.x = 40, .y = 10, .anchor = anchor::top_left});
   const auto close_button =
       box.image("interface/throne/assign_btn.jpg", {.y = 540, .width = 360, .height = 100, .name = "info_close"});
   box.label(game.TEXTS("svc_feedback.tb_msg_error_0.2"), {.y = 538, .size = 36, .room = 320, .font = font_title});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "chat/rules/chat_rules.h"
 #include "chat/svc_new_chat.h"
@@ -6,6 +7,7 @@
 #include "core/state/config.h"
 #include "data/texts.h"
 #include "drive/sight.h"
+#include "engine/base/utf8.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/text.h"
@@ -142,6 +144,33 @@ TEST_F(Chat, ARowAndItsTabsFollowTheReadingDirection) {
     if (language == Language::far) std::ranges::reverse(lefts);
     EXPECT_TRUE(std::ranges::is_sorted(lefts)) << testing::PrintToString(lefts);
   }
+}
+
+TEST_F(Chat, APersianLineOnTheStripOfAnEnglishGameKeepsItsBlanksClearOfTheNickname) {
+  const std::string words = "\u0633\u0644\u0627\u0645 \u062f\u0648\u0633\u062a\u0627\u0646";
+  say(player, words);
+  driver.wait(2500);
+  ASSERT_FALSE(chat(other).visibled());
+  Handle<Text> text;
+  for (const auto& seen : drive::look(other.game().engine.stage, drive::Label::text)) {
+    if (seen.label.find(words) != std::string::npos) text = seen.node.as<Text>();
+  }
+  ASSERT_TRUE(text) << "the strip shows the line";
+  const std::u32string characters = utf8::decode(text->text());
+  const std::size_t first = characters.find(utf8::decode(words));
+  ASSERT_NE(first, std::u32string::npos);
+  const std::size_t last = first + utf8::length(words);
+  // Read from the right, the words end on the left; the blanks that keep the nickname's room stand further left,
+  // where the nickname is, rather than between the words and the strip's far edge.
+  double words_left = std::numeric_limits<double>::max();
+  for (const Bounds& box : text->selection(first, last)) words_left = std::min(words_left, box.left);
+  std::size_t blanks = 0;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (characters[i] != U' ' || (i >= first && i < last)) continue;
+    ++blanks;
+    for (const Bounds& box : text->selection(i, i + 1)) EXPECT_LE(box.right, words_left + 1) << "blank " << i;
+  }
+  EXPECT_GT(blanks, 2u);
 }
 
 TEST_F(Chat, ARowShowsTheSendersAllianceTagOrDashesWithoutOne) {

@@ -1,6 +1,10 @@
+#include <optional>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "data/texts.h"
+#include "drive/sight.h"
 #include "economy/svc_info_purch.h"
 #include "engine/scene/group.h"
 #include "engine/scene/shapes.h"
@@ -83,6 +87,41 @@ TEST_F(NewYearTree, TheRulesPageVeilsItsNightWithoutHidingIt) {
     EXPECT_LE(rect->color().r, 1);
   }
   EXPECT_EQ(veils, 1);
+}
+
+TEST_F(NewYearTree, TheRulesHeadingsStandOverTheTablesColumnsApartFromTheirDividerInEitherDirection) {
+  Client& persian = driver.add_client({.language = Language::far});
+  persian.sign_in();
+  for (Client* client : {&player, &persian}) {
+    Game& game = client->game();
+    game.SCENES.show<svcNewYearTreeInfo>();
+    client->wait(300);
+    std::optional<Bounds> divider;
+    for (const Handle<>& node : game.SCENES.get<svcNewYearTreeInfo>().GR->children()) {
+      const auto rect = node.as<Rect>();
+      if (rect && rect->width() < game.metrics._W * 0.01) divider = rect->screen_bounds();
+    }
+    ASSERT_TRUE(divider);
+    const Bounds chance = client->find(drive::Label::text, game.TEXTS("new_year.chance") + " (%)").bounds;
+    const Bounds reward = client->find(drive::Label::text, game.TEXTS("new_year.reward") + ":").bounds;
+    // The prize table is one picture, its chances on the left: its headings keep to its columns.
+    EXPECT_LT(chance.right, divider->left) << (client == &persian ? "in Persian" : "in English");
+    EXPECT_GT(reward.left, divider->right) << (client == &persian ? "in Persian" : "in English");
+  }
+}
+
+TEST_F(NewYearTree, AResourceThatFellMeanwhileCarriesItsSignInTheReadingOrder) {
+  Client& persian = driver.add_client({.language = Language::far});
+  persian.sign_in();
+  for (Client* client : {&player, &persian}) {
+    Resources after = client->game().CONFIG.res;
+    after["gold"] += 5000;
+    after["food"] -= 40;
+    client->game().infoPurch.buyNewYearRes({.capt = "", .resources = after});
+    client->wait(300);
+    EXPECT_TRUE(client->shows(client == &persian ? "40-" : "-40"));
+    EXPECT_TRUE(client->shows("5000"));
+  }
 }
 
 TEST_F(NewYearTree, ARefusedClaimKeepsTheTree) {

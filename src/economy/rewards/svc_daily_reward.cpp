@@ -14,6 +14,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/button.h"
 #include "panels/svc_res.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/toast.h"
@@ -121,7 +122,7 @@ void svcDailyReward::draw_day(int index, int today, bool taken, const Json& gift
        .pressed_picture = "daily_gifts/green_btn_down.png",
        .size = Size{160, 58},
        .label = game.TEXTS("dailyReward.obtain"),
-       .label_style = {.font = font_title, .size = 26, .color = rgb(0x2e1c12)},
+       .label_style = {.font = font_title, .size = 26, .color = button_ink},
        .on_press = [this] { game.sound.play({.file = "ui/take_gift.mp3", .channel = Channel::sound}); },
        .on_release = [this, index] { take_gift(index); }},
       {.name = "obtain"});

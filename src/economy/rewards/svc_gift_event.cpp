@@ -98,13 +98,12 @@ void svcGiftEvent::show_msg(const std::string& title, Gains gains) {
   const double height = _H * card_height;
   GR = game.SCENES.layer(Layer::cards)->add_group({.x = centerX, .y = centerY, .name = "spring gift card"});
   GR->add_image("interface/gift/canvas.png", {.width = width, .height = height})->swallow_touches();
-  GR->add<ShadowedText>({.text = title,
-                         .style = {.font = font_title,
-                                   .size = _H * 0.026,
-                                   .color = colors::gold,
-                                   .width = width * 0.75,
-                                   .align = Align::center}},
-                        {.y = -height * 0.32});
+  // White, as the level card's words: gold would melt into the burst of light behind it.
+  GR->add<ShadowedText>(
+      {.text = title,
+       .style =
+           {.font = font_title, .size = _H * 0.026, .color = white, .width = width * 0.75, .align = Align::center}},
+      {.y = -height * 0.32});
 
   std::vector<std::vector<Entry>> kinds;
   const auto add_kind = [&kinds](std::vector<Entry> entries) {

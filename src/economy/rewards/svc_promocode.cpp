@@ -15,6 +15,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/button.h"
 #include "panels/svc_res.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/text_input.h"
@@ -26,7 +27,6 @@ namespace {
 
 /// The server's error for a code that this player has used before.
 constexpr int used_before = 40;
-constexpr Color ink = rgb(0x2e1c12);
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void svcPromocode::show() {
         {.picture = std::string("interface/promocode/") + picture,
          .size = Size{panel_width_ * 0.5, height * 0.15},
          .label = game.TEXTS(std::string("promocode.") + label),
-         .label_style = {.font = font_title, .size = _H * 0.023, .color = ink},
+         .label_style = {.font = font_title, .size = _H * 0.023, .color = button_ink},
          .on_press = [this] { game.sound.play({.file = "ui/click.mp3", .channel = Channel::sound}); },
          .on_release = std::move(act)},
         {.y = y, .name = name});
@@ -143,7 +143,7 @@ void svcPromocode::gift_panel() {
   gift_panel_->add<Button>({.picture = "interface/promocode/promocode_gift_btn.png",
                             .size = Size{panel_width_ * 0.5, height * 0.15},
                             .label = game.TEXTS("promocode.accept"),
-                            .label_style = {.font = font_title, .size = _H * 0.023, .color = ink},
+                            .label_style = {.font = font_title, .size = _H * 0.023, .color = button_ink},
                             .on_press =
                                 [this] {
                                   if (accept_) game.sound.play({.file = "ui/click.mp3", .channel = Channel::sound});

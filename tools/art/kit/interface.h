@@ -94,13 +94,13 @@ void round_button(Canvas& canvas, Box box, const Button& style = {});
 void declare_button(Catalogue& catalogue, const std::string& name, const std::string& pressed_name, int width,
                     int height, const Button& style = {});
 
-/// A tab that is open at the bottom.
-void tab(Canvas& canvas, Box box, bool active, Color color = face::blue);
+/// A tab that is open at the bottom. One that is not chosen has the face `other`, or else a dark slate.
+void tab(Canvas& canvas, Box box, bool active, Color color = face::blue, Color other = {});
 
 struct Tabs {
-  /// The chosen tab's, one colour throughout the game but where a picture's name says another; the others are
-  /// always slate.
+  /// The chosen tab's, one colour throughout the game but where a picture's name says another.
   Color color = face::crimson;
+  Color other;          ///< The others'; transparent for a dark slate.
   double margin_x = 0;  ///< Between the tab and the picture's edges.
   double margin_y = 0;
 };

@@ -72,12 +72,12 @@ void declare_button(Catalogue& catalogue, const std::string& name, const std::st
   catalogue.picture(pressed_name, width, height, [=](Canvas& canvas) { button(canvas, canvas.box(), pressed); });
 }
 
-void tab(Canvas& canvas, Box box, bool active, Color color) {
+void tab(Canvas& canvas, Box box, bool active, Color color, Color other) {
   const double radius = box.shorter() * 0.24;
   const double top = active ? 2 : box.h * 0.1;
   const Box body{box.x + 2, box.y + top, box.w - 4, box.h + radius};
   canvas.clipped(rect(box), [&] {
-    dome(canvas, body, radius, active ? color : face::slate.darker(0.35), false);
+    dome(canvas, body, radius, active ? color : other.a > 0 ? other : face::slate.darker(0.35), false);
     rim(canvas, body, radius, box.shorter() * 0.055, active ? material::trim : material::iron);
     const Color foot = active ? Color{0xffd070, 0.4} : palette::black.alpha(0.45);
     canvas.fill(rect(box), vertical(box, {{0.6, foot.alpha(0)}, {1, foot}}), Blend::atop);
@@ -88,7 +88,7 @@ void declare_tabs(Catalogue& catalogue, const std::string& chosen, const std::st
                   const Tabs& style) {
   for (const bool active : {true, false}) {
     catalogue.picture(active ? chosen : other, width, height, [=](Canvas& canvas) {
-      tab(canvas, canvas.box().inset(style.margin_x, style.margin_y), active, style.color);
+      tab(canvas, canvas.box().inset(style.margin_x, style.margin_y), active, style.color, style.other);
     });
   }
 }

@@ -124,9 +124,10 @@ void declare_top_list(Catalogue& catalogue) {
 }
 
 void declare_battle_log(Catalogue& catalogue) {
-  // The four cells of a row: 0.18, 0.48, 0.16 and 0.08 of the screen's width, 0.05 of its height.
+  // The four cells of a row: 0.18, 0.48, 0.16 and 0.08 of the screen's width, 0.05 of its height. A lost battle's
+  // row is a deep maroon, dark enough for its red outcome and its red names to read on it.
   const int widths[] = {194, 518, 173, 86};
-  for (const auto& [outcome, color] : {std::pair{"vic", Color{0x2c4a34}}, {"def", Color{0x4e2a2a}}}) {
+  for (const auto& [outcome, color] : {std::pair{"vic", Color{0x2c4a34}}, {"def", Color{0x2a1a1c}}}) {
     for (int cell = 0; cell < 4; ++cell) {
       catalogue.picture(fmt::format("interface/alliance/bar_{}{}.jpg", outcome, cell + 1), widths[cell], 96,
                         [color = color](Canvas& canvas) {

@@ -59,6 +59,12 @@ void declare_interface_chat(Catalogue& catalogue) {
   });
   declare_button(catalogue, "interface/chat/btn_list_ok.png", "interface/chat/btn_list_ok_hit.png", 260, 106,
                  {.color = role::confirm});
+  declare_button(catalogue, "interface/chat/btn_list_cancel.png", "interface/chat/btn_list_cancel_hit.png", 260, 106,
+                 {.color = role::cancel});
+  // The panel's two room tabs, 0.34 of the screen wide and 0.045 of it high. A tab that is not chosen has its caption
+  // in a dark grey, so its face is a pale stone on which that caption reads.
+  declare_tabs(catalogue, "interface/chat/tab_on.png", "interface/chat/tab_off.png", 364, 86,
+               {.other = 0xb9b4a8, .margin_x = 3});
   // The older chat: the menu button on another player's line and the answer button on a private one, 0.04 of the
   // screen high, and the menu's items, 0.56 of the screen wide and 0.07 high.
   catalogue.picture("interface/chat/btn_line_menu.png", 72, 72, [](Canvas& canvas) {
