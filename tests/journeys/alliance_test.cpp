@@ -378,7 +378,7 @@ TEST_F(Alliances, TheServersScienceTakesDonationsAndOneStudyAtATime) {
   second.uri += "3";
   EXPECT_FALSE(ask(second).succeeded()) << "one study at a time";
 
-  player.wait(1300 * 1000);
+  driver.skip(1300 * 1000);
   const Reply finished = ask(info);
   EXPECT_EQ(finished.get<int>("queue"), 0) << "sent, as 0";
   const auto levels = finished.value<Table<int, int>>("science");
@@ -412,14 +412,14 @@ TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
   player.tap_node("study_go");
   EXPECT_EQ(science.queue, 3);
   EXPECT_TRUE(player.shows_key("obj_alliance_science.left"));
-  player.wait(300 * 1000);
+  driver.skip(300 * 1000);
   bool shone = false;
   for (int step = 0; step < 50 && !shone; ++step) {
     player.wait(100);
     shone = player.shows_picture("interface/alliance/progress_anim.png");
   }
   EXPECT_TRUE(shone) << "a shine runs along the fill now and then";
-  player.wait(400 * 1000);
+  driver.skip(400 * 1000);
   EXPECT_EQ(science.levels.of(3), 1);
   EXPECT_TRUE(player.shows_picture("interface/alliance/star_on.png"));
   EXPECT_FALSE(player.shows_key("obj_alliance_science.left"));

@@ -46,9 +46,12 @@ TEST_F(CastlePanels, AScoutIsSentOnATheftAndComesBackWithAReport) {
   EXPECT_THAT(sent, Contains("users.exploring"));
   EXPECT_TRUE(player.shows_picture("interface/armystatus/wait.png"));
 
-  player.wait(62'000);
+  // Frame by frame only around the scout's return and the end of its rest.
+  driver.skip(57'000);
+  player.wait(5000);
   EXPECT_TRUE(player.shows_picture("interface/armystatus/wait.png"));
-  player.wait(31'000);
+  driver.skip(26'000);
+  player.wait(5000);
   EXPECT_FALSE(player.shows_picture("interface/armystatus/wait.png"));
 }
 

@@ -55,7 +55,7 @@ TEST_F(OlderSky, AFlightRunsAloneUntilItEndsOrTheSkyIsCleared) {
   sky().showBird();
   ASSERT_TRUE(sky().grBirds());
   EXPECT_FALSE(sky().orderBirds());
-  player.wait(51'000);
+  driver.skip(51'000);
   EXPECT_FALSE(sky().grClouds());
   EXPECT_FALSE(sky().grBirds());
   EXPECT_TRUE(sky().orderClouds());
@@ -134,7 +134,7 @@ TEST_F(OlderSky, TheBonusShowsOnThePanelOnlyAndFliesAway) {
 
 TEST_F(OlderSky, TheWindTurnsOnceInAHundredAndFiftySeconds) {
   const int before = sky().dirWind();
-  player.wait(151'000);
+  driver.skip(151'000);
   EXPECT_NE(sky().dirWind(), before);
 }
 

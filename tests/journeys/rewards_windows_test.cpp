@@ -31,7 +31,7 @@ TEST_F(RewardsWindows, TheBonusListShowsWornThingsForGoodAndDropsWhatRunsOut) {
   EXPECT_FALSE(config().bonus.contains("moveArmy"));
   EXPECT_TRUE(game().SCENES.control(Scene::BONUS, "bonus_vip"));
 
-  player.wait(60'000);
+  driver.skip(60'000);
   EXPECT_FALSE(game().SCENES.control(Scene::BONUS, "bonus_vip"));
   EXPECT_TRUE(game().SCENES.control(Scene::BONUS, "bonus_attackArmy_25"));
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/helpers/number_texts.h"
 #include "core/lib_exit_game.h"
 #include "core/lib_scenes.h"
@@ -32,7 +34,12 @@ class Town : public TownJourney {
  protected:
   Building& record(int slot) const { return *config().buildings.at_slot(slot); }
   Point map_position() const { return town().GR_MAIN->position(); }
-  void let_pass(Seconds time) { driver.skip(time * 1000, time > 600 ? 10'000 : 1000); }
+  /// The hours in coarse turns, the last minute in turns of a second, so that what falls due near the end is answered.
+  void let_pass(Seconds time) {
+    constexpr Seconds last = 60;
+    if (time > last) driver.skip((time - last) * 1000);
+    driver.skip(std::min(time, last) * 1000, 1000);
+  }
 
   std::string playing(Channel channel) const { return game().engine.audio.playing(static_cast<int>(channel)); }
 

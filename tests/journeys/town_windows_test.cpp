@@ -185,7 +185,7 @@ TEST_F(Workshop, MetalIsOrderedAndCollected) {
   EXPECT_EQ(game().LOG.events.back().resource, "metal_1");
   EXPECT_EQ(game().LOG.events.back().count, quantity);
 
-  driver.skip((at(foundry_slot).timeFlag - game().now()) * 1000, 10'000);
+  driver.skip((at(foundry_slot).timeFlag - game().now()) * 1000);
   player.wait(3000);
   ASSERT_EQ(at(foundry_slot).state, BuildingState::END_PRODUCES);
   look_at(foundry_slot);
