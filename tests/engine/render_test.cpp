@@ -5,6 +5,7 @@
 #include "engine/base/missing_assets.h"
 #include "engine/picture_fixture.h"
 #include "engine/pictures/picture_library.h"
+#include "engine/pictures/shared_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/boxes.h"
 #include "engine/scene/group.h"
@@ -490,6 +491,31 @@ TEST_F(PictureTest, DecodedPicturesThatTheCardHoldsWholeAreTheFirstToGo) {
   }
   EXPECT_EQ(first_pixel(names[0]), red_pixel);
   EXPECT_EQ(first_pixel(names[1]), black_pixel);
+}
+
+TEST_F(PictureTest, LibrariesThatShareAStoreDecodeAnImageOnceAndEachTellsOfACorruptOne) {
+  SharedPictures shared;
+  MissingAssets first_missing, second_missing;
+  PictureLibrary first(documents.path(), documents.path(), first_missing, &shared);
+  PictureLibrary second(documents.path(), documents.path(), second_missing, &shared);
+  const auto first_pixel = [](PictureLibrary& library, std::string_view name) {
+    const Bitmap* bitmap = library.pixels_now(library.look_up(name));
+    return bitmap ? std::optional(bitmap->at(0, 0)) : std::nullopt;
+  };
+  // The same file, as one of the game's images and as a document, which the game writes and which is never shared.
+  const std::string document = plain(200, 200, red_pixel);
+  const std::string image = document.substr(document_prefix.size());
+  EXPECT_EQ(first_pixel(first, image), red_pixel);
+  ASSERT_TRUE(save_png(Bitmap(200, 200, black_pixel), documents / image));
+  EXPECT_EQ(first_pixel(second, image), red_pixel) << "decoded once, by the first to ask";
+  EXPECT_EQ(first_pixel(second, document), black_pixel);
+
+  const std::string corrupt = plain(20, 20, green_pixel).substr(document_prefix.size());
+  ASSERT_TRUE(files::replace(documents / corrupt, files::read(documents / corrupt)->substr(0, 40)));
+  EXPECT_EQ(first_pixel(first, corrupt), std::nullopt);
+  EXPECT_EQ(first_pixel(second, corrupt), std::nullopt);
+  EXPECT_EQ(first_missing.list().size(), 1);
+  EXPECT_EQ(second_missing.list().size(), 1);
 }
 
 TEST_F(RenderTest, ACorruptPictureShowsAPlaceholderUntilItIsReplaced) {
