@@ -272,7 +272,8 @@ void TutorialCore::on_box_touch(const Touch& touch) {
     GUI.write->set_text(text_);
     return;
   }
-  if (!box_armed_) return;
+  // A tap before the step has anything for the box to do leaves it ready for when it has.
+  if (!box_armed_ || !global_event) return;
   box_armed_ = false;
   if (!PARAMS.noskip) run_step_action();
 }

@@ -102,10 +102,12 @@ TEST_F(SaveSafety, AKillDuringTheSavesOfAllThreeFilesLeavesEachOldOrNew) {
   Random random(7);
   int new_versions = 0, drafts = 0;
   for (int round = 0; round < rounds; ++round) {
+    // The fuse burns on the child's own processor time, not the clock's, so that a busy machine which leaves the
+    // child waiting for a core does not kill it before it has saved anything.
     const itimerval fuse{.it_value = {.tv_usec = random.between(1, 10'000)}};
     const pid_t child = spawn([&] {
-      std::signal(SIGALRM, [](int) { raise(SIGKILL); });
-      setitimer(ITIMER_REAL, &fuse, nullptr);
+      std::signal(SIGPROF, [](int) { raise(SIGKILL); });
+      setitimer(ITIMER_PROF, &fuse, nullptr);
       FileWriter writer;
       for (int count = 0;; ++count) {
         for (const Saved& each : saved) {

@@ -143,6 +143,22 @@ TEST_F(MapChapters, ATouchOnARingedOpponentPassesTheWordsAndOpensItsMenuAtOnce) 
   EXPECT_TRUE(player.shows_node("attack")) << "the one touch reached the opponent too";
 }
 
+TEST_F(MapChapters, WordsThatATouchPassesPassAsWellByATouchOnTheirOwnBoxEvenAfterAnEarlyOne) {
+  player.wait(4'000);
+  tap_ring();
+  touch_anywhere();
+  fight_an_opponent();
+  ASSERT_EQ(digit(fights), 3) << "the first fight";
+  ASSERT_TRUE(tutorial().GUI.bg);
+  const Point box = tutorial().GUI.bg->screen_bounds().center();
+  player.tap(box);  // Before the words may be passed.
+  player.wait(5'000);
+  EXPECT_EQ(digit(fights), 3);
+  player.tap(box);
+  player.wait(1'500);
+  EXPECT_EQ(digit(fights), 4) << "the words' box passed them";
+}
+
 TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
   player.wait(4'000);
   tap_ring();
