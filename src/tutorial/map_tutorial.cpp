@@ -1,8 +1,6 @@
 #include "tutorial/map_tutorial.h"
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 
 #include "account/lib_attribution_analytics.h"
 #include "core/game.h"
@@ -164,17 +162,15 @@ void MapTutorial::text_step(const std::string& title, Scene screen, Action advan
   catcher_scope_.restart();
   catcher_scope_.after(delay, [this, screen, passes_on, advance = std::move(advance)] {
     if (!catcher_ || !on_top(screen)) return;
-    // The words' own box lies over the catcher, and a tap on it passes them as a tap anywhere else does, once.
-    const Action pass = [advance, passed = std::make_shared<bool>(false)] {
-      if (!std::exchange(*passed, true)) call(advance);
-    };
-    game.coreTUTORIAL.set_step_action(pass);
+    // Armed, it takes every touch, those on the words' box too, whose own tap never passes a step of the map.
+    game.coreTUTORIAL.GUI.catcher = catcher_;
+    game.coreTUTORIAL.check_layer();
     catcher_->set_hit_testable(true);
-    catcher_->on_touch([this, pass, passes_on](const Touch& touch) {
+    catcher_->on_touch([this, advance, passes_on](const Touch& touch) {
       // A card of a level or a gift that came meanwhile is taken first, by its own button.
       if (game.GIFT_LEVEL.showed() || game.GIFT.showed()) return false;
       // A touch that goes on to the screen below is had by it from its beginning, and passes the words at once.
-      if (touch.phase == (passes_on ? TouchPhase::began : TouchPhase::ended)) call(pass);
+      if (touch.phase == (passes_on ? TouchPhase::began : TouchPhase::ended)) call(advance);
       return !passes_on;
     });
   });

@@ -272,8 +272,7 @@ void TutorialCore::on_box_touch(const Touch& touch) {
     GUI.write->set_text(text_);
     return;
   }
-  // A tap before the step has anything for the box to do leaves it ready for when it has.
-  if (!box_armed_ || !global_event) return;
+  if (!box_armed_) return;
   box_armed_ = false;
   if (!PARAMS.noskip) run_step_action();
 }
@@ -362,8 +361,10 @@ void TutorialCore::remove_fire_arrow() { GUI.arrow->remove(); }
 
 void TutorialCore::check_layer() {
   if (GR) {
-    // Words and the place to tap them lie above the darkness and what blocks the screen.
-    for (const Handle<>& node : {Handle<>(GUI.bg), Handle<>(GUI.scroll), Handle<>(GUI.skip)}) node->to_front();
+    // Words and the place to tap them lie above the darkness and what blocks the screen, and a catcher that takes
+    // every touch lies above them all.
+    for (const Handle<>& node : {Handle<>(GUI.bg), Handle<>(GUI.scroll), Handle<>(GUI.skip), Handle<>(GUI.catcher)})
+      node->to_front();
     GR->to_front();
     // The skip button's question comes before the step, which waits out of sight until the box has closed.
     GR->set_visible(!asking_);

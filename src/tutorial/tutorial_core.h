@@ -133,7 +133,8 @@ class TutorialCore final : public Component {
     Handle<Image> bg;
     Handle<ScrollView> scroll;
     Handle<Text> write;
-    Handle<Rect> skip;  ///< Where a tap on the box lands.
+    Handle<Rect> skip;     ///< Where a tap on the box lands.
+    Handle<Rect> catcher;  ///< An armed catcher of a step that any touch passes: it lies over the box too.
     Handle<Rect> black;
     Handle<Rect> block_screen;
     Handle<Sprite> fire;
