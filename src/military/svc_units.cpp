@@ -239,6 +239,12 @@ bool svcUnits::step(Amount by) {
   return stepped != amount;
 }
 
+void svcUnits::write_order(Amount amount) {
+  if (!GUI.text_box) return;
+  GUI.text_box->set_text(std::to_string(amount));
+  update_res();
+}
+
 void svcUnits::turn_unit(Turn pos) {
   const std::size_t size = list.units_base().size();
   if (size < 2 || !order) return;

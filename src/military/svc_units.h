@@ -33,6 +33,8 @@ class svcUnits final : public Window {
   void turn_unit(Turn pos);
   /// Sends the order of the amount in the order box.
   void start_recruit();
+  /// Writes an amount into the order box, as a player's typing would, and shows what it costs.
+  void write_order(Amount amount);
 
   /// The unit shown; null before the first is drawn.
   const RecruitEntry* shown() const;

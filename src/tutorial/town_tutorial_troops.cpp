@@ -273,7 +273,7 @@ void TownTutorial::step_17(int digit) {
                         .box_top = over_the_picture,
                         .event =
                             [this, &core] {
-                              game.SCENES.get<svcUnits>().GUI.text_box->set_text(std::to_string(recruits));
+                              game.SCENES.get<svcUnits>().write_order(recruits);
                               core.set_bit(recruiting_chapter, 8);
                             }});
     case 8:

@@ -159,6 +159,21 @@ TEST_F(MapChapters, WordsThatATouchPassesPassAsWellByATouchOnTheirOwnBoxEvenAfte
   EXPECT_EQ(digit(fights), 4) << "the words' box passed them";
 }
 
+TEST_F(MapChapters, ATapOnTheWordsOfAStepWithARingLeavesTheStepToTheRing) {
+  player.wait(4'000);
+  ASSERT_TRUE(ring_is_shown());
+  ASSERT_TRUE(tutorial().GUI.bg);
+  const Point box = tutorial().GUI.bg->screen_bounds().center();
+  player.tap(box);
+  player.wait(1'000);
+  player.tap(box);
+  player.wait(1'500);
+  EXPECT_EQ(digit(fights), 0);
+  EXPECT_TRUE(ring_is_shown()) << "the ring on the map's button is still to be tapped";
+  tap_ring();
+  EXPECT_EQ(digit(fights), 1);
+}
+
 TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
   player.wait(4'000);
   tap_ring();

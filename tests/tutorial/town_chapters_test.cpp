@@ -10,6 +10,8 @@
 #include "economy/svc_store.h"
 #include "engine/scene/image.h"
 #include "engine/scene/sprite.h"
+#include "engine/widgets/button.h"
+#include "military/svc_units.h"
 #include "panels/svc_down_panel.h"
 #include "server/durations.h"
 #include "server/realm.h"
@@ -28,6 +30,9 @@
 
 namespace brisolt {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 constexpr int chest_chapter = 10;
 constexpr ItemId first_chest = 70;
@@ -103,6 +108,15 @@ void TownChapters::play_the_whole_tutorial(const std::function<void()>& before_t
   // The barracks: ten recruits, hired, boosted and collected.
   const Amount boosts = game().CONFIG.items.items.of(111);
   const Amount at_home = me().units[1];
+  for (int taps = 0; taps < 40 && tutorial().get_bit(17) < 8; ++taps) {
+    follow_pointer(17);
+    if (HasFatalFailure()) return;
+  }
+  // The ten that the lesson wrote into the order box are costed, and may be ordered, before it asks for the order.
+  await_ring();
+  ASSERT_TRUE(game().SCENES.get<svcUnits>().GUI.recruit);
+  EXPECT_TRUE(game().SCENES.get<svcUnits>().GUI.recruit->enabled());
+  EXPECT_THAT(player.texts(), Not(Contains("/0")));
   follow_until_done(17);
   ASSERT_FALSE(HasFatalFailure());
   if (before_the_boost) before_the_boost();
