@@ -234,8 +234,7 @@ bool svcUnits::step(Amount by) {
   const Amount largest = largest_order(school);
   const Amount amount = typed();
   const Amount stepped = step_amount(amount, by, largest);
-  GUI.text_box->set_text(std::to_string(stepped));
-  update_res();
+  write_order(stepped);
   return stepped != amount;
 }
 

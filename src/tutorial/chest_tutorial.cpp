@@ -130,8 +130,6 @@ void ChestTutorial::step_10(int digit) {
     return void(scope.after(look_again, [this] { check_events(); }));
   }
 
-  // Each pointer is aimed at the ring itself, and the overlay draws it just above, so that it points at the pin or
-  // button that the ring stands on; aimed higher still, on the board's close rows it pointed at another pin.
   switch (digit) {
     case 0: core.set_bit(chest_chapter, 1); return check_events();
     case 1:
@@ -146,8 +144,12 @@ void ChestTutorial::step_10(int digit) {
     case 2: {
       if (!game.SCENES.is_showed(Scene::DOWN_PANEL)) return;
       const Point at = game.SCENES.get<svcDownPanel>().gui_btn.items->screen_bounds().center();
-      return show_step(
-          {.title = text(1), .target = at, .fire = at, .capture = {0, _H * 0.47}, .xScale = _H * 0.001, .next = 3});
+      return show_step({.title = text(1),
+                        .target = {at.x, at.y - _H * 0.13},
+                        .fire = at,
+                        .capture = {0, _H * 0.47},
+                        .xScale = _H * 0.001,
+                        .next = 3});
     }
     case 3: {
       auto& items = game.SCENES.get<svcItems>();
@@ -165,7 +167,7 @@ void ChestTutorial::step_10(int digit) {
       items.sel_item(ItemTab::items, found->id);
       const Point at = items.GUI.btn_active->screen_bounds().center();
       return show_step({.title = text(2),
-                        .target = at,
+                        .target = {at.x, at.y - _H * 0.13},
                         .fire = at,
                         .capture = {0, _H * 0.47},
                         .xScale = _H * 0.004,
@@ -177,8 +179,12 @@ void ChestTutorial::step_10(int digit) {
       if (!in_chest) return;
       // The middle pin of the bottom row, where the words send the pick in.
       const Point at = pin_at({.k = 5, .i = 3});
-      return show_step(
-          {.title = text(3), .target = at, .fire = at, .capture = {0, _H * 0.38}, .xScale = _H * 0.004, .next = 5});
+      return show_step({.title = text(3),
+                        .target = {at.x, at.y - _H * 0.14},
+                        .fire = at,
+                        .capture = {0, _H * 0.38},
+                        .xScale = _H * 0.004,
+                        .next = 5});
     }
     case 5:
       if (!in_chest) return;
@@ -204,7 +210,7 @@ void ChestTutorial::step_10(int digit) {
       }
       const Point at = pin_at(chest.log[chest.log.size() - back]);
       return show_step({.title = text(digit == 6 ? 4 : 6),
-                        .target = at,
+                        .target = {at.x, at.y - _H * 0.13},
                         .fire = at,
                         .capture = {0, _H * 0.1},
                         .xScale = _H * 0.004,

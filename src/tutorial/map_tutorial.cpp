@@ -80,7 +80,6 @@ void MapTutorial::clear() {
   drawn_ = 0;
   offer_.restart();
   waiting_for_ = 0;
-  catcher_ = {};
   back_ring_ = {};
 }
 
@@ -102,8 +101,7 @@ void MapTutorial::check_events() {
 void MapTutorial::hide_overlay() {
   drawn_ = 0;
   catcher_scope_.restart();
-  catcher_->remove();
-  catcher_ = {};
+  game.coreTUTORIAL.GUI.catcher->remove();
   game.coreTUTORIAL.hide();
 }
 
@@ -154,19 +152,20 @@ void MapTutorial::text_step(const std::string& title, Scene screen, Action advan
   // Over the army's information the words go below, clear of its figures at the top, which they speak of.
   show_step({.title = title, .words_below = screen == Scene::INFO_ARMIES});
   auto& core = game.coreTUTORIAL;
-  catcher_->remove();
-  catcher_ = core.GR->add_rect({FULL_W, FULL_H}, {.fill = white},
-                               {.x = FULL_W / 2, .y = FULL_H / 2, .alpha = touch_through, .name = "tutorial_catcher"});
-  catcher_->set_hit_testable(false);
+  // The catcher lies over the words' box, and takes no touch until it is armed: then it takes every touch, those on
+  // the box too, whose own tap never passes a step of the map.
+  Handle<Rect>& catcher = core.GUI.catcher;
+  catcher->remove();
+  catcher = core.GR->add_rect({FULL_W, FULL_H}, {.fill = white},
+                              {.x = FULL_W / 2, .y = FULL_H / 2, .alpha = touch_through, .name = "tutorial_catcher"});
+  catcher->set_hit_testable(false);
   core.check_layer();
   catcher_scope_.restart();
   catcher_scope_.after(delay, [this, screen, passes_on, advance = std::move(advance)] {
-    if (!catcher_ || !on_top(screen)) return;
-    // Armed, it takes every touch, those on the words' box too, whose own tap never passes a step of the map.
-    game.coreTUTORIAL.GUI.catcher = catcher_;
-    game.coreTUTORIAL.check_layer();
-    catcher_->set_hit_testable(true);
-    catcher_->on_touch([this, advance, passes_on](const Touch& touch) {
+    const Handle<Rect>& armed = game.coreTUTORIAL.GUI.catcher;
+    if (!armed || !on_top(screen)) return;
+    armed->set_hit_testable(true);
+    armed->on_touch([this, advance, passes_on](const Touch& touch) {
       // A card of a level or a gift that came meanwhile is taken first, by its own button.
       if (game.GIFT_LEVEL.showed() || game.GIFT.showed()) return false;
       // A touch that goes on to the screen below is had by it from its beginning, and passes the words at once.

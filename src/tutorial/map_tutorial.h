@@ -64,7 +64,6 @@ class MapTutorial final : public Component {
   /// The step, as its position and digit, whose wait runs, and the one that is drawn.
   int waiting_for_ = 0;
   int drawn_ = 0;
-  Handle<Rect> catcher_;
   Handle<Sprite> back_ring_;
 };
 

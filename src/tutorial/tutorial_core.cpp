@@ -361,8 +361,8 @@ void TutorialCore::remove_fire_arrow() { GUI.arrow->remove(); }
 
 void TutorialCore::check_layer() {
   if (GR) {
-    // Words and the place to tap them lie above the darkness and what blocks the screen, and a catcher that takes
-    // every touch lies above them all.
+    // Words and the place to tap them lie above the darkness and what blocks the screen, and a step's catcher above
+    // them all.
     for (const Handle<>& node : {Handle<>(GUI.bg), Handle<>(GUI.scroll), Handle<>(GUI.skip), Handle<>(GUI.catcher)})
       node->to_front();
     GR->to_front();

@@ -134,7 +134,7 @@ class TutorialCore final : public Component {
     Handle<ScrollView> scroll;
     Handle<Text> write;
     Handle<Rect> skip;     ///< Where a tap on the box lands.
-    Handle<Rect> catcher;  ///< An armed catcher of a step that any touch passes: it lies over the box too.
+    Handle<Rect> catcher;  ///< Of a step that any touch passes, once armed: it lies over the box too.
     Handle<Rect> black;
     Handle<Rect> block_screen;
     Handle<Sprite> fire;

@@ -52,6 +52,15 @@ class MapChapters : public Journey {
   Lessons lessons{player};
   void touch_anywhere() { lessons.touch_anywhere(); }
   void fight_an_opponent() { lessons.fight_an_opponent(); }
+  /// From the ring on the map's button, through the words on the map, to the first fight won.
+  void win_the_first_fight() {
+    tap_ring();
+    if (HasFatalFailure()) return;
+    touch_anywhere();
+    fight_an_opponent();
+  }
+  /// Where a tap on the step's words lands.
+  Point words_box() const { return tutorial().GUI.bg ? tutorial().GUI.bg->screen_bounds().center() : Point{}; }
   static const char* army_pointer() { return "army_pointer"; }
   std::string words() const { return tutorial().GUI.write ? tutorial().GUI.write->text() : ""; }
 };
@@ -145,12 +154,10 @@ TEST_F(MapChapters, ATouchOnARingedOpponentPassesTheWordsAndOpensItsMenuAtOnce) 
 
 TEST_F(MapChapters, WordsThatATouchPassesPassAsWellByATouchOnTheirOwnBoxEvenAfterAnEarlyOne) {
   player.wait(4'000);
-  tap_ring();
-  touch_anywhere();
-  fight_an_opponent();
+  win_the_first_fight();
   ASSERT_EQ(digit(fights), 3) << "the first fight";
   ASSERT_TRUE(tutorial().GUI.bg);
-  const Point box = tutorial().GUI.bg->screen_bounds().center();
+  const Point box = words_box();
   player.tap(box);  // Before the words may be passed.
   player.wait(5'000);
   EXPECT_EQ(digit(fights), 3);
@@ -163,7 +170,7 @@ TEST_F(MapChapters, ATapOnTheWordsOfAStepWithARingLeavesTheStepToTheRing) {
   player.wait(4'000);
   ASSERT_TRUE(ring_is_shown());
   ASSERT_TRUE(tutorial().GUI.bg);
-  const Point box = tutorial().GUI.bg->screen_bounds().center();
+  const Point box = words_box();
   player.tap(box);
   player.wait(1'000);
   player.tap(box);
@@ -176,9 +183,7 @@ TEST_F(MapChapters, ATapOnTheWordsOfAStepWithARingLeavesTheStepToTheRing) {
 
 TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
   player.wait(4'000);
-  tap_ring();
-  touch_anywhere();
-  fight_an_opponent();
+  win_the_first_fight();
   ASSERT_EQ(digit(fights), 3) << "the first fight";
 
   // The same account again: the server has the chapter at its start, since the first fight is not pushed.
@@ -188,9 +193,7 @@ TEST_F(MapChapters, TheFightsAreCountedAfreshAtEverySignIn) {
   player.sign_in();
   player.wait(4'000);
   ASSERT_EQ(digit(fights), 0);
-  tap_ring();
-  touch_anywhere();
-  fight_an_opponent();
+  win_the_first_fight();
   EXPECT_EQ(digit(fights), 3) << "the first fight of this sign-in";
 }
 
