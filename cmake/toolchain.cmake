@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 option(BRISOLT_WERROR "Treat warnings as errors" OFF)
 option(BRISOLT_SANITIZE "Build the game and its tests with ASan and UBSan" OFF)
 option(BRISOLT_FUZZ "Instrument the game for libFuzzer, which needs clang" OFF)
+option(BRISOLT_UNITY "Compile the files of each folder of a target together, which parses the headers they share once"
+       OFF)
+set(CMAKE_UNITY_BUILD ${BRISOLT_UNITY})
 
 # Costs and times must come out as the server computes them, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)

@@ -33,7 +33,7 @@ constexpr Size list_size{918, 960};
 constexpr Size row_size{780, 150};
 constexpr Color parchment_ink = rgb(0x3c2410);
 
-Point place_of(const SlotPlace& place) { return {place.column == 0 ? -410.0 : 410.0, -560 + place.row * 205.0}; }
+Point place_of(const EquipmentPlace& place) { return {place.column == 0 ? -410.0 : 410.0, -560 + place.row * 205.0}; }
 
 const ThingRow* row_of(const Reference& reference, ThingId thing) {
   const auto found = reference.things.find(thing);
@@ -50,7 +50,7 @@ void CardEquipment::draw(const Pane& hero, const Things& things, bool own) {
   close_list();
   slots_ = hero.group->add_group();
   const Pane slots(game, slots_);
-  for (const SlotPlace& place : slot_places) {
+  for (const EquipmentPlace& place : equipment_places) {
     const Point at = place_of(place);
     const ThingId worn = worn_in(things, place.slot).value_or(0);
     const ThingRow* row = worn ? row_of(game.REFERENCE, worn) : nullptr;
@@ -66,7 +66,7 @@ void CardEquipment::draw(const Pane& hero, const Things& things, bool own) {
 }
 
 void CardEquipment::tap(int slot) {
-  const SlotPlace& place = slot_places[slot - 1];
+  const EquipmentPlace& place = equipment_places[slot - 1];
   const auto frame = slots_->find(fmt::format("slot_{}", slot));
   if (frame) {
     frame->tween({.time = 100, .scale = Scale{1.1, 1.1}, .passes = 2, .reflect = true, .tag = "tr_player"});

@@ -493,7 +493,7 @@ TEST_F(PictureTest, DecodedPicturesThatTheCardHoldsWholeAreTheFirstToGo) {
   EXPECT_EQ(first_pixel(names[1]), black_pixel);
 }
 
-TEST_F(PictureTest, LibrariesThatShareAStoreDecodeAnImageOnceAndEachTellsOfACorruptOne) {
+TEST_F(PictureTest, LibrariesThatShareAStoreDecodeAndReduceAnImageOnceAndEachTellsOfACorruptOne) {
   SharedPictures shared;
   MissingAssets first_missing, second_missing;
   PictureLibrary first(documents.path(), documents.path(), first_missing, &shared);
@@ -509,6 +509,15 @@ TEST_F(PictureTest, LibrariesThatShareAStoreDecodeAnImageOnceAndEachTellsOfACorr
   ASSERT_TRUE(save_png(Bitmap(200, 200, black_pixel), documents / image));
   EXPECT_EQ(first_pixel(second, image), red_pixel) << "decoded once, by the first to ask";
   EXPECT_EQ(first_pixel(second, document), black_pixel);
+  // A part averaged down is made once as well: the second library, handed other pixels, gets what the first made.
+  const auto reduced = [](PictureLibrary& library, std::string_view name, Pixel fill) {
+    return library.reduced(library.look_up(name), Bitmap(200, 200, fill), {0, 0, 100, 100}, 25, 25);
+  };
+  EXPECT_EQ(reduced(first, image, red_pixel)->bitmap.at(24, 24), red_pixel);
+  const auto again = reduced(second, image, black_pixel);
+  EXPECT_EQ(again->bitmap.at(24, 24), red_pixel);
+  EXPECT_TRUE(again->coverage && again->coverage->opaque);
+  EXPECT_EQ(reduced(second, document, black_pixel)->bitmap.at(24, 24), black_pixel);
 
   const std::string corrupt = plain(20, 20, green_pixel).substr(document_prefix.size());
   ASSERT_TRUE(files::replace(documents / corrupt, files::read(documents / corrupt)->substr(0, 40)));

@@ -95,6 +95,17 @@ std::shared_ptr<const DecodedPicture> PictureLibrary::decoded(const Picture& pic
   return shared_->get(picture.file, picture.whole(), decode);
 }
 
+std::shared_ptr<const DecodedPicture> PictureLibrary::reduced(const Picture& picture, const Bitmap& pixels,
+                                                              const PixelBox& part, int width, int height) const {
+  const auto reduce = [&] {
+    DecodedPicture reduced{pixels.reduced(part, width, height)};
+    reduced.coverage = reduced.bitmap.coverage();
+    return reduced;
+  };
+  if (!shared_ || picture.name.starts_with(document_prefix)) return std::make_shared<const DecodedPicture>(reduce());
+  return shared_->reduced(picture.file, picture.whole(), part, width, height, reduce);
+}
+
 const Bitmap* PictureLibrary::pixels_now(const Picture& picture) {
   Pixels answer = pixels(picture);
   while (answer.decoding) {

@@ -58,6 +58,10 @@ class PictureLibrary {
   Pixels pixels(const Picture& picture);
   /// Waits for a large picture too.
   const Bitmap* pixels_now(const Picture& picture);
+  /// A part of the picture's `pixels` averaged down to a size no larger than its own, with its coverage: taken from the
+  /// shared store, like the pixels, when there is one.
+  std::shared_ptr<const DecodedPicture> reduced(const Picture& picture, const Bitmap& pixels, const PixelBox& part,
+                                                int width, int height) const;
   /// Whether the picture, used as a mask, is open at these fractions of its size. A missing one is open all over.
   bool is_open_at(const Picture& picture, Point fractions);
 

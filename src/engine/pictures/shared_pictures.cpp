@@ -4,7 +4,18 @@ namespace brisolt {
 
 std::shared_ptr<const DecodedPicture> SharedPictures::get(const std::filesystem::path& file, PixelBox whole,
                                                           const std::function<DecodedPicture()>& decode) {
-  const Key key{file, {whole.width, whole.height}};
+  return find_or_make({file, {whole.width, whole.height}}, decode);
+}
+
+std::shared_ptr<const DecodedPicture> SharedPictures::reduced(const std::filesystem::path& file, PixelBox whole,
+                                                              PixelBox part, int width, int height,
+                                                              const std::function<DecodedPicture()>& reduce) {
+  return find_or_make({file, {whole.width, whole.height, part.x, part.y, part.width, part.height, width, height}},
+                      reduce);
+}
+
+std::shared_ptr<const DecodedPicture> SharedPictures::find_or_make(const Key& key,
+                                                                   const std::function<DecodedPicture()>& make) {
   {
     const std::scoped_lock lock(mutex_);
     if (const auto found = entries_.find(key); found != entries_.end()) {
@@ -12,9 +23,9 @@ std::shared_ptr<const DecodedPicture> SharedPictures::get(const std::filesystem:
       return found->second.picture;
     }
   }
-  // Decoded without the lock, so that two threads decode two files side by side; should both have decoded one, the
-  // first to finish is kept.
-  auto decoded = std::make_shared<const DecodedPicture>(decode());
+  // Made without the lock, so that two threads decode two files side by side; should both have made one, the first
+  // to finish is kept.
+  auto decoded = std::make_shared<const DecodedPicture>(make());
   const std::scoped_lock lock(mutex_);
   if (const auto found = entries_.find(key); found != entries_.end()) return found->second.picture;
   order_.push_front(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -22,9 +23,9 @@ struct DecodedPicture {
 };
 
 /// Pictures decoded once for all the engines that are given the same store, as the games that a driver plays one
-/// after another in one process: each new game would otherwise decode the same files again. It holds only files that
-/// stay as they are while it lives, the game's own images, and lets those go that have gone unused longest once it
-/// holds more than its budget. Any thread may ask.
+/// after another in one process: each new game would otherwise decode the same files again, and average the same
+/// pictures down again for its first frames. It holds only files that stay as they are while it lives, the game's own
+/// images, and lets those go that have gone unused longest once it holds more than its budget. Any thread may ask.
 class SharedPictures {
  public:
   static constexpr std::size_t default_budget = 384 << 20;
@@ -35,16 +36,23 @@ class SharedPictures {
   /// another size is decoded anew.
   std::shared_ptr<const DecodedPicture> get(const std::filesystem::path& file, PixelBox whole,
                                             const std::function<DecodedPicture()>& decode);
+  /// What `reduce` makes of the part of the file averaged down to `width` by `height`, with its coverage, made once
+  /// in the same way.
+  std::shared_ptr<const DecodedPicture> reduced(const std::filesystem::path& file, PixelBox whole, PixelBox part,
+                                                int width, int height, const std::function<DecodedPicture()>& reduce);
 
   std::size_t bytes() const;
 
  private:
-  using Key = std::pair<std::filesystem::path, std::pair<int, int>>;
+  /// The file, its whole size, and for a reduction the part and the size it is averaged down to (none for the whole).
+  using Key = std::pair<std::filesystem::path, std::array<int, 8>>;
   using Order = std::list<Key>;
   struct Entry {
     std::shared_ptr<const DecodedPicture> picture;
     Order::iterator place;
   };
+
+  std::shared_ptr<const DecodedPicture> find_or_make(const Key& key, const std::function<DecodedPicture()>& make);
 
   mutable std::mutex mutex_;
   std::map<Key, Entry> entries_;

@@ -64,7 +64,8 @@ Region TextureCache::picture(const Picture& picture, const PixelBox& part, Size 
     if (!pixels) return store(PictureLibrary::placeholder());
     // A large picture is often shown whole and at its own size, and copying it would take a while.
     if (part == picture.whole() && width == part.width && height == part.height) return store(*pixels, coverage);
-    return store(pixels->reduced(part, width, height));
+    const auto reduced = pictures_.reduced(picture, *pixels, part, width, height);
+    return store(reduced->bitmap, reduced->coverage);
   };
   const GlyphRegion& stored = use(entries_.emplace(key, make()).first->second);
   if (pixels && part == picture.whole() && width == part.width && height == part.height)

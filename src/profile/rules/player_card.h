@@ -51,21 +51,21 @@ struct LevelProgress {
 /// stands.
 LevelProgress level_progress(const Table<int, LevelRow>& levels, Amount exp, int server_level);
 
-/// The eight slots of the equipment, in slot order.
-struct SlotPlace {
+/// The eight slots of the equipment, in slot order, and where each lies on the card.
+struct EquipmentPlace {
   int slot = 0;
   std::string_view frame;  ///< "player/<frame>.png" is its empty frame.
   int column = 0;          ///< 0 left, 1 right.
   int row = 0;             ///< From the top.
 };
-inline constexpr std::array<SlotPlace, 8> slot_places{{{1, "box_crown", 0, 0},
-                                                       {2, "box_necklace", 0, 1},
-                                                       {3, "box_ring", 0, 2},
-                                                       {4, "box_ring", 0, 3},
-                                                       {5, "box_cloak", 1, 2},
-                                                       {6, "box_boots", 1, 3},
-                                                       {7, "box_weapon", 1, 0},
-                                                       {8, "box_armor", 1, 1}}};
+inline constexpr std::array<EquipmentPlace, 8> equipment_places{{{1, "box_crown", 0, 0},
+                                                                 {2, "box_necklace", 0, 1},
+                                                                 {3, "box_ring", 0, 2},
+                                                                 {4, "box_ring", 0, 3},
+                                                                 {5, "box_cloak", 1, 2},
+                                                                 {6, "box_boots", 1, 3},
+                                                                 {7, "box_weapon", 1, 0},
+                                                                 {8, "box_armor", 1, 1}}};
 
 /// Never offered for a slot.
 inline constexpr ThingId unworn_thing = 2010;
