@@ -28,6 +28,10 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Else clang writes the time into each precompiled header, and the cache finds nothing compiled with one again.
+    add_compile_options(-Xclang -fno-pch-timestamp)
+  endif()
 endif()
 find_program(MOLD mold)
 if(MOLD)
