@@ -85,14 +85,18 @@ PictureLibrary::Pixels PictureLibrary::pixels(const Picture& picture) {
   return {.decoding = true};
 }
 
+SharedPictures* PictureLibrary::shared_for(const Picture& picture) const {
+  return picture.name.starts_with(document_prefix) ? nullptr : shared_;
+}
+
 std::shared_ptr<const DecodedPicture> PictureLibrary::decoded(const Picture& picture, bool with_coverage) const {
   const auto decode = [&] {
     DecodedPicture decoded{::brisolt::decode(picture.file, picture.whole())};
     if (with_coverage) decoded.coverage = decoded.bitmap.coverage();
     return decoded;
   };
-  if (!shared_ || picture.name.starts_with(document_prefix)) return std::make_shared<const DecodedPicture>(decode());
-  return shared_->get(picture.file, picture.whole(), decode);
+  SharedPictures* const shared = shared_for(picture);
+  return shared ? shared->get(picture.file, picture.whole(), decode) : std::make_shared<const DecodedPicture>(decode());
 }
 
 std::shared_ptr<const DecodedPicture> PictureLibrary::reduced(const Picture& picture, const Bitmap& pixels,
@@ -102,8 +106,9 @@ std::shared_ptr<const DecodedPicture> PictureLibrary::reduced(const Picture& pic
     reduced.coverage = reduced.bitmap.coverage();
     return reduced;
   };
-  if (!shared_ || picture.name.starts_with(document_prefix)) return std::make_shared<const DecodedPicture>(reduce());
-  return shared_->reduced(picture.file, picture.whole(), part, width, height, reduce);
+  SharedPictures* const shared = shared_for(picture);
+  return shared ? shared->reduced(picture.file, picture.whole(), part, width, height, reduce)
+                : std::make_shared<const DecodedPicture>(reduce());
 }
 
 const Bitmap* PictureLibrary::pixels_now(const Picture& picture) {

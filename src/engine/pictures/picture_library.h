@@ -96,6 +96,8 @@ class PictureLibrary {
   void probe(Picture& picture);
   void report(const Picture& picture);
   /// Decodes it, or takes it from the shared store. Any thread.
+  /// The store that the picture's pixels are shared through: none for a document, which the game writes.
+  SharedPictures* shared_for(const Picture& picture) const;
   std::shared_ptr<const DecodedPicture> decoded(const Picture& picture, bool with_coverage) const;
   const Bitmap* keep(const Picture& picture, std::shared_ptr<const DecodedPicture> pixels);
   static Pixels pixels_of(const Decoded& decoded);
