@@ -67,10 +67,12 @@ struct Server::Parts {
     }
     // Made into text outside the lock, so that the requests' changes are written side by side.
     const std::uint64_t record = file.record(std::move(changes));
-    // What the player is told has been done is on the disk by then. The wait holds neither the lock nor a thread, so
-    // that the changes of many requests reach the disk together.
+    // What the player is told has been done is on the disk by then; what cannot be written is answered as not done.
+    // The wait holds neither the lock nor a thread, so that the changes of many requests reach the disk together.
     if (request.method != "POST" || response.status != HttpStatus::ok) return respond(std::move(response));
-    file.when_kept(record, [respond, response = std::move(response)]() mutable { respond(std::move(response)); });
+    file.when_kept(record, [respond, response = std::move(response)](bool kept) mutable {
+      respond(kept ? std::move(response) : HttpResponse());
+    });
   }
 
   void advance() {
