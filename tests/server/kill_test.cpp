@@ -230,9 +230,12 @@ TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {
     };
     const auto kept = contents();
     ServerProcess server(folder.path(), {.read_only = true, .log = logs / "errors"});
+    if (server.port() != 0) {
+      ADD_FAILURE() << "it listens";
+      continue;
+    }
     const int status = server.exit_status();
     if (status == cannot_mount) GTEST_SKIP() << "a read-only mount needs root and a mount namespace of its own";
-    EXPECT_EQ(server.port(), 0);
     EXPECT_EQ(status, 1);
     const std::string log = files::read(logs / "errors").value_or("");
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
