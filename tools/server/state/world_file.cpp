@@ -145,10 +145,10 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::map<std::uint64_t, std::string> waiting;                 ///< Recorded, not yet written, by number.
-  std::uint64_t recorded = 0;  ///< The number of the last record taken.
-  std::uint64_t tried = 0;     ///< Of the last one that a write has been tried for; those after `durable` failed.
-  std::uint64_t durable = 0;   ///< Of the last one on the disk.
+  std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                    ///< The number of the last record taken.
+  std::uint64_t tried = 0;    ///< Of the last one that a write has been tried for; those after `durable` failed.
+  std::uint64_t durable = 0;  ///< Of the last one on the disk.
   std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
@@ -207,7 +207,9 @@ std::optional<World> WorldFile::load() {
       has_world ? fmt::format("move it away to keep {} alone, which loses all that the journal adds to it", world_name)
                 : "move it away to begin a new world, which loses all of it";
   const auto damaged_journal = [&](std::size_t line, std::size_t good_bytes) {
-    if (line <= 1) return std::runtime_error(fmt::format("{} is damaged at its first line; {}", journal_name, without_journal));
+    if (line <= 1) {
+      return std::runtime_error(fmt::format("{} is damaged at its first line; {}", journal_name, without_journal));
+    }
     return std::runtime_error(fmt::format(
         "{} is damaged at line {}, and the {} whole lines before it are good: cut it to its first {} bytes to keep "
         "what they hold and lose the rest, or {}",
@@ -219,9 +221,9 @@ std::optional<World> WorldFile::load() {
     world = read_as<World>(Json::parse(files::read(path_).value_or(""), Json::file_depth));
     if (!world || !is_whole(*world)) {
       if (begins_world) {
-        throw std::runtime_error(fmt::format(
-            "{} is damaged; move it away, and the world is read from {}, which holds all of it", world_name,
-            journal_name));
+        throw std::runtime_error(
+            fmt::format("{} is damaged; move it away, and the world is read from {}, which holds all of it", world_name,
+                        journal_name));
       }
       if (has_lines) {
         throw std::runtime_error(fmt::format(
@@ -387,10 +389,10 @@ void WorldFile::flush_journal() {
       // journal keeps none: they are written whole from memory.
       const auto journal = files::read(journal_path_);
       const std::uint64_t until = shared.unwritten.empty() ? last - lines.size() + 1 : shared.unwritten_from;
-      wrote = journal && files::replace(journal_path_,
-                                        std::string(folded == 0 ? first_world_line(*journal) : std::string_view()) +
-                                            lines_after(*journal, folded, until) +
-                                            lines_after(shared.unwritten + text, folded));
+      wrote = journal &&
+              files::replace(journal_path_, std::string(folded == 0 ? first_world_line(*journal) : std::string_view()) +
+                                                lines_after(*journal, folded, until) +
+                                                lines_after(shared.unwritten + text, folded));
       if (wrote) sync_folder(journal_path_.parent_path());
       if (wrote) shared.journal = open_journal(journal_path_);
     } else {
@@ -407,9 +409,10 @@ void WorldFile::flush_journal() {
       if (shared.unwritten.empty()) shared.unwritten_from = last - lines.size() + 1;
       shared.unwritten += text;
       if (!std::exchange(shared.failing, true)) {
-        logging::error("server: cannot write {} ({}): the world cannot be kept, and no change is answered as saved "
-                       "until it can be written",
-                       journal_path_.string(), reason(error));
+        logging::error(
+            "server: cannot write {} ({}): the world cannot be kept, and no change is answered as saved "
+            "until it can be written",
+            journal_path_.string(), reason(error));
       }
     }
     shared.must_rewrite = !wrote;
