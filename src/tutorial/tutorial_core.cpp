@@ -23,10 +23,8 @@
 #include "tutorial/town_tutorial.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/dimmer.h"
-#include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/svc_animation.h"
-#include "ui/kit/text_button.h"
 #include "ui/kit/toast.h"
 #include "ui/svc_sound.h"
 
@@ -192,14 +190,17 @@ void TutorialCore::show_box(const Box& p) {
 }
 
 double TutorialCore::box_top(const Box& p) const {
-  if (p.top) return *p.top;
+  // The skip button, which stands over everything, leaves the words' lines in sight: the box begins below it.
+  const double below_skip = GR_BTN && GUI_BTN.rect_skip ? GUI_BTN.rect_skip->screen_bounds().bottom : 0;
+  if (p.top) return std::max(*p.top, below_skip);
   // The resources and the player's power stay in sight.
   const auto& panel = game.SCENES.get<svcRes>();
-  if (!game.SCENES.is_showed(Scene::UP_PANEL) || !panel.GUI.rect || !panel.GUI.rect->shown()) return SAFE_Y;
+  if (!game.SCENES.is_showed(Scene::UP_PANEL) || !panel.GUI.rect || !panel.GUI.rect->shown())
+    return std::max<double>(SAFE_Y, below_skip);
   double bottom = panel.GUI.rect->screen_bounds().bottom;
   if (panel.GUI.body_power && panel.GUI.body_power->shown())
     bottom = std::max(bottom, panel.GUI.body_power->screen_bounds().bottom);
-  return std::max<double>(SAFE_Y, bottom);
+  return std::max({static_cast<double>(SAFE_Y), bottom, below_skip});
 }
 
 void TutorialCore::write_text(const std::string& text, bool is_anim) {
