@@ -120,7 +120,7 @@ Handle<Image> svcAllianceScience::add_button(const Pane& pane, const std::string
 
 void svcAllianceScience::draw_header(const Pane& pane) {
   pane.image("interface/alliance/upper_bar.jpg", {.width = 1080, .height = 260});
-  pane.image("interface/alliance/red_background.jpg", {.x = -250, .y = -62, .width = 580, .height = 112});
+  pane.image("interface/alliance/red_background.jpg", {.x = -242, .y = -62, .width = 560, .height = 112});
   pane.label(record_.guild_name.empty() ? " " : Mirror(game).figure(record_.guild_name),
              {.x = -500, .y = -90, .size = 38, .color = colors::gold, .room = 560, .align = Align::left});
   GUI.level = pane.label("", {.x = -500, .y = -35, .size = 34, .align = Align::left});

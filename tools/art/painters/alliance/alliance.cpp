@@ -193,7 +193,7 @@ void declare_science(Catalogue& catalogue) {
     frame(canvas, canvas.box(), 8);
   });
   // The band behind the alliance's name and level, on the left of the header.
-  catalogue.picture("interface/alliance/red_background.jpg", 580, 112, [](Canvas& canvas) {
+  catalogue.picture("interface/alliance/red_background.jpg", 560, 112, [](Canvas& canvas) {
     cover(canvas, rect(canvas.box()), Surface::damask, 0x8a2a32);
     rim(canvas, canvas.box().inset(2), 6, 3);
   });
