@@ -314,6 +314,11 @@ TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->players.at(1).progress.tutorial, "3");
   EXPECT_EQ(to_json(read->chat), to_json(world.chat));
+  // Nothing has been folded yet, so the journal that was written anew still begins with the world, and gives it alone.
+  fs::remove(killed / "world.json");
+  const auto alone = WorldFile(killed.path()).load();
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(to_json(alone->chat), to_json(world.chat));
 }
 
 }  // namespace
