@@ -41,6 +41,7 @@ Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World>
   } else {
     create_world(realm);
   }
+  realm.world.settle();
   return realm;
 }
 
