@@ -30,6 +30,7 @@ class ReportIndex {
     bool sender_keeps = false;
     bool receiver_keeps = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a defaulted comparison holds no pointer.
     auto operator<=>(const Link&) const = default;
   };
 
