@@ -4,6 +4,7 @@
 
 #include "core/helpers/constants.h"
 #include "engine/base/files.h"
+#include "server/net/port_taken.h"
 #include "server/routes.h"
 #include "server/server_fixture.h"
 #include "server/tables/item_ids.h"
@@ -203,8 +204,8 @@ TEST_F(Requests, ADamagedWorldIsLeftAsItIs) {
 
 TEST_F(Requests, ATakenPortIsAnError) {
   const TemporaryFolder other;
-  EXPECT_THROW(Server({{.port = server->http_port(), .socket_port = 0}, other.path()}, clock), std::runtime_error);
-  EXPECT_THROW(Server({{.port = 0, .socket_port = server->socket_port()}, other.path()}, clock), std::runtime_error);
+  EXPECT_THROW(Server({{.port = server->http_port(), .socket_port = 0}, other.path()}, clock), PortTaken);
+  EXPECT_THROW(Server({{.port = 0, .socket_port = server->socket_port()}, other.path()}, clock), PortTaken);
 }
 
 }  // namespace
