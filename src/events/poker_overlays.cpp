@@ -120,8 +120,7 @@ void svcPoker::rules() {
       ->swallow_touches();
   const double width = _W * (IS_IPAD ? 0.7 : 0.9);
   const double height = width * 1500 / 972;
-  rule_layer_->add_image("interface/tavern/poker/rules_box.png",
-                         {.x = centerX, .y = centerY, .width = width, .height = height});
+  rule_layer_->add_image("interface/msg_box_free.png", {.x = centerX, .y = centerY, .width = width, .height = height});
   const double close_width = _W * (IS_IPAD ? 0.09 : 0.12);
   const auto close_control = rule_layer_->add_image("interface/btn_thing_clear.png", {.x = centerX + width * 0.45,
                                                                                       .y = centerY - height * 0.47,

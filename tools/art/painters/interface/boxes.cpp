@@ -66,6 +66,9 @@ void battle_banner(Canvas& canvas, bool won) {
 void declare_interface_boxes(Catalogue& catalogue) {
   // 0.97 of the screen wide; high enough for two lines of text above the cost panel.
   catalogue.picture("interface/msg_box.png", 1048, 680, message_box);
+  // A box with no place kept for a cost or buttons, such as a page of rules: 0.9 of the screen wide.
+  catalogue.picture("interface/msg_box_free.png", 972, 1500,
+                    [](Canvas& canvas) { parchment_sheet(canvas, canvas.box().inset(8)); });
   // Stretched to 0.28 by 0.09 of the box's width, under black labels.
   // By meaning, as every button of the game: green confirms, slate closes without doing anything, red destroys or
   // leaves, and blue tells. Pressed, each sinks as the text buttons do.
