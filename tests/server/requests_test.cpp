@@ -208,5 +208,18 @@ TEST_F(Requests, ATakenPortIsAnError) {
   EXPECT_THROW(Server({{.port = 0, .socket_port = server->socket_port()}, other.path()}, clock), PortTaken);
 }
 
+TEST_F(Requests, AWorldIsOpenInOneServerAtATime) {
+  try {
+    Server second({{.port = 0, .socket_port = 0}, folder.path()}, clock);
+    ADD_FAILURE() << "a second server opened the same world";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("is open in another server"));
+  }
+  EXPECT_TRUE(ask(anna.did, cgi.users.get_rss).succeeded());
+  // Once the first has ended, the world is free.
+  restart();
+  EXPECT_TRUE(ask(anna.did, cgi.users.get_rss).succeeded());
+}
+
 }  // namespace
 }  // namespace brisolt::server

@@ -34,7 +34,7 @@ struct Traffic {
 class Server {
  public:
   /// Listens on return. Throws `PortTaken` when a port is taken, and `std::runtime_error` when a port cannot be had
-  /// otherwise or the saved world is unreadable.
+  /// otherwise, the saved world is unreadable or another server has the same folder open.
   Server(ServerOptions options, const Clock& clock);
   /// Saves the world.
   ~Server();
