@@ -122,6 +122,11 @@ void declare_interface_boxes(Catalogue& catalogue) {
     plate(canvas, canvas.box(), {.surface = Surface::parchment, .rim_width = 8, .radius = 18});
     corner_ornaments(canvas, canvas.box().inset(3), 48);
   });
+  // The lessons' skip button, a strip that slides out from under the player's portrait: 1.1 of the portrait's width,
+  // about 210 pixels on any screen, and 0.45 of that high; its word is written on it in white.
+  catalogue.picture("interface/tutorial_skip.png", 224, 101, [](Canvas& canvas) {
+    plate(canvas, canvas.box().inset(2), {.surface = Surface::slate, .rim_width = 3, .radius = 16});
+  });
   // The adviser's bubble, shown 1.82 times as large.
   catalogue.picture("interface/tutorial.png", 480, 150, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.surface = Surface::parchment, .rim_width = 3});
