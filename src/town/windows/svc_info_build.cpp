@@ -82,8 +82,7 @@ void svcInfoBuild::draw_cost(const Pane& panel, const Resources& cost) {
     line.ink(game.TEXTS("res", resource), {.x = -325, .color = parchment_ink, .room = 400, .align = Align::left});
     line.ink(ci_norm(held),
              {.x = 250, .size = 38, .color = held >= price ? rgb(0x2e6000) : dark_red, .align = Align::right});
-    line.ink(reading_order({"/", " ", ci_norm(price)}, game.right_to_left()),
-             {.x = 260, .size = 38, .color = parchment_ink, .align = Align::left});
+    line.ink("/ " + ci_norm(price), {.x = 260, .size = 38, .color = parchment_ink, .align = Align::left});
   }
 }
 
@@ -102,7 +101,7 @@ void svcInfoBuild::draw_production(const Pane& panel, Amount capacity, const std
     const int line = i / 2;
     const Pane cell = panel.part({.x = alone ? 0.0 : i % 2 == 0 ? -215 : 215, .y = first_line + line * 92});
     cell.image(resource_icon(resource), {.x = -150, .fit_height = 84});
-    cell.label(amount ? signed_figure("+", ci_norm(*amount), game.right_to_left()) + " " + game.TEXTS("time._hours")
+    cell.label(amount ? signed_figure("+", ci_norm(*amount)) + " " + game.TEXTS("time._hours")
                       : game.TEXTS("town_obj.info_btn.not_ava"),
                {.x = -95, .size = 38, .color = rgb(amount ? 0x98cb2b : 0xf8664e), .room = 295, .align = Align::left});
   }
