@@ -315,12 +315,17 @@ void svcAllianceScience::show_study(int id, const StudyCost& cost) {
   const bool affordable = cost.points <= record_.points;
   panel.label(game.TEXTS(science_text("required")) + ":", {.x = -40, .y = -120, .size = 34, .align = Align::right});
   panel.image("interface/alliance/cpoints.png", {.y = -120, .fit_height = 48});
-  const auto have =
-      panel.label(std::to_string(record_.points),
-                  {.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left});
-  // The cost follows the points at a space's width, whatever their length.
-  panel.label("/ " + std::to_string(cost.points),
-              {.x = 40 + have->shown_width() + 10, .y = -120, .size = 34, .align = Align::left});
+  // The points, then the cost at a space's width, whatever their length: "150 / 200" left to right in either
+  // direction. Persian lays the line out from the icon leftwards, so there the cost comes first from the icon.
+  const Pane::Words have{.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left};
+  const Pane::Words needed{.x = 40, .y = -120, .size = 34, .align = Align::left};
+  const std::string points = std::to_string(record_.points);
+  const std::string costs = "/ " + std::to_string(cost.points);
+  const bool far = game.right_to_left();
+  const auto beside_icon = panel.label(far ? costs : points, far ? needed : have);
+  Pane::Words following = far ? have : needed;
+  following.x += beside_icon->shown_width() + 10;
+  panel.label(far ? points : costs, following);
   panel.label(game.TEXTS("svc_bonus.time") + " " + study_duration(cost.time, words()), {.y = -40, .size = 32});
   panel.label("EXP " + signed_figure("+", std::to_string(cost.add_exp)), {.y = 30, .size = 32, .color = colors::gold});
 

@@ -329,9 +329,18 @@ void svcUnits::draw_resources() {
     const Amount stock = game.CONFIG.res.of(resource);
     const auto shown_stock = row.label(ci_norm(stock), {.x = -62, .size = 38, .align = Align::left});
     const auto cost = row.label("/0", {.x = -54 + shown_stock->width(), .size = 38, .align = Align::left});
-    parts.resources.push_back({resource, shown_stock, cost});
+    parts.resources.push_back({resource, shown_stock, cost, shown_stock->x()});
+    line_up(parts.resources.back());
     if (resource == "food" && factor_food > 1) draw_food_badge(row);
   }
+}
+
+void svcUnits::line_up(const Row& row) const {
+  // Persian lays the row out from the icon leftwards: there the cost takes the place beside the icon, and the stock
+  // stands before it.
+  if (!game.right_to_left()) return;
+  row.cost->set_x(row.beside_icon);
+  row.stock->set_x(row.beside_icon - row.cost->width() - 8);
 }
 
 void svcUnits::draw_food_badge(const Pane& row) {
@@ -355,6 +364,7 @@ void svcUnits::update_res() {
     const Amount cost = costs.of(row.resource);
     const bool short_of = falls_short(ci_detransform(row.stock->text()), cost);
     row.cost->set_text("/" + ci_norm(cost));
+    line_up(row);
     row.stock->set_text_color(short_of ? shortage_red : plenty_green);
     short_of_any = short_of_any || short_of;
   }
