@@ -326,7 +326,7 @@ void TownTutorial::confirm(const Plot& plot, const std::string& words, int next)
     set_skip_alpha(1);
   };
   // A refusal in place of the cost box: the chapter goes on without the building, as after a refused build.
-  if (!open_confirmation(plot, words, next, [this, plot] { game.SCENES.hide(Scene::CREATE_BUILD); })) return;
+  if (!open_confirmation(plot, words, next, [this] { game.SCENES.hide(Scene::CREATE_BUILD); })) return;
   show_step({.title = words.empty() ? "N/A" : words,
              .slot = plot.slot,
              .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::MSG, "yes_label")); },

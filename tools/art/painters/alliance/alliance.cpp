@@ -259,6 +259,7 @@ void declare_flag_editor(Catalogue& catalogue) {
       emboss(canvas, chevron_sign(canvas.box().scaled(0.46).moved({4, 0}), 0), material::ivory, {.shadow = 2});
     });
   }
+  // Up to 0.9 of the screen wide: the separators of the alliance panes, the dice poker's rules and the New Year rules.
   catalogue.picture("interface/polosa_gor1.png", 1000, 28, [](Canvas& canvas) { separator(canvas, canvas.box()); });
   catalogue.picture("interface/random.png", 130, 130, [](Canvas& canvas) {
     round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "perspective-dice-six-faces-random"});
