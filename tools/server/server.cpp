@@ -5,6 +5,7 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -46,7 +47,10 @@ Descriptor hold_folder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "server.lock").string();
   Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!lock) throw std::runtime_error(fmt::format("cannot open {}", path));
+  if (!lock) {
+    throw std::runtime_error(
+        fmt::format("cannot write {} ({}): the world cannot be kept in that folder", path, std::strerror(errno)));
+  }
   if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", path));
   throw std::runtime_error(fmt::format(
