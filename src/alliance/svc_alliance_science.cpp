@@ -120,12 +120,14 @@ Handle<Image> svcAllianceScience::add_button(const Pane& pane, const std::string
 
 void svcAllianceScience::draw_header(const Pane& pane) {
   pane.image("interface/alliance/upper_bar.jpg", {.width = 1080, .height = 260});
+  pane.image("interface/alliance/red_background.jpg", {.x = -242, .y = -62, .width = 560, .height = 112});
   pane.label(record_.guild_name.empty() ? " " : Mirror(game).figure(record_.guild_name),
              {.x = -500, .y = -90, .size = 38, .color = colors::gold, .room = 560, .align = Align::left});
   GUI.level = pane.label("", {.x = -500, .y = -35, .size = 34, .align = Align::left});
   pane.image("interface/vip/progress_bar_dark.png", {.x = -250, .y = 20, .width = 500, .height = 34});
-  GUI.bar =
-      pane.rect({492, 26}, {.fill = rgb(0xf2c450), .corner_radius = 12}, {.x = -496, .y = 20, .anchor = anchor::left});
+  // The fill lies in the groove of the bar, as the points bar of the VIP window does.
+  GUI.bar = pane.image("interface/vip/progress_bar_light.png",
+                       {.x = -493, .y = 20, .width = 486, .height = 24, .anchor = anchor::left});
   GUI.exp = pane.label("", {.x = -250, .y = 70, .size = 28, .room = 480});
   pane.image("interface/alliance/cpoints.png", {.x = -470, .y = 115, .fit_height = 44});
   GUI.points = pane.label("", {.x = -440, .y = 115, .size = 32, .align = Align::left});
@@ -272,13 +274,13 @@ void svcAllianceScience::tick() {
   });
 }
 
-Pane svcAllianceScience::open_window(Size size, const std::string& caption) {
+Pane svcAllianceScience::open_window(Size size, const std::string& caption, const std::string& panel_picture) {
   close_window();
   GUI.window = GR->add_group();
   const auto veil = GUI.window->add_rect({FULL_W, FULL_H}, {.fill = rgb(0x000000, 0.6)}, {.x = centerX, .y = centerY});
   on_touch_down(veil, [this] { close_window(); });
   const Pane panel = Pane::window(game, GUI.window, size);
-  panel.image("interface/alliance/learn_pnl.jpg", {.width = size.width, .height = size.height})->swallow_touches();
+  panel.image(panel_picture, {.width = size.width, .height = size.height})->swallow_touches();
   panel.label(
       caption,
       {.y = -size.height / 2 + 70, .size = 40, .color = colors::gold, .room = size.width - 180, .font = font_title});
@@ -453,7 +455,8 @@ void svcAllianceScience::ask_donors() {
     const auto rows =
         donor_rows(reply.value<Table<std::string, Amount>>("week"), reply.value<Table<std::string, Amount>>("prev"));
     const Size size{980, 1200};
-    const Pane panel = open_window(size, game.TEXTS(science_text("deposit_statistics")));
+    const Pane panel =
+        open_window(size, game.TEXTS(science_text("deposit_statistics")), "interface/alliance/info_pnl.jpg");
     const std::array<double, 3> columns{-294, 98, 343};  // The middles of 40, 30 and 30 per cent.
     const std::array<const char*, 3> headings{"name", "week", "prev"};
     for (std::size_t c = 0; c < columns.size(); ++c) {

@@ -41,7 +41,9 @@ class svcAllianceScience final : public Window {
   DurationWords words() const;
   Handle<Image> add_button(const Pane& pane, const std::string& name, Point at, Size size, bool enabled, Action action);
 
-  Pane open_window(Size size, const std::string& caption);
+  /// The study and the donation lie on the learning panel, the donors' statistics on the information panel.
+  Pane open_window(Size size, const std::string& caption,
+                   const std::string& panel_picture = "interface/alliance/learn_pnl.jpg");
   void close_window();
   void ask_study(int id);
   void show_study(int id, const StudyCost& cost);
@@ -64,7 +66,7 @@ class svcAllianceScience final : public Window {
 
   struct {
     Handle<ShadowedText> level, points, exp, aviable, upoints;
-    Handle<Rect> bar;
+    Handle<Image> bar;
     Handle<ShadowedText> about_name;
     Handle<Text> about;
     Handle<Group> window;

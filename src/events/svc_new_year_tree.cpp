@@ -334,8 +334,7 @@ void svcNewYearTreeInfo::show() {
                {.size = _H * 0.018, .color = white, .width = _W * 0.8, .height = _H * 0.13, .align = Align::center},
                {.x = centerX, .y = SAFE_Y + _H * 0.2});
   const double rule_y = SAFE_Y + _H * 0.31;
-  GR->add_image("interface/tavern/poker/rule_line.png",
-                {.x = centerX, .y = rule_y, .width = _W * 0.9, .height = _H * 0.008});
+  GR->add_image("interface/polosa_gor1.png", {.x = centerX, .y = rule_y, .width = _W * 0.9, .height = _H * 0.008});
   // The headings stand over the prize table's own columns, the chances on the left and the gifts on the right, in
   // either reading direction: the table is one picture, which is not mirrored.
   GR->add_rect({_H * 0.002, _H * 0.05}, {.fill = colors::gold}, {.x = centerX - _W * 0.12, .y = rule_y + _H * 0.03});

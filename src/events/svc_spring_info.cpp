@@ -35,7 +35,7 @@ void svcSpringInfo::show() {
   GR->add_image(folder + "spring_panel_down.jpg",
                 {.x = centerX, .y = upper + (FULL_H - upper) / 2, .width = FULL_W, .height = FULL_H - upper});
   const double title_y = upper + _H * 0.01;
-  GR->add_image(folder + "title.png", {.x = centerX, .y = title_y, .width = _W * 0.8, .height = _W * 0.8 * 110 / 760});
+  GR->add_image("interface/bg_title_pvp.png", {.x = centerX, .y = title_y, .width = _W * 0.8, .height = _W * 0.1});
   GR->add<ShadowedText>({.text = game.TEXTS("spring_event.title"),
                          .style = {.font = font_imapct, .size = _H * 0.028, .color = colors::gold}},
                         {.x = centerX, .y = title_y})
@@ -67,7 +67,7 @@ void svcSpringInfo::show() {
   const double button_y = upper + _H * 0.56;
   const bool can_claim = flowers >= price;
   const auto button = GR->add_group({.x = centerX, .y = button_y, .visible = can_claim, .name = "spring_claim"});
-  button->add_image(folder + "claim.png", {.width = _W * 0.5, .height = _W * 0.5 * 120 / 460});
+  button->add_image("interface/bookmark_off_hit.png", {.width = _W * 0.5, .height = _W * 0.5 * 120 / 460});
   button
       ->add<ShadowedText>(
           {.text = game.TEXTS("spring_event.reward"), .style = {.font = font_imapct, .size = _H * 0.022}})

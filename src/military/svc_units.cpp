@@ -105,8 +105,7 @@ void svcUnits::draw_panel(const Pane& window) {
   parts.name = window.label("---", {.y = -692, .size = 46, .color = white, .room = 760, .font = font_title});
   GUI.canvas = window.image("interface/polotno_units.png", {.y = canvas_y, .name = "canvas"});
   parts.slides = window.group->add_group({.y = canvas_y});
-  parts.slides->set_clip(Bounds{-canvas_size.width / 2 + 10, -canvas_size.height / 2 + 10, canvas_size.width / 2 - 10,
-                                canvas_size.height / 2 - 10});
+  parts.slides->set_mask(Mask{.picture = "interface/polotno_mask.png"});
 
   // A swipe over the canvas turns the carousel.
   const auto swipe = window.rect({600, canvas_size.height}, {.fill = transparent}, {.y = canvas_y});

@@ -219,7 +219,7 @@ void TownTutorial::step_17(int digit) {
     case 3:
       return show_step({.title = text(21),
                         .slot = barracks_slot,
-                        .target = [this, &units] { return centre_of(seen(units.GUI.canvas)); },
+                        .target = [&units] { return centre_of(seen(units.GUI.canvas)); },
                         // The hand comes from below, clear of the soldier's face.
                         .rotation = 180,
                         .capture = {0.0014, 0.0014},

@@ -1,7 +1,9 @@
 #include "core/state/reference.h"
+#include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/scene/text.h"
 #include "engine/widgets/button.h"
 #include "military/svc_boost_units.h"
 #include "military/svc_units.h"
@@ -9,6 +11,7 @@
 #include "server/server.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/text_input.h"
 #include "ui/svc_sound.h"
@@ -295,6 +298,16 @@ TEST_F(RecruitingBoost, ClosingUntouchedSendsNothingAndAFailureKeepsTheItems) {
   open_boost();
   EXPECT_EQ(config().items.items.of(five_minutes), five);
   EXPECT_TRUE(player.shows(std::to_string(five)));
+}
+
+TEST_F(RecruitingBoost, UseAndBuyAreWrittenInTheButtonsOneInk) {
+  config().items.items.erase(five_minutes);
+  open_boost();
+  for (const std::string key : {"boost_units.buy", "boost_units.use"}) {
+    const auto label = player.find(drive::Label::text, game().TEXTS(key)).node.as<Text>();
+    ASSERT_TRUE(label) << key;
+    EXPECT_EQ(label->style().color, button_ink) << key;
+  }
 }
 
 TEST_F(RecruitingBoost, AnOrderThatHasEndedClosesTheWindowAtOnce) {

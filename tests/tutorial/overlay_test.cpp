@@ -102,43 +102,86 @@ TEST_F(Overlay, AStepOpenedDuringTheFadeShowsOnceTheOldOneIsGone) {
   EXPECT_EQ(acted, 1);
 }
 
-TEST_F(Overlay, TheSkipButtonStandsSolidInTheCornerOfTheWordsWhereverTheyLie) {
-  tutorial().skip_tutorial();
-  for (const auto side : {TutorialBox::Side::down, TutorialBox::Side::up}) {
-    open_step("Short", {.pos = side});
-    player.wait(1'500);
-    const Bounds words = tutorial().GUI.bg->screen_bounds();
-    const Bounds skip = tutorial().GUI_BTN.rect_skip->screen_bounds();
-    EXPECT_TRUE(words.contains({skip.left, skip.top}) && words.contains({skip.right, skip.bottom}))
-        << (side == TutorialBox::Side::up ? "up" : "down");
-    EXPECT_GT(skip.center().x, words.center().x) << "at the end of the lines";
-    EXPECT_EQ(tutorial().GUI_BTN.rect_skip->alpha(), 1);
-    tutorial().hide();
-    player.wait(500);
-  }
-}
-
 /// A tall phone with a notch and a bar at its bottom edge, where the words' font is largest against the width.
 class OverlayOnATallPhone : public Overlay {
  protected:
   OverlayOnATallPhone() : Overlay({.size = {1080, 2340}, .safe_area = {.top = 132, .bottom = 102}}) {}
 };
 
-TEST_F(OverlayOnATallPhone, ThreeLinesOfWordsStandAboveTheSkipButtonWhichStaysClearOfTheInset) {
-  tutorial().skip_tutorial();
+TEST_F(OverlayOnATallPhone, TheWordsBoxStandsOnTheEdgeAtItsOwnHeightAndItsLinesStayClearOfTheInset) {
   std::string words;
   for (int sentence = 0; sentence < 4; ++sentence) words += "Tap the plot to build a farm. ";
   open_step(words);
   player.wait(1'500);
   player.tap(box());  // The whole text at once.
   const Bounds text = tutorial().GUI.write->screen_bounds();
-  const Bounds skip = tutorial().GUI_BTN.rect_skip->screen_bounds();
+  const Bounds panel = tutorial().GUI.bg->screen_bounds();
   const auto& metrics = game().metrics;
   ASSERT_GE(text.height(), tutorial().GUI.write->style().size * 2.5) << "three lines";
-  EXPECT_LE(text.bottom, skip.top);
-  EXPECT_LE(skip.bottom, metrics.SAFE_Y + metrics._H);
-  EXPECT_EQ(tutorial().GUI.bg->screen_bounds().bottom, metrics.FULL_H) << "the box still reaches the edge";
+  EXPECT_LE(text.bottom, metrics.SAFE_Y + metrics._H);
+  EXPECT_EQ(panel.bottom, metrics.FULL_H);
+  EXPECT_NEAR(panel.height(), metrics._H * TutorialCore::box_share, 0.5) << "of the usable height, not the full one";
 }
+
+/// The skip button on each shape of screen, in each language, over a veteran's town with its top panel.
+struct SkipScreen {
+  const char* name;
+  Language language;
+  Size size;
+  Settings::Insets insets;
+  double label_share;  ///< The label's size, in heights of the strip.
+};
+
+void PrintTo(const SkipScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class SkipButton : public Journey, public testing::WithParamInterface<SkipScreen> {
+ protected:
+  SkipButton()
+      : Journey({}, {.language = GetParam().language, .size = GetParam().size, .safe_area = GetParam().insets}) {}
+};
+
+TEST_P(SkipButton, SlidesOutFromTheLeftEdgeUnderThePortrait) {
+  auto& tutorial = game().coreTUTORIAL;
+  const auto& metrics = game().metrics;
+  const Handle<Image> frame = game().SCENES.get<svcRes>().GUI.frame;
+  tutorial.skip_tutorial();
+  ASSERT_TRUE(tutorial.GR_BTN);
+  const Handle<Image> strip = tutorial.GUI_BTN.rect_skip;
+  const Handle<Text> label = tutorial.GUI_BTN.txt_skip;
+  const double width = strip->shown_width();
+  const double height = strip->shown_height();
+  EXPECT_NEAR(width, frame->shown_width() * 1.1, 0.5);
+  EXPECT_NEAR(height, width * 0.45, 0.5);
+  EXPECT_NEAR(strip->screen_bounds().center().x, 0, 0.5) << "it comes from the left edge";
+  EXPECT_EQ(label->style().size, std::round(height * GetParam().label_share));
+  EXPECT_EQ(label->style().align, Align::left) << "in every language";
+  EXPECT_NEAR(label->style().width, width, 0.5);
+
+  player.wait(700);
+  EXPECT_NEAR(strip->screen_bounds().center().x, width * 0.6, 0.5);
+  EXPECT_NEAR(label->screen_bounds().center().x, width * 0.7, 0.5);
+  EXPECT_NEAR(strip->alpha(), 0.7, 1e-9) << "the town shows through";
+  // Under the portrait, by its height below its middle, on a phone below the top inset too; a tablet's lies nearer.
+  const bool tablet = metrics.IS_IPAD;
+  const double below =
+      frame->y() + frame->shown_height() + height * (tablet ? 0.7 : 0.55) + (tablet ? 0 : metrics.SAFE_Y);
+  EXPECT_NEAR(strip->screen_bounds().center().y, below, 0.5);
+  EXPECT_GT(strip->screen_bounds().top, frame->screen_bounds().bottom) << "clear of the portrait";
+
+  // On its way out it slides back past the edge.
+  tutorial.hide_skip_tutorial();
+  player.wait(400);
+  EXPECT_LT(strip->screen_bounds().center().x, width * 0.6);
+  player.wait(400);
+  EXPECT_FALSE(tutorial.GR_BTN);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SkipButton,
+    testing::Values(SkipScreen{"english_phone", Language::international, {1080, 1920}, {}, 0.35},
+                    SkipScreen{"russian_tall_phone", Language::ru, {1080, 2340}, {.top = 132, .bottom = 102}, 0.33},
+                    SkipScreen{"persian_tablet", Language::far, {1536, 2048}, {}, 0.295}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// A step over a veteran's town, whose top panel is up.
 using OverlayInTown = Journey;

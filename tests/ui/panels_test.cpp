@@ -69,6 +69,34 @@ TEST_F(Panels, FourPushesInOneWriteEachShowTheirEffect) {
   for (const char* text : {"(ЖУК)", "Ярослава"}) EXPECT_FALSE(player.shows(text)) << text;
 }
 
+TEST_F(Panels, TheThroneCountdownTakesASecondOffEverySecondFromWhenItIsDrawn) {
+  player.pause = 0;
+  const auto throne = [this](const std::string& alias, int time) {
+    player.push(R"({"action":"throne_msg","flag":"0108030E04","alias":")" + alias + R"(","time":)" +
+                std::to_string(time) + "}");
+    player.wait_for_text("(" + alias + ")");
+  };
+  throne("ЖУК", 65);
+  EXPECT_TRUE(player.shows("01:05"));
+  player.wait(999);
+  EXPECT_TRUE(player.shows("01:05")) << "a whole second after it was drawn";
+  player.wait(1);
+  EXPECT_TRUE(player.shows("01:04"));
+  player.wait(1000);
+  EXPECT_TRUE(player.shows("01:03"));
+
+  throne("ОРЁЛ", 2);  // Replaces the first, countdown and all.
+  EXPECT_FALSE(player.shows("(ЖУК)"));
+  EXPECT_FALSE(player.shows("01:0"));
+  EXPECT_TRUE(player.shows("00:02"));
+  player.wait(1000);
+  EXPECT_TRUE(player.shows("00:01"));
+  player.wait(1000);
+  EXPECT_FALSE(player.shows("(ОРЁЛ)"));
+  player.wait(3000);
+  EXPECT_FALSE(player.shows("01:0"));
+}
+
 TEST_F(Panels, TheBackKeyGoesFromMapToTownToTheQuitQuestion) {
   player.tap_node("btn_map");
   EXPECT_FALSE(player.is_open(Scene::TOWN));

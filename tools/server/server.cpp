@@ -1,7 +1,14 @@
 #include "server/server.h"
 
-#include <mutex>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
 
+#include <cerrno>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/base/descriptor.h"
 #include "server/handlers/handlers.h"
 #include "server/links.h"
 #include "server/players/holdings.h"
@@ -33,6 +40,21 @@ class Every {
   Millis next_ = 0;
 };
 
+/// Held while the server lives, so that a second server of the same folder ends before it could write over the first
+/// one's world. The system lets go of it however the server ends.
+Descriptor hold_folder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "server.lock").string();
+  Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!lock) throw std::runtime_error(fmt::format("cannot open {}", path));
+  if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", path));
+  throw std::runtime_error(fmt::format(
+      "the world in {} is open in another server, most likely that of a game that ./play started. Close that game or "
+      "server first, or give this one another --data-dir.",
+      folder.string()));
+}
+
 Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World> saved) {
   const Random random(options.seed);
   Realm realm{.options = std::move(options), .clock = clock, .reference = reference_tables(), .random = random};
@@ -48,7 +70,8 @@ Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World>
 
 struct Server::Parts {
   Parts(ServerOptions options, const Clock& clock)
-      : file(options.data_dir),
+      : folder_lock(hold_folder(options.data_dir)),
+        file(options.data_dir),
         realm(make_realm(std::move(options), clock, file.load())),
         socket_port(realm.options.settings.socket_port) {
     file.open(realm.world);
@@ -92,6 +115,7 @@ struct Server::Parts {
   }
 
   std::mutex mutex;
+  Descriptor folder_lock;
   WorldFile file;
   Realm realm;
   Routes routes;

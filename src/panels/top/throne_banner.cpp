@@ -7,7 +7,6 @@
 #include "engine/scene/group.h"
 #include "panels/svc_res.h"
 #include "profile/svc_throne.h"
-#include "ui/kit/countdown.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_flag.h"
 
@@ -60,12 +59,14 @@ void ThroneBanner::add_words(const Holder& holder, double width) {
                                          {.x = width * wording.caption_x, .anchor = anchor::left});
   caption->shrink_to_fit({.width = width * (wording.time_x - wording.caption_x - 0.015)});
 
-  const auto time = banner_->add_text({}, {.size = width * 0.05, .color = rgb(0xdbd666)},
+  const auto time = banner_->add_text(transferTimeSecond(holder.time), {.size = width * 0.05, .color = rgb(0xdbd666)},
                                       {.x = width * wording.time_x, .anchor = anchor::left});
-  count_down(game, time->scope(),
-             {.until = game.now() + holder.time,
-              .show = [time](Seconds left) { time->set_text(transferTimeSecond(left)); },
-              .on_end = [this] { expire(); }});
+  // A second off each second from the moment it is drawn, not by the server's clock: a time given at 65 reads 01:05
+  // for a whole second.
+  banner_->scope().every(1000, [this, time, left = holder.time]() mutable {
+    time->set_text(transferTimeSecond(--left));
+    if (left <= 0) expire();
+  });
 }
 
 void ThroneBanner::expire() {

@@ -143,11 +143,6 @@ void declare_interface_tavern(Catalogue& catalogue) {
     catalogue.picture(tavern + "poker/rule_" + std::to_string(n) + ".png", 300, 80,
                       [n](Canvas& canvas) { combination(canvas, n - 1); });
   }
-  // 0.9 of the screen wide.
-  catalogue.picture(tavern + "poker/rules_box.png", 972, 1500,
-                    [](Canvas& canvas) { parchment_sheet(canvas, canvas.box().inset(8)); });
-  catalogue.picture(tavern + "poker/rule_line.png", 760, 16,
-                    [](Canvas& canvas) { separator(canvas, canvas.box(), material::bronze); });
 
   catalogue.picture(poker + "background.jpg", 1080, 1920, felt_backdrop);
   // 0.97 of the screen wide.
