@@ -132,8 +132,7 @@ void ArmyInfoPanel::select_tab(Tab tab) {
 void ArmyInfoPanel::loaded() {
   refresh();
   // Over every other screen, but under a toast that is still shown: a formation change is told by one.
-  GR->to_front();
-  if (game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
+  if (come_forward() && game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
 }
 
 void ArmyInfoPanel::refresh() {

@@ -105,7 +105,7 @@ void svcSkills::select_tab(SkillTab tab) {
   const SkillTree& tree = skill_tree(cur_tab);
   select_skill(state().cur_skill.empty() ? tree.at(tree.places().front()) : state().cur_skill);
   parts.tree->scroll_to({0, state().scroll_position});
-  GR->to_front();
+  come_forward();
 }
 
 void svcSkills::draw_tree() {
