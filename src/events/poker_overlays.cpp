@@ -156,10 +156,10 @@ void svcPoker::rules() {
                         {.x = view_width / 2, .y = 0, .anchor = anchor::top});
   const double line_width = _W * (IS_IPAD ? 0.55 : 0.7);
   // The separators stand five of their own heights apart, and each combination hangs just under the top of its line.
-  const double line_height = line_width * 28 / 1000;
+  const double line_height = line_width * 36 / 1000;
   const double band = 5 * line_height;
   const double picture_width = _W * (IS_IPAD ? 0.118 : 0.15);
-  const double picture_height = picture_width * 80 / 300;
+  const double picture_height = picture_width * 200 / 300;
   double y = description->size().height * 1.05;
   const double line_left = view_width / 2 - line_width / 2;
   for (int line = 1; line <= poker::combinations + 1; ++line) {

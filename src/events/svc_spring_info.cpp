@@ -73,7 +73,8 @@ void svcSpringInfo::show() {
       ->add<ShadowedText>(
           {.text = game.TEXTS("spring_event.reward"), .style = {.font = font_imapct, .size = _H * 0.022}})
       ->shrink_to_fit({.width = _W * 0.42});
-  press(button, [this] { claim(); });
+  // The claim dims while pressed, and makes no sound.
+  press(button, {.action = [this] { claim(); }, .sound = ""});
   GR->add_text(game.TEXTS("spring_event.you_have") + " " + std::to_string(flowers),
                {.font = font_title, .size = _H * 0.02, .color = ink, .align = Align::center},
                {.x = centerX, .y = can_claim ? button_y + _H * 0.06 : button_y, .name = "spring_count"});

@@ -24,6 +24,7 @@
 #include "town/view/svc_town.h"
 #include "town/windows/window_parts.h"
 #include "tutorial/svc_tutorial.h"
+#include "tutorial/tutorial_core.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
@@ -129,7 +130,7 @@ void svcUnits::draw_panel(const Pane& window) {
                {.x = -30, .y = 62, .size = 38, .color = colors::gold, .align = Align::right});
   parts.at_home = window.label("0", {.x = -10, .y = 62, .size = 40, .align = Align::left});
   parts.dismiss = window.image("interface/dismiss/dismiss_btn.png", {.x = 370, .y = 62, .name = "dismiss"});
-  press(parts.dismiss, [this] {
+  press_at_touch(parts.dismiss, [this] {
     if (const RecruitEntry* entry = shown()) dismissal.show_dismiss(entry->unit, count);
   });
   parts.rows = window.group->add_group({.y = 0, .name = "costs"});
@@ -346,7 +347,8 @@ void svcUnits::draw_food_badge(const Pane& row) {
   const auto badge =
       row.image("interface/number.png", {.x = -150, .y = -26, .width = 56, .height = 56, .name = "food_factor"});
   row.label(times(std::to_string(factor_food)), {.x = -150, .y = -28, .size = 28, .color = rgb(0xd01010)});
-  // Opens the help guide on the page about the food that an army eats.
+  // Drawn while the lessons' overlay is up, it opens the help guide on the page about the food that an army eats.
+  if (!game.coreTUTORIAL.GR) return;
   press(badge, [this] { game.SCENES.show(&svcTutorial::create_page, std::string("t_food_consumption")); });
 }
 

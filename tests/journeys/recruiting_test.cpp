@@ -11,6 +11,7 @@
 #include "server/server.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
+#include "tutorial/tutorial_core.h"
 #include "ui/kit/button_meaning.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/text_input.h"
@@ -229,12 +230,22 @@ TEST_F(Recruiting, ACostFollowsItsSlashInPersianToo) {
   EXPECT_TRUE(costs(true).empty());
 }
 
-TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {
-  Building school = at(barracks_slot);
-  game().SCENES.show<svcUnits>({.build = school, .count = 50'000});
+TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPageWhenDrawnUnderTheLessonsOverlay) {
+  const auto opens_guide = [&] {
+    player.tap_node("food_factor");
+    const bool opened = player.is_open(Scene::TUTORIAL);
+    game().SCENES.hide(Scene::TUTORIAL);
+    game().SCENES.hide(Scene::RECRUIT_UNITS);
+    return opened;
+  };
+  game().SCENES.show<svcUnits>({.build = at(barracks_slot), .count = 50'000});
   player.wait(600);
-  player.tap_node("food_factor");
-  EXPECT_THAT(game().SCENES.get_history(), Contains(Field(&libScenes::HistoryEntry::scenes, Scene::TUTORIAL)));
+  EXPECT_FALSE(opens_guide()) << "without the overlay";
+
+  game().coreTUTORIAL.check_open_box({.pos = TutorialBox::Side::up});
+  game().SCENES.show<svcUnits>({.build = at(barracks_slot), .count = 50'000});
+  player.wait(600);
+  EXPECT_TRUE(opens_guide()) << "drawn under the overlay";
 }
 
 class RecruitingBoost : public Recruiting {

@@ -260,7 +260,8 @@ void declare_flag_editor(Catalogue& catalogue) {
     });
   }
   // Up to 0.9 of the screen wide: the separators of the alliance panes, the dice poker's rules and the New Year rules.
-  catalogue.picture("interface/polosa_gor1.png", 1000, 28, [](Canvas& canvas) { separator(canvas, canvas.box()); });
+  // The poker's rules stand five of its heights apart, which holds a two-line text under each line.
+  catalogue.picture("interface/polosa_gor1.png", 1000, 36, [](Canvas& canvas) { separator(canvas, canvas.box()); });
   catalogue.picture("interface/random.png", 130, 130, [](Canvas& canvas) {
     round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "perspective-dice-six-faces-random"});
   });
