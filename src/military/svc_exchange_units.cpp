@@ -17,6 +17,7 @@
 #include "town/rules/building_kinds.h"
 #include "town/view/svc_town.h"
 #include "ui/kit/look.h"
+#include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/kit/toast.h"
@@ -155,9 +156,13 @@ void svcExchangeUnits::draw_bar(const Pane& window) {
   bar.image("interface/boost_units/progress_base.png", {.width = bar_base_width, .height = 76});
   parts.bar = bar.group->add_image("interface/parade/replace_units_progress_line2.png",
                                    {.x = -full_bar_width / 2, .width = 0, .height = 44, .anchor = anchor::left});
-  parts.cnt_army = bar.label("0", {.x = -14, .y = -2, .size = 36, .align = Align::right});
+  // The count and the capacity read as one fraction, the count first, in every language: the pane mirrors what it
+  // places for Persian, so their sides are handed to it mirrored already.
+  const Mirror mirror(game);
+  parts.cnt_army = bar.label("0", {.x = mirror.offset(-14), .y = -2, .size = 36, .align = mirror.align(Align::right)});
   parts.dev = bar.label("/", {.y = -2, .size = 36, .room = 460});
-  parts.total_army = bar.label(std::to_string(capacity_), {.x = 14, .y = -2, .size = 36, .align = Align::left});
+  parts.total_army = bar.label(std::to_string(capacity_),
+                               {.x = mirror.offset(14), .y = -2, .size = 36, .align = mirror.align(Align::left)});
 }
 
 void svcExchangeUnits::update_unit() {

@@ -1,4 +1,5 @@
 #include "core/state/config.h"
+#include "drive/sight.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/engine.h"
 #include "military/svc_exchange_units.h"
@@ -137,6 +138,28 @@ TEST_F(Transfer, ATabShowsNoFiguresOfTheArmyBeforeIt) {
   EXPECT_FALSE(player.shows(std::to_string(field_army(1).chunk.total())));
   player.wait(1500);
   EXPECT_TRUE(screen().army_home());
+}
+
+TEST_F(Transfer, TheArmysCountStandsBeforeItsCapacityInEveryLanguage) {
+  for (const Language language : {Language::international, Language::far}) {
+    game().set_language(language);
+    open();
+    player.wait(1500);
+    const Bounds slash = player.find(drive::Label::text, "/").bounds;
+    // The bar's figures, on the slash's line: "200", "/" and "2800" from the left, as a fraction is written.
+    const auto on_the_bar = [&](const std::string& figure) {
+      for (const drive::Seen& seen : drive::look(game().engine.stage, drive::Label::text))
+        if (seen.label == figure && seen.bounds.top < slash.bottom && seen.bounds.bottom > slash.top)
+          return std::optional(seen.bounds);
+      return std::optional<Bounds>();
+    };
+    const auto part = on_the_bar(std::to_string(screen().army_load()));
+    const auto whole = on_the_bar(std::to_string(screen().capacity()));
+    ASSERT_TRUE(part && whole) << static_cast<int>(language);
+    EXPECT_LT(part->right, slash.left) << static_cast<int>(language);
+    EXPECT_LT(slash.right, whole->left) << static_cast<int>(language);
+    game().SCENES.hide(Scene::EXCHANGE_UNITS);
+  }
 }
 
 }  // namespace
