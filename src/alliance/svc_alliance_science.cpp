@@ -155,8 +155,7 @@ void svcAllianceScience::update(const Json* reply) {
   const double span = static_cast<double>(record_.exp1 - record_.exp0);
   const double share = span > 0 ? static_cast<double>(record_.exp - record_.exp0) / span : 1;
   GUI.bar->set_scale_x(std::clamp(share, 0.02, 1.0));
-  GUI.exp->set_text(game.TEXTS("_lvl.exp") +
-                    fraction(ci_norm(record_.exp), ci_norm(record_.exp1), game.right_to_left()));
+  GUI.exp->set_text(game.TEXTS("_lvl.exp") + fraction(ci_norm(record_.exp), ci_norm(record_.exp1)));
   GUI.points->set_text(ci_norm_dots(record_.points));
   GUI.upoints->set_text(ci_norm_dots(record_.upoints));
   GUI.aviable->set_text(game.TEXTS(science_text("aviable")) + ": " + std::to_string(record_.aviable));
@@ -318,16 +317,19 @@ void svcAllianceScience::show_study(int id, const StudyCost& cost) {
   const bool affordable = cost.points <= record_.points;
   panel.label(game.TEXTS(science_text("required")) + ":", {.x = -40, .y = -120, .size = 34, .align = Align::right});
   panel.image("interface/alliance/cpoints.png", {.y = -120, .fit_height = 48});
-  const auto have =
-      panel.label(std::to_string(record_.points),
-                  {.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left});
-  // The cost follows the points at a space's width, whatever their length.
-  panel.label(reading_order({"/", " ", std::to_string(cost.points)}, game.right_to_left()),
-              {.x = 40 + have->shown_width() + 10, .y = -120, .size = 34, .align = Align::left});
+  // The points, then the cost at a space's width, whatever their length: "150 / 200" left to right in either
+  // direction. Persian lays the line out from the icon leftwards, so there the cost comes first from the icon.
+  const Pane::Words have{.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left};
+  const Pane::Words needed{.x = 40, .y = -120, .size = 34, .align = Align::left};
+  const std::string points = std::to_string(record_.points);
+  const std::string costs = "/ " + std::to_string(cost.points);
+  const bool far = game.right_to_left();
+  const auto beside_icon = panel.label(far ? costs : points, far ? needed : have);
+  Pane::Words following = far ? have : needed;
+  following.x += beside_icon->shown_width() + 10;
+  panel.label(far ? points : costs, following);
   panel.label(game.TEXTS("svc_bonus.time") + " " + study_duration(cost.time, words()), {.y = -40, .size = 32});
-  panel.label(reading_order({"EXP", " ", signed_figure("+", std::to_string(cost.add_exp), game.right_to_left())},
-                            game.right_to_left()),
-              {.y = 30, .size = 32, .color = colors::gold});
+  panel.label("EXP " + signed_figure("+", std::to_string(cost.add_exp)), {.y = 30, .size = 32, .color = colors::gold});
 
   const Pane cancel = panel.part({.x = -190, .y = 190});
   on_press(game, cancel.image("interface/gift/btn_normal.png", {.width = 300, .height = 100, .name = "study_cancel"}),
@@ -383,10 +385,10 @@ void svcAllianceScience::show_donation(const std::vector<DonationOption>& option
     price_pane.label(ci_norm(option.price()), {.x = 25, .size = 34, .room = 150});
     on_touch_down(button, [this, i] { donate(i, options_.at(i)); });
     block.image("interface/alliance/upoints.png", {.x = -60, .y = 50, .fit_height = 44});
-    block.label(signed_figure("+", std::to_string(option.upoints), game.right_to_left()),
+    block.label(signed_figure("+", std::to_string(option.upoints)),
                 {.x = -20, .y = 50, .size = 30, .align = Align::left});
     block.image("interface/alliance/cpoints.png", {.x = -60, .y = 110, .fit_height = 44});
-    block.label(signed_figure("+", std::to_string(option.points), game.right_to_left()),
+    block.label(signed_figure("+", std::to_string(option.points)),
                 {.x = -20, .y = 110, .size = 30, .align = Align::left});
   }
   GUI.window_aviable = panel.label("", {.y = 270, .size = 32});
@@ -434,13 +436,11 @@ void svcAllianceScience::fly_out(std::size_t number, const DonationOption& optio
       {.x = centerX + (static_cast<double>(number) - 1) * 300 * scale, .y = centerY - _H * 0.2, .scale = scale});
   const Pane pane(game, group);
   if (coef > 1)
-    pane.label(times(std::to_string(coef), game.right_to_left()),
-               {.y = -80, .size = 56, .color = colors::gold, .font = font_title});
+    pane.label(times(std::to_string(coef)), {.y = -80, .size = 56, .color = colors::gold, .font = font_title});
   pane.image("interface/alliance/upoints.png", {.x = -50, .fit_height = 44});
-  pane.label(signed_figure("+", std::to_string(option.upoints * coef), game.right_to_left()),
-             {.x = -10, .size = 34, .align = Align::left});
+  pane.label(signed_figure("+", std::to_string(option.upoints * coef)), {.x = -10, .size = 34, .align = Align::left});
   pane.image("interface/alliance/cpoints.png", {.x = -50, .y = 60, .fit_height = 44});
-  pane.label(signed_figure("+", std::to_string(option.points * coef), game.right_to_left()),
+  pane.label(signed_figure("+", std::to_string(option.points * coef)),
              {.x = -10, .y = 60, .size = 34, .align = Align::left});
   group->tween(
       {.time = 1000, .y = centerY - _H * 0.3, .alpha = 0, .tag = std::string(reward_tag), .on_complete = [group] {

@@ -237,7 +237,7 @@ void svcNewYearTree::show_select_item(int slot) {
   if (free <= 0) return;
   pane.image("new_year/item_cell.png", {.x = -330, .y = -20, .width = 220, .height = 220});
   pane.image(item_picture(id), {.x = -330, .y = -20, .fit_width = 180});
-  pane.ink(times(std::to_string(free), game.right_to_left()),
+  pane.ink(persian_signs_after({"x", std::to_string(free)}, game.right_to_left()),
            {.x = -330, .y = 120, .size = 40, .color = rgb(0x3a2614), .font = font_dig});
   pane.ink(game.TEXTS("inventory", item_key(id)), {.x = -190,
                                                    .y = -190,

@@ -54,9 +54,10 @@ void svcSpringInfo::show() {
   GR->add_text(game.TEXTS("things.equip_6_4_3"),
                {.font = font_imapct, .size = _H * 0.022, .color = ink, .align = start},
                {.x = text_x, .y = reward_y - _H * 0.05, .anchor = mirror.anchor(anchor::left)});
-  GR->add_text(text_and_figure(game.TEXTS("playerInfo.bonus.attackNpc"), "16", game.right_to_left()),
-               {.size = _H * 0.018, .color = ink, .align = start},
-               {.x = text_x, .y = reward_y - _H * 0.01, .anchor = mirror.anchor(anchor::left)});
+  GR->add_text(
+      text_and_figure_persian_signs_after(game.TEXTS("playerInfo.bonus.attackNpc"), "16", game.right_to_left()),
+      {.size = _H * 0.018, .color = ink, .align = start},
+      {.x = text_x, .y = reward_y - _H * 0.01, .anchor = mirror.anchor(anchor::left)});
   GR->add_image("items/flower_spring.png",
                 {.x = text_x + mirror.offset(_H * 0.03), .y = reward_y + _H * 0.05, .fit_width = _H * 0.055});
   GR->add_text(

@@ -327,18 +327,25 @@ void svcUnits::draw_resources() {
     row.image(resource_icon(resource), {.x = -110, .fit_height = 64});
     const Amount stock = game.CONFIG.res.of(resource);
     const auto shown_stock = row.label(ci_norm(stock), {.x = -62, .size = 38, .align = Align::left});
-    const auto cost = row.label(reading_order({"/", "0"}, game.right_to_left()),
-                                {.x = -54 + shown_stock->width(), .size = 38, .align = Align::left});
-    parts.resources.push_back({resource, shown_stock, cost});
+    const auto cost = row.label("/0", {.x = -54 + shown_stock->width(), .size = 38, .align = Align::left});
+    parts.resources.push_back({resource, shown_stock, cost, shown_stock->x()});
+    line_up(parts.resources.back());
     if (resource == "food" && factor_food > 1) draw_food_badge(row);
   }
+}
+
+void svcUnits::line_up(const Row& row) const {
+  // Persian lays the row out from the icon leftwards: there the cost takes the place beside the icon, and the stock
+  // stands before it.
+  if (!game.right_to_left()) return;
+  row.cost->set_x(row.beside_icon);
+  row.stock->set_x(row.beside_icon - row.cost->width() - 8);
 }
 
 void svcUnits::draw_food_badge(const Pane& row) {
   const auto badge =
       row.image("interface/number.png", {.x = -150, .y = -26, .width = 56, .height = 56, .name = "food_factor"});
-  row.label(times(std::to_string(factor_food), game.right_to_left()),
-            {.x = -150, .y = -28, .size = 28, .color = rgb(0xd01010)});
+  row.label(times(std::to_string(factor_food)), {.x = -150, .y = -28, .size = 28, .color = rgb(0xd01010)});
   // Opens the help guide on the page about the food that an army eats.
   press(badge, [this] { game.SCENES.show(&svcTutorial::create_page, std::string("t_food_consumption")); });
 }
@@ -355,7 +362,8 @@ void svcUnits::update_res() {
   for (const Row& row : parts.resources) {
     const Amount cost = costs.of(row.resource);
     const bool short_of = falls_short(ci_detransform(row.stock->text()), cost);
-    row.cost->set_text(reading_order({"/", ci_norm(cost)}, game.right_to_left()));
+    row.cost->set_text("/" + ci_norm(cost));
+    line_up(row);
     row.stock->set_text_color(short_of ? shortage_red : plenty_green);
     short_of_any = short_of_any || short_of;
   }

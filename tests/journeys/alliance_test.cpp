@@ -507,9 +507,9 @@ TEST_F(Alliances, TheStudysCostFollowsThePointsCloseByInEitherDirection) {
     client->wait_for(Scene::ALLIANCE_SCIENCE);
     client->tap_node("study_2");
     const Bounds points = client->find(drive::Label::text, "180").bounds;
-    const Bounds cost = client->find(drive::Label::text, client == &persian ? "200 /" : "/ 200").bounds;
-    const double gap = client == &persian ? points.left - cost.right : cost.left - points.right;
-    EXPECT_GT(gap, 0) << "the cost comes after the points as one reads";
+    const Bounds cost = client->find(drive::Label::text, "/ 200").bounds;
+    const double gap = cost.left - points.right;
+    EXPECT_GT(gap, 0) << "the points, then the cost, left to right in either direction";
     EXPECT_LT(gap, client->game().metrics.FULL_W * 0.02) << "with no wide blank between them";
   }
 }

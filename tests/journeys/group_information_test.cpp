@@ -40,6 +40,14 @@ TEST_F(GroupInformation, TheLeaderSendsAnArmyOutOfTheGroup) {
   EXPECT_EQ(field_army(3).state, server::in_group);
 }
 
+TEST_F(GroupInformation, InPersianTheArmyCountTakesItsFourOnTheOtherSide) {
+  gather();
+  game().set_language(Language::far);
+  open(1);
+  EXPECT_TRUE(player.shows("4/3"));
+  EXPECT_FALSE(player.shows("3/4"));
+}
+
 TEST_F(GroupInformation, ARefusedDismissalClosesTheWindowAndOnlyTheSelectedArmyChoosesAFormation) {
   gather();
   open(2);

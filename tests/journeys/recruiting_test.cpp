@@ -205,7 +205,7 @@ TEST_F(Recruiting, TheStepsLieUnderTheirPaintedSignsInEitherDirection) {
   EXPECT_EQ(amount(), "100");
 }
 
-TEST_F(Recruiting, ACostFollowsItsSlashFromTheRightInPersian) {
+TEST_F(Recruiting, ACostFollowsItsSlashInPersianToo) {
   const auto costs = [this](bool right_to_left) {
     std::vector<std::string> found;
     for (const std::string& text : player.texts()) {
@@ -225,8 +225,8 @@ TEST_F(Recruiting, ACostFollowsItsSlashFromTheRightInPersian) {
   game().set_language(Language::far);
   open_barracks();
   player.tap_node("step_10");
-  EXPECT_EQ(costs(true), left_to_right);
-  EXPECT_TRUE(costs(false).empty());
+  EXPECT_EQ(costs(false), left_to_right);
+  EXPECT_TRUE(costs(true).empty());
 }
 
 TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {

@@ -427,11 +427,12 @@ TEST_F(Town, AnAmountThatFellShowsItsMinusAndIsNotReportedAsCollected) {
   ASSERT_EQ(reported("collect").size(), 1);
   EXPECT_EQ(reported("collect")[0].resource, "metal_1");
 
-  // Read from the right, the signs follow the figures.
+  // Persian writes them alike.
   game().set_language(Language::far);
   town().anim_res(foundry_slot, {{"metal_1", 150}, {"wood", -50}});
   player.wait(700);
-  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"150+", "50-"}));
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"+150", "-50"}));
+  EXPECT_THAT(player.texts(), testing::Not(testing::Contains("50-")));
 }
 
 TEST_F(Town, AChestOpenedOnTheWayOutIsCollectedOnce) {

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -46,7 +47,10 @@ Descriptor hold_folder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "server.lock").string();
   Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!lock) throw std::runtime_error(fmt::format("cannot open {}", path));
+  if (!lock) {
+    throw std::runtime_error(
+        fmt::format("cannot write {} ({}): the world cannot be kept in that folder", path, std::strerror(errno)));
+  }
   if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", path));
   throw std::runtime_error(fmt::format(
@@ -63,6 +67,7 @@ Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World>
   } else {
     create_world(realm);
   }
+  realm.world.settle();
   return realm;
 }
 
@@ -90,10 +95,12 @@ struct Server::Parts {
     }
     // Made into text outside the lock, so that the requests' changes are written side by side.
     const std::uint64_t record = file.record(std::move(changes));
-    // What the player is told has been done is on the disk by then. The wait holds neither the lock nor a thread, so
-    // that the changes of many requests reach the disk together.
+    // What the player is told has been done is on the disk by then; what cannot be written is answered as not done.
+    // The wait holds neither the lock nor a thread, so that the changes of many requests reach the disk together.
     if (request.method != "POST" || response.status != HttpStatus::ok) return respond(std::move(response));
-    file.when_kept(record, [respond, response = std::move(response)]() mutable { respond(std::move(response)); });
+    file.when_kept(record, [respond, response = std::move(response)](bool kept) mutable {
+      respond(kept ? std::move(response) : HttpResponse());
+    });
   }
 
   void advance() {
