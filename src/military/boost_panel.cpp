@@ -35,9 +35,12 @@ Progress add_progress(const Pane& window, double x) {
   Progress parts{.bar = progress.group->add_image("interface/parade/replace_units_progress_line2.png",
                                                   {.x = -full_bar_width / 2, .height = 44, .anchor = anchor::left}),
                  .time = progress.label("00:00:00", {.y = -2})};
+  return parts;
+}
+
+void add_empty_strip(const Pane& window) {
   window.image(dark_bar, {.y = -258, .width = list_size.width, .height = 56});
   window.label("--------", {.y = -262, .color = colors::gold});
-  return parts;
 }
 
 Handle<ScrollView> add_list(Game& game, const Handle<Group>& window) {

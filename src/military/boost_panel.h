@@ -28,8 +28,10 @@ struct Progress {
   /// `share` of the work done, from 0 to 1.
   void show(double share, Seconds left) const;
 };
-/// The bar at that place of the window, and below it the strip over the list.
+/// The bar at that place of the window.
 Progress add_progress(const Pane& window, double x);
+/// The building's window has an empty dark strip over its list, captioned with dashes; the recruiting's has none.
+void add_empty_strip(const Pane& window);
 
 /// The list under the strip, for a `RowList` with `row_gap` and rows of `row_height`.
 Handle<ScrollView> add_list(Game& game, const Handle<Group>& window);

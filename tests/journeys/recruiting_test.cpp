@@ -321,6 +321,13 @@ TEST_F(RecruitingBoost, UseAndBuyAreWrittenInTheButtonsOneInk) {
   }
 }
 
+// The empty strip captioned with dashes belongs to the building's speed-up alone.
+TEST_F(RecruitingBoost, HasNoEmptyStripOverItsList) {
+  open_boost();
+  ASSERT_TRUE(player.is_open(Scene::BOOST_UNITS));
+  EXPECT_FALSE(player.shows("--------"));
+}
+
 TEST_F(RecruitingBoost, AnOrderThatHasEndedClosesTheWindowAtOnce) {
   driver.skip((at(barracks_slot).timeFlag - game().now() + 1) * 1000, 10'000);
   game().SCENES.show<svcBoostUnits>(at(barracks_slot));

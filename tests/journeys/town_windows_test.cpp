@@ -139,6 +139,13 @@ TEST_F(Boost, TheChosenItemsAreSentTogetherOnClosing) {
   EXPECT_EQ(game().LOG.events.back().result, "start_boost");
 }
 
+TEST_F(Boost, HasAnEmptyStripOverItsList) {
+  game().libTOWN.boost_build(stables_slot);
+  player.wait(600);
+  ASSERT_TRUE(player.is_open(Scene::BOOST_BUILD));
+  EXPECT_TRUE(player.shows("--------"));
+}
+
 TEST_F(Boost, AnItemThatCoversTheRestClosesTheWindowAndFinishesTheUpgrade) {
   const Building before = at(stables_slot);
   const Amount held = config().items.items.of(eight_hours);

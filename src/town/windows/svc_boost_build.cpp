@@ -80,6 +80,7 @@ void svcBoostBuild::draw_header(const Pane& window) {
   window.label(game.TEXTS("boost_builds.time_left"), {.x = column, .y = -440, .size = 34, .room = 560});
 
   GUI.progress = boost_panel::add_progress(window, column);
+  boost_panel::add_empty_strip(window);
 }
 
 void svcBoostBuild::draw_list(const Pane& window) {
