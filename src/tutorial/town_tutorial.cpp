@@ -236,7 +236,7 @@ void TownTutorial::present(const Step& step, int looks) {
     if (step.hand_beside) {
       // The pointer stands as far from the point as it does above it, and the engine puts it above: that height is
       // taken back.
-      const double across = FULL_H * 0.1;
+      const double across = core.arrow_lift();
       const bool to_the_right = point.x < FULL_W / 2;
       hand_at = {point.x + (to_the_right ? across : -across), point.y + across};
       rotation = to_the_right ? 90 : -90;

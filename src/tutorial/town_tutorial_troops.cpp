@@ -542,7 +542,7 @@ void TownTutorial::show_drag() {
 
 TutorialAnim TownTutorial::drag(Point to) const {
   // The hand stands above the point that it shows.
-  return {.time = 3000, .x = to.x, .y = to.y - FULL_H * 0.1, .delay = 300, .reflect = true};
+  return {.time = 3000, .x = to.x, .y = to.y - game.coreTUTORIAL.arrow_lift(), .delay = 300, .reflect = true};
 }
 
 void TownTutorial::step_20(int digit) {

@@ -158,7 +158,7 @@ void TutorialCore::show_box(const Box& p) {
   overlay_scope_.restart();
   GR = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial"});
 
-  const double bar = FULL_H * 0.125;
+  const double bar = _H * 0.125;
   const auto add_bar = [&](double y, Point anchor) {
     const auto line =
         GR->add_rect({FULL_W, bar}, {.fill = black}, {.x = FULL_W / 2, .y = y, .anchor = anchor, .alpha = 0});
@@ -190,17 +190,13 @@ void TutorialCore::show_box(const Box& p) {
 }
 
 double TutorialCore::box_top(const Box& p) const {
-  // The skip button, which stands over everything, leaves the words' lines in sight: the box begins below it.
+  // Just below the top inset, over the top panel; the skip button stands over everything, the box too, below the
+  // words' lines.
+  if (!p.top) return SAFE_Y;
+  // A step that keeps what it speaks of in sight says where its box begins, which would bring the button onto the
+  // first line: then the box begins below the button.
   const double below_skip = GR_BTN && GUI_BTN.rect_skip ? GUI_BTN.rect_skip->screen_bounds().bottom : 0;
-  if (p.top) return std::max(*p.top, below_skip);
-  // The resources and the player's power stay in sight.
-  const auto& panel = game.SCENES.get<svcRes>();
-  if (!game.SCENES.is_showed(Scene::UP_PANEL) || !panel.GUI.rect || !panel.GUI.rect->shown())
-    return std::max<double>(SAFE_Y, below_skip);
-  double bottom = panel.GUI.rect->screen_bounds().bottom;
-  if (panel.GUI.body_power && panel.GUI.body_power->shown())
-    bottom = std::max(bottom, panel.GUI.body_power->screen_bounds().bottom);
-  return std::max({static_cast<double>(SAFE_Y), bottom, below_skip});
+  return std::max(*p.top, below_skip);
 }
 
 void TutorialCore::write_text(const std::string& text, bool is_anim) {
@@ -328,7 +324,7 @@ void TutorialCore::create_arrow(const Arrow& p) {
   if (queue([this, p] { create_arrow(p); })) return;
   if (!GR) return;
   remove_fire_arrow();
-  const double y = p.y + (p.arrow_down ? 1 : -1) * FULL_H * 0.1;
+  const double y = p.y + (p.arrow_down ? 1 : -1) * arrow_lift();
   GUI.arrow = game.libANIMATION.play(
       GR, "arm", {.x = p.x, .y = y, .scale = {p.xScale, p.yScale}, .rotation = p.rotation, .alpha = 0});
   GUI.arrow->tween({.time = 500, .delay = p.delay, .alpha = 1, .tag = "tutor_arrow"});
@@ -448,7 +444,7 @@ void TutorialCore::skip_tutorial() {
       game.sound.click();
       GUI_BTN.rect_skip->take_focus(touch.finger);
     } else if (touch.phase == TouchPhase::moved) {
-      if (std::abs(touch.travel().y) > FULL_H * 0.05 || std::abs(touch.travel().x) > FULL_H * 0.05) {
+      if (std::abs(touch.travel().y) > _H * 0.05 || std::abs(touch.travel().x) > _H * 0.05) {
         pressed(false);
         GUI_BTN.rect_skip->release_focus(touch.finger);
       }

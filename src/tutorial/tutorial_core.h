@@ -26,8 +26,8 @@ struct TutorialAnim {
 struct TutorialBox {
   enum class Side { up, down };
   Side pos = Side::down;
-  /// On the screen, where a box at the top begins: below what it must leave in sight. Below the top panel, where that
-  /// is up, if none is given.
+  /// On the screen, where a box at the top begins: below what it must leave in sight, and below the skip button while
+  /// that is up. Just below the top inset, over the top panel, if none is given.
   std::optional<double> top;
   /// Any value, true or false, keeps a tap on the box from running the step's action.
   std::optional<bool> noskip;
@@ -73,6 +73,8 @@ class TutorialCore final : public Component {
   static constexpr int done = 9;
   /// The words' box, as a share of the screen's usable height.
   static constexpr double box_share = 0.18;
+  /// How far above its point the pointer stands (below it, turned down).
+  double arrow_lift() const { return _H * 0.1; }
 
   // Progress.
 

@@ -123,6 +123,15 @@ TEST_F(OverlayOnATallPhone, TheWordsBoxStandsOnTheEdgeAtItsOwnHeightAndItsLinesS
   EXPECT_NEAR(panel.height(), metrics._H * TutorialCore::box_share, 0.5) << "of the usable height, not the full one";
 }
 
+TEST_F(OverlayOnATallPhone, ThePointerStandsATenthOfTheUsableHeightFromItsPoint) {
+  const auto& metrics = game().metrics;
+  for (const bool down : {false, true}) {
+    tutorial().check_open_box();
+    tutorial().create_arrow({{.x = target().x, .y = target().y}, {}, 0, down});
+    EXPECT_NEAR(tutorial().GUI.arrow->y(), target().y + (down ? 1 : -1) * metrics._H * 0.1, 0.5) << down;
+  }
+}
+
 /// The skip button on each shape of screen, in each language, over a veteran's town with its top panel.
 struct SkipScreen {
   const char* name;
@@ -183,16 +192,41 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipScreen{"persian_tablet", Language::far, {1536, 2048}, {}, 0.295}),
     [](const auto& info) { return std::string(info.param.name); });
 
-/// A step over a veteran's town, whose top panel is up.
-using OverlayInTown = Journey;
+/// A step over a veteran's town on a tall phone, whose top panel is up, with the skip button under its portrait.
+class OverlayInTown : public Journey {
+ protected:
+  OverlayInTown() : Journey({}, {.size = {1080, 2340}, .safe_area = {.top = 132, .bottom = 102}}) {}
+};
 
-TEST_F(OverlayInTown, WordsAtTheTopLeaveTheResourcesInSight) {
+TEST_F(OverlayInTown, WordsAtTheTopStandJustBelowTheInsetUnderTheSkipButtonUnlessTheStepSaysWhere) {
   auto& tutorial = game().coreTUTORIAL;
+  const auto& metrics = game().metrics;
+  tutorial.skip_tutorial();
   tutorial.check_open_box({.pos = TutorialBox::Side::up});
   tutorial.write_text("Short");
   player.wait(1'500);
-  const auto panel = game().SCENES.get<svcRes>().GUI.rect->screen_bounds();
-  EXPECT_GE(tutorial.GUI.bg->screen_bounds().top, panel.bottom - 1);
+  const Bounds box = tutorial.GUI.bg->screen_bounds();
+  EXPECT_NEAR(box.top, metrics.SAFE_Y, 0.5) << "over the top panel, and over the place of the skip button";
+  EXPECT_NEAR(tutorial.GUI.skip->screen_bounds().top, box.top, 0.5) << "the place to tap lies on the box";
+  const Bounds strip = tutorial.GUI_BTN.rect_skip->screen_bounds();
+  ASSERT_LT(strip.top, box.bottom);
+  player.tap(strip.center());
+  EXPECT_TRUE(player.is_open(Scene::MSG)) << "the skip button stands over the words and takes the tap";
+  player.back();
+
+  // A step that keeps what it speaks of in sight begins its box where it says, but below the skip button, which
+  // would cover its first line.
+  tutorial.hide();
+  player.wait(500);
+  const double top = metrics.SAFE_Y + metrics._H * 0.05;
+  for (const double asked : {top, strip.bottom + 10}) {
+    tutorial.check_open_box({.pos = TutorialBox::Side::up, .top = asked});
+    tutorial.write_text("Short");
+    player.wait(1'500);
+    EXPECT_NEAR(tutorial.GUI.bg->screen_bounds().top, std::max(asked, strip.bottom), 0.5);
+    tutorial.hide();
+    player.wait(500);
+  }
 }
 
 }  // namespace

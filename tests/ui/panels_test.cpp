@@ -1,6 +1,8 @@
 #include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "data/db_tasks.h"
+#include "data/texts.h"
+#include "drive/sight.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
@@ -206,6 +208,27 @@ TEST_F(Panels, TheTaskLineNamesTheFirstOpenTaskAndItsHintEndsWithIt) {
   give_tasks({{.id = "kill_npc_1", .p = step, .r = true}});
   EXPECT_FALSE(player.shows_key("btn_main.present"));
 }
+
+/// The special-task line in a language of each direction.
+class TaskLineIn : public Journey, public testing::WithParamInterface<Language> {
+ protected:
+  TaskLineIn() : Journey({}, {.language = GetParam()}) {}
+};
+
+TEST_P(TaskLineIn, TheTextBeginsRightOfTheIconOrInPersianAtItsMiddle) {
+  auto& panel = game().SCENES.get<svcDownPanel>();
+  game().CONFIG.tasks.special.task_list = {{.id = "build_foundry"}};
+  panel.refresh_active_task();
+  const std::string title = game().TEXTS.in(GetParam(), TASKS().special.get("build_foundry")->title_key);
+  const Bounds text = player.find(drive::Label::text, title).bounds;
+  const Bounds icon = panel.GR_EC->screen_bounds();
+  const double from = GetParam() == Language::far ? icon.center().x : icon.center().x + icon.width() / 2;
+  EXPECT_NEAR(text.left, from, 1);
+  EXPECT_NEAR(text.center().y, panel.EC.bg->screen_bounds().center().y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TaskLineIn, testing::Values(Language::international, Language::far),
+                         [](const auto& info) { return info.param == Language::far ? "far" : "int"; });
 
 class PanelsAlone : public Offline {};
 
