@@ -36,6 +36,9 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"tutorial_town-town_recruits_boost", "DOWN_PANEL>BOOST_UNITS",
        "on a tablet the boost window's last row reaches down over the special-task line that stands behind the "
        "window, just above the lesson's box; the window's list is to end above that line"},
+      {"tutorial_map-map_new_opponents", "DOWN_PANEL>interface/attention_fg.png",
+       "the mail button's attention mark, which the fight's report puts up, stands on the end of its label where that "
+       "is as long as the Russian one"},
       {"chat-chat_", "DOWN_PANEL>chat_panel",
        "the open chat panel stands on the chat strip, and the special-task line lies just above that strip, so the "
        "panel's room list reaches over the line's words; the line shows whole again as the panel folds"},

@@ -1,5 +1,6 @@
 #include "world/objects/field.h"
 
+#include <array>
 #include <utility>
 
 #include "core/game.h"
@@ -11,11 +12,16 @@ namespace {
 
 constexpr std::size_t most_army_notes = 1024;
 
+/// By `ObjectLayer`, bottom to top, so that what stands on the map can be told apart by its layer.
+constexpr std::array layer_names{
+    "MINI_MINES", "TOWER_BIG_MINES", "BIG_MINES", "FORTS",      "ANCIENT_RUIN", "LAIRS",  "CASTLE",
+    "MOBS",       "BATTLE",          "CARAVANS",  "NPC_ARMIES", "ARMY",         "EFFECTS"};
+static_assert(layer_names.size() == static_cast<std::size_t>(ObjectLayer::EFFECTS) + 1);
+
 }  // namespace
 
-Field::Field(Game& owner, const Handle<Group>& parent)
-    : game(owner), layers_(static_cast<std::size_t>(ObjectLayer::EFFECTS) + 1) {
-  for (Handle<Group>& group : layers_) group = parent->add_group();
+Field::Field(Game& owner, const Handle<Group>& parent) : game(owner) {
+  for (const char* name : layer_names) layers_.push_back(parent->add_group({.name = name}));
 }
 
 bool Field::take_battle_mark(Id army) {
