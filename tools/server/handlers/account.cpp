@@ -54,7 +54,7 @@ JsonObject session(const Realm& realm, const Player& player) {
 Player* create_with_password(Call& call) {
   if (!is_usable_name(call.text("login")) || !is_usable(call.text("password"))) return nullptr;
   Player& player = create_account(call.realm);
-  player.account.login = call.text("login");
+  call.realm.world.set_account(player, &Account::login, call.text("login"));
   player.account.salt = crypto::to_hex(crypto::random_bytes(salt_bytes));
   player.account.password_hash = hash_of(call.text("password"), player.account);
   return &player;
@@ -76,7 +76,7 @@ JsonObject register_user(Call& call) {
   if (world.find_account(&Account::email, email)) return refusal(email_taken);
   Player* player = email.empty() || is_usable_name(email) ? create_with_password(call) : nullptr;
   if (!player) return refusal(unusable);
-  player->account.email = email;
+  world.set_account(*player, &Account::email, email);
   // The registration form reads the bare counts.
   return session(call.realm, *player).set("items", player->items.items);
 }
@@ -98,7 +98,7 @@ JsonObject reg_google(Call& call) {
   if (!mail) return refusal(unusable);
   if (call.realm.world.find_account(&Account::google_mail, *mail)) return refusal(google_known);
   Player& player = create_account(call.realm);
-  player.account.google_mail = *mail;
+  call.realm.world.set_account(player, &Account::google_mail, *mail);
   return session(call.realm, player);
 }
 
@@ -111,9 +111,10 @@ JsonObject check_bind(Call& call, Player&) {
 JsonObject bind_google(Call& call, Player& player) {
   const auto mail = google_mail(call);
   if (!mail) return refusal(unusable);
-  if (Player* earlier = call.realm.world.find_account(&Account::google_mail, *mail))
-    earlier->account.google_mail.clear();
-  player.account.google_mail = *mail;
+  World& world = call.realm.world;
+  if (Player* earlier = world.find_account(&Account::google_mail, *mail))
+    world.set_account(*earlier, &Account::google_mail, "");
+  world.set_account(player, &Account::google_mail, *mail);
   return success();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "core/state/alliance.h"
 #include "server/state/field_army.h"
 #include "server/state/ledger.h"
+#include "server/state/occupancy.h"
 #include "server/state/player.h"
 #include "server/state/site.h"
 
@@ -212,9 +215,11 @@ struct World {
   Player& owner_of(const FieldArmy& army) { return players.at(army.owner); }
   const Player& owner_of(const FieldArmy& army) const { return players.at(army.owner); }
 
-  /// Null when nobody has that value in that field. An empty value matches nobody. A `did`, which every request
-  /// carries, is found without going through the players.
+  /// Null when nobody has that value in that field, else the first by id who has. An empty value matches nobody. It
+  /// is found without going through the players.
   Player* find_account(std::string Account::*field, std::string_view value);
+  /// Sets a field that `find_account` looks up, and keeps its index in step: these fields are set through it alone.
+  void set_account(Player& player, std::string Account::*field, std::string value);
   /// Oldest first.
   std::vector<FieldArmy*> armies_of(Id player);
   /// Null unless the army is that player's.
@@ -224,10 +229,19 @@ struct World {
   /// The empty record for a player without an alliance, and for an id that is nobody's.
   const Alliance& alliance_of(Id player) const;
 
-  /// Of the players by `did`, which is theirs for life; made again once there are more players. Not saved.
-  std::map<std::string, Id, std::less<>> by_did;
-  std::size_t by_did_of = 0;  ///< The number of players that `by_did` was made from.
+  /// Where the castles and the sites stand. Not saved: `occupancy` in `world/sites.h` makes it and keeps it in step.
+  mutable Occupancy places;
 
+ private:
+  /// Of the players by each field of their account that `find_account` looks up. Not saved: made when first read.
+  struct AccountIndex {
+    std::string Account::*field = nullptr;
+    std::map<std::string, std::set<Id>, std::less<>> by_value;
+  };
+  std::vector<AccountIndex> account_index_;
+  AccountIndex& index_of(std::string Account::*field);
+
+ public:
   void fields(auto& field) {
     field("seed", seed);
     field("last_id", last_id);
