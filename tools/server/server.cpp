@@ -14,6 +14,7 @@
 #include "server/world/espionage.h"
 #include "server/world/homeland.h"
 #include "server/world/marches.h"
+#include "server/world/sites.h"
 #include "server/world/wilderness.h"
 
 namespace brisolt::server {
@@ -54,6 +55,11 @@ struct Server::Parts {
         realm(make_realm(std::move(options), clock, file.load())),
         socket_port(realm.options.settings.socket_port) {
     file.open(realm.world);
+    // The indexes are made before the first request, which would otherwise wait for them with all those behind it.
+    realm.world.index_accounts();
+    occupancy(realm.world);
+    place_for_a_castle(realm);
+    realm.world.army_index.due(realm.world.armies, 0);
     add_handlers(routes);
     http_port.emplace(realm.options.settings.port,
                       [this](const HttpRequest& request, HttpPort::Respond respond) { answer(request, respond); });
@@ -93,7 +99,8 @@ struct Server::Parts {
   /// the player's next change. A player's own request advances his town first as well.
   void advance_towns(Millis now) {
     auto& players = realm.world.players.unnoted();
-    const Millis since = last_towns_at == 0 ? second : std::clamp<Millis>(now - last_towns_at, 0, second);
+    // The first poll begins the round, so that a large world's first poll does not hold the lock for every town.
+    const Millis since = last_towns_at ? std::clamp<Millis>(now - *last_towns_at, 0, second) : 0;
     last_towns_at = now;
     const auto due = static_cast<std::size_t>(
         std::ceil(static_cast<double>(players.size()) * static_cast<double>(since) / static_cast<double>(second)));
@@ -113,7 +120,7 @@ struct Server::Parts {
   SocketPort socket_port;
   Links links{realm, socket_port};
   Every town_turn{second};
-  Millis last_towns_at = 0;
+  std::optional<Millis> last_towns_at;
   Id last_town = 0;  ///< The last that came round.
   Every upkeep{minute};
   std::optional<HttpPort> http_port;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,20 +36,20 @@ class Ledger {
 
   Value* get(Id id) {
     Value* value = map_.get(id);
-    if (value) changed_.insert(id);
+    if (value) note(id);
     return value;
   }
   Value& at(Id id) {
     Value& value = map_.at(id);
-    changed_.insert(id);
+    note(id);
     return value;
   }
   Value& operator[](Id id) {
-    changed_.insert(id);
+    note(id);
     return map_[id];
   }
   void erase(Id id) {
-    if (map_.erase(id) > 0) changed_.insert(id);
+    if (map_.erase(id) > 0) note(id);
   }
   /// The entries for which `is_gone` holds.
   template <typename Test>
@@ -58,16 +59,34 @@ class Ledger {
         ++entry;
         continue;
       }
-      changed_.insert(entry->first);
+      note(entry->first);
       entry = map_.erase(entry);
     }
   }
-  /// For a change that follows from the other records and the clock alone, and so is made again after a restart.
-  Map& unnoted() { return map_; }
+  /// For a change that follows from the other records and the clock alone, and so is made again after a restart. An
+  /// index kept beside the table is made again after it.
+  Map& unnoted() {
+    all_touched_ = true;
+    return map_;
+  }
 
   bool read(const Json& json) {
     changed_.clear();
+    all_touched_ = true;
     return map_.read(json);
+  }
+
+  /// For an index kept beside the table: the ids of the entries handed out for changing, added or removed since it
+  /// was last asked, or nothing when any entry may have changed (before the first asking, after a reading, or once the
+  /// table was handed out whole), so that the index is made again from the table.
+  std::optional<std::set<Id>> take_touched() {
+    if (!keeps_touched_ || all_touched_) {
+      keeps_touched_ = true;
+      all_touched_ = false;
+      touched_.clear();
+      return std::nullopt;
+    }
+    return std::exchange(touched_, {});
   }
   std::string to_json() const { return map_.to_json(); }
 
@@ -126,12 +145,22 @@ class Ledger {
     }
     for (auto& [id, value] : set) map_.insert_or_assign(id, std::move(value));
     for (const Id id : gone) map_.erase(id);
+    all_touched_ = true;
     return true;
   }
 
  private:
+  void note(Id id) {
+    changed_.insert(id);
+    if (keeps_touched_) touched_.insert(id);
+  }
+
   Map map_;
   std::set<Id> changed_;
+  // Apart from `changed_`, which the journal empties at each record.
+  bool keeps_touched_ = false;  ///< Once `take_touched` has been asked.
+  bool all_touched_ = false;
+  std::set<Id> touched_;
 };
 
 /// A list. Its changes are `{"dropped":FRONT,"kept":COUNT,"set":{POSITION:ENTRY,...},"tail":[ENTRY,...]}`: the first

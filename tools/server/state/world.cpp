@@ -21,6 +21,12 @@ Player* World::find_account(std::string Account::*field, std::string_view value)
   return found == index.by_value.end() ? nullptr : players.get(*found->second.begin());
 }
 
+void World::index_accounts() {
+  for (std::string Account::*field : {&Account::did, &Account::login, &Account::email, &Account::google_mail}) {
+    index_of(field);
+  }
+}
+
 void World::set_account(Player& player, std::string Account::*field, std::string value) {
   std::string& held = player.account.*field;
   if (held == value) return;
@@ -38,9 +44,7 @@ void World::set_account(Player& player, std::string Account::*field, std::string
 
 std::vector<FieldArmy*> World::armies_of(Id player) {
   std::vector<FieldArmy*> found;
-  for (const auto& [id, army] : armies) {
-    if (army.owner == player) found.push_back(armies.get(id));
-  }
+  for (const Id id : army_index.of(armies, player)) found.push_back(armies.get(id));
   return found;
 }
 

@@ -11,6 +11,7 @@
 #include "alliance/rules/science.h"
 #include "chat/rules/reward_mails.h"
 #include "core/state/alliance.h"
+#include "server/state/army_index.h"
 #include "server/state/field_army.h"
 #include "server/state/ledger.h"
 #include "server/state/occupancy.h"
@@ -220,6 +221,8 @@ struct World {
   Player* find_account(std::string Account::*field, std::string_view value);
   /// Sets a field that `find_account` looks up, and keeps its index in step: these fields are set through it alone.
   void set_account(Player& player, std::string Account::*field, std::string value);
+  /// Makes the index of each field that `find_account` looks up, as its first reading would.
+  void index_accounts();
   /// Oldest first.
   std::vector<FieldArmy*> armies_of(Id player);
   /// Null unless the army is that player's.
@@ -231,6 +234,9 @@ struct World {
 
   /// Where the castles and the sites stand. Not saved: `occupancy` in `world/sites.h` makes it and keeps it in step.
   mutable Occupancy places;
+  /// When the armies' activities end, and whose they are. Not saved: made when first read, and kept in step by the
+  /// armies' table.
+  ArmyIndex army_index;
 
  private:
   /// Of the players by each field of their account that `find_account` looks up. Not saved: made when first read.
