@@ -20,6 +20,12 @@
 
 namespace brisolt::server {
 
+/// An alliance's ranks hold an entry for each member: a join or a promotion is journaled as that entry alone.
+template <>
+struct LargePart<Alliance> {
+  static Table<Id, int>& part(Alliance& alliance) { return alliance.permission; }
+};
+
 struct Feedback {
   Id player = 0;
   std::string name;
