@@ -238,13 +238,13 @@ class Ledger {
     auto& now = LargePart<Value>::part(value);
     const auto found = written_.find(id);
     if (found == written_.end()) {
-      written_.emplace(id, now);
+      written_.emplace(id, Written(now.begin(), now.end()));
       return false;
     }
-    PartOf<Value>& was = found->second;
+    // Both are in the order of their keys; the one as written lies in a row, so that going through it costs little.
+    Written& was = found->second;
     PartOf<Value> set;
     std::vector<typename PartOf<Value>::key_type> gone;
-    // Both are in the order of their keys.
     auto old = was.begin();
     for (const auto& [key, held] : now) {
       for (; old != was.end() && old->first < key; ++old) gone.push_back(old->first);
@@ -252,8 +252,18 @@ class Ledger {
       if (old != was.end() && !(key < old->first)) ++old;
     }
     for (; old != was.end(); ++old) gone.push_back(old->first);
-    for (const auto& [key, held] : set) was.insert_or_assign(key, held);
-    for (const auto& key : gone) was.erase(key);
+    const auto place = [&](const auto& key) {
+      return std::ranges::lower_bound(was, key, std::less<>(), [](const auto& entry) { return entry.first; });
+    };
+    for (const auto& key : gone) was.erase(place(key));
+    for (const auto& [key, held] : set) {
+      const auto at = place(key);
+      if (at != was.end() && at->first == key) {
+        at->second = held;
+      } else {
+        was.emplace(at, key, held);
+      }
+    }
     // The rest is copied without the part, which stays where it is meanwhile.
     auto part = std::move(now);
     now.clear();
@@ -269,8 +279,9 @@ class Ledger {
   bool keeps_touched_ = false;  ///< Once `take_touched` has been asked.
   bool all_touched_ = false;
   std::set<Id> touched_;
-  /// Of the entries with a large part, that part as the journal has it.
-  std::map<Id, PartOf<Value>> written_;
+  /// Of the entries with a large part, that part as the journal has it, in the order of its keys.
+  using Written = std::vector<std::pair<typename PartOf<Value>::key_type, typename PartOf<Value>::mapped_type>>;
+  std::map<Id, Written> written_;
 };
 
 /// A list. Its changes are `{"dropped":FRONT,"kept":COUNT,"set":{POSITION:ENTRY,...},"tail":[ENTRY,...]}`: the first
