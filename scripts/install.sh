@@ -13,6 +13,15 @@ check_packages=(libgtest-dev libgmock-dev clang-format-14 xdotool "${display_pac
 # The fuzzers' compiler and its libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
 
+# installing_message COUNT LOG: what is said before COUNT packages are installed.
+installing_message() {
+  if (($1 == 1)); then
+    echo "Installing 1 Debian package and what it needs, which takes up to a minute or two (the details go to $2)."
+  else
+    echo "Installing $1 Debian packages and what they need, which takes up to a minute or two (the details go to $2)."
+  fi
+}
+
 # install_packages LOG PACKAGE...: installs those that are missing, saying how many and about how long it takes, with
 # apt's own lines in LOG. On failure it shows the end of LOG, unless `install_quietly` is set.
 install_packages() {
@@ -28,8 +37,7 @@ install_packages() {
   local as_root=()
   ((EUID == 0)) || as_root=(sudo)
   mkdir -p "$(dirname "$log")"
-  echo "Installing ${#missing[@]} Debian packages and what they need, which takes up to a minute or two" \
-    "(the details go to $log)."
+  installing_message "${#missing[@]}" "$log"
   if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     if [[ -z ${install_quietly:-} ]]; then

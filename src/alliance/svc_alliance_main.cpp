@@ -150,9 +150,7 @@ void svcAllianceMain::draw_figures(const Pane& pane) {
   figure("leader.png", leader, -250, -50);
   figure("cross_swords.png", ci_norm(card.total_force), 250, -50);
   GUI.taxes = figure("taxes.png", tax_text(game, card.taxes), -250, 50);
-  figure("numbers.png",
-         fraction(std::to_string(card.cur_members), std::to_string(card.total_members), game.right_to_left(), " / "),
-         250, 50);
+  figure("numbers.png", fraction(std::to_string(card.cur_members), std::to_string(card.total_members), " / "), 250, 50);
 }
 
 void svcAllianceMain::draw_motto(const Pane& pane) {

@@ -94,57 +94,63 @@ DurationWords svcAllianceScience::words() const {
           game.TEXTS("word_reduction.day")};
 }
 
-Handle<Image> svcAllianceScience::add_button(const Pane& pane, const std::string& name, Point at, Size size,
-                                             bool enabled, Action action) {
-  const bool on = enabled && !foreign();
-  const auto button = pane.image(on ? "offers/green_btn.png" : "offers/green_btn_down.png",
-                                 {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .name = name});
-  if (on) {
-    // Pressed, a button takes its disabled look. Only a row's study button lets the list take a drag; the others act
-    // wherever the finger lifts.
-    const bool in_list = name.starts_with("study_");
-    on_press(game, button,
-             {.action = std::move(action),
-              .sound = "ui/click2.mp3",
-              .pressed_alpha = 1,
-              .on_look =
-                  [button](bool pressed) {
-                    button->set_picture(pressed ? "offers/green_btn_down.png" : "offers/green_btn.png");
-                  },
-              .slop = in_list ? 5.0 / Pane::design_height : 1});
-  } else {
-    set_grey(button, false);
-  }
+bool svcAllianceScience::usable() const { return !foreign() && !GUI.window; }
+
+Handle<Image> svcAllianceScience::add_button(const Pane& pane, const ButtonLook& look, bool enabled, Action action) {
+  const auto button = pane.image(enabled ? look.picture : look.pressed,
+                                 {.width = look.size.width, .height = look.size.height, .name = look.name});
+  pane.label(look.caption, {.size = look.caption_size,
+                            .color = enabled ? white : grey_text,
+                            .room = look.size.width - 20,
+                            .font = font_title})
+      ->set_hit_testable(false);
+  if (!enabled) return button;
+  // Only a row's study button lets the list take a drag; the others act wherever the finger lifts.
+  on_press(game, button,
+           {.action = std::move(action),
+            .sound = look.sound,
+            .pressed_alpha = 1,
+            .on_look = [button, picture = look.picture,
+                        pressed = look.pressed](bool down) { button->set_picture(down ? pressed : picture); },
+            .slop = look.in_list ? 5.0 / Pane::design_height : 1});
   return button;
 }
 
 void svcAllianceScience::draw_header(const Pane& pane) {
   pane.image("interface/alliance/upper_bar.jpg", {.width = 1080, .height = 260});
+  pane.image("interface/alliance/red_background.jpg", {.x = -242, .y = -62, .width = 560, .height = 112});
   pane.label(record_.guild_name.empty() ? " " : Mirror(game).figure(record_.guild_name),
              {.x = -500, .y = -90, .size = 38, .color = colors::gold, .room = 560, .align = Align::left});
   GUI.level = pane.label("", {.x = -500, .y = -35, .size = 34, .align = Align::left});
   pane.image("interface/vip/progress_bar_dark.png", {.x = -250, .y = 20, .width = 500, .height = 34});
-  GUI.bar =
-      pane.rect({492, 26}, {.fill = rgb(0xf2c450), .corner_radius = 12}, {.x = -496, .y = 20, .anchor = anchor::left});
+  // The fill lies in the groove of the bar, as the points bar of the VIP window does.
+  GUI.bar = pane.image("interface/vip/progress_bar_light.png",
+                       {.x = -493, .y = 20, .width = 486, .height = 24, .anchor = anchor::left});
   GUI.exp = pane.label("", {.x = -250, .y = 70, .size = 28, .room = 480});
   pane.image("interface/alliance/cpoints.png", {.x = -470, .y = 115, .fit_height = 44});
   GUI.points = pane.label("", {.x = -440, .y = 115, .size = 32, .align = Align::left});
   pane.image("interface/alliance/upoints.png", {.x = -200, .y = 115, .fit_height = 44});
   GUI.upoints = pane.label("", {.x = -170, .y = 115, .size = 32, .align = Align::left});
 
-  const Pane info = pane.part({.x = 200, .y = -30});
-  const auto info_button =
-      info.image("interface/alliance/btn_orange.png", {.width = 200, .height = 90, .name = "donors"});
-  if (foreign())
-    set_grey(info_button, false);
-  else
-    on_press(game, info_button, {.action = [this] { ask_donors(); }, .sound = "ui/click2.mp3"});
-  info.label(game.TEXTS(science_text("info_btn")), {.size = 30, .room = 180, .font = font_title});
-
-  const Pane give = pane.part({.x = 420, .y = -30});
-  add_button(give, "contribute", {}, {220, 90}, true, [this] { ask_donation(); });
-  give.label(game.TEXTS(science_text("to_contribute")), {.size = 30, .room = 200, .font = font_title});
+  GUI.header_buttons = pane.part().group;
   GUI.aviable = pane.label("", {.x = 390, .y = 50, .size = 28, .room = 260});
+}
+
+void svcAllianceScience::draw_header_buttons() {
+  GUI.header_buttons->clear();
+  const Pane pane(game, GUI.header_buttons);
+  add_button(pane.part({.x = 200, .y = -30}),
+             {.name = "donors",
+              .picture = "interface/alliance/btn_orange.png",
+              .size = {200, 90},
+              .caption = game.TEXTS("playerInfo.btn.info")},
+             usable(), [this] { ask_donors(); });
+  add_button(pane.part({.x = 420, .y = -30}),
+             {.name = "contribute",
+              .picture = "offers/green_btn.png",
+              .size = {220, 90},
+              .caption = game.TEXTS(science_text("to_contribute"))},
+             usable(), [this] { ask_donation(); });
 }
 
 void svcAllianceScience::update(const Json* reply) {
@@ -153,11 +159,11 @@ void svcAllianceScience::update(const Json* reply) {
   const double span = static_cast<double>(record_.exp1 - record_.exp0);
   const double share = span > 0 ? static_cast<double>(record_.exp - record_.exp0) / span : 1;
   GUI.bar->set_scale_x(std::clamp(share, 0.02, 1.0));
-  GUI.exp->set_text(game.TEXTS("_lvl.exp") +
-                    fraction(ci_norm(record_.exp), ci_norm(record_.exp1), game.right_to_left()));
+  GUI.exp->set_text(game.TEXTS("_lvl.exp") + fraction(ci_norm(record_.exp), ci_norm(record_.exp1)));
   GUI.points->set_text(ci_norm_dots(record_.points));
   GUI.upoints->set_text(ci_norm_dots(record_.upoints));
   GUI.aviable->set_text(game.TEXTS(science_text("aviable")) + ": " + std::to_string(record_.aviable));
+  draw_header_buttons();
   rows_->redraw();
 }
 
@@ -223,9 +229,13 @@ void svcAllianceScience::draw_line(const Handle<Group>& row, const Line& line) {
                {.y = 20, .size = 30, .color = colors::gold, .room = 220});
     return;
   }
-  add_button(area, "study_" + std::to_string(line.id), {0, -20}, {200, 80}, state == ScienceState::enable,
-             [this, id = line.id] { ask_study(id); });
-  area.label(game.TEXTS(science_text("study")), {.y = -22, .size = 30, .room = 180, .font = font_title});
+  add_button(area.part({.y = -20}),
+             {.name = "study_" + std::to_string(line.id),
+              .picture = "interface/alliance/btn_bir.png",
+              .size = {200, 80},
+              .caption = game.TEXTS(science_text("study")),
+              .in_list = true},
+             state == ScienceState::enable && usable(), [this, id = line.id] { ask_study(id); });
   const Seconds time = record_.sc_time.get(line.id) ? *record_.sc_time.get(line.id) : unknown_study_time;
   area.label(game.TEXTS("svc_bonus.time") + " " + study_duration(time, words()), {.y = 45, .size = 24, .room = 230});
 }
@@ -262,7 +272,9 @@ void svcAllianceScience::select(const Line& line) {
 }
 
 void svcAllianceScience::tick() {
-  if (record_.queue == 0 || !record_.science.get(record_.queue)) return;
+  // Only the running study's row counts down: one that has a row and is not yet fully studied.
+  const bool has_row = std::ranges::find(lines_, record_.queue, &Line::id) != lines_.end();
+  if (record_.queue == 0 || !has_row || science_state(record_, record_.queue) != ScienceState::in_process) return;
   if (record_.time - game.now() >= 0) return rows_->redraw();
   // The study has ended: one re-read a tick until the record says so.
   Request request = game.cgi.clan.get_science_info;
@@ -272,13 +284,14 @@ void svcAllianceScience::tick() {
   });
 }
 
-Pane svcAllianceScience::open_window(Size size, const std::string& caption) {
+Pane svcAllianceScience::open_window(Size size, const std::string& caption, const std::string& panel_picture) {
   close_window();
   GUI.window = GR->add_group();
   const auto veil = GUI.window->add_rect({FULL_W, FULL_H}, {.fill = rgb(0x000000, 0.6)}, {.x = centerX, .y = centerY});
   on_touch_down(veil, [this] { close_window(); });
   const Pane panel = Pane::window(game, GUI.window, size);
-  panel.image("interface/alliance/learn_pnl.jpg", {.width = size.width, .height = size.height})->swallow_touches();
+  GUI.panel = panel.group;
+  panel.image(panel_picture, {.width = size.width, .height = size.height})->swallow_touches();
   panel.label(
       caption,
       {.y = -size.height / 2 + 70, .size = 40, .color = colors::gold, .room = size.width - 180, .font = font_title});
@@ -286,6 +299,9 @@ Pane svcAllianceScience::open_window(Size size, const std::string& caption) {
            panel.image("interface/mail/btn_del.png",
                        {.x = size.width / 2 - 60, .y = -size.height / 2 + 60, .name = "window_close"}),
            {.action = [this] { close_window(); }});
+  // The screen's buttons take their disabled look while a window is open.
+  draw_header_buttons();
+  rows_->redraw();
   return panel;
 }
 
@@ -293,7 +309,10 @@ void svcAllianceScience::close_window() {
   if (!GUI.window) return;
   GUI.window->remove();
   GUI.window = {};
+  GUI.panel = {};
   GUI.prices.clear();
+  GUI.price_buttons.clear();
+  GUI.price_marks.clear();
   GUI.window_aviable = {};
   update();
 }
@@ -316,45 +335,49 @@ void svcAllianceScience::show_study(int id, const StudyCost& cost) {
   const bool affordable = cost.points <= record_.points;
   panel.label(game.TEXTS(science_text("required")) + ":", {.x = -40, .y = -120, .size = 34, .align = Align::right});
   panel.image("interface/alliance/cpoints.png", {.y = -120, .fit_height = 48});
-  const auto have =
-      panel.label(std::to_string(record_.points),
-                  {.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left});
-  // The cost follows the points at a space's width, whatever their length.
-  panel.label(reading_order({"/", " ", std::to_string(cost.points)}, game.right_to_left()),
-              {.x = 40 + have->shown_width() + 10, .y = -120, .size = 34, .align = Align::left});
+  // The points, then the cost at a space's width, whatever their length: "150 / 200" left to right in either
+  // direction. Persian lays the line out from the icon leftwards, so there the cost comes first from the icon.
+  const Pane::Words have{.x = 40, .y = -120, .size = 34, .color = affordable ? white : short_red, .align = Align::left};
+  const Pane::Words needed{.x = 40, .y = -120, .size = 34, .align = Align::left};
+  const std::string points = std::to_string(record_.points);
+  const std::string costs = "/ " + std::to_string(cost.points);
+  const bool far = game.right_to_left();
+  const auto beside_icon = panel.label(far ? costs : points, far ? needed : have);
+  Pane::Words following = far ? have : needed;
+  following.x += beside_icon->shown_width() + 10;
+  panel.label(far ? points : costs, following);
   panel.label(game.TEXTS("svc_bonus.time") + " " + study_duration(cost.time, words()), {.y = -40, .size = 32});
-  panel.label(reading_order({"EXP", " ", signed_figure("+", std::to_string(cost.add_exp), game.right_to_left())},
-                            game.right_to_left()),
-              {.y = 30, .size = 32, .color = colors::gold});
+  panel.label("EXP " + signed_figure("+", std::to_string(cost.add_exp)), {.y = 30, .size = 32, .color = colors::gold});
 
-  const Pane cancel = panel.part({.x = -190, .y = 190});
-  on_press(game, cancel.image("interface/gift/btn_normal.png", {.width = 300, .height = 100, .name = "study_cancel"}),
-           {.action = [this] { close_window(); }, .sound = "ui/click2.mp3"});
-  cancel.label(game.TEXTS("obj_alliance.btn_cancel"), {.size = 32, .room = 260, .font = font_title});
-  const Pane study = panel.part({.x = 190, .y = 190});
-  const auto button = study.image(affordable ? "interface/alliance/btn_bir.png" : "offers/green_btn_down.png",
-                                  {.width = 300, .height = 100, .name = "study_go"});
-  study.label(game.TEXTS(science_text("study")),
-              {.size = 32, .color = affordable ? white : grey_text, .room = 260, .font = font_title});
-  if (!affordable) return;
-  on_press(game, button,
-           {.action =
-                [this, id] {
-                  Request request = game.cgi.clan.set_learn;
-                  request.uri += std::to_string(id);
-                  game.api.cgi_perform(request, [this, opening = opening()](const Reply& reply) {
-                    if (!reply.ok()) return toast_error(game, "connect");
-                    constexpr int no_permission = 17;
-                    if (!reply.succeeded()) {
-                      if (reply.error() == no_permission) toast_error(game, "permission");
-                      return;
-                    }
-                    if (!opening.alive()) return;
-                    close_window();
-                    update(&reply.json);
-                  });
-                },
-            .sound = "ui/click2.mp3"});
+  add_button(panel.part({.x = -190, .y = 190}),
+             {.name = "study_cancel",
+              .picture = "interface/gift/btn_normal.png",
+              .size = {300, 100},
+              .caption = game.TEXTS("obj_alliance.btn_cancel"),
+              .caption_size = 32,
+              .pressed = "interface/gift/btn_hit.png"},
+             true, [this] { close_window(); });
+  add_button(panel.part({.x = 190, .y = 190}),
+             {.name = "study_go",
+              .picture = "interface/alliance/btn_bir.png",
+              .size = {300, 100},
+              .caption = game.TEXTS(science_text("study")),
+              .caption_size = 32},
+             affordable, [this, id] {
+               Request request = game.cgi.clan.set_learn;
+               request.uri += std::to_string(id);
+               game.api.cgi_perform(request, [this, opening = opening()](const Reply& reply) {
+                 if (!reply.ok()) return toast_error(game, "connect");
+                 constexpr int no_permission = 17;
+                 if (!reply.succeeded()) {
+                   if (reply.error() == no_permission) toast_error(game, "permission");
+                   return;
+                 }
+                 if (!opening.alive()) return;
+                 close_window();
+                 update(&reply.json);
+               });
+             });
 }
 
 void svcAllianceScience::ask_donation() {
@@ -377,14 +400,28 @@ void svcAllianceScience::show_donation(const std::vector<DonationOption>& option
     const Pane price_pane(game, price);
     const auto button = price_pane.image("offers/green_btn.png",
                                          {.width = 260, .height = 96, .name = "donate_" + std::to_string(i + 1)});
-    price_pane.image(std::string("raw/") + option.currency() + ".png", {.x = -70, .fit_height = 50});
-    price_pane.label(ci_norm(option.price()), {.x = 25, .size = 34, .room = 150});
-    on_touch_down(button, [this, i] { donate(i, options_.at(i)); });
+    GUI.price_buttons.push_back(button);
+    for (const Handle<>& mark :
+         {Handle<>(price_pane.image(std::string("raw/") + option.currency() + ".png", {.x = -70, .fit_height = 50})),
+          Handle<>(price_pane.label(ci_norm(option.price()), {.x = 25, .size = 34, .room = 150}))}) {
+      mark->set_hit_testable(false);
+      GUI.price_marks.push_back(mark);
+    }
+    // It gives as the finger lifts, without a click; the donation's own sound follows the reply.
+    on_press(
+        game, button,
+        {.action = [this, i] { donate(i, options_.at(i)); },
+         .enabled = [this, i] { return may_donate(options_.at(i)) && !donating_.at(i); },
+         .sound = "",
+         .pressed_alpha = 1,
+         .on_look =
+             [button](bool down) { button->set_picture(down ? "offers/green_btn_down.png" : "offers/green_btn.png"); },
+         .slop = 1});
     block.image("interface/alliance/upoints.png", {.x = -60, .y = 50, .fit_height = 44});
-    block.label(signed_figure("+", std::to_string(option.upoints), game.right_to_left()),
+    block.label(signed_figure("+", std::to_string(option.upoints)),
                 {.x = -20, .y = 50, .size = 30, .align = Align::left});
     block.image("interface/alliance/cpoints.png", {.x = -60, .y = 110, .fit_height = 44});
-    block.label(signed_figure("+", std::to_string(option.points), game.right_to_left()),
+    block.label(signed_figure("+", std::to_string(option.points)),
                 {.x = -20, .y = 110, .size = 30, .align = Align::left});
   }
   GUI.window_aviable = panel.label("", {.y = 270, .size = 32});
@@ -395,15 +432,21 @@ void svcAllianceScience::check_donation() {
   if (!GUI.window_aviable) return;
   GUI.window_aviable->set_text(game.TEXTS(science_text("aviable")) + ": " + std::to_string(record_.aviable));
   for (std::size_t i = 0; i < GUI.prices.size() && i < options_.size(); ++i) {
-    const bool may = record_.aviable > 0 && game.CONFIG.res.of(options_[i].currency()) >= options_[i].price();
-    set_grey(GUI.prices[i], may);
-    GUI.prices[i]->set_alpha(may ? 1 : 0.8);
+    const bool may = may_donate(options_[i]);
+    GUI.price_buttons[i]->set_picture(may ? "offers/green_btn.png" : "offers/green_btn_down.png");
+    // The coin and the amount go grey; the button takes its disabled picture.
+    for (std::size_t mark = 2 * i; mark < 2 * i + 2 && mark < GUI.price_marks.size(); ++mark) {
+      set_grey(GUI.price_marks[mark], may);
+    }
   }
 }
 
+bool svcAllianceScience::may_donate(const DonationOption& option) const {
+  return record_.aviable > 0 && game.CONFIG.res.of(option.currency()) >= option.price();
+}
+
 void svcAllianceScience::donate(std::size_t number, const DonationOption& option) {
-  const bool may = record_.aviable > 0 && game.CONFIG.res.of(option.currency()) >= option.price();
-  if (!may || donating_.at(number)) return;
+  if (!may_donate(option) || donating_.at(number)) return;
   donating_[number] = true;
   Request request = game.cgi.clan.set_donate;
   request.uri += std::to_string(number + 1);
@@ -426,24 +469,27 @@ void svcAllianceScience::donate(std::size_t number, const DonationOption& option
 }
 
 void svcAllianceScience::fly_out(std::size_t number, const DonationOption& option, int coef) {
-  if (!GUI.window) return;
-  const double scale = Pane::full_screen_scale(game);
-  const auto group = GUI.window->add_group(
-      {.x = centerX + (static_cast<double>(number) - 1) * 300 * scale, .y = centerY - _H * 0.2, .scale = scale});
-  const Pane pane(game, group);
+  if (!GUI.panel) return;
+  // Each line flies out 0.2 of the screen's height above its own in the option's block, and rises another 0.1.
+  const double scale = GUI.panel->scale().y;
+  const Pane panel(game, GUI.panel);
+  const Pane pane =
+      panel.part({.x = (static_cast<double>(number) - 1) * 300, .y = -_H * 0.2 / scale, .name = "fly_out"});
   if (coef > 1)
-    pane.label(times(std::to_string(coef), game.right_to_left()),
-               {.y = -80, .size = 56, .color = colors::gold, .font = font_title});
-  pane.image("interface/alliance/upoints.png", {.x = -50, .fit_height = 44});
-  pane.label(signed_figure("+", std::to_string(option.upoints * coef), game.right_to_left()),
-             {.x = -10, .size = 34, .align = Align::left});
-  pane.image("interface/alliance/cpoints.png", {.x = -50, .y = 60, .fit_height = 44});
-  pane.label(signed_figure("+", std::to_string(option.points * coef), game.right_to_left()),
-             {.x = -10, .y = 60, .size = 34, .align = Align::left});
-  group->tween(
-      {.time = 1000, .y = centerY - _H * 0.3, .alpha = 0, .tag = std::string(reward_tag), .on_complete = [group] {
-         group->remove();
-       }});
+    pane.label(times(std::to_string(coef)), {.y = -60, .size = 56, .color = colors::gold, .font = font_title});
+  pane.image("interface/alliance/upoints.png", {.x = -60, .y = 50, .fit_height = 44});
+  pane.label(signed_figure("+", std::to_string(option.upoints * coef)),
+             {.x = -20, .y = 50, .size = 34, .align = Align::left});
+  pane.image("interface/alliance/cpoints.png", {.x = -60, .y = 110, .fit_height = 44});
+  pane.label(signed_figure("+", std::to_string(option.points * coef)),
+             {.x = -20, .y = 110, .size = 34, .align = Align::left});
+  const Handle<Group> group = pane.group;
+  group->set_hit_testable(false);
+  group->tween({.time = 1000,
+                .y = group->y() - _H * 0.1 / scale,
+                .alpha = 0,
+                .tag = std::string(reward_tag),
+                .on_complete = [group] { group->remove(); }});
 }
 
 void svcAllianceScience::ask_donors() {
@@ -453,15 +499,18 @@ void svcAllianceScience::ask_donors() {
     const auto rows =
         donor_rows(reply.value<Table<std::string, Amount>>("week"), reply.value<Table<std::string, Amount>>("prev"));
     const Size size{980, 1200};
-    const Pane panel = open_window(size, game.TEXTS(science_text("deposit_statistics")));
-    const std::array<double, 3> columns{-294, 98, 343};  // The middles of 40, 30 and 30 per cent.
+    const Pane panel =
+        open_window(size, game.TEXTS(science_text("deposit_statistics")), "interface/alliance/info_pnl.jpg");
+    constexpr double width = 900;
+    // The middles of 40, 30 and 30 per cent of the rows' width.
+    const std::array<double, 3> columns{-width * 0.3, width * 0.05, width * 0.35};
     const std::array<const char*, 3> headings{"name", "week", "prev"};
     for (std::size_t c = 0; c < columns.size(); ++c) {
       panel.label(game.TEXTS(science_text("table_info_colum"), headings[c]),
                   {.x = columns[c], .y = -470, .size = 30, .color = colors::gold, .room = 280});
     }
-    panel.image("interface/alliance/line_yellow.jpg", {.y = -430, .width = 900, .height = 4});
-    const auto view = game.scrollView.create({.gr = panel.group, .width = 900, .height = 820, .x = 0, .y = 20});
+    panel.image("interface/alliance/line_yellow.jpg", {.y = -430, .width = width, .height = 4});
+    const auto view = game.scrollView.create({.gr = panel.group, .width = width, .height = 820, .x = 0, .y = 20});
     constexpr double row_height = 70;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Pane row(game, view->content()->add_group({.x = 450, .y = row_height * (static_cast<double>(i) + 0.5)}));
@@ -471,7 +520,12 @@ void svcAllianceScience::ask_donors() {
       row.label(std::to_string(rows[i].week), {.x = columns[1], .size = 30, .room = 260});
       row.label(std::to_string(rows[i].prev), {.x = columns[2], .size = 30, .room = 260});
     }
-    view->set_scroll_size({900, row_height * static_cast<double>(rows.size())});
+    view->set_scroll_size({width, row_height * static_cast<double>(rows.size())});
+    // The lines between the columns, over the rows.
+    for (const double x : {-width * 0.1, width * 0.2}) {
+      panel.image("interface/alliance/line_yellow.jpg", {.x = x, .y = -25, .width = 4, .height = 910})
+          ->set_hit_testable(false);
+    }
   });
 }
 

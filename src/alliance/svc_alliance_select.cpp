@@ -125,9 +125,8 @@ void svcAllianceSelect::draw_entry(const Handle<Group>& cell, const Alliance& al
   pane.image("interface/alliance/cross_swords.png", {.x = -200, .y = 90, .fit_height = 54});
   pane.label(ci_norm(alliance.power), {.x = -165, .y = 90, .size = 32, .room = 110, .align = Align::left});
   pane.image("interface/alliance/numbers.png", {.x = 40, .y = 90, .fit_height = 54});
-  pane.label(
-      fraction(std::to_string(alliance.members.size()), std::to_string(alliance.maxQuantity), game.right_to_left()),
-      {.x = 75, .y = 90, .size = 32, .room = 140, .align = Align::left});
+  pane.label(fraction(std::to_string(alliance.members.size()), std::to_string(alliance.maxQuantity)),
+             {.x = 75, .y = 90, .size = 32, .room = 140, .align = Align::left});
   const Pane join = pane.part({.y = 180});
   on_touch_down(join.image("interface/button_blue.png",
                            {.width = 360, .height = 96, .name = "join_" + std::to_string(alliance.id)}),

@@ -201,15 +201,13 @@ void svcAllianceSettings::load_log() {
                          .log7 = game.TEXTS(text_key("log7")),
                          .log8 = game.TEXTS(text_key("log8")),
                          .log9 = game.TEXTS(text_key("log9")),
-                         .ranks =
-                             [this] {
-                               std::array<std::string, 6> ranks;
-                               for (std::size_t i = 0; i < ranks.size(); ++i) {
-                                 ranks[i] = game.TEXTS(text_key("members.right"), i + 1, 1);
-                               }
-                               return ranks;
-                             }(),
-                         .right_to_left = game.right_to_left()};
+                         .ranks = [this] {
+                           std::array<std::string, 6> ranks;
+                           for (std::size_t i = 0; i < ranks.size(); ++i) {
+                             ranks[i] = game.TEXTS(text_key("members.right"), i + 1, 1);
+                           }
+                           return ranks;
+                         }()};
     GUI.log->set_text(log_text(reply.value<AllianceLog>("logs").events, words));
     GUI.log_view->scroll_to({0, 0}, 200);
   });

@@ -143,8 +143,7 @@ void svcLoader::draw() {
   GUI.fill = GR->add_rect({0, GUI.bar->shown_height() / 2}, {.fill = rgb(0x920000, 0.8)},
                           {.x = x - GUI.bar->shown_width() * 0.37, .y = y, .anchor = anchor::left});
   GR->add_image("interface/pb1.png", {.x = x, .y = y, .scale = scale});
-  GUI.percentage =
-      GR->add_text(percent("0", game.right_to_left()), {.size = _H * 0.02, .color = rgb(0xfffeb3)}, {x, y});
+  GUI.percentage = GR->add_text(percent("0"), {.size = _H * 0.02, .color = rgb(0xfffeb3)}, {x, y});
 
   draw_bands();
 }
@@ -166,7 +165,7 @@ void svcLoader::update_progress() {
   const std::size_t total = load_params_.size();
   GUI.fill->set_width(GUI.bar->shown_width() * 0.765 * static_cast<double>(cur_) / static_cast<double>(total));
   GUI.title->set_text(game.TEXTS("load.info", load_params_[cur_ - 1].title));
-  GUI.percentage->set_text(percent(fmt::to_string(cur_ * 100 / total), game.right_to_left()));
+  GUI.percentage->set_text(percent(fmt::to_string(cur_ * 100 / total)));
 }
 
 }  // namespace brisolt

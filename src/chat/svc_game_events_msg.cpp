@@ -177,9 +177,10 @@ void svcGameEventsMsg::draw_mail(const RewardMail& mail, double y, double height
     const auto picture = drawn.rewards->add_image(fmt::format("raw/{}.png", resource),
                                                   {.x = x + side * icon / 2, .fit_width = icon, .fit_height = icon});
     picture->set_hit_testable(false);
-    const auto count = drawn.rewards->add_text(
-        times(ci_norm(*amount), game.right_to_left()), {.font = font_dig, .size = _H * 0.022, .color = reward_color},
-        {.x = x + side * icon * 1.1, .anchor = persian ? anchor::right : anchor::left});
+    const auto count =
+        drawn.rewards->add_text(persian_signs_after({"x", ci_norm(*amount)}, game.right_to_left()),
+                                {.font = font_dig, .size = _H * 0.022, .color = reward_color},
+                                {.x = x + side * icon * 1.1, .anchor = persian ? anchor::right : anchor::left});
     count->set_hit_testable(false);
     x += side * (icon * 1.3 + count->shown_width());
   }

@@ -156,7 +156,7 @@ void svcListChats::CreateBlockChat(const Row& row, double y) {
   if (row.unread > 0) {
     block
         ->add_text(
-            signed_figure("+", std::to_string(row.unread), game.right_to_left()),
+            persian_signs_after({"+", std::to_string(row.unread)}, game.right_to_left()),
             {.font = font_dig, .size = _H * 0.024, .color = rgb(0xff0000)},
             {.x = text_x + side * (name_text->shown_width() + _H * 0.012), .y = -height * 0.2, .anchor = anchor_at})
         ->set_hit_testable(false);

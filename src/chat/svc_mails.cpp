@@ -96,7 +96,7 @@ void svcMails::refresh() {
   const Dialogs& dialogs = game.CONFIG.prm_dialogs;
   Amount unread = 0;
   for (const auto& [partner, count] : dialogs.unread) unread += count;
-  GUI.dialogs->set_text(unread > 0 ? signed_figure("+", std::to_string(unread), game.right_to_left()) : "");
+  GUI.dialogs->set_text(unread > 0 ? persian_signs_after({"+", std::to_string(unread)}, game.right_to_left()) : "");
   GUI.dialogs->set_color(unread > 0 ? unread_color : counter_color);
   GUI.dialogs->set_font_size(_H * (unread > 0 ? 0.036 : 0.028));
 

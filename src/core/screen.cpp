@@ -18,6 +18,12 @@ void Screen::close_after(const Action& action) {
   if (this_opening.alive()) close();
 }
 
+bool Screen::come_forward() {
+  if (!showed() || game.SCENES.top() != key_) return false;
+  GR->to_front();
+  return true;
+}
+
 void Screen::begin_opening() {
   scope.restart();
   GR = game.SCENES.layer(Layer::screens)->add_group({.name = std::string(name_of(key_))});

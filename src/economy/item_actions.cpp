@@ -166,7 +166,7 @@ void svcItems::comp_act_item(const Used& used) {
   }
 
   if (used_entry.count > 0) {
-    used_entry.count_text->set_text(times(std::to_string(used_entry.count), game.right_to_left()));
+    used_entry.count_text->set_text(times(std::to_string(used_entry.count)));
     GUI.effect->remove();
     GUI.effect = game.libANIMATION.play(
         grid->scroll->content(), "power_up",

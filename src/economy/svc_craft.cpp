@@ -247,13 +247,15 @@ void svcCraft::refresh(std::optional<ThingId> thing, bool quiet) {
   GUI.btn_c->set_visible(affordable);
   GUI.btn_c_fake->set_visible(!affordable);
   const std::string held = GUI.s_cnt[select - 1]->text();
-  GUI.c_txt->set_text(fraction(std::to_string(cost->amount), held, game.right_to_left()));
+  // Persian swaps the two sides: what is held, then the cost.
+  GUI.c_txt->set_text(game.right_to_left() ? fraction(held, std::to_string(cost->amount))
+                                           : fraction(std::to_string(cost->amount), held));
   GUI.c_txt->set_color(affordable ? white : rgb(0xff5040));
   GUI.c_txt->set_visible(true);
   GUI.name->set_text(game.TEXTS("things", row->name));
   GUI.name->shrink_to_fit({.width = _W * 0.8});
-  GUI.desc->set_text(text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(row->bonusStr)),
-                                      fmt::format("{}", row->bonus), game.right_to_left()));
+  GUI.desc->set_text(
+      text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(row->bonusStr)), fmt::format("{}", row->bonus)));
   for (const Cell& each : grids_[select - 1].cells) set_brightness(each.picture, 0);
   if (cell) {
     set_brightness(cell->picture, 0.15);
@@ -350,8 +352,8 @@ void svcCraft::broken_up(ThingId thing, const Reply& reply) {
   const bool far = game.right_to_left();
   game.SCENES.show(&svcMessage::rece_lost,
                    {.title = texts.at(0),
-                    .rece_lost = {{{.count = signed_figure("-", "1", far), .img = picture, .size = 0.7},
-                                   {.count = signed_figure("+", refund, far), .img = gem, .size = 0.7}}},
+                    .rece_lost = {{{.count = persian_signs_after({"-", "1"}, far), .img = picture, .size = 0.7},
+                                   {.count = persian_signs_after({"+", refund}, far), .img = gem, .size = 0.7}}},
                     .btn = {{"ok", "OK"}}});
 }
 

@@ -64,7 +64,7 @@ void svcInfoPurch::buyThings(const Things& p) {
     const ThingRow* thing = game.REFERENCE.things.get(id);
     box->add_image(thing ? thing_picture(*thing) : std::string(),
                    {.x = x, .y = -height * 0.02, .fit_width = _H * 0.085});
-    box->add_text(times(ci_norm(amount), game.right_to_left()),
+    box->add_text(times(ci_norm(amount)),
                   {.font = font_dig, .size = _H * 0.02, .color = rgb(0x3a2414), .align = Align::center},
                   {.x = x, .y = height * 0.17});
   }
@@ -98,8 +98,8 @@ void svcInfoPurch::buyNewYearRes(const NewYearRes& p) {
     const double x = (column - 1) * width * 0.28;
     const double y = -height * 0.15 + row * _H * 0.14;
     box->add_image("raw/" + key + ".png", {.x = x, .y = y, .fit_width = _H * 0.085});
-    // A loss, as of what was spent meanwhile, carries its sign in the reading order: "40-" from the right.
-    const std::string shown = gain < 0 ? signed_figure("-", ci_norm(-gain), game.right_to_left()) : ci_norm(gain);
+    // A loss, as of what was spent meanwhile, carries its minus sign: "-40".
+    const std::string shown = gain < 0 ? signed_figure("-", ci_norm(-gain)) : ci_norm(gain);
     box->add_text(shown, {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
                   {.x = x, .y = y + _H * 0.06});
   }

@@ -70,7 +70,7 @@ void svcInventory::add_entry(const std::string& picture, Amount amount, double s
   cell.shade = gr->add_image(
       "interface/fog.png",
       {.x = frame->x() + side * 0.25, .y = frame->y() + side * 0.25, .width = side * 0.5, .height = side * 0.5});
-  cell.amount = gr->add_text(signed_figure("+", std::to_string(amount), game.right_to_left()),
+  cell.amount = gr->add_text(signed_figure("+", std::to_string(amount)),
                              {.font = font_dig, .size = _H * 0.018, .color = amount_color, .align = Align::right},
                              {.x = frame->x() + side * 0.42, .y = frame->y() + side * 0.34, .anchor = anchor::right});
   for (const Handle<>& node : {Handle<>(cell.picture), Handle<>(cell.shade), Handle<>(cell.amount)}) {

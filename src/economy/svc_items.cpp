@@ -214,8 +214,8 @@ void svcItems::fill_entry(Entry& entry, const TabEntry& held) {
     const ThingRow* thing = game.REFERENCE.things.get(held.id);
     entry.file = thing_picture(*thing);
     entry.name = game.TEXTS("things", thing->name);
-    entry.desc = text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)),
-                                  fmt::format("{}", thing->bonus), game.right_to_left());
+    entry.desc =
+        text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)), fmt::format("{}", thing->bonus));
     return;
   }
   const std::string key = entry.type == ItemTab::artefacts ? [&] {
@@ -285,7 +285,7 @@ void svcItems::place_entry(Grid& grid, Entry& entry) {
                                                .fit_width = side,
                                                .fit_height = side,
                                                .name = fmt::format("entry_{}_{}", tab_name(entry.type), entry.id)});
-  const std::string count = artefact ? std::to_string(entry.count) : times(ci_norm(entry.count), game.right_to_left());
+  const std::string count = artefact ? std::to_string(entry.count) : times(ci_norm(entry.count));
   entry.count_text =
       artefact ? content->add_text(count, {.font = font_dig, .size = _H * 0.02, .color = white, .align = Align::center},
                                    {.x = box->x(), .y = box->y() + box->shown_height() * 0.62})
@@ -426,8 +426,7 @@ void svcItems::show_buttons_for(const Entry& chosen) {
   GUI.quick_label->set_visible(chance.has_value());
   GUI.imOpen->set_visible(chance.has_value());
   if (chance) {
-    GUI.quick_label->set_text(game.TEXTS("obj_items.chance_open") + " " +
-                              percent(std::to_string(*chance), game.right_to_left()));
+    GUI.quick_label->set_text(game.TEXTS("obj_items.chance_open") + " " + percent(std::to_string(*chance)));
     GUI.quick_label->shrink_to_fit({.width = _W * 0.28});
   }
 }

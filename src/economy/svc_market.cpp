@@ -400,13 +400,12 @@ void svcMarket::show_res(const Resources& fresh, const Resources& old) {
     game.session.after(700 * ++n, [&game = game, key = key, change = change, this] {
       const auto group = game.SCENES.layer(Layer::amounts)->add_group({.x = centerX, .y = centerY});
       group->add_image("raw/" + key + ".png", {.x = -_H * 0.04, .fit_width = _H * 0.06});
-      group->add_text(
-          signed_figure(change > 0 ? "+" : "-", std::to_string(change > 0 ? change : -change), game.right_to_left()),
-          {.font = font_dig,
-           .size = _H * 0.03,
-           .color = change > 0 ? Color{0, 1, 0, 0.7} : Color{1, 0, 0, 0.7},
-           .align = Align::left},
-          {.x = _H * 0.01, .anchor = anchor::left});
+      group->add_text(signed_figure(change > 0 ? "+" : "-", std::to_string(change > 0 ? change : -change)),
+                      {.font = font_dig,
+                       .size = _H * 0.03,
+                       .color = change > 0 ? Color{0, 1, 0, 0.7} : Color{1, 0, 0, 0.7},
+                       .align = Align::left},
+                      {.x = _H * 0.01, .anchor = anchor::left});
       group->tween({.time = 2000, .y = centerY - _H * 0.2, .alpha = 0, .on_complete = [group] { group->remove(); }});
     });
   }

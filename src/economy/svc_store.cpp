@@ -235,7 +235,7 @@ void svcStore::data_other_tab() {
         cell.file = thing_picture(*thing);
         cell.name = game.TEXTS("things", thing->name);
         cell.desc = text_and_percent(game.TEXTS("playerInfo.bonus", bonus_kind(thing->bonusStr)),
-                                     fmt::format("{}", thing->bonus), game.right_to_left());
+                                     fmt::format("{}", thing->bonus));
       } else {
         const bool artefact = tab == Tab::artefacts;
         cell.file = (artefact ? "artefacts/" : "items/") + entry.key + ".png";
@@ -400,9 +400,9 @@ void svcStore::anm_rub(const std::string& picture, std::optional<Amount> gold) {
          scope.tween(icon, {.time = 200, .scale = full, .tag = fly_tag});
        }});
   if (gold) {
-    flying->add<ShadowedText>({.text = times(std::to_string(*gold), game.right_to_left()),
-                               .style = {.font = font_dig, .size = _H * 0.03, .color = colors::yellow}},
-                              {.y = _H * 0.07});
+    flying->add<ShadowedText>(
+        {.text = times(std::to_string(*gold)), .style = {.font = font_dig, .size = _H * 0.03, .color = colors::yellow}},
+        {.y = _H * 0.07});
   }
   scope.tween(
       flying,

@@ -12,7 +12,6 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/svc_poker.h"
-#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/press.h"
@@ -63,17 +62,23 @@ void svcPoker::rate() {
   rate_layer_->add_text(game.TEXTS("tavern.rate_txt_2"),
                         {.font = font_title, .size = width * 0.045, .color = black, .align = mirror.align(Align::left)},
                         {.x = box.x + mirror.offset(-width * 0.4), .y = top, .anchor = mirror.anchor(anchor::left)});
+  // On the right: what is held, its coin and the amount, which reads from the right in Persian as the words do.
   const double gold_width = _W * (IS_IPAD ? 0.04 : 0.05);
-  const auto held = rate_layer_->add_text(
-      game.TEXTS("tavern.you_have") + " " + ci_norm(game.CONFIG.res.of("gold")),
-      {.font = font_title, .size = width * 0.043, .color = black, .align = mirror.align(Align::right)},
-      {.x = box.x + mirror.offset(width * 0.4), .y = top, .anchor = mirror.anchor(anchor::right)});
+  const double gap = gold_width * 0.2;
+  const TextStyle held_style{.font = font_title, .size = width * 0.043, .color = black};
+  double right = width * 0.4;
+  const auto amount =
+      rate_layer_->add_text(ci_norm(game.CONFIG.res.of("gold")), held_style,
+                            {.x = box.x + mirror.offset(right), .y = top, .anchor = mirror.anchor(anchor::right)});
+  right -= amount->size().width + gap;
   rate_layer_->add_image("raw/gold.png",
-                         {.x = box.x + mirror.offset(width * 0.4 - held->size().width - gold_width * 0.7),
-                          .y = top,
-                          .fit_width = gold_width});
-  rate_layer_->add_image(
-      "raw/gold.png", {.x = box.x + mirror.offset(width * 0.42), .y = box.y + height * 0.02, .fit_width = gold_width});
+                         {.x = box.x + mirror.offset(right - gold_width / 2), .y = top, .fit_width = gold_width});
+  right -= gold_width + gap;
+  rate_layer_->add_text(game.TEXTS("tavern.you_have"), held_style,
+                        {.x = box.x + mirror.offset(right), .y = top, .anchor = mirror.anchor(anchor::right)});
+  // The slider is not mirrored, so its far end is on the right in every language.
+  rate_layer_->add_image("raw/gold.png",
+                         {.x = box.x + width * 0.42, .y = box.y + height * 0.02, .fit_width = gold_width});
 
   const double button_width = _W * (IS_IPAD ? 0.17 : 0.22);
   const auto button = [&](const char* colour, const char* caption, double x, const char* name, bool accept) {
@@ -81,18 +86,16 @@ void svcPoker::rate() {
     group->add_image(std::string("interface/msg_btn_") + colour + ".png",
                      {.width = button_width, .height = button_width * 94 / 294});
     group->add_text(game.TEXTS("obj_exchange_units", caption),
-                    {.font = font_title, .size = button_width * 0.18, .color = button_ink, .align = Align::center});
-    on_press(game, group, {.action = [this, accept] {
-               const std::int64_t reading = slider_->get();
-               scope.tween(rate_layer_, {.time = fade_time,
-                                         .delay = fade_delay,
-                                         .alpha = 0,
-                                         .tag = "anim_panel",
-                                         .on_complete = [this, accept, reading] {
-                                           rate_layer_->set_visible(false);
-                                           if (accept) accept_bet(reading);
-                                         }});
-             }});
+                    {.font = font_title, .size = button_width * 0.18, .color = black, .align = Align::center});
+    on_press(
+        game, group, {.action = [this, accept] {
+          scope.tween(
+              rate_layer_,
+              {.time = fade_time, .delay = fade_delay, .alpha = 0, .tag = "anim_panel", .on_complete = [this, accept] {
+                 rate_layer_->set_visible(false);
+                 if (accept) accept_bet(slider_->get());
+               }});
+        }});
   };
   button("green", "accept", -width * 0.2, "poker_accept", true);
   button("red", "cancel", width * 0.2, "poker_cancel", false);
@@ -120,8 +123,7 @@ void svcPoker::rules() {
       ->swallow_touches();
   const double width = _W * (IS_IPAD ? 0.7 : 0.9);
   const double height = width * 1500 / 972;
-  rule_layer_->add_image("interface/tavern/poker/rules_box.png",
-                         {.x = centerX, .y = centerY, .width = width, .height = height});
+  rule_layer_->add_image("interface/msg_box_free.png", {.x = centerX, .y = centerY, .width = width, .height = height});
   const double close_width = _W * (IS_IPAD ? 0.09 : 0.12);
   const auto close_control = rule_layer_->add_image("interface/btn_thing_clear.png", {.x = centerX + width * 0.45,
                                                                                       .y = centerY - height * 0.47,
@@ -153,25 +155,28 @@ void svcPoker::rules() {
                         {.size = width * 0.045, .color = black, .width = width * 0.8, .align = Align::left},
                         {.x = view_width / 2, .y = 0, .anchor = anchor::top});
   const double line_width = _W * (IS_IPAD ? 0.55 : 0.7);
-  const double text_height = width * 0.035 * 1.25;
-  const double band = 5 * text_height;
-  // Larger than a die's own size, so the combinations can be read on a phone.
-  const double picture_width = _W * (IS_IPAD ? 0.2 : 0.26);
-  const double picture_height = picture_width * 80 / 300;
+  // The separators stand five of their own heights apart, and each combination hangs just under the top of its line.
+  const double line_height = line_width * 36 / 1000;
+  const double band = 5 * line_height;
+  const double picture_width = _W * (IS_IPAD ? 0.118 : 0.15);
+  const double picture_height = picture_width * 200 / 300;
   double y = description->size().height * 1.05;
   const double line_left = view_width / 2 - line_width / 2;
   for (int line = 1; line <= poker::combinations + 1; ++line) {
-    content->add_image("interface/tavern/poker/rule_line.png",
-                       {.x = view_width / 2, .y = y, .width = line_width, .height = line_width * 16 / 760});
+    content->add_image("interface/polosa_gor1.png",
+                       {.x = view_width / 2, .y = y, .width = line_width, .height = line_height});
     if (line <= poker::combinations) {
-      const double row_y = y + picture_height * 0.68 + band * 0.3;
+      const bool smaller = line == 4 || line == 5;
+      const double row_y = y - line_height / 2 + picture_height * 0.68;
       const double picture_x = line_left + picture_width * 0.8;
       content->add_image("interface/tavern/poker/rule_" + std::to_string(line) + ".png",
                          {.x = picture_x, .y = row_y, .width = picture_width, .height = picture_height});
-      const double size = width * (line == 4 || line == 5 ? 0.032 : 0.035);
-      content->add_text(game.TEXTS("tavern.regulations", std::to_string(line)),
-                        {.size = size, .color = black, .width = width * 0.4, .align = Align::left},
-                        {.x = picture_x + picture_width * 0.6, .y = row_y, .anchor = anchor::left});
+      // Each text's box is centred beside its picture, and its lines begin at the box's left edge in either reading
+      // direction.
+      content->add_text(
+          game.TEXTS("tavern.regulations", std::to_string(line)),
+          {.size = width * (smaller ? 0.032 : 0.035), .color = black, .width = width * 0.45, .align = Align::left},
+          {.x = picture_x + picture_width * 2.1, .y = row_y + (IS_IPAD && smaller ? picture_height * 0.1 : 0)});
     }
     y += band;
   }

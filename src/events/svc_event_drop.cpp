@@ -79,7 +79,7 @@ void svcEventDrop::find_item() {
   const Mirror mirror(game);
   for (int column = 1; column <= drop::columns; ++column) {
     Column& drawn = row_[index(column)];
-    drawn.label->set_text(fraction(std::to_string(drawn.cur), std::to_string(drop::total), game.right_to_left()));
+    drawn.label->set_text(fraction(std::to_string(drawn.cur), std::to_string(drop::total)));
     drawn.pour->set_alpha(can_pour(column) ? 1 : 0.7);
   }
   bottles_->set_text(mirror.figure(std::to_string(count_bottle_)));

@@ -248,7 +248,8 @@ void svcEventHalloween::refresh() {
     point_text_ = points_->add_text({}, {.font = font_dig, .size = _H * 0.036}, {.name = "hlw_point_count"});
   }
   for (std::size_t n = 0; n < halloween::ingredients.size(); ++n) {
-    counts_[n]->set_text(count_text(game, game.CONFIG.items.items.of(halloween::ingredients[n])));
+    counts_[n]->set_text(persian_signs_after({"x", ci_norm(game.CONFIG.items.items.of(halloween::ingredients[n]))},
+                                             game.right_to_left()));
   }
   show_points();
   check_bottle();
@@ -586,12 +587,13 @@ void svcEventHalloween::show_msg(const Prize& prize) {
   if (!things.empty()) kinds.push_back(std::move(things));
   if (!gains.items.empty()) {
     auto& row = kinds.emplace_back();
-    for (const auto& [id, count] : gains.items) row.push_back({item_picture(game, id), count_text(game, count)});
+    for (const auto& [id, count] : gains.items)
+      row.push_back({item_picture(game, id), persian_signs_after({"x", ci_norm(count)}, game.right_to_left())});
   }
   if (!gains.resources.empty()) {
     auto& row = kinds.emplace_back();
     for (const auto& [key, count] : gains.resources) {
-      row.push_back({card_resource_picture(key), count_text(game, count)});
+      row.push_back({card_resource_picture(key), persian_signs_after({"x", ci_norm(count)}, game.right_to_left())});
     }
   }
   static constexpr double row_y[] = {-0.09, 0.135, 0.33};

@@ -237,7 +237,7 @@ void svcNewYearTree::show_select_item(int slot) {
   if (free <= 0) return;
   pane.image("new_year/item_cell.png", {.x = -330, .y = -20, .width = 220, .height = 220});
   pane.image(item_picture(id), {.x = -330, .y = -20, .fit_width = 180});
-  pane.ink(times(std::to_string(free), game.right_to_left()),
+  pane.ink(persian_signs_after({"x", std::to_string(free)}, game.right_to_left()),
            {.x = -330, .y = 120, .size = 40, .color = rgb(0x3a2614), .font = font_dig});
   pane.ink(game.TEXTS("inventory", item_key(id)), {.x = -190,
                                                    .y = -190,
@@ -334,8 +334,7 @@ void svcNewYearTreeInfo::show() {
                {.size = _H * 0.018, .color = white, .width = _W * 0.8, .height = _H * 0.13, .align = Align::center},
                {.x = centerX, .y = SAFE_Y + _H * 0.2});
   const double rule_y = SAFE_Y + _H * 0.31;
-  GR->add_image("interface/tavern/poker/rule_line.png",
-                {.x = centerX, .y = rule_y, .width = _W * 0.9, .height = _H * 0.008});
+  GR->add_image("interface/polosa_gor1.png", {.x = centerX, .y = rule_y, .width = _W * 0.9, .height = _H * 0.008});
   // The headings stand over the prize table's own columns, the chances on the left and the gifts on the right, in
   // either reading direction: the table is one picture, which is not mirrored.
   GR->add_rect({_H * 0.002, _H * 0.05}, {.fill = colors::gold}, {.x = centerX - _W * 0.12, .y = rule_y + _H * 0.03});

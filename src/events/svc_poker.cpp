@@ -538,8 +538,8 @@ void svcPoker::show_result() {
 
   const Mirror mirror(game);
   const bool lost = result == poker::Result::loss;
-  const std::string amount =
-      signed_figure(lost ? "-" : "+", std::to_string(result == poker::Result::draw ? 0 : bet_), game.right_to_left());
+  const std::string amount = persian_signs_after(
+      {lost ? "-" : "+", std::to_string(result == poker::Result::draw ? 0 : bet_)}, game.right_to_left());
   const auto panel =
       wings_->add_group({.x = board_center_.x, .y = board_center_.y + board_.height * 0.08, .name = "poker_result"});
   const auto figure = panel->add_text(

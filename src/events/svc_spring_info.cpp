@@ -35,7 +35,7 @@ void svcSpringInfo::show() {
   GR->add_image(folder + "spring_panel_down.jpg",
                 {.x = centerX, .y = upper + (FULL_H - upper) / 2, .width = FULL_W, .height = FULL_H - upper});
   const double title_y = upper + _H * 0.01;
-  GR->add_image(folder + "title.png", {.x = centerX, .y = title_y, .width = _W * 0.8, .height = _W * 0.8 * 110 / 760});
+  GR->add_image("interface/bg_title_pvp.png", {.x = centerX, .y = title_y, .width = _W * 0.8, .height = _W * 0.1});
   GR->add<ShadowedText>({.text = game.TEXTS("spring_event.title"),
                          .style = {.font = font_imapct, .size = _H * 0.028, .color = colors::gold}},
                         {.x = centerX, .y = title_y})
@@ -54,9 +54,10 @@ void svcSpringInfo::show() {
   GR->add_text(game.TEXTS("things.equip_6_4_3"),
                {.font = font_imapct, .size = _H * 0.022, .color = ink, .align = start},
                {.x = text_x, .y = reward_y - _H * 0.05, .anchor = mirror.anchor(anchor::left)});
-  GR->add_text(text_and_figure(game.TEXTS("playerInfo.bonus.attackNpc"), "16", game.right_to_left()),
-               {.size = _H * 0.018, .color = ink, .align = start},
-               {.x = text_x, .y = reward_y - _H * 0.01, .anchor = mirror.anchor(anchor::left)});
+  GR->add_text(
+      text_and_figure_persian_signs_after(game.TEXTS("playerInfo.bonus.attackNpc"), "16", game.right_to_left()),
+      {.size = _H * 0.018, .color = ink, .align = start},
+      {.x = text_x, .y = reward_y - _H * 0.01, .anchor = mirror.anchor(anchor::left)});
   GR->add_image("items/flower_spring.png",
                 {.x = text_x + mirror.offset(_H * 0.03), .y = reward_y + _H * 0.05, .fit_width = _H * 0.055});
   GR->add_text(
@@ -67,12 +68,13 @@ void svcSpringInfo::show() {
   const double button_y = upper + _H * 0.56;
   const bool can_claim = flowers >= price;
   const auto button = GR->add_group({.x = centerX, .y = button_y, .visible = can_claim, .name = "spring_claim"});
-  button->add_image(folder + "claim.png", {.width = _W * 0.5, .height = _W * 0.5 * 120 / 460});
+  button->add_image("interface/bookmark_off_hit.png", {.width = _W * 0.5, .height = _W * 0.5 * 120 / 460});
   button
       ->add<ShadowedText>(
           {.text = game.TEXTS("spring_event.reward"), .style = {.font = font_imapct, .size = _H * 0.022}})
       ->shrink_to_fit({.width = _W * 0.42});
-  press(button, [this] { claim(); });
+  // The claim dims while pressed, and makes no sound.
+  press(button, {.action = [this] { claim(); }, .sound = ""});
   GR->add_text(game.TEXTS("spring_event.you_have") + " " + std::to_string(flowers),
                {.font = font_title, .size = _H * 0.02, .color = ink, .align = Align::center},
                {.x = centerX, .y = can_claim ? button_y + _H * 0.06 : button_y, .name = "spring_count"});

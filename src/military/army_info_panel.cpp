@@ -132,8 +132,7 @@ void ArmyInfoPanel::select_tab(Tab tab) {
 void ArmyInfoPanel::loaded() {
   refresh();
   // Over every other screen, but under a toast that is still shown: a formation change is told by one.
-  GR->to_front();
-  if (game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
+  if (come_forward() && game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
 }
 
 void ArmyInfoPanel::refresh() {
@@ -196,8 +195,11 @@ void ArmyInfoPanel::set_header(std::optional<Amount> power, std::optional<std::s
   parts.wounded->set_visible(has_wounded);
   parts.wounded_icon->set_visible(has_wounded);
   if (wounded) parts.wounded->set_text(std::to_string(*wounded));
-  // A group holds four armies at most.
-  if (parts.armies) parts.armies->set_text(fraction(std::to_string(army_list.size()), "4", game.right_to_left()));
+  // A group holds four armies at most: "2/4". Persian writes "4/" on the count's other side, which reads "4/2".
+  if (parts.armies) {
+    const std::string count = std::to_string(army_list.size());
+    parts.armies->set_text(game.right_to_left() ? "4/" + count : count + "/4");
+  }
 }
 
 double ArmyInfoPanel::unit_row(const Pane& list, double y, UnitId unit, Amount count, Amount wounded) {
@@ -250,8 +252,7 @@ double ArmyInfoPanel::load_bar(const Pane& list, double y, Amount load, Amount c
   bar.group->add_image(
       "interface/army/progress_bar.png",
       list.mirrored({.x = -width * 0.49, .width = std::max(length, 1.0), .height = 34, .anchor = anchor::left}));
-  bar.label(fraction(std::to_string(load), std::to_string(capacity), game.right_to_left(), " / "),
-            {.y = 50, .size = 30});
+  bar.label(fraction(std::to_string(load), std::to_string(capacity), " / "), {.y = 50, .size = 30});
   return height;
 }
 

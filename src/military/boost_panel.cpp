@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "town/windows/window_parts.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/look.h"
 #include "ui/kit/svc_scroll.h"
 #include "ui/svc_sound.h"
@@ -64,7 +65,7 @@ void draw_row(Game& game, const Pane& place, Row row) {
                             .pressed_picture = "interface/tasks/tasks_button_hit.png",
                             .size = Size{244, 92},
                             .label = game.TEXTS(row.texts, has_one ? "use" : "buy"),
-                            .label_style = {.size = 36, .color = has_one ? white : colors::yellow},
+                            .label_style = {.size = 36, .color = button_ink},
                             .on_press = [&game] { game.sound.click(); },
                             .on_release = has_one ? std::move(row.use) : std::move(row.buy)},
                            place.mirrored({.x = 335, .name = row.button}));

@@ -57,8 +57,7 @@ void svcInfoArmies::write_header() {
   if (cur_tab == Tab::backpack) return set_header({}, {}, {});
   if (!army && cur_tab == Tab::formation) return;
   const Amount units = army ? army->chunk.total() : 0;
-  set_header(army ? army->power.value_or(0) : 0,
-             fraction(std::to_string(units), std::to_string(get_max()), game.right_to_left()),
+  set_header(army ? army->power.value_or(0) : 0, fraction(std::to_string(units), std::to_string(get_max())),
              army ? army->wounded.total() : 0);
 }
 

@@ -21,15 +21,8 @@ namespace {
 constexpr Size panel_size{900, 1000};
 constexpr std::size_t row_places = 3;
 
-/// A chance as the server wrote it, a text or a number; read from the right, its percent sign comes first.
-std::string as_shown(const Json& value, bool right_to_left) {
-  const std::string written = value.text().value_or("");
-  if (!right_to_left || !written.ends_with('%')) return written;
-  std::string_view figure(written);
-  figure.remove_suffix(1);
-  while (figure.ends_with(' ')) figure.remove_suffix(1);
-  return percent(figure, right_to_left);
-}
+/// A chance as the server wrote it, a text or a number, shown as received in every language.
+std::string as_shown(const Json& value) { return value.text().value_or(""); }
 
 }  // namespace
 
@@ -77,8 +70,7 @@ void svcLairInfo::refresh(const Reply& info_lair) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, value] : table.members()) {
       if (entries.size() == row_places) break;
-      entries.emplace_back(key, amounts ? ci_norm(static_cast<Amount>(value.number().value_or(0)))
-                                        : as_shown(value, game.right_to_left()));
+      entries.emplace_back(key, amounts ? ci_norm(static_cast<Amount>(value.number().value_or(0))) : as_shown(value));
     }
     const double pitch = panel_size.width / static_cast<double>(entries.size() + 1);
     for (std::size_t i = 0; i < entries.size(); ++i) {

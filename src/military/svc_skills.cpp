@@ -105,7 +105,7 @@ void svcSkills::select_tab(SkillTab tab) {
   const SkillTree& tree = skill_tree(cur_tab);
   select_skill(state().cur_skill.empty() ? tree.at(tree.places().front()) : state().cur_skill);
   parts.tree->scroll_to({0, state().scroll_position});
-  GR->to_front();
+  come_forward();
 }
 
 void svcSkills::draw_tree() {
@@ -155,10 +155,10 @@ void svcSkills::draw_tree() {
         skill_icon(id), {.x = at.x, .y = at.y, .width = icon, .height = icon, .name = "skill_" + id});
     if (!is_open(tree, skills, place)) picture->set_filter(filter::Saturation{0});
     const SkillPoints points = points_of(skills, id);
-    const auto level = content->add<ShadowedText>(
-        {.text = fraction(std::to_string(points.value), std::to_string(points.key), game.right_to_left()),
-         .style = {.font = font_dig, .size = _H * 0.02}},
-        {.x = at.x, .y = at.y + icon * 0.62});
+    const auto level =
+        content->add<ShadowedText>({.text = fraction(std::to_string(points.value), std::to_string(points.key)),
+                                    .style = {.font = font_dig, .size = _H * 0.02}},
+                                   {.x = at.x, .y = at.y + icon * 0.62});
     // Only a skill that is not selected yet grows and clicks when pressed.
     press(picture, {.action = [this, id] { select_skill(id); },
                     .enabled = [] { return true; },

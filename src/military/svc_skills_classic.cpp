@@ -100,10 +100,9 @@ void svcSkillsClassic::select_tab(SkillTab tab) {
         classic_icon(skill.id), {.x = at.x, .y = at.y, .width = icon, .height = icon, .name = "skill_" + skill.id});
     if (!is_classic_open(skills, skill)) picture->set_filter(filter::Saturation{0});
     const SkillPoints points = points_of(skills, skill.id);
-    tree->add<ShadowedText>(
-        {.text = fraction(std::to_string(points.value), std::to_string(points.key), game.right_to_left()),
-         .style = {.font = font_dig, .size = _H * 0.02}},
-        {.x = at.x, .y = at.y + icon * 0.62});
+    tree->add<ShadowedText>({.text = fraction(std::to_string(points.value), std::to_string(points.key)),
+                             .style = {.font = font_dig, .size = _H * 0.02}},
+                            {.x = at.x, .y = at.y + icon * 0.62});
     // Chosen as soon as the finger comes down.
     on_touch_down(picture, [this, id = skill.id] { select_skill(id); });
   }

@@ -24,6 +24,7 @@
 #include "town/view/svc_town.h"
 #include "town/windows/window_parts.h"
 #include "tutorial/svc_tutorial.h"
+#include "tutorial/tutorial_core.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_input_text.h"
@@ -105,8 +106,7 @@ void svcUnits::draw_panel(const Pane& window) {
   parts.name = window.label("---", {.y = -692, .size = 46, .color = white, .room = 760, .font = font_title});
   GUI.canvas = window.image("interface/polotno_units.png", {.y = canvas_y, .name = "canvas"});
   parts.slides = window.group->add_group({.y = canvas_y});
-  parts.slides->set_clip(Bounds{-canvas_size.width / 2 + 10, -canvas_size.height / 2 + 10, canvas_size.width / 2 - 10,
-                                canvas_size.height / 2 - 10});
+  parts.slides->set_mask(Mask{.picture = "interface/polotno_mask.png"});
 
   // A swipe over the canvas turns the carousel.
   const auto swipe = window.rect({600, canvas_size.height}, {.fill = transparent}, {.y = canvas_y});
@@ -130,7 +130,7 @@ void svcUnits::draw_panel(const Pane& window) {
                {.x = -30, .y = 62, .size = 38, .color = colors::gold, .align = Align::right});
   parts.at_home = window.label("0", {.x = -10, .y = 62, .size = 40, .align = Align::left});
   parts.dismiss = window.image("interface/dismiss/dismiss_btn.png", {.x = 370, .y = 62, .name = "dismiss"});
-  press(parts.dismiss, [this] {
+  press_at_touch(parts.dismiss, [this] {
     if (const RecruitEntry* entry = shown()) dismissal.show_dismiss(entry->unit, count);
   });
   parts.rows = window.group->add_group({.y = 0, .name = "costs"});
@@ -328,19 +328,27 @@ void svcUnits::draw_resources() {
     row.image(resource_icon(resource), {.x = -110, .fit_height = 64});
     const Amount stock = game.CONFIG.res.of(resource);
     const auto shown_stock = row.label(ci_norm(stock), {.x = -62, .size = 38, .align = Align::left});
-    const auto cost = row.label(reading_order({"/", "0"}, game.right_to_left()),
-                                {.x = -54 + shown_stock->width(), .size = 38, .align = Align::left});
-    parts.resources.push_back({resource, shown_stock, cost});
+    const auto cost = row.label("/0", {.x = -54 + shown_stock->width(), .size = 38, .align = Align::left});
+    parts.resources.push_back({resource, shown_stock, cost, shown_stock->x()});
+    line_up(parts.resources.back());
     if (resource == "food" && factor_food > 1) draw_food_badge(row);
   }
+}
+
+void svcUnits::line_up(const Row& row) const {
+  // Persian lays the row out from the icon leftwards: there the cost takes the place beside the icon, and the stock
+  // stands before it.
+  if (!game.right_to_left()) return;
+  row.cost->set_x(row.beside_icon);
+  row.stock->set_x(row.beside_icon - row.cost->width() - 8);
 }
 
 void svcUnits::draw_food_badge(const Pane& row) {
   const auto badge =
       row.image("interface/number.png", {.x = -150, .y = -26, .width = 56, .height = 56, .name = "food_factor"});
-  row.label(times(std::to_string(factor_food), game.right_to_left()),
-            {.x = -150, .y = -28, .size = 28, .color = rgb(0xd01010)});
-  // Opens the help guide on the page about the food that an army eats.
+  row.label(times(std::to_string(factor_food)), {.x = -150, .y = -28, .size = 28, .color = rgb(0xd01010)});
+  // Drawn while the lessons' overlay is up, it opens the help guide on the page about the food that an army eats.
+  if (!game.coreTUTORIAL.GR) return;
   press(badge, [this] { game.SCENES.show(&svcTutorial::create_page, std::string("t_food_consumption")); });
 }
 
@@ -356,7 +364,8 @@ void svcUnits::update_res() {
   for (const Row& row : parts.resources) {
     const Amount cost = costs.of(row.resource);
     const bool short_of = falls_short(ci_detransform(row.stock->text()), cost);
-    row.cost->set_text(reading_order({"/", ci_norm(cost)}, game.right_to_left()));
+    row.cost->set_text("/" + ci_norm(cost));
+    line_up(row);
     row.stock->set_text_color(short_of ? shortage_red : plenty_green);
     short_of_any = short_of_any || short_of;
   }

@@ -83,7 +83,10 @@ class svcUnits final : public Window {
     std::string resource;
     Handle<ShadowedText> stock;
     Handle<ShadowedText> cost;
+    double beside_icon = 0;  ///< Where the figure begins, beside the resource's icon.
   };
+  /// The stock, then the cost, left to right in either direction: "180k/161".
+  void line_up(const Row& row) const;
   struct {
     Handle<Group> slides;
     Handle<Image> picture;

@@ -130,8 +130,7 @@ std::string CardEquipment::caption(ThingId thing) const {
 std::string CardEquipment::bonus_line(ThingId thing) const {
   const ThingRow* row = row_of(game.REFERENCE, thing);
   if (!row) return "";
-  return text_and_percent(game.TEXTS("playerInfo.bonus", bonus_key(row->bonusStr)), fmt::format("{:g}", row->bonus),
-                          game.right_to_left());
+  return text_and_percent(game.TEXTS("playerInfo.bonus", bonus_key(row->bonusStr)), fmt::format("{:g}", row->bonus));
 }
 
 void CardEquipment::open_list(int slot) {

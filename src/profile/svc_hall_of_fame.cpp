@@ -41,7 +41,7 @@ void svcHallOfFame::show(const Params& params) {
     if (!reply.succeeded()) return toast_failure(game, reply, "error_hall_of_fame");
     if (!opening.alive()) return;
     draw_list(read_history(reply.json["throne"], game.now()));
-    GR->to_front();
+    come_forward();
   });
 
   GR->add_rect({FULL_W, FULL_H}, {.fill = rgb(0x170f0d)}, {.anchor = anchor::top_left})->swallow_touches();

@@ -212,8 +212,8 @@ void svcPlayer::draw_badge(Amount free_points) {
   GUI.badge->clear();
   if (free_points <= 0) return;
   GUI.badge->add_image("interface/player/badge.png", {.width = 70, .height = 70});
-  GUI.badge->add_text(signed_figure("+", std::to_string(free_points), game.right_to_left()),
-                      {.font = font_title, .size = 30}, {.name = "sp_free"});
+  GUI.badge->add_text(signed_figure("+", std::to_string(free_points)), {.font = font_title, .size = 30},
+                      {.name = "sp_free"});
 }
 
 void svcPlayer::draw_stranger_controls(const Pane& body) {
@@ -242,9 +242,9 @@ void svcPlayer::draw_experience(const Pane& hero) {
   bar.label(progress.top ? "+" : std::to_string(progress.level + 1),
             {.x = bar_width / 2 - 38, .size = 36, .font = font_title});
   const std::string total = progress.span ? std::to_string(*progress.span) : "max";
-  bar.label(progress.into ? fraction(std::to_string(*progress.into), total, game.right_to_left())
-                          : game.TEXTS("playerInfo.max_level") + total,
-            {.size = 30, .room = track_width - 20});
+  bar.label(
+      progress.into ? fraction(std::to_string(*progress.into), total) : game.TEXTS("playerInfo.max_level") + total,
+      {.size = 30, .room = track_width - 20});
   resize_stripe();
 }
 

@@ -103,7 +103,7 @@ void svcRaitingPlayer::select_tab(RaitingTab tab) {
     if (!reply.succeeded()) return toast_failure(game, reply, "error_raitings");
     offer_list[index_of(tab)] = read_leaderboard(reply.json[raiting_tabs[index_of(tab)].list]);
     refresh();
-    GR->to_front();
+    come_forward();
   });
 }
 

@@ -197,6 +197,8 @@ void svcCustomProfile::ask(const std::string& price_line, const std::string& ico
 }
 
 void svcCustomProfile::buy() {
+  // The table of skins may have come empty, and the carousel then shows none to buy.
+  if (cur_skin < 1 || cur_skin > static_cast<int>(crs.size())) return;
   const SkinRow skin = crs[cur_skin - 1];
   if (game.CONFIG.res.of("ruby") < skin.price) {
     game.SCENES.show(&svcNotice::error,

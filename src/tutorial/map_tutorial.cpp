@@ -387,7 +387,7 @@ void MapTutorial::step_31(int digit) {
             const Point at{frame.center().x, std::min(frame.center().y + frame.height() * 0.6, SAFE_Y + _H - ring)};
             // The words stand right above the ring, over the list's lower end, so that the army's figures and tabs
             // stay in sight; where the panel's lower half has no room for them, at the top.
-            const double words_top = at.y - ring * drawn_circle - FULL_H * TutorialCore::box_share;
+            const double words_top = at.y - ring * drawn_circle - _H * TutorialCore::box_share;
             show_step({.title = text(16),
                        .target = at,
                        .event =

@@ -62,7 +62,8 @@ TownTutorial::TownTutorial(Game& owner)
     : Component(owner),
       waits_(owner.engine.scheduler),
       locks_(owner.engine.scheduler),
-      box_lock_(owner.engine.scheduler) {}
+      box_lock_(owner.engine.scheduler),
+      pause_(owner.engine.scheduler) {}
 
 svcTown& TownTutorial::town() const { return game.SCENES.get<svcTown>(); }
 
@@ -87,9 +88,9 @@ void TownTutorial::check_events() {
     if (digit >= TutorialCore::done) continue;
     // However the chapter was reached, by a restart or a refused reply, there is a way out of it.
     if (!core.GR_BTN && game.SCENES.is_showed(Scene::UP_PANEL)) core.skip_tutorial();
-    // The button is out of sight only while the castle's gift waits to be taken. The wait that brings it back may be
-    // cut short by this very call, as the town comes up again meanwhile.
-    if (position != castle_chapter || digit != 5) set_skip_alpha(1);
+    // The button is out of sight only while a building's cost box is up, which hid it, and from the castle's gift
+    // until a while after it has been taken.
+    if (!gift_pause_ && !game.SCENES.is_showed(Scene::MSG)) set_skip_alpha(1);
     switch (position) {
       case 11: return step_11(digit);
       case 12: return step_12(digit);
@@ -137,6 +138,8 @@ void TownTutorial::free_the_box(bool free) {
 
 void TownTutorial::clear() {
   locked_ = false;
+  gift_pause_ = false;
+  pause_.restart();
   opening_tasks_ = opening_recruits_ = opening_parade_ = false;
   box_freed_ = false;
   waits_.restart();
@@ -146,6 +149,8 @@ void TownTutorial::clear() {
 
 void TownTutorial::end_of_town() {
   waits_.restart();
+  gift_pause_ = false;
+  pause_.restart();
   check_work_town(true);
   game.api.cgi_perform(game.cgi.gift.get_weekgift_status, [this](const Reply& reply) {
     if (!reply.succeeded() || reply.value<bool>("taken")) return;
@@ -231,7 +236,7 @@ void TownTutorial::present(const Step& step, int looks) {
     if (step.hand_beside) {
       // The pointer stands as far from the point as it does above it, and the engine puts it above: that height is
       // taken back.
-      const double across = FULL_H * 0.1;
+      const double across = core.arrow_lift();
       const bool to_the_right = point.x < FULL_W / 2;
       hand_at = {point.x + (to_the_right ? across : -across), point.y + across};
       rotation = to_the_right ? 90 : -90;
@@ -321,7 +326,7 @@ void TownTutorial::confirm(const Plot& plot, const std::string& words, int next)
     set_skip_alpha(1);
   };
   // A refusal in place of the cost box: the chapter goes on without the building, as after a refused build.
-  if (!open_confirmation(plot, words, next, [this, plot] { game.SCENES.hide(Scene::CREATE_BUILD); })) return;
+  if (!open_confirmation(plot, words, next, [this] { game.SCENES.hide(Scene::CREATE_BUILD); })) return;
   show_step({.title = words.empty() ? "N/A" : words,
              .slot = plot.slot,
              .target = [this] { return centre_of(game.SCENES.control_bounds(Scene::MSG, "yes_label")); },
@@ -498,6 +503,7 @@ void TownTutorial::step_15(int digit) {
                               core.set_bit(position, 4, true);
                             }});
     case 4:
+      gift_pause_ = true;
       set_skip_alpha(0);
       game.GIFT.get_gift(castle_gift, game.TEXTS("itutorial.first_upgrade_castle"));
       core.set_bit(position, 5, true);
@@ -513,10 +519,12 @@ void TownTutorial::step_15(int digit) {
         core.set_bit(position, 6);
         game.SPECIAL_EVENTS.check_tasks();
         game.SPECIAL_EVENTS.start_analiz_tasks();
-        waits_.after(2500, [this] {
+        // The way out comes back then even where the chapter has gone on meanwhile, as the town came up again.
+        pause_.after(2500, [this] {
+          gift_pause_ = false;
           set_skip_alpha(1);
-          check_events();
         });
+        waits_.after(2500, [this] { check_events(); });
       });
       return;
     case 6:

@@ -122,6 +122,9 @@ class TownTutorial final : public Component {
   /// The holder of the other screens' locks while the chapters run.
   Scope locks_;
   Scope box_lock_;
+  /// The skip button's return after the castle's gift, which outlasts the waits: the end, a skip and a logout end it.
+  Scope pause_;
+  bool gift_pause_ = false;
   bool locked_ = false;
   bool opening_recruits_ = false;
   bool opening_tasks_ = false;

@@ -219,7 +219,7 @@ void TownTutorial::step_17(int digit) {
     case 3:
       return show_step({.title = text(21),
                         .slot = barracks_slot,
-                        .target = [this, &units] { return centre_of(seen(units.GUI.canvas)); },
+                        .target = [&units] { return centre_of(seen(units.GUI.canvas)); },
                         // The hand comes from below, clear of the soldier's face.
                         .rotation = 180,
                         .capture = {0.0014, 0.0014},
@@ -542,7 +542,7 @@ void TownTutorial::show_drag() {
 
 TutorialAnim TownTutorial::drag(Point to) const {
   // The hand stands above the point that it shows.
-  return {.time = 3000, .x = to.x, .y = to.y - FULL_H * 0.1, .delay = 300, .reflect = true};
+  return {.time = 3000, .x = to.x, .y = to.y - game.coreTUTORIAL.arrow_lift(), .delay = 300, .reflect = true};
 }
 
 void TownTutorial::step_20(int digit) {

@@ -23,10 +23,8 @@
 #include "tutorial/town_tutorial.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/kit/dimmer.h"
-#include "ui/kit/look.h"
 #include "ui/kit/mirror.h"
 #include "ui/kit/svc_animation.h"
-#include "ui/kit/text_button.h"
 #include "ui/kit/toast.h"
 #include "ui/svc_sound.h"
 
@@ -46,6 +44,8 @@ bool taught(int position) {
 constexpr Millis push_patience = 15'000;
 constexpr Millis fade_time = 300;
 constexpr double touch_through = 0.005;  ///< The alpha of a surface that is not seen and yet takes touches.
+/// The skip button's strip lets the town show through.
+constexpr double strip_alpha = 0.7;
 
 std::optional<std::string> progress_in(const Reply& reply) {
   const auto hash = read_as<std::string>(reply.json["tutorial"]["hash"]);
@@ -158,7 +158,7 @@ void TutorialCore::show_box(const Box& p) {
   overlay_scope_.restart();
   GR = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial"});
 
-  const double bar = FULL_H * 0.125;
+  const double bar = _H * 0.125;
   const auto add_bar = [&](double y, Point anchor) {
     const auto line =
         GR->add_rect({FULL_W, bar}, {.fill = black}, {.x = FULL_W / 2, .y = y, .anchor = anchor, .alpha = 0});
@@ -170,21 +170,17 @@ void TutorialCore::show_box(const Box& p) {
   if (p.black_line_down) GUI.black_line_down = add_bar(FULL_H, anchor::bottom);
 
   const bool up = p.pos == TutorialBox::Side::up;
-  // A box at the bottom reaches down over the screen's lower inset, so that its words keep the room they have on a
-  // screen without one, above the skip button, which stays clear of the inset.
-  const double inset_below = up ? 0 : std::max(FULL_H - SAFE_Y - _H, 0.0);
-  const Size box{FULL_W, FULL_H * box_share + inset_below};
+  // A box at the bottom stands on the screen's lower edge, and its words hang from its top, clear of a lower inset.
+  const Size box{FULL_W, _H * box_share};
   const double from = up ? -box.height / 2 : FULL_H + box.height / 2;
   const double to = up ? box_top(p) + box.height / 2 : FULL_H - box.height / 2;
-  box_at_top_ = up;
-  box_bottom_ = to + box.height / 2;
   GUI.bg = GR->add_image("interface/light_panel.png",
                          {.x = FULL_W / 2, .y = from, .width = box.width, .height = box.height, .alpha = 0});
   GUI.bg->tween({.time = 300, .delay = 300, .y = to, .alpha = 1, .tag = "tutor_text_box"});
 
   GUI.scroll = GR->add<ScrollView>({.size = box, .friction = 0.6, .scroll_bars = false}, {.x = FULL_W / 2, .y = from});
   GUI.scroll->tween({.time = 300, .delay = 100, .y = to, .tag = "tutor_text_box"});
-  const TextStyle style{.size = std::round(FULL_H * 0.02),
+  const TextStyle style{.size = std::round(_H * 0.02),
                         .color = rgb(0x5A2A0A),
                         .width = box.width * 0.85,
                         .align = Mirror(game).align(Align::left)};
@@ -194,14 +190,13 @@ void TutorialCore::show_box(const Box& p) {
 }
 
 double TutorialCore::box_top(const Box& p) const {
-  if (p.top) return *p.top;
-  // The resources and the player's power stay in sight.
-  const auto& panel = game.SCENES.get<svcRes>();
-  if (!game.SCENES.is_showed(Scene::UP_PANEL) || !panel.GUI.rect || !panel.GUI.rect->shown()) return SAFE_Y;
-  double bottom = panel.GUI.rect->screen_bounds().bottom;
-  if (panel.GUI.body_power && panel.GUI.body_power->shown())
-    bottom = std::max(bottom, panel.GUI.body_power->screen_bounds().bottom);
-  return std::max<double>(SAFE_Y, bottom);
+  // Just below the top inset, over the top panel; the skip button stands over everything, the box too, below the
+  // words' lines.
+  if (!p.top) return SAFE_Y;
+  // A step that keeps what it speaks of in sight says where its box begins, which would bring the button onto the
+  // first line: then the box begins below the button.
+  const double below_skip = GR_BTN && GUI_BTN.rect_skip ? GUI_BTN.rect_skip->screen_bounds().bottom : 0;
+  return std::max(*p.top, below_skip);
 }
 
 void TutorialCore::write_text(const std::string& text, bool is_anim) {
@@ -329,7 +324,7 @@ void TutorialCore::create_arrow(const Arrow& p) {
   if (queue([this, p] { create_arrow(p); })) return;
   if (!GR) return;
   remove_fire_arrow();
-  const double y = p.y + (p.arrow_down ? 1 : -1) * FULL_H * 0.1;
+  const double y = p.y + (p.arrow_down ? 1 : -1) * arrow_lift();
   GUI.arrow = game.libANIMATION.play(
       GR, "arm", {.x = p.x, .y = y, .scale = {p.xScale, p.yScale}, .rotation = p.rotation, .alpha = 0});
   GUI.arrow->tween({.time = 500, .delay = p.delay, .alpha = 1, .tag = "tutor_arrow"});
@@ -369,7 +364,6 @@ void TutorialCore::check_layer() {
     // The skip button's question comes before the step, which waits out of sight until the box has closed.
     GR->set_visible(!asking_);
   }
-  place_skip();
   GR_BTN->to_front();
 }
 
@@ -413,6 +407,13 @@ void TutorialCore::tear_down() {
 
 void TutorialCore::skip_tutorial() {
   if (GR_BTN) return;
+  // A strip under the player's portrait in the top panel, which slides in from the left edge.
+  const auto& frame = game.SCENES.get<svcRes>().GUI.frame;
+  if (!frame) return;
+  const double width = frame->shown_width() * 1.1;
+  const double height = width * 0.45;
+  // The portrait's place in the panel, which stands below the top inset; on a tablet the strip keeps nearer to it.
+  const double y = frame->y() + frame->shown_height() + height * (IS_IPAD ? 0.7 : 0.55) + (IS_IPAD ? 0 : SAFE_Y);
   button_scope_.restart();
   // A window that a step or a late reply opens while the button's question is up would come over the question,
   // whose answer alone frees the screens.
@@ -421,69 +422,40 @@ void TutorialCore::skip_tutorial() {
       game.SCENES.screen(Scene::MSG).GR->to_front();
   });
   GR_BTN = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial_skip"});
-  const Size size = skip_size();
-  const Point at = skip_place();
-  skip_at_ = at;
-  // A solid button of the interface, the quiet face of one that leaves without doing anything.
-  GUI_BTN.rect_skip = GR_BTN->add_image(button_look::cancel.picture,
-                                        {.x = at.x, .y = at.y, .width = size.width, .height = size.height, .alpha = 0});
-  GUI_BTN.txt_skip = GR_BTN->add_text(game.TEXTS("itutorial.skip_tutorial.title"),
-                                      {.font = font_title, .size = std::round(size.height * 0.42), .color = white},
-                                      {.x = at.x, .y = at.y - size.height * 0.03, .alpha = 0});
-  GUI_BTN.txt_skip->shrink_to_fit({size.width * 0.84, size.height * 0.8});
-  for (const Handle<>& node : {Handle<>(GUI_BTN.rect_skip), Handle<>(GUI_BTN.txt_skip)})
-    node->tween({.time = 500, .delay = 100, .alpha = 1, .tag = "tutor_skip"});
+  GUI_BTN.rect_skip = GR_BTN->add_image("interface/tutorial_skip.png",
+                                        {.x = 0, .y = y, .width = width, .height = height, .alpha = strip_alpha});
+  const Language language = game.lang();
+  const double size_share = language == Language::international ? 0.35 : language == Language::far ? 0.295 : 0.33;
+  // Written from the left in every language, as the strip comes from the left.
+  GUI_BTN.txt_skip =
+      GR_BTN->add_text(game.TEXTS("itutorial.skip_tutorial.title"),
+                       {.size = std::round(height * size_share), .color = white, .width = width, .align = Align::left},
+                       {.x = 0, .y = y});
+  GUI_BTN.rect_skip->tween({.time = 500, .delay = 100, .x = width * 0.6, .tag = "tutor_skip"});
+  GUI_BTN.txt_skip->tween({.time = 500, .delay = 100, .x = width * 0.7, .tag = "tutor_skip"});
 
   GUI_BTN.rect_skip->on_touch([this](const Touch& touch) {
-    const auto look = [this](double alpha) {
-      GUI_BTN.rect_skip->set_alpha(alpha);
-      GUI_BTN.txt_skip->set_alpha(alpha);
+    const auto pressed = [this](bool down) {
+      GUI_BTN.rect_skip->set_alpha(down ? 0.5 : strip_alpha);
+      GUI_BTN.txt_skip->set_alpha(down ? 0.5 : 1);
     };
     if (touch.phase == TouchPhase::began) {
-      look(0.5);
+      pressed(true);
       game.sound.click();
       GUI_BTN.rect_skip->take_focus(touch.finger);
     } else if (touch.phase == TouchPhase::moved) {
-      if (std::abs(touch.travel().y) > FULL_H * 0.05 || std::abs(touch.travel().x) > FULL_H * 0.05) {
-        look(1);
+      if (std::abs(touch.travel().y) > _H * 0.05 || std::abs(touch.travel().x) > _H * 0.05) {
+        pressed(false);
         GUI_BTN.rect_skip->release_focus(touch.finger);
       }
     } else if (GUI_BTN.rect_skip->has_focus(touch.finger)) {
-      look(1);
+      pressed(false);
       GUI_BTN.rect_skip->release_focus(touch.finger);
       confirm_skip();
     }
     return true;
   });
   check_layer();
-}
-
-Size TutorialCore::skip_size() const {
-  const double height = std::round(FULL_H * (IS_IPAD ? 0.04 : 0.045));
-  return {std::round(height * 2.8), height};
-}
-
-Point TutorialCore::skip_place() const {
-  // In the lower corner of the words' box, at the end of their lines, which is where the box lies or, while it is
-  // hidden or none is up, where it lies at the bottom. Every step's words are short enough to leave that corner free,
-  // and so the button covers nothing of the screens that the steps speak of, nor of the cards that come at the top.
-  const Size size = skip_size();
-  const bool box_seen = GR && GUI.bg && GUI.bg->visible();
-  const double bottom = box_seen && box_at_top_ ? box_bottom_ : SAFE_Y + _H;
-  const double margin = FULL_H * 0.022;
-  const double side = FULL_W * 0.06 + size.width / 2;
-  const double x = game.lang() == Language::far ? side : FULL_W - side;
-  return {x, bottom - margin - size.height / 2};
-}
-
-void TutorialCore::place_skip() {
-  if (!GR_BTN || !GUI_BTN.rect_skip) return;
-  const Point at = skip_place();
-  if (at == skip_at_) return;
-  skip_at_ = at;
-  const Size size = skip_size();
-  GUI_BTN.rect_skip->tween({.time = 300, .delay = 300, .x = at.x, .y = at.y, .tag = "tutor_skip"});
-  GUI_BTN.txt_skip->tween({.time = 300, .delay = 300, .x = at.x, .y = at.y - size.height * 0.03, .tag = "tutor_skip"});
 }
 
 void TutorialCore::confirm_skip() {
@@ -519,8 +491,9 @@ void TutorialCore::hide_skip_tutorial(Action then) {
     call(then);
   };
   if (!GR_BTN) return hide_and_go_on();
+  const double width = GUI_BTN.rect_skip->shown_width();
   for (const Handle<>& node : {Handle<>(GUI_BTN.rect_skip), Handle<>(GUI_BTN.txt_skip)})
-    node->tween({.time = 500, .delay = 100, .alpha = 0, .tag = "tutor_skip"});
+    node->tween({.time = 500, .delay = 100, .x = -width, .alpha = 0.6, .tag = "tutor_skip"});
   button_scope_.after(600, [this, hide_and_go_on] {
     GR_BTN->remove();
     GR_BTN = {};

@@ -26,8 +26,8 @@ struct TutorialAnim {
 struct TutorialBox {
   enum class Side { up, down };
   Side pos = Side::down;
-  /// On the screen, where a box at the top begins: below what it must leave in sight. Below the top panel, where that
-  /// is up, if none is given.
+  /// On the screen, where a box at the top begins: below what it must leave in sight, and below the skip button while
+  /// that is up. Just below the top inset, over the top panel, if none is given.
   std::optional<double> top;
   /// Any value, true or false, keeps a tap on the box from running the step's action.
   std::optional<bool> noskip;
@@ -71,8 +71,10 @@ class TutorialCore final : public Component {
 
   /// The digit of a finished chapter.
   static constexpr int done = 9;
-  /// The words' box, as a share of the screen's height.
+  /// The words' box, as a share of the screen's usable height.
   static constexpr double box_share = 0.18;
+  /// How far above its point the pointer stands (below it, turned down).
+  double arrow_lift() const { return _H * 0.1; }
 
   // Progress.
 
@@ -115,7 +117,7 @@ class TutorialCore final : public Component {
   /// call during the fade adds its `event` to the first's.
   void hide(const Hide& p = {});
 
-  /// The skip button, in the lower corner of the words' box.
+  /// The skip button, a strip under the player's portrait in the top panel.
   void skip_tutorial();
   /// Slides the button out, hides the overlay, and then runs `then`.
   void hide_skip_tutorial(Action then = {});
@@ -159,10 +161,6 @@ class TutorialCore final : public Component {
   void apply(const Handle<>& node, const Anim& anim);
   void tear_down();
   void confirm_skip();
-  Size skip_size() const;
-  Point skip_place() const;
-  /// Moves the skip button to where the box now lies.
-  void place_skip();
   /// During the fade of `hide`, what a step asks for waits for the fade's end.
   bool queue(Action call);
 
@@ -178,9 +176,6 @@ class TutorialCore final : public Component {
   std::deque<Action> queued_;
   bool ring_armed_ = false;
   bool asking_ = false;  ///< While the skip button's question is open.
-  bool box_at_top_ = false;
-  double box_bottom_ = 0;  ///< On the screen, once the box has come in.
-  Point skip_at_;
 
   /// The overlay's timers and tweens; the skip button's; the pushes'.
   Scope overlay_scope_;

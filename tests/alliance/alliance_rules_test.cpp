@@ -274,12 +274,6 @@ TEST(AllianceSettings, TheLogIsNewestFirstAndSkipsUnknownTypes) {
   }
   EXPECT_EQ(line, expected.size());
   EXPECT_TRUE(log_text({}, words).empty());
-
-  LogWords persian = words;
-  persian.right_to_left = true;
-  const std::string mirrored = log_text({{.type = 9, .param = 300}, {.type = 6, .sender = "E", .param = 2.5}}, persian);
-  EXPECT_NE(mirrored.find("] E set the tax to %2.5\n"), std::string::npos) << mirrored;
-  EXPECT_NE(mirrored.find("] Treasury 300+ gold\n"), std::string::npos) << mirrored;
 }
 
 TEST(Science, RowsTakeTheirStateFromTheMergedRecord) {

@@ -59,22 +59,35 @@ TEST(NumberTexts, DigitsGoInGroupsOfThree) {
   EXPECT_EQ(separation(10'000'000'000), "CHITACK");
 }
 
-TEST(NumberTexts, AFigureFromTheRightCarriesItsSignsMirrored) {
+TEST(NumberTexts, AFigureHasOneFormInEveryLanguage) {
   const std::pair<std::string, const char*> cases[] = {
-      {signed_figure("+", "5", false), "+5"},
-      {signed_figure("-", "1000", true), "1000-"},
-      {percent("2.5", false), "2.5%"},
-      {percent("2.5", true), "%2.5"},
-      {signed_percent("+", "1", true), "%1+"},
-      {times("10k", false), "x10k"},
-      {times("10k", true), "10kx"},
-      {fraction("161", "180k", true), "180k/161"},
-      {fraction("6", "30", false, " / "), "6 / 30"},
-      {fraction("6", "30", true, " / "), "30 / 6"},
-      {text_and_percent("Army attack +", "5", false), "Army attack +5%"},
-      {text_and_percent("ب +", "5", true), "ب %5+"},
-      {text_and_percent("ب ", "5", true), "ب %5"},
-      {text_and_figure("ب: +", "3", true), "ب: 3+"},
+      {signed_figure("+", "5"), "+5"},
+      {signed_figure("-", "1000"), "-1000"},
+      {percent("2.5"), "2.5%"},
+      {signed_percent("+", "50"), "+50%"},
+      {times("10k"), "x10k"},
+      {fraction("0", "1"), "0/1"},
+      {fraction("544", "1000"), "544/1000"},
+      {fraction("150", "600", " /"), "150 /600"},
+      {fraction("6", "30", " / "), "6 / 30"},
+      {text_and_percent("Army attack +", "5"), "Army attack +5%"},
+      {text_and_percent("ب +", "5"), "ب +5%"},
+      {text_and_figure("ب: +", "3"), "ب: +3"},
+  };
+  for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+}
+
+TEST(NumberTexts, AScreenThatPutsSignsAfterTheNumberInPersianReversesThePieces) {
+  const std::pair<std::string, const char*> cases[] = {
+      {persian_signs_after({"+", "15", "%"}, false), "+15%"},
+      {persian_signs_after({"+", "15", "%"}, true), "%15+"},
+      {persian_signs_after({"x", "5"}, true), "5x"},
+      {persian_signs_after({"45", "%"}, true), "%45"},
+      {persian_signs_after({"2.0", "%"}, true), "%2.0"},
+      {persian_signs_after({"12.5", " ", "%"}, true), "% 12.5"},
+      {text_and_figure_persian_signs_after("ب +", "16", false), "ب +16"},
+      {text_and_figure_persian_signs_after("ب +", "16", true), "ب 16+"},
+      {text_and_figure_persian_signs_after("ب ", "16", true), "ب 16"},
   };
   for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
 }

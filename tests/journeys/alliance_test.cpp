@@ -1,4 +1,5 @@
 #include "alliance/rules/roles.h"
+#include "alliance/svc_alliance_science.h"
 #include "alliance/svc_alliance_top.h"
 #include "core/lib_exit_game.h"
 #include "core/lib_navigation.h"
@@ -21,6 +22,7 @@ using server::AllianceScience;
 using server::LoggedBattle;
 using testing::Contains;
 using testing::Field;
+using testing::Not;
 
 /// The veteran, a baron of the friendly neighbour's alliance, and the members that the server plays.
 class Alliances : public Journey {
@@ -425,6 +427,33 @@ TEST_F(Alliances, DonationsFlyOutAndAStudyEndsWithAStar) {
   EXPECT_FALSE(player.shows_key("obj_alliance_science.left"));
 }
 
+TEST_F(Alliances, InPersianWhatADonationGainsFliesOutAboveTheOptionGiven) {
+  game().set_language(Language::far);
+  open_card(player);
+  player.tap_node("science");
+  player.wait_for(Scene::ALLIANCE_SCIENCE);
+  player.tap_node("contribute");
+  for (const char* option : {"donate_1", "donate_3"}) {
+    const Bounds button = player.find(drive::Label::name, option).bounds;
+    player.tap_node(option);
+    const Bounds flown = player.find(drive::Label::name, "fly_out").bounds;
+    EXPECT_GT(flown.center().x, button.left) << option;
+    EXPECT_LT(flown.center().x, button.right) << option;
+    player.wait(1000);
+  }
+}
+
+TEST_F(Alliances, AFullyStudiedScienceLeftInTheQueueCountsNothingDown) {
+  ScienceRecord record{.guild_id = game().CONFIG.alliance.id, .queue = 1, .time = game().now() - 10, .level = 1};
+  record.science[1] = science_top_level;
+  record.science[2] = 0;
+  game().SCENES.show<svcAllianceScience>(record);
+  player.sent();
+  player.wait(3000);
+  EXPECT_THAT(player.sent(), Not(Contains(Field(&drive::Sent::name, "clan.get_science_info"))));
+  EXPECT_TRUE(player.shows_key("obj_alliance_science.studied"));
+}
+
 TEST_F(Alliances, TakingTheChosenReceiverAgainLeavesNoneAndASecondSendPaysNothingMore) {
   home().permission[game().CONFIG.user_info.id] = codes::lord.value;
   const Id cade = member_named("Cade");
@@ -507,9 +536,9 @@ TEST_F(Alliances, TheStudysCostFollowsThePointsCloseByInEitherDirection) {
     client->wait_for(Scene::ALLIANCE_SCIENCE);
     client->tap_node("study_2");
     const Bounds points = client->find(drive::Label::text, "180").bounds;
-    const Bounds cost = client->find(drive::Label::text, client == &persian ? "200 /" : "/ 200").bounds;
-    const double gap = client == &persian ? points.left - cost.right : cost.left - points.right;
-    EXPECT_GT(gap, 0) << "the cost comes after the points as one reads";
+    const Bounds cost = client->find(drive::Label::text, "/ 200").bounds;
+    const double gap = cost.left - points.right;
+    EXPECT_GT(gap, 0) << "the points, then the cost, left to right in either direction";
     EXPECT_LT(gap, client->game().metrics.FULL_W * 0.02) << "with no wide blank between them";
   }
 }

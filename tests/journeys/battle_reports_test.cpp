@@ -232,9 +232,9 @@ TEST_F(ReportLists, AnotherPlayerOpensALinkWithTheWinnersNameAndNoWayToShareIt) 
                            .nik_b = owner.profile.nickName,
                            .w_name = owner.profile.nickName,
                            .l_name = "Raider"};
-  owner.reports.push_back({.id = 9001, .type = 2, .date = 1, .content = to_json(fight), .winner = owner.id});
-  // A report is read where its link was posted.
-  world.chat.push_back({.room = "main", .date = 1, .uid = owner.id, .msg = b64("BR#9001")});
+  world.add_report(owner, {.id = 9001, .type = 2, .date = 1, .content = to_json(fight), .winner = owner.id});
+  // A report is read where its owner posted its link.
+  world.add_chat_line({.room = "main", .date = 1, .uid = owner.id, .msg = b64("BR#9001")});
 
   Client& other = driver.add_client();
   other.sign_in();

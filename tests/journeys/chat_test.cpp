@@ -279,7 +279,8 @@ TEST_F(Chat, ASharedReportOpensFromItsPlateForTheOtherPlayer) {
                            .nik_b = name,
                            .w_name = name,
                            .l_name = "Raider"};
-  keeper.reports.push_back({.id = 9001, .type = 3, .date = 1, .content = to_json(siege), .winner = keeper.id});
+  driver.server().realm().world.add_report(
+      keeper, {.id = 9001, .type = 3, .date = 1, .content = to_json(siege), .winner = keeper.id});
   player.push(fmt::format(
       R"({{"action":"battle_at_city","success":1,"you_win":true,"data":{{"result":{},"winner":{},"looser":77}}}})",
       to_json(siege), keeper.id));

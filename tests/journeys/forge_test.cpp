@@ -42,6 +42,24 @@ TEST_F(Forge, ARingIsForgedFromGemsAndBrokenUpForHalfOfThem) {
   EXPECT_EQ(config().things.list.of(green_ring), rings);
 }
 
+TEST_F(Forge, InPersianTheCostLineSwapsItsSidesAndTheBreakUpPutsItsSignsAfter) {
+  game().SCENES.hide(Scene::CRAFT);
+  game().set_language(Language::far);
+  game().SCENES.show<svcCraft>();
+  const Amount gems = config().res.of("stone_green");
+  player.tap_node("forge_3");
+  EXPECT_TRUE(player.shows(std::to_string(gems) + "/10"));
+  EXPECT_FALSE(player.shows("10/" + std::to_string(gems)));
+  player.tap_node("btn_c");
+  player.tap_node("yes");
+  player.wait(3000);
+  player.tap_node("ok");
+  player.tap_node("btn_r");
+  player.tap_node("yes");
+  EXPECT_TRUE(player.shows("1-"));
+  EXPECT_TRUE(player.shows("5+"));
+}
+
 TEST_F(Forge, APieceBeyondTheGemsHeldOnlyShowsTheGreyButton) {
   player.tap_node("gem_4");
   player.tap_node("forge_" + std::to_string(violet_ring));

@@ -57,7 +57,7 @@ TEST_F(LairInformation, TheLevelAndTheAmountsAreShownAsTheServerWritesThem) {
   EXPECT_TRUE(player.shows("2500"));
 }
 
-TEST_F(LairInformation, AChanceCarriesItsPercentSignFirstWhenReadFromTheRight) {
+TEST_F(LairInformation, AChanceIsShownAsTheServerWritesItInEveryLanguage) {
   const std::string reply = R"({"success":1,"level":2,"info":{"rss":{"wood":"100%"},"items":{"chest_1":"25 %"}}})";
   player.wire.reply("lair.info", reply);
   open();
@@ -68,8 +68,9 @@ TEST_F(LairInformation, AChanceCarriesItsPercentSignFirstWhenReadFromTheRight) {
   game().set_language(Language::far);
   player.wire.reply("lair.info", reply);
   open();
-  EXPECT_TRUE(player.shows("%100"));
-  EXPECT_TRUE(player.shows("%25"));
+  EXPECT_TRUE(player.shows("100%"));
+  EXPECT_TRUE(player.shows("25 %"));
+  EXPECT_FALSE(player.shows("%100"));
 }
 
 }  // namespace

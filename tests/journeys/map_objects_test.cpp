@@ -160,12 +160,12 @@ TEST_F(MapObjects, ABossShowsItsLossOnceAndAnEmptyBarWithoutAFullHealth) {
   EXPECT_EQ(drawn(mob, -1)->find("health")->width(), 0);
 }
 
-TEST_F(MapObjects, ABossShowsItsLossWithTheSignAfterTheFigureInPersian) {
+TEST_F(MapObjects, ABossShowsItsLossWithTheSignBeforeTheFigureInPersianToo) {
   game().set_language(Language::far);
   push({R"("a":-1,"b":10,"n":101,"hp":900,"mh":900)"});
   push({R"("a":-1,"b":10,"n":101,"hp":600,"mh":900)"});
-  EXPECT_TRUE(player.shows("300 -"));
-  EXPECT_FALSE(player.shows("- 300"));
+  EXPECT_TRUE(player.shows("- 300"));
+  EXPECT_FALSE(player.shows("300 -"));
 }
 
 TEST_F(MapObjects, TheRingRidesWithAFollowedArmyUntilItLeavesThePush) {

@@ -35,7 +35,7 @@ TEST_F(Market, ASaleIsSettledAtOnce) {
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::count, 1000)));
 }
 
-TEST_F(Market, ASaleFloatsItsGainAndItsLossWithTheirSignsInTheReadingOrder) {
+TEST_F(Market, ASaleFloatsItsGainAndItsLossWithTheirSignsBeforeThemInPersianToo) {
   game().set_language(Language::far);
   open(svcMarket::Tab::sell);
   const Amount gold = config().res.of("gold");
@@ -43,9 +43,9 @@ TEST_F(Market, ASaleFloatsItsGainAndItsLossWithTheirSignsInTheReadingOrder) {
   player.tap_node("plus_2");
   player.tap_node("market_confirm");
   player.wait(1500);
-  EXPECT_TRUE(player.shows(std::to_string(config().res.of("gold") - gold) + "+"));
-  EXPECT_TRUE(player.shows("1000-"));
-  EXPECT_FALSE(player.shows("-1000"));
+  EXPECT_TRUE(player.shows("+" + std::to_string(config().res.of("gold") - gold)));
+  EXPECT_TRUE(player.shows("-1000"));
+  EXPECT_FALSE(player.shows("1000-"));
 }
 
 TEST_F(Market, ABoughtCaravanArrivesOrIsHurriedAndTheMarketButtonReturns) {

@@ -110,7 +110,7 @@ TEST_F(NewYearTree, TheRulesHeadingsStandOverTheTablesColumnsApartFromTheirDivid
   }
 }
 
-TEST_F(NewYearTree, AResourceThatFellMeanwhileCarriesItsSignInTheReadingOrder) {
+TEST_F(NewYearTree, AResourceThatFellMeanwhileCarriesItsMinusInEveryLanguage) {
   Client& persian = driver.add_client({.language = Language::far});
   persian.sign_in();
   for (Client* client : {&player, &persian}) {
@@ -119,7 +119,8 @@ TEST_F(NewYearTree, AResourceThatFellMeanwhileCarriesItsSignInTheReadingOrder) {
     after["food"] -= 40;
     client->game().infoPurch.buyNewYearRes({.capt = "", .resources = after});
     client->wait(300);
-    EXPECT_TRUE(client->shows(client == &persian ? "40-" : "-40"));
+    EXPECT_TRUE(client->shows("-40"));
+    EXPECT_FALSE(client->shows("40-"));
     EXPECT_TRUE(client->shows("5000"));
   }
 }

@@ -4,7 +4,9 @@
 #include "core/state/config.h"
 #include "drive/gallery_run.h"
 #include "drive/script.h"
+#include "drive/sight.h"
 #include "economy/svc_store.h"
+#include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "support/journey.h"
 #include "world/armies/svc_world_army.h"
@@ -150,6 +152,22 @@ TEST_F(Journey, TheGallerysDoorsOntoTheMapGoAstrayInAWorldWithoutThePlayersCastl
     EXPECT_THAT(output.str(),
                 testing::HasSubstr(fmt::format("# {} went astray: the world holds no castle of the player's", door)));
   }
+}
+
+/// Nothing that the game starts calls the advertisements, so the monkey, which takes the developer's scenes as doors
+/// as well, must not find their stand-ins over the town either: nothing there would send them away as a player does.
+TEST_F(Journey, NoDoorOfTheDevelopersScenesPutsUpAnAdvertisement) {
+  std::string script_text;
+  const auto doors = drive::gallery_doors(drive::gallery_areas());
+  for (const drive::GalleryScene& door : doors)
+    if (door.name.starts_with("developer-")) script_text += "open " + door.name + "\nkey back\n";
+  ASSERT_FALSE(script_text.empty());
+  std::istringstream script(script_text);
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, doors);
+  player.wait(4000);
+  for (const char* stand_in : {"ads_video", "ads_interstitial", "ads_banner", "ads_button"})
+    EXPECT_FALSE(drive::spot(game().engine.stage, drive::Label::name, stand_in)) << stand_in << "\n" << output.str();
 }
 
 TEST(GalleryDoors, LeaveOutTheOlderWindowsThatStandOutsideTheRegistry) {

@@ -1,7 +1,9 @@
 #include "core/state/reference.h"
+#include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/scene/text.h"
 #include "engine/widgets/button.h"
 #include "military/svc_boost_units.h"
 #include "military/svc_units.h"
@@ -9,6 +11,8 @@
 #include "server/server.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
+#include "tutorial/tutorial_core.h"
+#include "ui/kit/button_meaning.h"
 #include "ui/kit/svc_input_text.h"
 #include "ui/kit/text_input.h"
 #include "ui/svc_sound.h"
@@ -202,7 +206,7 @@ TEST_F(Recruiting, TheStepsLieUnderTheirPaintedSignsInEitherDirection) {
   EXPECT_EQ(amount(), "100");
 }
 
-TEST_F(Recruiting, ACostFollowsItsSlashFromTheRightInPersian) {
+TEST_F(Recruiting, ACostFollowsItsSlashInPersianToo) {
   const auto costs = [this](bool right_to_left) {
     std::vector<std::string> found;
     for (const std::string& text : player.texts()) {
@@ -222,16 +226,26 @@ TEST_F(Recruiting, ACostFollowsItsSlashFromTheRightInPersian) {
   game().set_language(Language::far);
   open_barracks();
   player.tap_node("step_10");
-  EXPECT_EQ(costs(true), left_to_right);
-  EXPECT_TRUE(costs(false).empty());
+  EXPECT_EQ(costs(false), left_to_right);
+  EXPECT_TRUE(costs(true).empty());
 }
 
-TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPage) {
-  Building school = at(barracks_slot);
-  game().SCENES.show<svcUnits>({.build = school, .count = 50'000});
+TEST_F(Recruiting, TheFoodBadgeOpensTheGuideOnItsPageWhenDrawnUnderTheLessonsOverlay) {
+  const auto opens_guide = [&] {
+    player.tap_node("food_factor");
+    const bool opened = player.is_open(Scene::TUTORIAL);
+    game().SCENES.hide(Scene::TUTORIAL);
+    game().SCENES.hide(Scene::RECRUIT_UNITS);
+    return opened;
+  };
+  game().SCENES.show<svcUnits>({.build = at(barracks_slot), .count = 50'000});
   player.wait(600);
-  player.tap_node("food_factor");
-  EXPECT_THAT(game().SCENES.get_history(), Contains(Field(&libScenes::HistoryEntry::scenes, Scene::TUTORIAL)));
+  EXPECT_FALSE(opens_guide()) << "without the overlay";
+
+  game().coreTUTORIAL.check_open_box({.pos = TutorialBox::Side::up});
+  game().SCENES.show<svcUnits>({.build = at(barracks_slot), .count = 50'000});
+  player.wait(600);
+  EXPECT_TRUE(opens_guide()) << "drawn under the overlay";
 }
 
 class RecruitingBoost : public Recruiting {
@@ -295,6 +309,16 @@ TEST_F(RecruitingBoost, ClosingUntouchedSendsNothingAndAFailureKeepsTheItems) {
   open_boost();
   EXPECT_EQ(config().items.items.of(five_minutes), five);
   EXPECT_TRUE(player.shows(std::to_string(five)));
+}
+
+TEST_F(RecruitingBoost, UseAndBuyAreWrittenInTheButtonsOneInk) {
+  config().items.items.erase(five_minutes);
+  open_boost();
+  for (const std::string key : {"boost_units.buy", "boost_units.use"}) {
+    const auto label = player.find(drive::Label::text, game().TEXTS(key)).node.as<Text>();
+    ASSERT_TRUE(label) << key;
+    EXPECT_EQ(label->style().color, button_ink) << key;
+  }
 }
 
 TEST_F(RecruitingBoost, AnOrderThatHasEndedClosesTheWindowAtOnce) {

@@ -36,6 +36,21 @@ TEST_F(RewardsWindows, TheBonusListShowsWornThingsForGoodAndDropsWhatRunsOut) {
   EXPECT_TRUE(game().SCENES.control(Scene::BONUS, "bonus_attackArmy_25"));
 }
 
+TEST_F(RewardsWindows, TheBonusListWritesItsPercentsTheSameInPersian) {
+  const Millis now = game().now() * 1000;
+  config().bonus = {{"attackArmy_50", {.key = now + 3'600'000, .value = 50}}};
+  for (const Language language : {Language::international, Language::far}) {
+    game().set_language(language);
+    game().SCENES.show(&svcBonus::create);
+    const auto ends_with = [&](std::string_view end) {
+      return std::ranges::any_of(player.texts(), [&](const std::string& text) { return text.ends_with(end); });
+    };
+    EXPECT_TRUE(ends_with("+50%")) << static_cast<int>(language);
+    EXPECT_FALSE(ends_with("%50+")) << static_cast<int>(language);
+    game().SCENES.hide(Scene::BONUS);
+  }
+}
+
 TEST_F(RewardsWindows, TheVipScreenTurnsInactiveWhenThePeriodEndsAndBrowsesTheLevels) {
   config().vip_info.time = (game().now() + 3) * 1000;
   player.tap_node("vip badge");
@@ -74,7 +89,7 @@ TEST_F(RewardsWindows, AtVipLevelNoughtTheBrowserStartsThereAndItsRowsStayAsFirs
   EXPECT_NE(text_of("vip_value_resourceCollection"), "0");
 }
 
-TEST_F(RewardsWindows, TheVipScreenWritesItsFiguresFromTheRightInPersian) {
+TEST_F(RewardsWindows, InPersianTheVipRowsPutTheirSignsAfterTheFigureAndThePointsStayAsWritten) {
   const auto figures = [this](const std::regex& form) {
     std::vector<std::string> found;
     for (const std::string& text : player.texts()) {
@@ -96,8 +111,8 @@ TEST_F(RewardsWindows, TheVipScreenWritesItsFiguresFromTheRightInPersian) {
   std::vector<std::string> mirrored;
   for (const std::string& gain : gains) mirrored.push_back("%" + gain.substr(1, gain.size() - 2) + "+");
   EXPECT_EQ(figures(std::regex(R"(%\d+(\.\d)?\+)")), mirrored);
-  const std::size_t slash = points[0].find(" /");
-  EXPECT_THAT(player.texts(), testing::Contains(points[0].substr(slash + 2) + "/ " + points[0].substr(0, slash)));
+  // The points have one form in every language: gathered, " /" and the span.
+  EXPECT_EQ(figures(std::regex(R"(\d+ /\d+)")), points);
 }
 
 class Promocodes : public RewardsWindows {

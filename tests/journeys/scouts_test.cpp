@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/state/config.h"
 #include "support/journey.h"
 
@@ -41,6 +43,26 @@ TEST_F(Scouts, ASkillIsImprovedWithTheScoutsExperience) {
   EXPECT_THAT(sent, Contains("scout.get_scout_params"));
   EXPECT_TRUE(player.shows("11%"));
   EXPECT_FALSE(game().SCENES.control_bounds(Scene::SCOUT, "upgrade"));
+}
+
+TEST_F(Scouts, TheChanceLineCarriesTheGainStraightAfterTheValue) {
+  const std::pair<Language, std::regex> cases[] = {{Language::international, std::regex(R"(.*: \d+%\+1%)")},
+                                                   {Language::far, std::regex(R"(.*: %\d+%1\+)")}};
+  for (const auto& [language, form] : cases) {
+    game().set_language(language);
+    if (language == Language::international) {
+      open();
+    } else {
+      player.tap_node("scout");  // Back on the map.
+    }
+    EXPECT_TRUE(std::ranges::any_of(player.texts(), [&](const std::string& text) {
+      return std::regex_match(text, form);
+    })) << static_cast<int>(language);
+    EXPECT_FALSE(std::ranges::any_of(player.texts(), [](const std::string& text) {
+      return text.find("  ") != std::string::npos && text.find('%') != std::string::npos;
+    }));
+    player.back();
+  }
 }
 
 TEST_F(Scouts, CounterIntelligenceGoesOnAtOnceAndOffAfterAQuestion) {

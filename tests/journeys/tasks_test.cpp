@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/helpers/number_texts.h"
 #include "core/state/config.h"
 #include "data/db_tasks.h"
 #include "economy/rewards/lib_logs.h"
@@ -119,6 +121,31 @@ TEST_F(Tasks, CrossingMidnightWithTheGameOpenStartsAFreshDay) {
   EXPECT_EQ(cur(stored, "upgrade_build_2"), 0);
   EXPECT_EQ(cur(config().tasks.daily, "upgrade_build_2"), 0);
   EXPECT_EQ(stored.task_list.size(), 11u);
+}
+
+TEST_F(Tasks, TheirProgressReadsPartFirstInPersianToo) {
+  player.wait(libSpecialEvents::hand_out_period * max_special_tasks + 500);
+  let_cards_go();
+  const DailyTask& daily = config().tasks.daily.task_list.at(0);
+  const std::string daily_progress = ci_norm(daily.progress.cur) + "/" + ci_norm(daily.progress.total);
+  const std::string daily_reversed = ci_norm(daily.progress.total) + "/" + ci_norm(daily.progress.cur);
+  const SpecialTask& special = config().tasks.special.task_list.at(0);
+  const Amount step = TASKS().special.at(special.id).step;
+  const std::string special_progress = fmt::format("{}/{}", std::min<Amount>(special.p, step), step);
+  ASSERT_NE(daily_progress, daily_reversed);
+  for (const Language language : {Language::international, Language::far}) {
+    game().set_language(language);
+    open_tasks(svcEventCenter::Tab::daily);
+    EXPECT_THAT(player.texts(), Contains(daily_progress)) << static_cast<int>(language);
+    EXPECT_THAT(player.texts(), testing::Not(Contains(daily_reversed))) << static_cast<int>(language);
+    player.tap_node("tab_special");
+    player.wait(300);
+    EXPECT_TRUE(std::ranges::any_of(player.texts(), [&](const std::string& text) {
+      return text.ends_with(": " + special_progress);
+    })) << static_cast<int>(language);
+    player.back();
+    player.wait(300);
+  }
 }
 
 TEST_F(Tasks, AFinishedSpecialTaskIsAnnouncedItsRewardTakenAndTheNextOneFollows) {

@@ -275,7 +275,7 @@ TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {
   EXPECT_EQ(map_position().y, start.y);
 }
 
-TEST_F(Town, ASelectedBuildingsButtonsComeToRestClearOfTheBuildersCircles) {
+TEST_F(Town, AScrollComesToRestWithTheButtonsClearOfTheBuildersCirclesAndASelectionMovesNothing) {
   const auto clear_of_circles = [this] {
     const std::optional<Bounds> fan = town().BUILDS.at(castle_slot).buttons_bounds();
     const std::optional<Bounds> circles = game().townBufs.bounds();
@@ -288,15 +288,20 @@ TEST_F(Town, ASelectedBuildingsButtonsComeToRestClearOfTheBuildersCircles) {
   player.wait(600);
   EXPECT_TRUE(clear_of_circles()) << "scrolled";
 
-  // A player who has panned the castle there and selects it sees the town slide a little.
+  // A player who has panned the castle there and taps it pans on to its buttons: neither the tap nor the selection
+  // moves the town.
   town().select_slot(0);
   look_at(garden_slot);
   const Point before = map_position();
+  const Bounds zone = town().BUILDS.at(castle_slot).img->screen_bounds();
+  player.tap({std::max(zone.left, 0.0) + 40, zone.center().y});
+  ASSERT_EQ(town().active_slot, castle_slot);
+  player.wait(600);
+  EXPECT_EQ(map_position(), before);
+  town().select_slot(0);
   town().select_slot(castle_slot);
   player.wait(600);
-  EXPECT_TRUE(clear_of_circles()) << "selected";
-  EXPECT_GT(map_position().x, before.x);
-  EXPECT_EQ(map_position().y, before.y);
+  EXPECT_EQ(map_position(), before);
 }
 
 TEST_F(Town, APinchLeavesTheMapWhereItIs) {
@@ -427,11 +432,12 @@ TEST_F(Town, AnAmountThatFellShowsItsMinusAndIsNotReportedAsCollected) {
   ASSERT_EQ(reported("collect").size(), 1);
   EXPECT_EQ(reported("collect")[0].resource, "metal_1");
 
-  // Read from the right, the signs follow the figures.
+  // Persian writes them alike.
   game().set_language(Language::far);
   town().anim_res(foundry_slot, {{"metal_1", 150}, {"wood", -50}});
   player.wait(700);
-  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"150+", "50-"}));
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"+150", "-50"}));
+  EXPECT_THAT(player.texts(), testing::Not(testing::Contains("50-")));
 }
 
 TEST_F(Town, AChestOpenedOnTheWayOutIsCollectedOnce) {

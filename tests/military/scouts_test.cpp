@@ -45,6 +45,9 @@ TEST(Scouts, WritePercentagesAndLabelsInEitherDirection) {
   EXPECT_EQ(percent_text(45, true), "%45");
   EXPECT_EQ(gain_text(false), "+1%");
   EXPECT_EQ(gain_text(true), "%1+");
+  // The gain follows the chance at once.
+  EXPECT_EQ(chance_text(45, false), "45%+1%");
+  EXPECT_EQ(chance_text(45, true), "%45%1+");
   EXPECT_EQ(labelled("State", "Free"), "State: Free");
 }
 

@@ -55,16 +55,17 @@ TEST_F(PlayerCard, TheOwnCardOpensFromThePortraitWithItsLevelAndButtons) {
   EXPECT_FALSE(player.is_open(Scene::PLAYER));
 }
 
-TEST_F(PlayerCard, TheFreePointsBadgeCarriesItsSignInTheReadingOrder) {
-  const std::tuple<Language, std::string_view, std::string_view> cases[] = {{Language::international, "+{}", "{}+"},
-                                                                            {Language::far, "{}+", "+{}"}};
-  for (const auto& [language, form, other] : cases) {
+TEST_F(PlayerCard, TheBadgeAndTheExperienceReadTheSameInPersian) {
+  for (const Language language : {Language::international, Language::far}) {
     game().set_language(language);
     open_own();
     const auto free = game().CONFIG.skills.sp_free;
     ASSERT_GT(free, 0);
-    EXPECT_TRUE(player.shows(fmt::format(fmt::runtime(form), free))) << form;
-    EXPECT_FALSE(player.shows(fmt::format(fmt::runtime(other), free))) << other;
+    EXPECT_TRUE(player.shows(fmt::format("+{}", free))) << static_cast<int>(language);
+    EXPECT_FALSE(player.shows(fmt::format("{}+", free))) << static_cast<int>(language);
+    // The experience within the level, then its span, as a new player has it.
+    EXPECT_TRUE(player.shows("0/2800")) << static_cast<int>(language);
+    EXPECT_FALSE(player.shows("2800/0")) << static_cast<int>(language);
     player.back();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "engine/scene/seen.h"
 #include "profile/rules/profile_rules.h"
 #include "profile/svc_player.h"
@@ -86,6 +87,16 @@ TEST_F(ProfileSettings, TooFewRubiesForASkinSendNothing) {
   player.tap_node("buy");
   EXPECT_THAT(player.sent(), Not(Contains("users.buy_skin")));
   EXPECT_TRUE(player.shows_key("playerInfo.custom.err1"));
+}
+
+TEST_F(ProfileSettings, WithoutATableOfSkinsTheBuyButtonDoesNothing) {
+  player.back();
+  game().REFERENCE.skins = {};
+  player.tap_node("btn_profile");
+  ASSERT_TRUE(player.is_open(Scene::PROFILE_SETTINGS));
+  player.tap_node("buy");
+  EXPECT_THAT(player.sent(), Not(Contains("users.buy_skin")));
+  EXPECT_EQ(game().SCENES.top(), Scene::PROFILE_SETTINGS);
 }
 
 TEST_F(ProfileSettings, ARenameShowsOnTheCardAndTheInfoTab) {

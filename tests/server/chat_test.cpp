@@ -10,6 +10,8 @@ namespace {
 
 class ChatPaths : public ServerTest {
  protected:
+  static constexpr std::size_t kept_per_room = 100;
+
   /// The live chat puts its fields in the query, and sends no body.
   Reply post(const Guest& guest, const Request& request, const std::string& query = "") {
     const auto [status, text] = exchange({"POST", request.path() + query, guest.did, ""});
@@ -30,36 +32,108 @@ class ChatPaths : public ServerTest {
   Guest& boris = join("boris");
 };
 
-TEST_F(ChatPaths, AReportIsReadByItsOwnerAndByThoseWhoCanReadWhereItsLinkWasPosted) {
+TEST_F(ChatPaths, AReportIsReadByItsOwnerAndWhereOneWhoReadsItHasLinkedIt) {
   Guest& clara = join("clara");
-  player(clara).profile.alliance = 0;
+  Guest& dmitri = join("dmitri");
+  player(clara).profile.alliance = player(dmitri).profile.alliance = 0;
   ASSERT_EQ(player(anna).profile.alliance, player(boris).profile.alliance);
   const Id id = world().last_report = 900;
-  player(anna).reports.push_back({.id = id, .type = 1, .content = "{}"});
-  const auto reads = [&](const Guest& guest) { return ask(guest.did, cgi.chat.get_report, {}, id); };
+  world().add_report(player(anna), {.id = id, .type = 1, .content = "{}"});
   const auto missing = ask(anna.did, cgi.chat.get_report, {}, id + 1).json;
   ASSERT_FALSE(Reply{missing}.succeeded());
+  const std::pair<const char*, const Guest*> everyone[] = {
+      {"anna", &anna}, {"boris", &boris}, {"clara", &clara}, {"dmitri", &dmitri}};
+  const auto readers = [&] {
+    std::string names;
+    for (const auto& [name, guest] : everyone) {
+      const Reply reply = ask(guest->did, cgi.chat.get_report, {}, id);
+      if (reply.succeeded()) {
+        names.append(names.empty() ? "" : " ").append(name);
+      } else {
+        // For one who does not read it, the report is as one that does not exist.
+        EXPECT_EQ(reply.json, missing) << name;
+      }
+    }
+    return names;
+  };
+  const auto mail = [&](const Guest& from, const Guest& to) {
+    return ask(from.did, cgi.mails.send_mail, {{"ido", to.id}, {"text", fmt::format("BR#{}", id)}}).succeeded();
+  };
+  const auto forget_dialog = [&](const Guest& by, const Guest& partner) {
+    return ask(by.did, cgi.mails.delete_, {{"ido", partner.id}}).succeeded();
+  };
+  const std::string link = fmt::format("BR#{}", id);
 
-  EXPECT_TRUE(reads(anna).succeeded());
-  for (const Guest* other : {&boris, &clara}) EXPECT_EQ(reads(*other).json, missing);
-  // Another report's link, whose digits begin with these, or a figure beside a link, shows nothing.
-  ASSERT_TRUE(say(anna, cgi.chat.send_main, "BR#9001 at 900").succeeded());
-  EXPECT_EQ(reads(clara).json, missing);
+  EXPECT_EQ(readers(), "anna");
+  // A link that one who does not read the report posts opens it to nobody, wherever it stands.
+  ASSERT_TRUE(say(clara, cgi.chat.send_main, link).succeeded());
+  ASSERT_TRUE(mail(clara, dmitri));
+  EXPECT_EQ(readers(), "anna");
+  // Nor does another report's link, whose digits begin with these, or a figure beside a link.
+  ASSERT_TRUE(say(anna, cgi.chat.send_main, fmt::format("BR#{}1 at {}", id, id)).succeeded());
+  EXPECT_EQ(readers(), "anna");
 
-  ASSERT_TRUE(say(anna, cgi.chat.send_alliance, "BR#900").succeeded());
-  EXPECT_TRUE(reads(boris).succeeded());
-  EXPECT_EQ(reads(clara).json, missing);
-  // Nor can one who has left the alliance read its room.
+  ASSERT_TRUE(say(anna, cgi.chat.send_alliance, link).succeeded());
+  EXPECT_EQ(readers(), "anna boris");
+  // One who has left the alliance no longer reads its room.
   ASSERT_TRUE(ask(boris.did, cgi.clan.leave).succeeded());
-  EXPECT_EQ(reads(boris).json, missing);
+  EXPECT_EQ(readers(), "anna");
   // A dialog shows it to its two sides, until one deletes it.
-  ASSERT_TRUE(ask(anna.did, cgi.mails.send_mail, {{"ido", clara.id}, {"text", "BR#900"}}).succeeded());
-  EXPECT_TRUE(reads(clara).succeeded());
+  ASSERT_TRUE(mail(anna, dmitri));
+  EXPECT_EQ(readers(), "anna dmitri");
+  ASSERT_TRUE(forget_dialog(dmitri, anna));
+  EXPECT_EQ(readers(), "anna");
+  // Once clara reads it, the link that she posted in the main room before opens it to all, as one she posted now
+  // would; and they lose it together with her.
+  ASSERT_TRUE(mail(anna, clara));
+  EXPECT_EQ(readers(), "anna boris clara dmitri");
+  ASSERT_TRUE(forget_dialog(clara, anna));
+  EXPECT_EQ(readers(), "anna");
+  ASSERT_TRUE(say(anna, cgi.chat.send_main, link).succeeded());
+  EXPECT_EQ(readers(), "anna boris clara dmitri");
+}
+
+TEST_F(ChatPaths, TheReportIndexIsWhatAFullScanMakesAsLinesMailsAndReportsComeAndGo) {
+  Guest& clara = join("clara");
+  const auto scanned = [&] {
+    ReportIndex index;
+    index.rebuild(world());
+    return index;
+  };
+  // More than a player keeps, and more lines than a room keeps: the oldest go.
+  const Id first = world().last_report = 5000;
+  const Id last = first + static_cast<Id>(World::most_reports) + 4;
+  for (Id id = first; id <= last; ++id) world().add_report(player(anna), {.id = id, .type = 1, .content = "{}"});
+  const Id last_line = first + static_cast<Id>(kept_per_room) + 19;
+  for (Id id = first; id <= last_line; ++id) {
+    const Guest& poster = id % 3 == 0 ? boris : anna;
+    ASSERT_TRUE(say(poster, id < first + 5 ? cgi.chat.send_alliance : cgi.chat.send_main, fmt::format("BR#{}", id))
+                    .succeeded());
+  }
+  for (const Guest* partner : {&boris, &clara}) {
+    ASSERT_TRUE(
+        ask(anna.did, cgi.mails.send_mail, {{"ido", partner->id}, {"text", fmt::format("BR#{}", last)}}).succeeded());
+  }
+  ASSERT_TRUE(
+      ask(clara.did, cgi.mails.send_mail, {{"ido", anna.id}, {"text", fmt::format("BR#{}", last)}}).succeeded());
+  ask(boris.did, cgi.mails.delete_, {{"ido", anna.id}});
+  ask(anna.did, cgi.mails.delete_, {{"ido", boris.id}});
   ask(clara.did, cgi.mails.delete_, {{"ido", anna.id}});
-  EXPECT_EQ(reads(clara).json, missing);
-  // The main room shows it to all.
-  ASSERT_TRUE(say(boris, cgi.chat.send_main, "BR#900").succeeded());
-  EXPECT_TRUE(reads(clara).succeeded());
+
+  const ReportIndex& index = world().report_index;
+  EXPECT_EQ(index, scanned());
+  EXPECT_EQ(index.owner_of(first), 0);
+  EXPECT_EQ(index.owner_of(last), anna.id);
+  EXPECT_EQ(index.links_to(first).size(), 1U);
+  EXPECT_TRUE(index.links_to(first + 5).empty());
+  EXPECT_EQ(index.links_to(last_line).size(), 1U);
+  // The dialog with boris went with its two sides; of the one with clara, anna alone keeps both mails.
+  EXPECT_EQ(std::ranges::count(index.links_to(last), ReportIndex::Link::Place::dialog, &ReportIndex::Link::place), 2);
+  EXPECT_TRUE(ask(clara.did, cgi.chat.get_report, {}, last).succeeded()) << "by the main room";
+
+  const ReportIndex before = index;
+  restart();
+  EXPECT_EQ(world().report_index, before);
 }
 
 TEST_F(ChatPaths, LinesReachEveryoneInOrderWithDatesOfTheirOwn) {

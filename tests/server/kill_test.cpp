@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sched.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,34 +22,55 @@
 #include "engine/base/temporary_folder.h"
 #include "server/net/loopback.h"
 
-extern char** environ;
-
 namespace brisolt::server {
 namespace {
 
 using namespace std::chrono_literals;
 
+/// What a server process's start is given.
+struct Launch {
+  /// Its data folder as a read-only mount that it alone sees.
+  bool read_only = false;
+  /// Where its error output goes, in place of the test's.
+  std::filesystem::path log;
+};
+
+/// The exit status of a child that could not make its read-only mount.
+constexpr int cannot_mount = 77;
+
 /// The local server as a process of its own, which a test may kill.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& folder) {
+  explicit ServerProcess(const std::filesystem::path& folder, const Launch& launch = {}) {
+    // All that the child needs is made before it is forked: between the fork and the start it calls the system alone.
     const std::string program = (files::program_folder() / "brisolt-server").string();
     const std::string data = folder.string();
-    int out[2];
-    if (::pipe(out) != 0) throw std::runtime_error("no pipe");
-    output_ = Descriptor(out[0]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> words{program, "--data-dir", data, "--http-port", "0", "--socket-port", "0"};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    const int failed = posix_spawn(&id_, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const Descriptor log(
+        launch.log.empty() ? -1 : ::open(launch.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    output_ = Descriptor(out[0]);
+    id_ = ::fork();
+    if (id_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      if (log) ::dup2(log.get(), STDERR_FILENO);
+      // A file that may grow no further is a full disk to it, as a write that fails.
+      ::signal(SIGXFSZ, SIG_IGN);
+      if (launch.read_only &&
+          (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+           ::mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+           ::mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)) {
+        ::_exit(cannot_mount);
+      }
+      ::execv(program.c_str(), arguments.data());
+      ::_exit(127);
+    }
     ::close(out[1]);
-    if (failed != 0) throw std::runtime_error("cannot start " + program);
+    if (id_ < 0) throw std::runtime_error("cannot start " + program);
     // It prints this line once it listens.
     std::string line;
     char byte = 0;
@@ -59,17 +83,34 @@ class ServerProcess {
 
   /// 0 when it did not come up.
   int port() const { return port_; }
-  void kill() {
-    if (id_ <= 0) return;
-    ::kill(id_, SIGKILL);
-    ::waitpid(id_, nullptr, 0);
-    id_ = 0;
+  void kill() { end(SIGKILL); }
+  /// As an operator stops it: it saves its world.
+  void stop() { end(SIGTERM); }
+  /// Until it has ended by itself.
+  int exit_status() {
+    if (id_ <= 0) return status_;
+    int status = 0;
+    ::waitpid(std::exchange(id_, 0), &status, 0);
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status_;
+  }
+  /// From now on its files grow no larger than they are, as on a disk that has filled up.
+  void fill_disk(std::uintmax_t bytes) const {
+    const rlimit full{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
+    if (::prlimit(id_, RLIMIT_FSIZE, &full, nullptr) != 0) throw std::runtime_error("cannot limit the server's files");
   }
 
  private:
+  void end(int signal) {
+    if (id_ <= 0) return;
+    ::kill(id_, signal);
+    ::waitpid(std::exchange(id_, 0), nullptr, 0);
+  }
+
   pid_t id_ = 0;
   Descriptor output_;
   int port_ = 0;
+  int status_ = -1;
 };
 
 Reply ask(int port, Request request, std::string_view did, const FormFields& body = {}, WireValue url = {}) {
@@ -96,12 +137,14 @@ struct Confirmed {
 constexpr int kills = 12;
 constexpr int writers = 40;
 
-TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWriters) {
+/// In every second round the disk fills up before the kill, at a random moment.
+TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatFillsInHalfOfThem) {
   const libCgiApi cgi;
   const TemporaryFolder folder;
   std::mt19937 dice(12);
   std::mutex mutex;
   std::vector<Confirmed> confirmed;
+  std::atomic<int> refused = 0;  // Answered as not done.
 
   const auto check_all = [&](int port) {
     for (const Confirmed& account : confirmed) {
@@ -125,7 +168,10 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWriters) {
         const Reply session =
             ask(server.port(), cgi.login, "", {{"login", mine.login}, {"password", "p" + mine.login}});
         const auto did = session.get<std::string>("did");
-        if (!did) return;
+        if (!did) {
+          refused += session.ok();
+          return;
+        }
         mine.did = *did;
         std::size_t index = 0;
         {
@@ -134,13 +180,23 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWriters) {
           confirmed.push_back(mine);
         }
         for (int step = 1; !killed; ++step) {
-          if (!ask(server.port(), cgi.users.set_tutorial, mine.did, {}, std::to_string(step)).succeeded()) break;
+          const Reply saved = ask(server.port(), cgi.users.set_tutorial, mine.did, {}, std::to_string(step));
+          if (!saved.succeeded()) {
+            refused += saved.ok();
+            break;
+          }
           const std::lock_guard lock(mutex);
           confirmed[index].tutorial = step;
         }
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1500));
+    if (round % 2 == 1) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1000));
+      server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100 + dice() % 500));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1500));
+    }
     server.kill();
     killed = true;
     for (std::thread& writer : crowd) writer.join();
@@ -149,6 +205,43 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWriters) {
   ASSERT_NE(server.port(), 0);
   check_all(server.port());
   EXPECT_GT(confirmed.size(), kills * writers / 2);
+  // The full disk was met.
+  RecordProperty("refused", refused);
+  EXPECT_GT(refused, 0);
+}
+
+TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {
+  const libCgiApi cgi;
+  for (const std::string_view before : {"nothing", "a kill", "a stop"}) {
+    SCOPED_TRACE(before);
+    const TemporaryFolder folder, logs;
+    if (before != "nothing") {
+      ServerProcess server(folder.path());
+      ASSERT_NE(server.port(), 0);
+      ASSERT_TRUE(ask(server.port(), cgi.login, "", {{"login", "anna"}, {"password", "panna"}}).succeeded());
+      before == "a kill" ? server.kill() : server.stop();
+    }
+    const auto contents = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+        files[file.path().filename()] = files::read(file.path()).value_or("unreadable");
+      }
+      return files;
+    };
+    const auto kept = contents();
+    ServerProcess server(folder.path(), {.read_only = true, .log = logs / "errors"});
+    if (server.port() != 0) {
+      ADD_FAILURE() << "it listens";
+      continue;
+    }
+    const int status = server.exit_status();
+    if (status == cannot_mount) GTEST_SKIP() << "a read-only mount needs root and a mount namespace of its own";
+    EXPECT_EQ(status, 1);
+    const std::string log = files::read(logs / "errors").value_or("");
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_NE(log.find("cannot write " + folder.path().string()), std::string::npos) << log;
+    EXPECT_EQ(contents(), kept);
+  }
 }
 
 }  // namespace

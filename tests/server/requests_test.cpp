@@ -4,6 +4,7 @@
 
 #include "core/helpers/constants.h"
 #include "engine/base/files.h"
+#include "server/net/port_taken.h"
 #include "server/routes.h"
 #include "server/server_fixture.h"
 #include "server/tables/item_ids.h"
@@ -203,8 +204,21 @@ TEST_F(Requests, ADamagedWorldIsLeftAsItIs) {
 
 TEST_F(Requests, ATakenPortIsAnError) {
   const TemporaryFolder other;
-  EXPECT_THROW(Server({{.port = server->http_port(), .socket_port = 0}, other.path()}, clock), std::runtime_error);
-  EXPECT_THROW(Server({{.port = 0, .socket_port = server->socket_port()}, other.path()}, clock), std::runtime_error);
+  EXPECT_THROW(Server({{.port = server->http_port(), .socket_port = 0}, other.path()}, clock), PortTaken);
+  EXPECT_THROW(Server({{.port = 0, .socket_port = server->socket_port()}, other.path()}, clock), PortTaken);
+}
+
+TEST_F(Requests, AWorldIsOpenInOneServerAtATime) {
+  try {
+    Server second({{.port = 0, .socket_port = 0}, folder.path()}, clock);
+    ADD_FAILURE() << "a second server opened the same world";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("is open in another server"));
+  }
+  EXPECT_TRUE(ask(anna.did, cgi.users.get_rss).succeeded());
+  // Once the first has ended, the world is free.
+  restart();
+  EXPECT_TRUE(ask(anna.did, cgi.users.get_rss).succeeded());
 }
 
 }  // namespace

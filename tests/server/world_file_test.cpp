@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -13,6 +15,39 @@ namespace brisolt::server {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Files grow no larger than this while it lives, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(std::uintmax_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit full = before_;
+    full.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*ignored_)(int);
+};
+
+/// The message of what the call threw, or nothing when it did not throw.
+template <typename Call>
+std::string thrown_by(Call call) {
+  try {
+    call();
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return {};
+}
 
 TEST(Ledgers, TheirChangesMakeAnEarlierCopyWhatTheyAre) {
   Ledger<int> table, table_copy;
@@ -140,12 +175,74 @@ TEST_F(Journal, WhatWasAnsweredIsOnTheDiskAndALineThatAKillCutShortIsLeftOut) {
   EXPECT_EQ(to_json(later->system_mails), to_json(world().system_mails));
 }
 
-TEST_F(Journal, ADamagedLineBeforeOthersStopsTheStartAndIsKept) {
-  server.reset();
-  const std::string damaged = "{\"last_id\":\n{}\n";
-  ASSERT_TRUE(files::replace(folder / "world.journal", damaged));
-  EXPECT_THROW(server.emplace(options, clock), std::runtime_error);
-  EXPECT_EQ(files::read(folder / "world.journal"), damaged);
+TEST_F(Journal, ADamagedLineBeforeOthersStopsTheStartIsKeptAndTheCutThatTheMessageGivesKeepsTheLinesBefore) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "21").succeeded());
+  ASSERT_TRUE(read_after_kill());
+  std::string damaged = files::read(*killed / "world.journal").value();
+  ASSERT_TRUE(files::replace(*killed / "world.journal", damaged.append("{\"last_id\":\n{}\n")));
+  options.data_dir = killed->path();
+  const std::string message = thrown_by([&] { restart(); });
+  EXPECT_EQ(files::read(*killed / "world.journal"), damaged);
+  // Of the two ways out that it gives, the one that keeps more: cut the journal at the damage.
+  EXPECT_THAT(message, HasSubstr((*killed / "world.json").string() + " alone"));
+  std::smatch cut;
+  ASSERT_TRUE(std::regex_search(message, cut, std::regex(R"(cut it to its first (\d+) bytes)"))) << message;
+  ASSERT_EQ(::truncate((*killed / "world.journal").c_str(), std::stol(cut[1])), 0);
+  restart();
+  EXPECT_EQ(player(anna).progress.tutorial, "21");
+}
+
+TEST_F(Journal, WithoutTheWorldFileAJournalThatBeganTheWorldGivesItBackWhole) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "12").succeeded());
+  const std::string players = to_json(world().players), sites = to_json(world().sites);
+  // Killed before its first fold, and the world file moved away, as the advice for a damaged one has it.
+  ASSERT_TRUE(read_after_kill());
+  fs::remove(*killed / "world.json");
+  options.data_dir = killed->path();
+  restart();
+  EXPECT_EQ(player(anna).progress.tutorial, "12");
+  EXPECT_EQ(to_json(world().players), players);
+  EXPECT_EQ(to_json(world().sites), sites);
+}
+
+TEST_F(Journal, AJournalWithoutTheWorldFileThatItAddsToStopsTheStartAndIsLeftAsItIs) {
+  // After a start the journal adds to the world file that it wrote.
+  restart();
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "13").succeeded());
+  ASSERT_TRUE(read_after_kill());
+  fs::remove(*killed / "world.json");
+  const std::string journal = files::read(*killed / "world.journal").value();
+  ASSERT_FALSE(journal.empty());
+  options.data_dir = killed->path();
+  const std::string message = thrown_by([&] { restart(); });
+  EXPECT_THAT(message, HasSubstr((*killed / "world.journal").string()));
+  EXPECT_THAT(message, HasSubstr((*killed / "world.json").string()));
+  EXPECT_EQ(files::read(*killed / "world.journal"), journal);
+  EXPECT_FALSE(fs::exists(*killed / "world.json"));
+}
+
+TEST_F(Journal, OnAFullDiskNoChangeIsAnsweredAsSavedTheLogSaysSoOnceAndTheNextWriteTakesThemAll) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "1").succeeded());
+  testing::internal::CaptureStderr();
+  {
+    const FullDisk full(fs::file_size(folder / "world.journal"));
+    EXPECT_FALSE(log_in("boris").succeeded());
+    for (const char* step : {"2", "3", "4"}) EXPECT_FALSE(ask(anna.did, cgi.users.set_tutorial, {}, step).succeeded());
+  }
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "5").succeeded());
+  const std::string log = testing::internal::GetCapturedStderr();
+  const auto said = [&](std::string_view what) {
+    int times = 0;
+    for (auto at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++times;
+    return times;
+  };
+  EXPECT_EQ(said("cannot write"), 1) << log;
+  EXPECT_EQ(said("can be written again"), 1) << log;
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(tutorial_of(*later, anna), "5");
+  const auto is_boris = [](const auto& entry) { return entry.second.account.login == "boris"; };
+  EXPECT_TRUE(std::ranges::any_of(later->players, is_boris));
 }
 
 TEST_F(Journal, AStartClearsWhatAKilledWriteLeftAndBeginsTheJournalAnew) {
@@ -218,26 +315,30 @@ TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   EXPECT_EQ(to_json(WorldFile(folder.path()).load()->players), to_json(world.players));
 }
 
-/// Files grow no larger than this while it lives, as on a full disk.
-class FullDisk {
- public:
-  explicit FullDisk(std::uintmax_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit full = before_;
-    full.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &full);
+TEST(JournalFailures, AStartThatCannotWriteStopsWithOnePlainLineAndLeavesTheJournal) {
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  for (const bool is_new : {true, false}) {
+    const TemporaryFolder folder;
+    if (!is_new) {
+      // Killed with a change in the journal, which the start must fold into the world file.
+      WorldFile file(folder.path());
+      ASSERT_FALSE(file.load());
+      file.open(world);
+      world.players.at(1).progress.tutorial = "5";
+      ASSERT_TRUE(file.wait_for(file.record(world)));
+    }
+    const auto journal = files::read(folder / "world.journal");
+    WorldFile file(folder.path());
+    std::optional<World> loaded = file.load();
+    const FullDisk full(0);
+    const std::string message = thrown_by([&] { file.open(loaded ? *loaded : world); });
+    EXPECT_THAT(message, HasSubstr("cannot write " + folder.path().string())) << is_new;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(files::read(folder / "world.journal"), journal) << is_new;
   }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, ignored_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit before_{};
-  void (*ignored_)(int);
-};
+}
 
 TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
   const TemporaryFolder folder, killed;
@@ -250,21 +351,26 @@ TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
   const auto change = [&](int step) {
     world.players.at(1).progress.tutorial = std::to_string(step);
     world.chat.push_back({.room = "main", .date = step, .msg = std::string(2000, 'a')});
-    file.wait_for(file.record(world));
+    return file.wait_for(file.record(world));
   };
-  change(1);
+  EXPECT_TRUE(change(1));
   {
-    // The second line stands in the journal in part.
+    // The second line stands in the journal in part, and is not on the disk.
     const FullDisk full(fs::file_size(folder.path() / "world.journal") + 100);
-    change(2);
+    EXPECT_FALSE(change(2));
   }
-  change(3);
+  EXPECT_TRUE(change(3));
   file.settle();
   for (const char* name : {"world.journal", "world.json"}) fs::copy_file(folder / name, killed / name);
   const auto read = WorldFile(killed.path()).load();
   ASSERT_TRUE(read);
   EXPECT_EQ(read->players.at(1).progress.tutorial, "3");
   EXPECT_EQ(to_json(read->chat), to_json(world.chat));
+  // Nothing has been folded yet, so the journal that was written anew still begins with the world, and gives it alone.
+  fs::remove(killed / "world.json");
+  const auto alone = WorldFile(killed.path()).load();
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(to_json(alone->chat), to_json(world.chat));
 }
 
 }  // namespace

@@ -377,6 +377,7 @@ TEST_F(TownChapters, TheSkipButtonComesBackAfterTheCastlesGiftThoughTheTownComes
   ASSERT_GE(tutorial().get_bit(15), 6) << "the card was taken";
   // The town comes up again before the button's own wait has ended.
   game().townTUTORIAL.check_events();
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 0) << "out of sight until a while after the card";
   player.wait(5'000);
   ASSERT_TRUE(tutorial().GR_BTN);
   EXPECT_EQ(tutorial().GR_BTN->alpha(), 1);
@@ -404,6 +405,30 @@ TEST_F(TownChapters, ACostBoxThatClosesWhileTheTownScrollsToItsStepComesBack) {
   EXPECT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the box again";
   follow_pointer();
   EXPECT_EQ(tutorial().get_bit(11), 3) << "the farm was ordered";
+}
+
+TEST_F(TownChapters, TheSkipButtonStaysOutOfSightWhileACostBoxIsUpThoughTheChapterIsLookedAtAgain) {
+  player.wait(3'000);
+  follow_pointer();
+  follow_pointer();
+  for (int waited = 0; waited < 3'000 && !game().SCENES.is_showed(Scene::MSG); waited += 50) player.wait(50);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the farm's cost";
+  ASSERT_TRUE(tutorial().GR_BTN);
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 0);
+  // As the town comes up again, or a card that came meanwhile has been taken.
+  game().townTUTORIAL.check_events();
+  player.wait(2'000);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::MSG)) << "the same box";
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 0);
+
+  for (int taps = 0; taps < 3 && tutorial().get_bit(11) < 4; ++taps) {
+    follow_pointer();
+    if (tutorial().get_bit(11) < 4) {
+      EXPECT_EQ(tutorial().GR_BTN->alpha(), 0) << "the box's next step";
+    }
+  }
+  EXPECT_EQ(tutorial().get_bit(11), 4) << "the farm was ordered";
+  EXPECT_EQ(tutorial().GR_BTN->alpha(), 1) << "and the way out is back";
 }
 
 TEST_F(TownChapters, ABoxThatComesWhileTheCastlesGiftWaitsClosesAndTheChapterGoesOn) {

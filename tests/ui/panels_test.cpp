@@ -1,6 +1,8 @@
 #include "core/lib_exit_game.h"
 #include "core/state/config.h"
 #include "data/db_tasks.h"
+#include "data/texts.h"
+#include "drive/sight.h"
 #include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/stage.h"
@@ -67,6 +69,34 @@ TEST_F(Panels, FourPushesInOneWriteEachShowTheirEffect) {
   EXPECT_FALSE(player.shows_picture("interface/army/alarm1.png"));
   EXPECT_FALSE(player.shows_picture("interface/army/alarm2.png"));
   for (const char* text : {"(ЖУК)", "Ярослава"}) EXPECT_FALSE(player.shows(text)) << text;
+}
+
+TEST_F(Panels, TheThroneCountdownTakesASecondOffEverySecondFromWhenItIsDrawn) {
+  player.pause = 0;
+  const auto throne = [this](const std::string& alias, int time) {
+    player.push(R"({"action":"throne_msg","flag":"0108030E04","alias":")" + alias + R"(","time":)" +
+                std::to_string(time) + "}");
+    player.wait_for_text("(" + alias + ")");
+  };
+  throne("ЖУК", 65);
+  EXPECT_TRUE(player.shows("01:05"));
+  player.wait(999);
+  EXPECT_TRUE(player.shows("01:05")) << "a whole second after it was drawn";
+  player.wait(1);
+  EXPECT_TRUE(player.shows("01:04"));
+  player.wait(1000);
+  EXPECT_TRUE(player.shows("01:03"));
+
+  throne("ОРЁЛ", 2);  // Replaces the first, countdown and all.
+  EXPECT_FALSE(player.shows("(ЖУК)"));
+  EXPECT_FALSE(player.shows("01:0"));
+  EXPECT_TRUE(player.shows("00:02"));
+  player.wait(1000);
+  EXPECT_TRUE(player.shows("00:01"));
+  player.wait(1000);
+  EXPECT_FALSE(player.shows("(ОРЁЛ)"));
+  player.wait(3000);
+  EXPECT_FALSE(player.shows("01:0"));
 }
 
 TEST_F(Panels, TheBackKeyGoesFromMapToTownToTheQuitQuestion) {
@@ -178,6 +208,27 @@ TEST_F(Panels, TheTaskLineNamesTheFirstOpenTaskAndItsHintEndsWithIt) {
   give_tasks({{.id = "kill_npc_1", .p = step, .r = true}});
   EXPECT_FALSE(player.shows_key("btn_main.present"));
 }
+
+/// The special-task line in a language of each direction.
+class TaskLineIn : public Journey, public testing::WithParamInterface<Language> {
+ protected:
+  TaskLineIn() : Journey({}, {.language = GetParam()}) {}
+};
+
+TEST_P(TaskLineIn, TheTextBeginsRightOfTheIconOrInPersianAtItsMiddle) {
+  auto& panel = game().SCENES.get<svcDownPanel>();
+  game().CONFIG.tasks.special.task_list = {{.id = "build_foundry"}};
+  panel.refresh_active_task();
+  const std::string title = game().TEXTS.in(GetParam(), TASKS().special.get("build_foundry")->title_key);
+  const Bounds text = player.find(drive::Label::text, title).bounds;
+  const Bounds icon = panel.GR_EC->screen_bounds();
+  const double from = GetParam() == Language::far ? icon.center().x : icon.center().x + icon.width() / 2;
+  EXPECT_NEAR(text.left, from, 1);
+  EXPECT_NEAR(text.center().y, panel.EC.bg->screen_bounds().center().y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TaskLineIn, testing::Values(Language::international, Language::far),
+                         [](const auto& info) { return info.param == Language::far ? "far" : "int"; });
 
 class PanelsAlone : public Offline {};
 

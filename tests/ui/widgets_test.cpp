@@ -124,12 +124,12 @@ TEST_F(Kit, AValueSliderFollowsTheFingerWithinItsRange) {
   EXPECT_EQ(drag_by(-600), 1000);
 }
 
-TEST_F(KitInPersian, AValueSliderWritesItsUnitsBeforeItsFiguresAsAPercentIsReadFromTheRight) {
+TEST_F(KitInPersian, AValueSliderWritesItsFiguresAndUnitsAsInEveryLanguage) {
   const auto slider = game().SLIDER.new_(window, {.value = 35}, {.x = 500, .y = 900});
-  EXPECT_THAT(player.texts(), Contains("% 35"));
-  EXPECT_THAT(player.texts(), Contains("% 100"));
+  EXPECT_THAT(player.texts(), Contains("35 %"));
+  EXPECT_THAT(player.texts(), Contains("100 %"));
   slider->set(60);
-  EXPECT_THAT(player.texts(), Contains("% 60"));
+  EXPECT_THAT(player.texts(), Contains("60 %"));
 }
 
 TEST_F(Kit, TheAdvisersBubbleClosesOnATouchAndThenActs) {

@@ -23,6 +23,7 @@ Report idle(std::string_view screen);
 Report chat();
 Report reports();
 Report busy_server();
+Report report_reads();
 
 struct NamedScene {
   std::string_view name;
@@ -48,6 +49,7 @@ inline constexpr NamedScene scenes[] = {
     {"chat", chat},
     {"reports", reports},
     {"busy_server", busy_server},
+    {"report_reads", report_reads},
 };
 
 }  // namespace brisolt::bench

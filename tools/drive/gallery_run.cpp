@@ -1,6 +1,8 @@
 #include "drive/gallery_run.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -19,6 +21,11 @@ namespace brisolt::drive {
 namespace {
 
 constexpr Millis toast_time = 5000;
+
+/// Overlaps that are meant in every scene where they show, as what the panels keep on the screen makes them.
+const std::vector<std::string> meant_everywhere{
+    // In Persian the words of the special-task line begin at the middle of its icon.
+    "special tasks>special task line"};
 
 /// A game at the starting point of some scenes.
 class Studio {
@@ -51,7 +58,7 @@ class Studio {
     for (std::string& fault : faults) fault.insert(0, "missing ");
     game().engine.missing.clear();
     for (const Overlap& overlap : find_overlaps(game().engine.stage)) {
-      if (is_meant(overlap, scene.setup.overlaps)) continue;
+      if (is_meant(overlap, scene.setup.overlaps) || is_meant(overlap, meant_everywhere)) continue;
       if (const KnownOverlap* fault = known_overlap(name, overlap)) {
         known.push_back(fmt::format("{} ({})", overlap.line(), fault->why));
       } else if (!strict) {

@@ -33,10 +33,6 @@ const std::vector<KnownOverlap>& known_overlaps() {
       {"", "title>frame_pos",
        "the coordinates of the view's middle stand centred just above the map button, over whatever names the map "
        "brings there"},
-      {"tutorial", ">tutorial_skip",
-       "with no words up, the lessons' Skip button stands in the bottom corner where their box would lie, over the "
-       "bottom panel's last labels (which the lessons lock then) or a full-screen window's last row; no corner of "
-       "every such screen is free of controls"},
       {"tutorial_town-town_recruits_boost", "DOWN_PANEL>BOOST_UNITS",
        "on a tablet the boost window's last row reaches down over the special-task line that stands behind the "
        "window, just above the lesson's box; the window's list is to end above that line"},

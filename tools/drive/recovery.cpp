@@ -210,6 +210,14 @@ void clear_the_way(Client& player, Scene under) {
   require(player, false, "a box stays in the way");
 }
 
+/// A node's name, and that of the group that holds it in one of the stage's layers: a screen's, as "veil" of "MSG".
+std::string owned_name(const Handle<>& node) {
+  Handle<> owner = node;
+  while (owner->parent() && owner->parent()->parent() && owner->parent()->parent()->parent()) owner = owner->parent();
+  if (owner == node) return fmt::format("\"{}\"", node->name());
+  return fmt::format("\"{}\" of \"{}\"", node->name(), owner->name());
+}
+
 }  // namespace
 
 void recover(Client& player) {
@@ -243,9 +251,10 @@ void recover(Client& player) {
   require(player, player.game().navigation.order_back.free(), "the back key stays locked");
 
   const auto& panel = player.game().SCENES.get<svcDownPanel>();
-  // What stands in the button's way, should it do nothing.
+  // What stands in the button's way, should it do nothing, and whose it is: the tap may close a screen that stood
+  // in front, which is then gone from the screens listed below.
   const auto reached = player.game().engine.input.receivers_at(panel.gui_btn.map->screen_bounds().center());
-  const std::string first = reached.empty() ? "nothing" : fmt::format("\"{}\"", reached.front()->name());
+  const std::string first = reached.empty() ? "nothing" : owned_name(reached.front());
   const bool shown = panel.gui_btn.map->visible();
   player.tap(panel.gui_btn.map);
   require(player, !player.is_open(Scene::TOWN),

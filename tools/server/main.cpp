@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "server/net/port_taken.h"
 #include "server/server.h"
 
 namespace {
@@ -31,6 +33,20 @@ void serve(ServerOptions options) {
     server.poll();
     std::this_thread::sleep_for(poll_interval);
   }
+}
+
+/// What to do about a taken port: close what holds it, or move this server where the port came from. The game reads
+/// its ports from the settings file too, so that is where a server that ./play starts is moved.
+std::string what_to_do(const PortTaken& taken, const std::string& settings_file, bool port_given) {
+  const std::string ways =
+      !settings_file.empty() && !port_given
+          ? fmt::format("give this one other ports: \"port\" and \"socket_port\" in {}, which the game reads as well",
+                        settings_file)
+          : "start this one with other ports: --http-port and --socket-port, where 0 takes any free one";
+  return fmt::format(
+      "{}, most likely by another Brisolt server, such as that of a game that ./play started. Close "
+      "that game or server, or {}.",
+      taken.what(), ways);
 }
 
 }  // namespace
@@ -58,6 +74,10 @@ int main(int argc, char** argv) {
     options.settings.socket_port = socket_port.value_or(options.settings.socket_port);
     options.start = start == "veteran" ? Start::veteran : Start::beginner;
     serve(std::move(options));
+  } catch (const PortTaken& taken) {
+    const bool port_given = (taken.role() == PortRole::http ? http_port : socket_port).has_value();
+    logging::error("server: {}", what_to_do(taken, settings_file, port_given));
+    return 1;
   } catch (const std::exception& error) {
     logging::error("server: {}", error.what());
     return 1;

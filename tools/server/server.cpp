@@ -1,9 +1,17 @@
 #include "server/server.h"
 
-#include <algorithm>
-#include <cmath>
-#include <mutex>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/base/descriptor.h"
 #include "server/handlers/handlers.h"
 #include "server/links.h"
 #include "server/players/holdings.h"
@@ -36,6 +44,24 @@ class Every {
   Millis next_ = 0;
 };
 
+/// Held while the server lives, so that a second server of the same folder ends before it could write over the first
+/// one's world. The system lets go of it however the server ends.
+Descriptor hold_folder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "server.lock").string();
+  Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!lock) {
+    throw std::runtime_error(
+        fmt::format("cannot write {} ({}): the world cannot be kept in that folder", path, std::strerror(errno)));
+  }
+  if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", path));
+  throw std::runtime_error(fmt::format(
+      "the world in {} is open in another server, most likely that of a game that ./play started. Close that game or "
+      "server first, or give this one another --data-dir.",
+      folder.string()));
+}
+
 Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World> saved) {
   const Random random(options.seed);
   Realm realm{.options = std::move(options), .clock = clock, .reference = reference_tables(), .random = random};
@@ -44,6 +70,7 @@ Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World>
   } else {
     create_world(realm);
   }
+  realm.world.settle();
   return realm;
 }
 
@@ -51,7 +78,8 @@ Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World>
 
 struct Server::Parts {
   Parts(ServerOptions options, const Clock& clock)
-      : file(options.data_dir),
+      : folder_lock(hold_folder(options.data_dir)),
+        file(options.data_dir),
         realm(make_realm(std::move(options), clock, file.load())),
         socket_port(realm.options.settings.socket_port) {
     file.open(realm.world);
@@ -77,10 +105,12 @@ struct Server::Parts {
     }
     // Made into text outside the lock, so that the requests' changes are written side by side.
     const std::uint64_t record = file.record(std::move(changes));
-    // What the player is told has been done is on the disk by then. The wait holds neither the lock nor a thread, so
-    // that the changes of many requests reach the disk together.
+    // What the player is told has been done is on the disk by then; what cannot be written is answered as not done.
+    // The wait holds neither the lock nor a thread, so that the changes of many requests reach the disk together.
     if (request.method != "POST" || response.status != HttpStatus::ok) return respond(std::move(response));
-    file.when_kept(record, [respond, response = std::move(response)]() mutable { respond(std::move(response)); });
+    file.when_kept(record, [respond, response = std::move(response)](bool kept) mutable {
+      respond(kept ? std::move(response) : HttpResponse());
+    });
   }
 
   void advance() {
@@ -114,6 +144,7 @@ struct Server::Parts {
   }
 
   std::mutex mutex;
+  Descriptor folder_lock;
   WorldFile file;
   Realm realm;
   Routes routes;

@@ -33,7 +33,8 @@ struct Traffic {
 /// The local game server, on loopback. It answers HTTP by itself; everything else happens in `poll`.
 class Server {
  public:
-  /// Listens on return. Throws `std::runtime_error` when a port is taken or the saved world is unreadable.
+  /// Listens on return. Throws `PortTaken` when a port is taken, and `std::runtime_error` when a port cannot be had
+  /// otherwise, the saved world is unreadable or another server has the same folder open.
   Server(ServerOptions options, const Clock& clock);
   /// Saves the world.
   ~Server();

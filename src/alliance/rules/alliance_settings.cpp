@@ -32,10 +32,10 @@ std::string body_of(const AllianceLogEntry& entry, const LogWords& words) {
       return entry.sender + words.log4_before + entry.accept + words.log4_after + name;
     }
     case 5: return entry.sender + words.log5;
-    case 6: return entry.sender + words.set_taxes + percent(short_decimal(entry.param), words.right_to_left);
+    case 6: return entry.sender + words.set_taxes + percent(short_decimal(entry.param));
     case 7: return entry.sender + words.log7 + short_decimal(entry.param);
     case 8: return entry.sender + words.log8;
-    case 9: return words.log9 + signed_figure("+", gold(), words.right_to_left) + words.gold2;
+    case 9: return words.log9 + signed_figure("+", gold()) + words.gold2;
     default: return {};
   }
 }
@@ -56,7 +56,7 @@ std::string short_decimal(double value) { return fmt::format("{}", value); }
 std::string tax_label(double tax, bool right_to_left) {
   std::string number = short_decimal(tax);
   if (number.find('.') == std::string::npos) number += ".0";
-  return percent(number, right_to_left);
+  return persian_signs_after({number, "%"}, right_to_left);
 }
 
 void Stepper::move(int direction) { value = std::clamp(value + direction * step, low, high); }

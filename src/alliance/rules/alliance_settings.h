@@ -40,7 +40,6 @@ struct AllianceLog {
 struct LogWords {
   std::string trn, gold2, log2, log3, log4_before, log4_after, log5, set_taxes, log7, log8, log9;
   std::array<std::string, 6> ranks;  ///< By role index.
-  bool right_to_left = false;        ///< Whether the words read from the right, which mirrors a figure's signs.
 };
 
 /// Newest first, a line each: "[day/month - hour:minute] what happened", in the device's own time.

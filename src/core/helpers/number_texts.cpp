@@ -42,22 +42,21 @@ std::string grouped(Amount amount, char separator) {
 
 }  // namespace
 
-std::string text_and_figure(std::string_view text, std::string_view figure, bool right_to_left, std::string_view unit) {
-  const bool signed_text = !text.empty() && (text.back() == '+' || text.back() == '-');
-  if (!right_to_left || !signed_text) return std::string(text) + reading_order({figure, unit}, right_to_left);
-  return std::string(text.substr(0, text.size() - 1)) +
-         reading_order({text.substr(text.size() - 1), figure, unit}, true);
-}
-
-std::string reading_order(std::initializer_list<std::string_view> pieces, bool right_to_left) {
+std::string persian_signs_after(std::initializer_list<std::string_view> pieces, bool persian) {
   std::string text;
   const auto add = [&](std::string_view piece) { text += piece; };
-  if (right_to_left) {
+  if (persian) {
     std::for_each(std::rbegin(pieces), std::rend(pieces), add);
   } else {
     std::ranges::for_each(pieces, add);
   }
   return text;
+}
+
+std::string text_and_figure_persian_signs_after(std::string_view text, std::string_view figure, bool persian) {
+  const bool signed_text = !text.empty() && (text.back() == '+' || text.back() == '-');
+  if (!persian || !signed_text) return text_and_figure(text, figure);
+  return std::string(text.substr(0, text.size() - 1)).append(figure).append(text.substr(text.size() - 1));
 }
 
 std::string ci_norm(Amount amount) { return short_form(amount, significant_digits); }

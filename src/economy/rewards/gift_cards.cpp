@@ -21,7 +21,7 @@ std::string item_picture(const Game& game, ItemId id) {
   return look ? look->image : "items/gift_1.png";  // A gift box for what the game does not know.
 }
 
-std::string count_text(const Game& game, Amount count) { return times(ci_norm(count), game.right_to_left()); }
+std::string count_text(Amount count) { return times(ci_norm(count)); }
 
 Point place_in_row(int n, int total) {
   if (total == 1) return {0, 0};

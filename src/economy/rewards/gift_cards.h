@@ -22,8 +22,8 @@ std::string resource_picture(const std::string& key);
 std::string card_resource_picture(const std::string& key);
 /// The picture of a gained item, after `search_item`; the placeholder's name for one the game does not know.
 std::string item_picture(const Game& game, ItemId id);
-/// The "x" and the count, in the reading order of the language.
-std::string count_text(const Game& game, Amount count);
+/// The "x" and the count: "x5".
+std::string count_text(Amount count);
 
 /// Where the n-th of `total` entries of a row stands, as offsets from the row's middle in widths of an entry: one in
 /// the middle, two side by side, a third under the first two; four and more side by side about the middle.

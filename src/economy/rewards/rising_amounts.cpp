@@ -53,8 +53,7 @@ void float_differences(Game& game, const Resources& new_res, const Resources& ol
       const Mirror mirror(game);
       rising->add_image(change.picture, {.x = mirror.offset(-size * 0.6), .fit_width = size, .fit_height = size});
       rising->add_text(
-          change.amount < 0 ? signed_figure("-", std::to_string(-change.amount), game.right_to_left())
-                            : std::to_string(change.amount),
+          change.amount < 0 ? signed_figure("-", std::to_string(-change.amount)) : std::to_string(change.amount),
           {.font = font_dig, .size = screen._H * 0.03, .color = change.amount > 0 ? rgb(0x3ee04a) : rgb(0xff4a3a)},
           {.x = mirror.offset(size * 0.2), .anchor = mirror.anchor(anchor::left)});
       rising->tween({.time = rise_time, .y = screen.centerY - screen._H * 0.2, .alpha = 0, .on_complete = [rising] {

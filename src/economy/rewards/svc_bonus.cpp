@@ -89,7 +89,7 @@ double svcBonus::add_row(const BonusRow& row, double y) {
   for (const BonusRow::Line& line : row.lines) {
     if (!description.empty()) description += "\n";
     const std::string words = game.TEXTS(line.key) + (line.value ? line.joiner : "");
-    description += line.value ? text_and_percent(words, figure(*line.value), game.right_to_left()) : words;
+    description += line.value ? text_and_percent(words, figure(*line.value)) : words;
   }
   if (row.image.empty() || name.empty() || description.empty()) {
     if (row.id.find("vip") == std::string::npos) logging::info("НЕОПОЗНАННЫЙ БОНУС: {}", row.id);

@@ -88,7 +88,7 @@ void svcDailyReward::draw_day(int index, int today, bool taken, const Json& gift
               {.y = -82, .size = 26, .color = colors::gold, .room = 160, .font = font_title});
   const auto [picture, amount] = gift_of(game, gift);
   day.icon = panel.image(picture, {.y = -26, .fit_width = 86, .fit_height = 86});
-  day.amount = panel.ink(times(ci_norm(amount), game.right_to_left()),
+  day.amount = panel.ink(times(ci_norm(amount)),
                          {.x = 70, .y = 30, .size = 28, .color = ink, .align = Align::right, .font = font_dig});
 
   if (index < today || (index == today && taken)) return show_obtained(day);

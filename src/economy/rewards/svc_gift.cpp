@@ -83,7 +83,7 @@ void svcGift::show_msg(const std::string& title, const Gains& gains) {
       const double x = total <= 2 ? place_in_row(n, total).x * entry * 1.3 : (n - (total - 1) / 2.0) * entry * 1.2;
       ++n;
       card_->add_image(picture_of(key), {.x = x, .y = y, .fit_width = entry, .fit_height = entry});
-      card_->add_text(count_text(game, count), {.font = font_dig, .size = _H * 0.02, .color = white},
+      card_->add_text(count_text(count), {.font = font_dig, .size = _H * 0.02, .color = white},
                       {.x = x, .y = y + entry * 0.66});
     }
   };

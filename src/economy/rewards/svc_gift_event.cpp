@@ -110,18 +110,17 @@ void svcGiftEvent::show_msg(const std::string& title, Gains gains) {
     if (!entries.empty()) kinds.push_back(std::move(entries));
   };
   std::vector<Entry> entries;
-  for (const auto& [id, count] : gains.items) entries.push_back({item_picture(game, id), count_text(game, count)});
+  for (const auto& [id, count] : gains.items) entries.push_back({item_picture(game, id), count_text(count)});
   add_kind(std::exchange(entries, {}));
   for (const auto& [key, amount] : gains.resources) {
-    entries.push_back({card_resource_picture(key), count_text(game, amount)});
+    entries.push_back({card_resource_picture(key), count_text(amount)});
   }
   add_kind(std::exchange(entries, {}));
   for (const auto& [id, count] : gains.things) {
     const ThingRow* row = game.REFERENCE.things.get(id);
     // A thing that the tables do not describe shows as a gift box with its count.
-    entries.push_back(
-        {row ? "things/" + row->name + ".png" : "items/gift_1.png",
-         row ? game.TEXTS("things", row->name) + " - " + count_text(game, count) : count_text(game, count)});
+    entries.push_back({row ? "things/" + row->name + ".png" : "items/gift_1.png",
+                       row ? game.TEXTS("things", row->name) + " - " + count_text(count) : count_text(count)});
   }
   add_kind(std::move(entries));
 

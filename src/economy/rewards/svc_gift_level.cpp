@@ -99,7 +99,7 @@ void svcGiftLevel::show_msg(int level, const Gains& gains) {
   const auto strip = card_->add_image("interface/bg_title_pvp.png",
                                       {.y = height * 0.34, .width = width * 0.8, .height = height * 0.07, .alpha = 0});
   const auto skill = card_->add_text(
-      text_and_figure(game.TEXTS("gift_level.skill"), std::to_string(skill_points_of(level)), game.right_to_left()),
+      text_and_figure(game.TEXTS("gift_level.skill"), std::to_string(skill_points_of(level))),
       {.font = font_title, .size = _H * 0.021, .color = colors::gold}, {.y = height * 0.34, .alpha = 0});
   const auto button = add_claim_button(game, card_, button_look::gift, {width * 0.5, height * 0.11}, [this] { hide(); },
                                        {.y = height * 0.43, .visible = false, .name = "level_ok"});
@@ -166,9 +166,8 @@ void svcGiftLevel::place(const Entry& entry, Point at, bool item) {
                                              }});
                               }});
                }});
-  const auto count =
-      card_->add_text(count_text(game, entry.count), {.font = font_dig, .size = _H * 0.02, .color = white},
-                      {.x = at.x, .y = at.y + size * 0.68, .scale = {0.5, 0.5}, .alpha = 0});
+  const auto count = card_->add_text(count_text(entry.count), {.font = font_dig, .size = _H * 0.02, .color = white},
+                                     {.x = at.x, .y = at.y + size * 0.68, .scale = {0.5, 0.5}, .alpha = 0});
   count->tween({.time = 100, .delay = 200, .alpha = 1});
   count->tween({.time = 200, .delay = 200, .scale = Scale{1, 1}});
 }

@@ -1,6 +1,7 @@
 #include "economy/rewards/svc_promocode.h"
 
 #include "core/game.h"
+#include "core/helpers/number_texts.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -169,9 +170,9 @@ void svcPromocode::rendering_gift(const std::string& picture, Amount count, int 
   const auto field = gift_panel_->add_image(
       "interface/promocode/promocode_gift_field.png",
       {.x = x, .y = field_y + height * 0.06, .width = size * 1.1, .height = size * 0.33, .alpha = 0});
-  const auto text =
-      gift_panel_->add_text(count_text(game, count), {.font = font_dig, .size = _H * 0.02, .color = white},
-                            {.x = x, .y = field_y + height * 0.06, .alpha = 0});
+  const auto text = gift_panel_->add_text(persian_signs_after({"x", ci_norm(count)}, game.right_to_left()),
+                                          {.font = font_dig, .size = _H * 0.02, .color = white},
+                                          {.x = x, .y = field_y + height * 0.06, .alpha = 0});
   field->tween({.time = 250, .delay = 250, .y = field_y, .alpha = 1});
   text->tween({.time = 250, .delay = 250, .y = field_y, .alpha = 1, .on_complete = [this] { accept_ = true; }});
 }

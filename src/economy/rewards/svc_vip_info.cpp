@@ -88,11 +88,9 @@ void svcVipInfo::draw_points() {
                                                            .anchor = rtl ? anchor::right : anchor::left});
   }
   GR->add_image("interface/vip/vip_points2.png", {.x = rtl ? left + width : left, .y = y, .fit_width = _H * 0.05});
-  const std::string figures =
-      progress.figures
-          ? reading_order({std::to_string(progress.figures->first), " ", "/", std::to_string(progress.figures->second)},
-                          rtl)
-          : game.TEXTS("vip_info.max");
+  const std::string figures = progress.figures ? fraction(std::to_string(progress.figures->first),
+                                                          std::to_string(progress.figures->second), " /")
+                                               : game.TEXTS("vip_info.max");
   GR->add_text(figures, {.font = font_dig, .size = _H * 0.02},
                {.x = rtl ? left : left + width, .y = y + _H * 0.035, .anchor = rtl ? anchor::left : anchor::right});
   need_ = GR->add_text({}, {.size = _H * 0.019, .color = colors::gold}, {.x = centerX, .y = y + _H * 0.07});
@@ -164,7 +162,7 @@ void svcVipInfo::UpdateInfo(int level) {
     const auto value = grants[list_ability[i]].number();
     rows_[i].group->set_visible(value.has_value());
     if (value) {
-      rows_[i].value->set_text(signed_percent("+", figure(*value), game.right_to_left()));
+      rows_[i].value->set_text(persian_signs_after({"+", figure(*value), "%"}, game.right_to_left()));
     }
   }
 }

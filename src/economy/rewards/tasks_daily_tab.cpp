@@ -126,7 +126,7 @@ void svcEventCenter::DailyTab::draw_list() {
                   {.x = at(0.03), .anchor = mirror.anchor(anchor::left), .name = "daily_" + task.id})
         ->shrink_to_fit({width * 0.6, _H * row_height});
     const bool done = task.is_finished();
-    row->add_text(fraction(ci_norm(task.progress.cur), ci_norm(task.progress.total), game.right_to_left()),
+    row->add_text(fraction(ci_norm(task.progress.cur), ci_norm(task.progress.total)),
                   {.font = font_dig, .size = _H * 0.021, .color = done ? colors::gold : white}, {.x = at(0.75)})
         ->shrink_to_fit({width * 0.17, _H * row_height});
     if (done) row->add_image("interface/tasks/tasks_ok.png", {.x = at(0.92), .fit_width = _H * 0.04});
@@ -184,8 +184,7 @@ void svcEventCenter::DailyTab::show_gift_info(int chest, bool close) {
   popup_->add_image("interface/tasks/tasks_panel_gift.png", {.width = width, .height = height})->swallow_touches();
   if (const auto reward = reward_of(chest)) {
     popup_->add_image(reward->first, {.x = -width * 0.2, .y = -height * 0.2, .fit_width = height * 0.36});
-    popup_->add_text(times(ci_norm(reward->second), game.right_to_left()),
-                     {.font = font_dig, .size = _H * 0.022, .color = colors::gold},
+    popup_->add_text(times(ci_norm(reward->second)), {.font = font_dig, .size = _H * 0.022, .color = colors::gold},
                      {.x = width * 0.16, .y = -height * 0.2});
   }
   const std::string& received = game.TEXTS("event_center.received");
@@ -234,8 +233,8 @@ void svcEventCenter::DailyTab::anim_res(int chest, bool clear) {
   floating_ =
       game.SCENES.layer(Layer::amounts)->add_group({.x = drawn.img->x(), .y = drawn.img->y(), .name = "chest_reward"});
   floating_->add_image(reward->first, {.fit_width = _H * 0.06});
-  floating_->add_text(times(ci_norm(reward->second), game.right_to_left()),
-                      {.font = font_dig, .size = _H * 0.024, .color = colors::gold}, {.y = _H * 0.045});
+  floating_->add_text(times(ci_norm(reward->second)), {.font = font_dig, .size = _H * 0.024, .color = colors::gold},
+                      {.y = _H * 0.045});
   floating_->tween({.time = 1800, .y = drawn.img->y() - _H * 0.08});
   floating_->tween({.time = 800, .delay = 1000, .alpha = 0, .on_complete = [this] { floating_->remove(); }});
 }

@@ -135,8 +135,7 @@ void svcEventCenter::SpecialTab::draw_row(Section& section, const SpecialTask& t
                     .name = prefix + "progress"});
   }
   const bool light = done >= def.step * light_share;
-  row->add_text(game.TEXTS("event_center.progress") + ": " +
-                    fraction(std::to_string(done), std::to_string(def.step), game.right_to_left()),
+  row->add_text(game.TEXTS("event_center.progress") + ": " + fraction(std::to_string(done), std::to_string(def.step)),
                 {.font = font_dig, .size = _H * 0.017, .color = light ? white : colors::gold},
                 {.x = bar_left, .y = -height * 0.02, .name = prefix + "t_progress"});
   draw_rewards(row, def, prefix);
@@ -196,7 +195,7 @@ void svcEventCenter::SpecialTab::draw_rewards(const Handle<Group>& row, const Ta
                              .fit_width = height * 0.24,
                              .fit_height = height * 0.24,
                              .name = prefix + "rw_" + std::to_string(number)});
-    row->add_text(times(ci_norm(amount), game.right_to_left()), {.font = font_dig, .size = _H * 0.017, .color = ink},
+    row->add_text(times(ci_norm(amount)), {.font = font_dig, .size = _H * 0.017, .color = ink},
                   {.x = x + mirror.offset(height * 0.15),
                    .y = height * 0.27,
                    .anchor = mirror.anchor(anchor::left),

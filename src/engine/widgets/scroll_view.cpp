@@ -64,7 +64,7 @@ Point ScrollView::content_position() const { return {across_.position(), down_.p
 
 void ScrollView::scroll_to(Point position, Millis time, Action on_complete) {
   if (!stage()) return;
-  measure();
+  update_ranges();
   if (time > 0) return glide(limited(position), time, Easing::in_out_quad, std::move(on_complete));
   halt();
   jump(position);
@@ -103,7 +103,7 @@ void ScrollView::handle_touch(const Touch& touch) {
 }
 
 bool ScrollView::handle_wheel(double notches) {
-  measure();
+  update_ranges();
   if (locked_ || grip_ || (across_.end() == 0 && down_.end() == 0)) return false;
   const double move = notches * wheel_step;
   const Point way = down_.end() < 0 ? Point{0, move} : Point{move, 0};
@@ -126,7 +126,7 @@ bool ScrollView::flies() const { return std::hypot(across_.speed(), down_.speed(
 
 void ScrollView::grip(const Touch& touch) {
   halt();
-  measure();
+  update_ranges();
   grip_ = Grip{.finger = touch.finger};
   take_focus(touch.finger);
 }
@@ -157,7 +157,7 @@ void ScrollView::drag(const Touch& touch) {
 void ScrollView::let_go(const Touch& touch) {
   Grip grip = *std::exchange(grip_, std::nullopt);
   set_keeps_drag(false);
-  measure();
+  update_ranges();
   if (grip.dragging && touch.phase == TouchPhase::ended && !locked_) {
     grip.speedometer.add(engine().clock.steady(), to_local(touch.position));
     across_.set_speed(grip.speedometer.velocity().x);
@@ -172,7 +172,7 @@ void ScrollView::coast() {
     const Millis now = engine().clock.steady();
     const Millis time = now - std::exchange(last, now);
     const Point thrust{across_.speed(), down_.speed()};
-    measure();
+    update_ranges();
     across_.advance(time);
     down_.advance(time);
     const bool stops = at_rest();
@@ -184,7 +184,7 @@ void ScrollView::coast() {
 
 void ScrollView::settle() {
   if (content_position() == Point{} || grip_ || coasting_.running() || gliding_.running()) return;
-  measure();
+  update_ranges();
   if (!at_rest()) scroll_to(content_position());
 }
 
@@ -197,7 +197,7 @@ void ScrollView::halt() {
   down_.set_speed(0);
 }
 
-void ScrollView::measure() {
+void ScrollView::update_ranges() {
   const Size extent = scroll_size();
   across_.set_range(width(), extent.width);
   down_.set_range(height(), extent.height);

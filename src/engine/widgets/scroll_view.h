@@ -78,7 +78,8 @@ class ScrollView : public Control {
   void settle();
   bool at_rest() const;
   void halt();
-  void measure();
+  /// Fits the axes to the view's size and the content's present extent.
+  void update_ranges();
   void glide(Point goal, Millis time, Easing easing, Action on_complete);
   Point limited(Point position) const;
   void jump(Point position);

@@ -133,7 +133,7 @@ void ReportPopups::raid(const BattleResult& result) const {
     }
     line.image("interface/exp.png", {.x = 40, .fit_height = 70});
     const std::string gained = ci_norm(raid.exp.of(member));
-    line.ink(signed_figure("+", gained, game_.right_to_left()),
+    line.ink(persian_signs_after({"+", gained}, game_.right_to_left()),
              {.x = 90, .size = 40, .color = ink, .align = Align::left});
     if (const ThingId* thing = raid.thing.get(member)) {
       const std::string picture = thing_picture(game_.REFERENCE, *thing);

@@ -49,6 +49,11 @@ constexpr double caption_below = 42;
 constexpr double caption_size = 24;
 constexpr double caption_room = 76;
 
+/// An item's count under its picture: "x3", and in Persian "3x".
+std::string item_count(Amount count, bool persian) {
+  return persian_signs_after({"x", std::to_string(count)}, persian);
+}
+
 }  // namespace
 
 std::vector<BattleReport>& svcBattleEvents::reports() const {
@@ -185,11 +190,10 @@ void svcBattleEvents::draw_strip(const Pane& row) {
     const StripPlace at = strip_place(place, count);
     const auto image = row.image(extra.picture, {.x = at.x, .y = strip_y, .fit_height = extra_height * at.scale});
     if (!extra.caption.empty()) {
-      const std::string number = times(extra.caption, game.right_to_left());
-      row.label(number, {.x = at.x,
-                         .y = strip_y + caption_below * at.scale,
-                         .size = caption_size * at.scale,
-                         .room = caption_room * at.scale});
+      row.label(extra.caption, {.x = at.x,
+                                .y = strip_y + caption_below * at.scale,
+                                .size = caption_size * at.scale,
+                                .room = caption_room * at.scale});
     }
     if (extra.on_touch) press(image, {.action = std::move(extra.on_touch), .sound = ""});
   }
@@ -287,7 +291,7 @@ void svcBattleEvents::draw_mine(const Pane& row, const BattleReport& report) {
   for (const auto& [item, count] : result.items) {
     const auto id = parse_number(item);
     const auto look = id ? search_item(game.TEXTS, static_cast<ItemId>(*id)) : std::nullopt;
-    if (look) add_extra(look->image, std::to_string(count));
+    if (look) add_extra(look->image, item_count(count, game.right_to_left()));
   }
 }
 
@@ -306,7 +310,8 @@ void svcBattleEvents::draw_lair_loot(const Pane& row, const BattleReport& report
 
   if (result.exp > 0) add_badge(row, "interface/exp.png", result.exp);
   for (const auto& [resource, amount] : result.resources) add_badge(row, "raw/" + resource + ".png", amount);
-  for (const auto& [item, count] : result.items) add_extra("items/" + item + ".png", std::to_string(count));
+  for (const auto& [item, count] : result.items)
+    add_extra("items/" + item + ".png", item_count(count, game.right_to_left()));
 }
 
 void svcBattleEvents::draw_battle(const Pane& row, const BattleReport& report) {

@@ -225,7 +225,7 @@ void svcScout::check_scout(int index) {
     left_timer_ = count_to(scout ? scout->timer : -1, GUI.left, game.TEXTS("scouts.left"));
     GUI.sorties->set_text(labelled(game.TEXTS("scouts.sorties"),
                                    fraction(std::to_string(scout ? std::min(scout->ap, shown_sortie_points) : 0),
-                                            std::to_string(shown_sortie_points), game.right_to_left())));
+                                            std::to_string(shown_sortie_points))));
     ap_timer_ = count_to(scout ? scout->timer_ap : 0, GUI.reloads, game.TEXTS("scouts.reloads"));
 
     const Toggle toggle = toggle_of(scout);
@@ -252,8 +252,8 @@ void svcScout::check_skill(int position) {
   const bool rtl = game.right_to_left();
   GUI.cost->set_text(labelled(game.TEXTS("scouts.need_exp_point"), std::to_string(cost)));
   set_lock(select_scout_ != 0 && exp >= cost);
-  const std::string chance = percent_text(scout ? scout->skills.of(skill) : 0, rtl);
-  GUI.chance->set_text(labelled(game.TEXTS("scouts.base_chance"), chance + "  " + gain_text(rtl)));
+  GUI.chance->set_text(
+      labelled(game.TEXTS("scouts.base_chance"), chance_text(scout ? scout->skills.of(skill) : 0, rtl)));
 }
 
 void svcScout::sync_server_data(MergedRefresh::Ticket ticket) {

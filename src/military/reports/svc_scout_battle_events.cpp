@@ -174,7 +174,7 @@ void svcScout_battle_events::show_panel_info(const ScoutReport::Content& content
   const bool rtl = game.right_to_left();
   if (content.result == "defense" || content.result == "success") {
     const std::string gained = std::to_string(content.result == "defense" ? content.exp2 : content.exp1);
-    add_row("interface/exp.png", game.TEXTS("battle_scouts_event.exp"), signed_figure("+", gained, rtl));
+    add_row("interface/exp.png", game.TEXTS("battle_scouts_event.exp"), persian_signs_after({"+", gained}, rtl));
   }
   if (content.result == "success" || content.result == "suffer") {
     if (content.action == "poison" && !content.units.empty()) {

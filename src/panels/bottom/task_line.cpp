@@ -17,8 +17,8 @@
 namespace brisolt {
 namespace {
 
-/// The share of the strip that is written on. Beyond it the picture fades out.
-constexpr double text_reach = 0.9;
+/// The share of the strip that the text may take.
+constexpr double text_reach = 0.95;
 
 }  // namespace
 
@@ -28,8 +28,12 @@ TaskLine::TaskLine(Game& owner, svcDownPanel& panel) : Component(owner), hints(o
   substrate_ = line_->add_image("interface/task_field_text.png",
                                 {.width = strip.width, .height = strip.height, .anchor = anchor::left});
   add_icon();
-  text_ = line_->add_text({}, {.size = strip.height * 0.55, .color = rgb(0xfff600)});
-  text_->shrink_to_fit({.width = strip.width * text_reach - icon_size() * 0.6});
+  // One line from its left edge: right of the icon, or in Persian from the icon's middle.
+  text_ = line_->add_text({}, {.size = strip.height * 0.55, .color = rgb(0xfff600)},
+                          {.x = game.right_to_left() ? 0 : panel_.GR_EC->bounds().width() / 2,
+                           .anchor = anchor::left,
+                           .name = "special task line"});
+  text_->shrink_to_fit({.width = strip.width * text_reach});
   panel.active_task = {};
 }
 
@@ -84,8 +88,6 @@ void TaskLine::write(const std::string& text, bool titled) {
   panel_.active_task.text = text;
   panel_.active_task.titled = titled;
   text_->set_text(text);
-  text_->set_anchor(game.right_to_left() ? anchor::right : anchor::left);
-  text_->set_x(game.right_to_left() ? substrate_->width() * text_reach : icon_size() * 0.6);
 }
 
 }  // namespace brisolt

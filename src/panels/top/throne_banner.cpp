@@ -7,7 +7,6 @@
 #include "engine/scene/group.h"
 #include "panels/svc_res.h"
 #include "profile/svc_throne.h"
-#include "ui/kit/countdown.h"
 #include "ui/kit/press.h"
 #include "ui/kit/svc_flag.h"
 
@@ -53,19 +52,20 @@ void ThroneBanner::hide() { banner_->remove(); }
 
 void ThroneBanner::add_words(const Holder& holder, double width) {
   const Wording wording = wording_in(game.lang());
-  const auto tag = banner_->add_text("(" + holder.alias + ")", {.size = width * 0.045}, {.x = width * -0.26});
-  tag->shrink_to_fit({.width = width * 0.13});
-
-  const auto caption = banner_->add_text(game.TEXTS("throne_info.up_panel_txt"), {.size = width * wording.caption_size},
-                                         {.x = width * wording.caption_x, .anchor = anchor::left});
-  caption->shrink_to_fit({.width = width * (wording.time_x - wording.caption_x - 0.015)});
-
-  const auto time = banner_->add_text({}, {.size = width * 0.05, .color = rgb(0xdbd666)},
+  banner_->add_text("(" + holder.alias + ")", {.size = width * 0.045, .width = width * 0.3, .align = Align::center},
+                    {.x = width * -0.26});
+  banner_->add_text(game.TEXTS("throne_info.up_panel_txt"),
+                    {.size = width * wording.caption_size, .width = width, .align = Align::left},
+                    {.x = width * wording.caption_x, .anchor = anchor::left});
+  const auto time = banner_->add_text(transferTimeSecond(holder.time),
+                                      {.size = width * 0.05, .color = rgb(0xdbd666), .width = width * 0.5},
                                       {.x = width * wording.time_x, .anchor = anchor::left});
-  count_down(game, time->scope(),
-             {.until = game.now() + holder.time,
-              .show = [time](Seconds left) { time->set_text(transferTimeSecond(left)); },
-              .on_end = [this] { expire(); }});
+  // A second off each second from the moment it is drawn, not by the server's clock: a time given at 65 reads 01:05
+  // for a whole second.
+  banner_->scope().every(1000, [this, time, left = holder.time]() mutable {
+    time->set_text(transferTimeSecond(--left));
+    if (left <= 0) expire();
+  });
 }
 
 void ThroneBanner::expire() {

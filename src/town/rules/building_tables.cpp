@@ -28,6 +28,8 @@ constexpr int event_slot = 25;
 constexpr double sprite_scale = 1 / resolution;
 /// The height of a button base that must leave room for a progress bar.
 constexpr double above_boost_button = 0.38;
+/// Of a farm's base, in its picture's heights.
+constexpr double farm_buttons_lift = 0.06;
 
 /// What tells one kind's table from the others of its family.
 struct Kind {
@@ -204,6 +206,14 @@ BuildingDrawing farm(const std::string& crop, Animations animations) {
                                      .animations = std::move(animations),
                                      .select = sounds({name}),
                                      .collect = sounds({"get_" + crop})});
+  // The lowest field lies by the map's lower edge, where the bottom panel of a tall phone covers the foot of buttons
+  // beside the field: they stand a little higher, so that the map pans them wholly into sight. The demolish button
+  // keeps its place by the field's corner, clear of the builders' circles when the field by the left edge is centred.
+  for (const BuildingState state : {IN_PRODUCES, END_PRODUCES, IDLE}) {
+    StateView& view = table.views[state];
+    view.base_coef.y = farm_buttons_lift;
+    view.buttons.at(ButtonPlace::delete_).offset.y -= farm_buttons_lift * plot_frame.height;
+  }
   table.automation = {.time = 120, .buttons = {btn::collect_crop(crop + "_crop")}};
   for (const int procent : {25, 50, 75, 100}) {
     const std::string file = "town/builds/" + name + "_state" + std::to_string(procent) + ".png";

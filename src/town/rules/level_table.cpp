@@ -26,31 +26,30 @@ LevelLines hospital_lines(const UpgradeRow& row, double bonus) {
   return {{.caption = "hospital.capt1", .value = fmt::to_string(beds), .stacked = true}};
 }
 
-LevelLines forge_lines(const UpgradeRow& row, bool right_to_left) {
-  return {{"forge.capt1", signed_percent("-", fmt::to_string(row.boost.speed), right_to_left)},
+LevelLines forge_lines(const UpgradeRow& row) {
+  return {{"forge.capt1", signed_percent("-", fmt::to_string(row.boost.speed))},
           {.caption = "forge.capt2"},
-          {"forge.capt3", signed_percent("-", fmt::to_string(row.boost.price), right_to_left)}};
+          {"forge.capt3", signed_percent("-", fmt::to_string(row.boost.price))}};
 }
 
-LevelLines chancery_lines(const UpgradeRow& row, int level, bool right_to_left) {
+LevelLines chancery_lines(const UpgradeRow& row, int level) {
   constexpr int levels_per_scout = 8;
   return {{"secretchancery.capt4", fmt::to_string(std::min(level / levels_per_scout, 2))},
           {"secretchancery.capt3", fmt::to_string(row.efficiency)},
-          {"secretchancery.capt1", percent(fmt::to_string(row.chance_catch), right_to_left)},
-          {"secretchancery.capt2", " " + signed_percent("-", fmt::to_string(row.chance_protect), right_to_left)}};
+          {"secretchancery.capt1", percent(fmt::to_string(row.chance_catch))},
+          {"secretchancery.capt2", " " + signed_percent("-", fmt::to_string(row.chance_protect))}};
 }
 
 }  // namespace
 
-std::vector<LevelLines> level_table(const Config& config, const Reference& reference, std::string_view kind,
-                                    bool right_to_left) {
+std::vector<LevelLines> level_table(const Config& config, const Reference& reference, std::string_view kind) {
   std::vector<LevelLines> table;
   // The last entry is only there for screens that read a level ahead.
   for (int level = 1; reference.upgrade(kind, level + 1); ++level) {
     const UpgradeRow& row = *reference.upgrade(kind, level);
     if (kind == kinds::militarycenter) table.push_back(military_center_lines(row));
-    if (kind == kinds::forge) table.push_back(forge_lines(row, right_to_left));
-    if (kind == kinds::secretchancery) table.push_back(chancery_lines(row, level, right_to_left));
+    if (kind == kinds::forge) table.push_back(forge_lines(row));
+    if (kind == kinds::secretchancery) table.push_back(chancery_lines(row, level));
     if (kind == kinds::hospital) {
       table.push_back(hospital_lines(row, reference.worn_bonus(config.things, "hospitalAmount")));
     }

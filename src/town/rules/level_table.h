@@ -20,8 +20,7 @@ struct LevelLine {
 using LevelLines = std::vector<LevelLine>;
 
 /// What each level gives, from level 1 on: for the military centre, the hospital, the forge and the secret chancery.
-std::vector<LevelLines> level_table(const Config& config, const Reference& reference, std::string_view kind,
-                                    bool right_to_left = false);
+std::vector<LevelLines> level_table(const Config& config, const Reference& reference, std::string_view kind);
 
 /// A level in the fixed table of the older chancery window.
 struct ChanceryLevel {

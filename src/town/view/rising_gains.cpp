@@ -47,8 +47,7 @@ void RisingGains::raise(Point from, const std::string& icon, double icon_scale, 
   const auto plate = group->add_image("town/interface/name_plate.png");
   const auto picture = group->add_image(icon, {.scale = FULL_H * icon_scale});
   const auto figures = group->add<ShadowedText>(
-      {.text =
-           signed_figure(amount < 0 ? "-" : "+", std::to_string(amount < 0 ? -amount : amount), game.right_to_left()),
+      {.text = signed_figure(amount < 0 ? "-" : "+", std::to_string(amount < 0 ? -amount : amount)),
        .style = {.font = font_metro, .size = FULL_H * 0.028, .color = rgb(amount > 0 ? 0x8cff5a : 0xff5a46)},
        .offset = {3, 3}},
       {.x = picture->shown_width() * 0.55, .anchor = anchor::left});

@@ -135,10 +135,9 @@ void svcTown::select_slot(int slot) {
   for (auto& [number, building] : BUILDS) building.show_buttons(number == slot);
   const TownBuilding* chosen = BUILDS.get(slot);
   const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt;
+  // The town stays where it is: a player pans to buttons that a selection brings beyond the edge, and the lessons
+  // scroll the town themselves.
   for (auto& [number, building] : BUILDS) building.make_way(fan);
-  // While the player may pan, the town slides the buttons out from under the controls at the screen's sides; the
-  // lessons scroll the town themselves.
-  if (fan && order_moved.free()) panning_->slide_by(way_out_for_buttons(*fan), 250);
   play_sound(slot, BuildingSound::select);
   check_layer();
 }

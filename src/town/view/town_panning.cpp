@@ -30,14 +30,6 @@ Point TownPanning::goal_of(Point point) const {
   return {std::clamp(FULL_W / 2 - point.x, lowest_.x, 0.0), y < FULL_H - options_.size ? lowest_.y : y};
 }
 
-void TownPanning::slide_by(double distance, Millis time) {
-  const double x = std::clamp(options_.map->x() + distance, lowest_.x, 0.0);
-  if (std::abs(x - options_.map->x()) < 1) return;
-  grip_.reset();
-  ++scrolls_;
-  scope.tween(options_.map, {.time = time, .x = x, .easing = Easing::out_quad, .on_complete = [this] { --scrolls_; }});
-}
-
 void TownPanning::center_on(Point point, Millis time, Action on_arrival) {
   const Point goal = goal_of(point);
   grip_.reset();

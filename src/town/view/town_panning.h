@@ -25,8 +25,6 @@ class TownPanning final : public Component {
   void center_on(Point point, Millis time, Action on_arrival);
   /// Where the map comes to rest when centred on the point.
   Point goal_of(Point point) const;
-  /// Moves the map sideways by as much of the distance as its edges allow.
-  void slide_by(double distance, Millis time);
   /// Whether the latest touch went too far to be a tap.
   bool was_dragged() const { return dragged_; }
 

@@ -37,7 +37,7 @@ void LevelWindow::show_levels(std::string_view kind, int current_level, double p
   const double row_height = pitch * Pane::design_height;
   RowList rows(view);
   int level = 0;
-  for (const LevelLines& lines : level_table(game.CONFIG, game.REFERENCE, kind, game.right_to_left())) {
+  for (const LevelLines& lines : level_table(game.CONFIG, game.REFERENCE, kind)) {
     const Color color = color_of(++level, current_level);
     const bool keeps_captions_lit = kind == kinds::militarycenter && level > current_level;
     const Pane row(game, rows.add_row(row_height));

@@ -34,7 +34,7 @@ void draw_mine(const Pane& pane, double type, double percentage, bool right_to_l
   const Pane bar = pane.part({.y = 115});
   bar.image("interface/guild/black_bar.png", {.width = 280, .height = 70});
   if (known) bar.image(resource_icon(kind->resource), {.x = -65, .fit_height = 62});
-  bar.label(signed_percent("+", fmt::format("{}", percentage), right_to_left),
+  bar.label(persian_signs_after({"+", fmt::format("{}", percentage), "%"}, right_to_left),
             {.x = 35, .size = 40, .color = figure_yellow, .room = 130});
 }
 

@@ -46,7 +46,7 @@ void svcGuild::create(const Params& building) {
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
 
   // Read from the right, the rate comes before the section's name.
-  const std::string rate = percent(fmt::to_string(main_flag * 100), game.right_to_left());
+  const std::string rate = persian_signs_after({fmt::to_string(main_flag * 100), "%"}, game.right_to_left());
   const std::string collect = game.TEXTS("guild.collect");
   draw_section(-310,
                game.right_to_left() ? fmt::format("({}) {}", rate, collect) : fmt::format("{} ({})", collect, rate),
@@ -114,8 +114,8 @@ void svcGuild::draw_gems(const UpgradeRow& level) {
     const Pane cell = window_.part({.x = x, .y = 700});
     cell.image(fmt::format("items/stone_{}.png", gem), {.x = -62, .fit_height = 120});
     cell.label(
-        reading_order({fmt::to_string(math_round(gem_chance(game.CONFIG, chance, main_flag) * 100, 2)), " ", "%"},
-                      game.right_to_left()),
+        persian_signs_after({fmt::to_string(math_round(gem_chance(game.CONFIG, chance, main_flag) * 100, 2)), " ", "%"},
+                            game.right_to_left()),
         {.x = 6, .size = 40, .color = figure_yellow, .room = 145, .align = Align::left});
     x += 290;
   }

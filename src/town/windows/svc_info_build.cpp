@@ -80,10 +80,15 @@ void svcInfoBuild::draw_cost(const Pane& panel, const Resources& cost) {
     line.rect({line_width, pitch - 4}, {.fill = rgb(index++ % 2 == 0 ? 0x000000 : 0xff0000, 0.2), .corner_radius = 10});
     line.image(resource_icon(resource), {.x = -380, .fit_height = pitch - 8});
     line.ink(game.TEXTS("res", resource), {.x = -325, .color = parchment_ink, .room = 400, .align = Align::left});
-    line.ink(ci_norm(held),
-             {.x = 250, .size = 38, .color = held >= price ? rgb(0x2e6000) : dark_red, .align = Align::right});
-    line.ink(reading_order({"/", " ", ci_norm(price)}, game.right_to_left()),
-             {.x = 260, .size = 38, .color = parchment_ink, .align = Align::left});
+    // What is held, then the cost, left to right in either direction: the two meet at the same seam, and Persian,
+    // which mirrors the line, puts each on the seam's other side.
+    const bool far = game.right_to_left();
+    line.ink(ci_norm(held), {.x = far ? 260.0 : 250.0,
+                             .size = 38,
+                             .color = held >= price ? rgb(0x2e6000) : dark_red,
+                             .align = far ? Align::left : Align::right});
+    line.ink("/ " + ci_norm(price),
+             {.x = far ? 250.0 : 260.0, .size = 38, .color = parchment_ink, .align = far ? Align::right : Align::left});
   }
 }
 
@@ -102,7 +107,7 @@ void svcInfoBuild::draw_production(const Pane& panel, Amount capacity, const std
     const int line = i / 2;
     const Pane cell = panel.part({.x = alone ? 0.0 : i % 2 == 0 ? -215 : 215, .y = first_line + line * 92});
     cell.image(resource_icon(resource), {.x = -150, .fit_height = 84});
-    cell.label(amount ? signed_figure("+", ci_norm(*amount), game.right_to_left()) + " " + game.TEXTS("time._hours")
+    cell.label(amount ? signed_figure("+", ci_norm(*amount)) + " " + game.TEXTS("time._hours")
                       : game.TEXTS("town_obj.info_btn.not_ava"),
                {.x = -95, .size = 38, .color = rgb(amount ? 0x98cb2b : 0xf8664e), .room = 295, .align = Align::left});
   }

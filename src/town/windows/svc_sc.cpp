@@ -77,11 +77,10 @@ Handle<Rect> svcSC::draw_row(const Pane& row, int level, int current_level, cons
 
   // The chancery's own figures, as a strip of four captioned values under the lines of the level.
   const ChanceryLevel own = old_chancery_level(level);
-  const std::pair<const char*, std::string> figures[] = {
-      {"SC.town", std::to_string(own.t_town)},
-      {"SC.army", std::to_string(own.t_army)},
-      {"SC.failure", percent(std::to_string(own.fail_chance), game.right_to_left())},
-      {"SC.bonus", fmt::format("{:g}", own.add)}};
+  const std::pair<const char*, std::string> figures[] = {{"SC.town", std::to_string(own.t_town)},
+                                                         {"SC.army", std::to_string(own.t_army)},
+                                                         {"SC.failure", percent(std::to_string(own.fail_chance))},
+                                                         {"SC.bonus", fmt::format("{:g}", own.add)}};
   const double column = (view_size.width - 80) / std::size(figures);
   for (std::size_t i = 0; i < std::size(figures); ++i) {
     const double x = -column * (std::size(figures) - 1) / 2 + column * static_cast<double>(i);

@@ -79,8 +79,7 @@ void ValueSlider::drag(const Touch& touch) {
 std::string ValueSlider::with_units(std::int64_t value) const {
   const std::string figure = std::to_string(value);
   if (options_.units.empty()) return figure + " ";
-  // Read from the right, the unit comes first, as a percent does everywhere else: "% 35".
-  return reading_order({figure, " ", options_.units}, stage() && stage()->right_to_left());
+  return figure + " " + options_.units;
 }
 
 }  // namespace brisolt

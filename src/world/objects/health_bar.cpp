@@ -15,8 +15,7 @@ constexpr double opacity = 0.75;
 
 }  // namespace
 
-HealthBar::HealthBar(const Handle<Group>& parent, bool right_to_left)
-    : gr_(parent->add_group({.y = -0.4 * cell_h - track.height / 2})), right_to_left_(right_to_left) {
+HealthBar::HealthBar(const Handle<Group>& parent) : gr_(parent->add_group({.y = -0.4 * cell_h - track.height / 2})) {
   gr_->add_rect(
       track,
       {.fill = rgb(0x870000), .stroke = rgb(0x3f0000), .stroke_width = 0.01 * cell_h, .corner_radius = 0.014 * cell_w},
@@ -35,7 +34,7 @@ void HealthBar::show(Amount health, Amount max_health) {
 void HealthBar::show_change(Amount change) {
   const bool is_loss = change < 0;
   delta_ = gr_->add<ShadowedText>(
-      {.text = reading_order({is_loss ? "-" : "+", " ", ci_norm(std::abs(change))}, right_to_left_),
+      {.text = std::string(is_loss ? "- " : "+ ") + ci_norm(std::abs(change)),
        .style = {.font = map_font, .size = 0.07 * cell_w, .color = rgb(is_loss ? 0xffa58d : 0xc6ff62)}},
       {.y = -track.height});
   delta_->tween({.time = 600, .delay = 500, .y = -2 * track.height, .alpha = 0, .on_complete = [text = delta_] {

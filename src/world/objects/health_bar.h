@@ -10,8 +10,7 @@ namespace brisolt {
 /// The bar over a boss. A change of health rises from it as a number, unless one is rising already.
 class HealthBar {
  public:
-  /// `right_to_left` writes a change with its sign after the figure, as a reader from the right meets it first.
-  HealthBar(const Handle<Group>& parent, bool right_to_left);
+  explicit HealthBar(const Handle<Group>& parent);
 
   /// Without a full health the bar is empty.
   void show(Amount health, Amount max_health);
@@ -23,7 +22,6 @@ class HealthBar {
   Handle<Rect> bar_;
   Handle<> delta_;
   std::optional<Amount> health_;
-  bool right_to_left_ = false;
 };
 
 }  // namespace brisolt

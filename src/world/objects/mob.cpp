@@ -54,7 +54,7 @@ Mob::Mob(Field& shared, const MapObject& mob)
       title_(gr, {0, (figure_->shown_height() + font_size_title) / 2}, game.TEXTS.find("npc", mob.kind).value_or("")) {
   create_level(title_, mob.level.value_or(0));
   if (!is_sargel(mob.kind)) gr->move_by(0, -select_sub_seg);
-  if (is_boss(mob.kind)) health_.emplace(gr, game.right_to_left());
+  if (is_boss(mob.kind)) health_.emplace(gr);
   set_hit_area({0.3 * cell_w, 0.3 * cell_w});
   set_menu(MenuType::mob, mob);
   fade_in();

@@ -88,7 +88,7 @@ void svcMarker::add_pages(const Handle<Group>& layer) {
   page = pages.keep(page);
 
   const double y = _H * 0.785;
-  const std::string text = fraction(std::to_string(page), std::to_string(pages.count), game.right_to_left(), " / ");
+  const std::string text = fraction(std::to_string(page), std::to_string(pages.count), " / ");
   layer->add_text(text, {.size = _H * 0.024, .color = ink},
                   {.x = centerX, .y = y, .visible = pages.count > 1, .name = "markers_page"});
 

@@ -76,7 +76,7 @@ void svcSky::getBonus() {
 
   bGroup_ = game.SCENES.layer(Layer::screens)->add_group({.x = _W / 2, .y = _H / 2, .name = "older_sky_bonus"});
   bGroup_->add_image(fmt::format("raw/{}.png", resource), {.scale = _H * 0.00045});
-  bGroup_->add_text(signed_figure("+", std::to_string(amount), game.right_to_left()),
+  bGroup_->add_text(signed_figure("+", std::to_string(amount)),
                     {.font = font_dig, .size = _H * 0.039, .color = rgb(0xff8000)}, {.x = _H * 0.054});
   const double c = _W * _H / 1'000'000 < 3 ? 0.75 * _H : _H / 3;
   bGroup_->set_scale(c * 0.0002);

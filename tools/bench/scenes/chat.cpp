@@ -22,11 +22,11 @@ Report chat() {
   const Millis now = running.driver.clock().wall();
   for (int i = 0; i < 2 * static_cast<int>(svcNewChat::max_message); ++i) {
     const bool main = i % 2 == 0;
-    world.chat.push_back({.room = main ? "main" : fmt::format("alliance{}", me.profile.alliance),
-                          .date = now - 100'000 + i,
-                          .uid = me.id,
-                          .msg = b64(fmt::format("Line {} of the room, long enough to wrap: meet at 120:480, or BR#{}",
-                                                 i / 2, i % 7 == 0 ? i : 0))});
+    world.add_chat_line({.room = main ? "main" : fmt::format("alliance{}", me.profile.alliance),
+                         .date = now - 100'000 + i,
+                         .uid = me.id,
+                         .msg = b64(fmt::format("Line {} of the room, long enough to wrap: meet at 120:480, or BR#{}",
+                                                i / 2, i % 7 == 0 ? i : 0))});
   }
   running.game.chat.visible(true);
   const double build_ms = time_of([&] {

@@ -42,11 +42,10 @@ void add_messages(Gallery& gallery) {
     game.api.army_boost();
   });
   gallery.scene("rece_lost", [](Client&, Game& game) {
-    const bool far = game.right_to_left();
     game.SCENES.show(&svcMessage::rece_lost,
                      {.title = game.TEXTS("heal.msg1.1"),
-                      .rece_lost = {{{.count = signed_figure("-", "20", far), .img = "raw/ruby.png", .size = 0.8},
-                                     {.count = signed_figure("+", "5000", far), .img = "raw/gold.png", .size = 0.8}}},
+                      .rece_lost = {{{.count = signed_figure("-", "20"), .img = "raw/ruby.png", .size = 0.8},
+                                     {.count = signed_figure("+", "5000"), .img = "raw/gold.png", .size = 0.8}}},
                       .btn = {{"ok", game.TEXTS("craft.ok")}}});
   });
   gallery.scene("new_show", [](Client&, Game& game) {

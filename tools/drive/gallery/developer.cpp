@@ -30,14 +30,18 @@ void gallery_developer(Gallery& gallery) {
                     player.wait(1000);
                   });
   }
+  // The advertisements and their button are no door: nothing that the game starts calls them, so a player never
+  // meets them in play, and what they put up would stay over the town of a game at play (the video's stand-in, the
+  // banner, the button) where no player would have to send it away.
+  const Setup not_in_play{.changes_state = true, .door = false};
   // The rewarded video's button over the town, waiting, ready, and ready before an advertisement has come.
-  gallery.scene("ads_button_waiting", {.changes_state = true}, [](Client&, Game& game) {
+  gallery.scene("ads_button_waiting", not_in_play, [](Client&, Game& game) {
     game.CONFIG.ads = game.now() + 754;
     game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));
   });
   // Its place, a fifth of the height down by the left edge, is where the builders' first circle stands, and its
   // words below the ruby run onto that circle; the game itself puts the button nowhere.
-  const Setup by_the_builders{.changes_state = true, .overlaps = {"queue_1>ads_time"}};
+  const Setup by_the_builders{.changes_state = true, .overlaps = {"queue_1>ads_time"}, .door = false};
   for (const bool loaded : {true, false}) {
     gallery.scene(loaded ? "ads_button_ready" : "ads_button_loading", by_the_builders,
                   [loaded](Client& player, Game& game) {
@@ -48,27 +52,27 @@ void gallery_developer(Gallery& gallery) {
                   });
   }
   // The stand-in's video as it plays and once it has played, and the box that claims the reward.
-  gallery.scene("ads_video", {.changes_state = true}, [](Client& player, Game& game) {
+  gallery.scene("ads_video", not_in_play, [](Client& player, Game& game) {
     game.ADS.init();
     game.ADS.show_rewarded_video({});
     player.wait(1200);
   });
-  gallery.scene("ads_video_played", {.changes_state = true}, [](Client& player, Game& game) {
+  gallery.scene("ads_video_played", not_in_play, [](Client& player, Game& game) {
     game.ADS.init();
     game.ADS.show_rewarded_video({});
     player.wait(3200);
   });
-  gallery.scene("ads_interstitial", {.changes_state = true}, [](Client&, Game& game) {
+  gallery.scene("ads_interstitial", not_in_play, [](Client&, Game& game) {
     game.ADS.init();
     game.ADS.show_interstitial({});
   });
   // A banner advertisement lies over the foot of the screen, panel and all, as long as it is up.
-  gallery.scene("ads_banner", {.changes_state = true, .overlaps = {"DOWN_PANEL>simulated_ads"}},
+  gallery.scene("ads_banner", {.changes_state = true, .overlaps = {"DOWN_PANEL>simulated_ads"}, .door = false},
                 [](Client&, Game& game) {
                   game.ADS.init();
                   game.ADS.show_banner();
                 });
-  gallery.scene("ads_reward", {.changes_state = true}, [](Client& player, Game& game) {
+  gallery.scene("ads_reward", not_in_play, [](Client& player, Game& game) {
     game.ADS.init();
     game.ADS_BTN.show_btn(game.SCENES.layer(Layer::screens));
     game.CONFIG.ads = game.now();

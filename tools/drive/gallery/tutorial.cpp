@@ -134,15 +134,20 @@ void gallery_tutorial(Gallery& gallery) {
                    .road = "the chest's lessons"},
                   [digit = digit](Client& player, Game&) { reach_chest_step(player, digit); });
   }
-  gallery.scene("step", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
-    point_at_castle(game);
-    player.wait(6'000);
-  });
-  gallery.scene("skip_confirmation", {.changes_state = true, .door = false}, [](Client& player, Game& game) {
-    point_at_castle(game);
-    player.wait(1'500);
-    player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
-  });
+  // The words' box at the bottom stands on the lower edge, over the bottom panel and the lower half of the
+  // special-task line above it.
+  const std::vector<std::string> words_at_the_bottom{"DOWN_PANEL>interface/light_panel.png"};
+  gallery.scene("step", {.changes_state = true, .overlaps = words_at_the_bottom, .door = false},
+                [](Client& player, Game& game) {
+                  point_at_castle(game);
+                  player.wait(6'000);
+                });
+  gallery.scene("skip_confirmation", {.changes_state = true, .overlaps = words_at_the_bottom, .door = false},
+                [](Client& player, Game& game) {
+                  point_at_castle(game);
+                  player.wait(1'500);
+                  player.tap(game.coreTUTORIAL.GUI_BTN.rect_skip);
+                });
 
   gallery.scene("guide", [](Client&, Game& game) { game.SCENES.show(&svcTutorial::create); });
   for (const char* article : {"t_town", "t_slots", "t_ruby_to_gold", "t_food_consumption", "t_alliance"}) {

@@ -74,9 +74,13 @@ void gallery_tutorial_map(Gallery& gallery) {
                                              {"map_army_marching", std::array{9, 8, 0}, Scene::WORLD},
                                              {"map_world_open", std::array{9, 9, 0}, Scene::WORLD},
                                              {"map_back_to_town", std::array{9, 9, 1}, Scene::WORLD}}) {
-    // The ring lies over the control that it points at.
+    // The ring lies over the control that it points at. The words' box at the bottom stands on the lower edge, over
+    // the bottom panel and the lower half of the special-task line above it.
     gallery.scene(
-        name, {.changes_state = true, .overlaps = {"tutorial_circle", "animations/interface/arm.png"}, .door = false},
+        name,
+        {.changes_state = true,
+         .overlaps = {"tutorial_circle", "animations/interface/arm.png", "DOWN_PANEL>interface/light_panel.png"},
+         .door = false},
         [digits = digits, screen = screen](Client& player, Game& game) {
           show_map_step(player, game, digits, screen);
         });

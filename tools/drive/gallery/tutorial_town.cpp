@@ -2,6 +2,7 @@
 #include <array>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
@@ -124,12 +125,15 @@ void gallery_tutorial_town(Gallery& gallery) {
                                               {"town_transfer", 19, 7},
                                               {"town_transfer_accept", 19, 8},
                                               {"town_parade_close", 20, 0}}) {
-    // The ring lies over the control that it points at, and the hand over what it names.
+    // The ring lies over the control that it points at, and the hand over what it names. The words' box at the
+    // bottom stands on the lower edge, over the bottom panel and the lower half of the special-task line above it,
+    // whose texts it may cover. The skip button, a strip under the portrait that stands over everything, lies over the
+    // header of the tasks window's list.
+    std::vector<std::string> meant{"tutorial_circle", "animations/interface/arm.png",
+                                   "DOWN_PANEL>interface/light_panel.png"};
+    if (position == 16) meant.push_back("EVENT_CENTER>tutorial_skip");
     gallery.scene(name,
-                  {.from = From::first_load,
-                   .changes_state = true,
-                   .overlaps = {"tutorial_circle", "animations/interface/arm.png"},
-                   .road = "the town's lessons"},
+                  {.from = From::first_load, .changes_state = true, .overlaps = meant, .road = "the town's lessons"},
                   [position = position, digit = digit](Client& player, Game& game) {
                     reach_town_step(player, game, position, digit);
                   });

@@ -30,14 +30,16 @@ PermissionCode code_of(const Alliance& alliance, Id member) {
 
 std::optional<Rank> rank_in(const Alliance& alliance, Id member) { return c2s_right(code_of(alliance, member)); }
 
-/// With the figures that follow from its members.
+/// With the figures that follow from its members. Each rank is the member's by id; the leader's name is shown as it
+/// stands now.
 Alliance described(Realm& realm, Alliance alliance) {
   for (const auto& [id, player] : realm.world.players) {
     if (player.profile.alliance != alliance.id) continue;
     alliance.members.push_back(Json::parse(to_json(id)));
     alliance.power += power_of(realm, player);
-    alliance.permission[id] = code_of(alliance, id).value;
-    if (player.profile.nickName == alliance.leader) alliance.permission[id] = codes::leader.value;
+    const PermissionCode code = code_of(alliance, id);
+    alliance.permission[id] = code.value;
+    if (code == codes::leader) alliance.leader = player.profile.nickName;
     ++alliance.quantity;
   }
   return alliance;

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <set>
+#include <vector>
 
-#include "chat/rules/chat_rules.h"
-#include "core/helpers/base64.h"
 #include "server/handlers/handlers.h"
 #include "server/wire/army_messages.h"
 #include "server/world/armies.h"
@@ -84,30 +84,43 @@ JsonObject new_reports(Call&, Player& player) {
   return success().set("battles", battles);
 }
 
-/// Whether the player can read a chat room or a dialog in which the report's link stands.
-bool sees_link_to(const World& world, const Player& player, Id report) {
-  const auto links = [report](std::string_view text) { return report_link_id(text) == report; };
-  const std::string alliance_room = "alliance" + std::to_string(player.profile.alliance);
-  for (const ChatEntry& entry : world.chat) {
-    const bool readable = entry.room == "main" || (player.profile.alliance != 0 && entry.room == alliance_room);
-    if (readable && links(unb64(entry.msg))) return true;
+/// Whether the player reads the report. Its owner does, and so does whoever reads a place where one who reads it has
+/// posted its link; a link that anyone else posts opens nothing, so that the ids, which run in order, tell nothing.
+bool reads(const World& world, const Player& reader, Id report, Id owner) {
+  using Link = ReportIndex::Link;
+  std::set<Id> people{owner};
+  std::set<Id> rooms;  ///< By alliance, 0 for the main room.
+  const auto includes = [&](const Player& player) {
+    return people.contains(player.id) || rooms.contains(0) ||
+           (player.profile.alliance != 0 && rooms.contains(player.profile.alliance));
+  };
+  std::vector<const Link*> closed;
+  for (const Link& link : world.report_index.links_to(report)) closed.push_back(&link);
+  // Each round opens the links of those whom the rounds before have let in, until no link is left that opens more.
+  for (bool opened = true; opened && !includes(reader);) {
+    opened = false;
+    std::erase_if(closed, [&](const Link* link) {
+      const Player* poster = world.players.get(link->poster);
+      if (!poster || !includes(*poster)) return false;
+      if (link->place == Link::Place::room) rooms.insert(link->alliance);
+      if (link->place == Link::Place::dialog && link->sender_keeps) people.insert(link->poster);
+      if (link->place == Link::Place::dialog && link->receiver_keeps) people.insert(link->to);
+      opened = true;
+      return true;
+    });
   }
-  return std::ranges::any_of(world.mails,
-                             [&](const Mail& mail) { return mail.is_kept_by(player.id) && links(mail.text); });
+  return includes(reader);
 }
 
-/// A report is read by the player for whom it was kept, and by those who can read where its link was posted. For any
-/// other it does not exist, so that its id tells nothing.
+/// For anyone who does not read the report, it does not exist.
 JsonObject get_report(Call& call, Player& reader) {
   const Id id = call.suffix_number();
   const World& world = call.realm.world;
-  for (const auto& [owner, player] : world.players) {
-    const auto report = std::ranges::find(player.reports, id, &StoredReport::id);
-    if (report == player.reports.end()) continue;
-    const bool may_read = owner == reader.id || sees_link_to(world, reader, id);
-    return may_read ? success().set("battle", std::vector{*report}) : refusal();
-  }
-  return refusal();
+  const Id owner = world.report_index.owner_of(id);
+  const Player* kept_for = world.players.get(owner);
+  if (!kept_for || !reads(world, reader, id, owner)) return refusal();
+  const auto report = std::ranges::find(kept_for->reports, id, &StoredReport::id);
+  return report == kept_for->reports.end() ? refusal() : success().set("battle", std::vector{*report});
 }
 
 }  // namespace

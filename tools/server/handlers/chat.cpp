@@ -36,14 +36,16 @@ JsonObject send(Call& call, Player& player, Room room) {
   const std::string message = call.text("message");
   if (message.empty() || message.size() > longest_message) return refusal();
   if (room == Room::alliance && player.profile.alliance == 0) return refusal();
-  auto& log = call.realm.world.chat;
+  World& world = call.realm.world;
+  const auto& log = world.chat;
   // Every line has a date of its own, which the clients' duplicate test relies on.
   const Millis last = log.empty() ? 0 : log.back().date;
   const std::string key = room_of(player, room);
-  log.push_back({.room = key, .date = std::max(call.realm.now(), last + 1), .uid = player.id, .msg = message});
+  world.add_chat_line({.room = key, .date = std::max(call.realm.now(), last + 1), .uid = player.id, .msg = message});
   const auto in_room = std::count_if(log.begin(), log.end(), [&](const ChatEntry& entry) { return entry.room == key; });
   if (static_cast<std::size_t>(in_room) > kept_per_room) {
-    log.erase(std::find_if(log.begin(), log.end(), [&](const ChatEntry& entry) { return entry.room == key; }));
+    world.drop_chat_line(
+        std::find_if(log.begin(), log.end(), [&](const ChatEntry& entry) { return entry.room == key; }));
   }
   return success();
 }

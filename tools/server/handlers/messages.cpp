@@ -85,7 +85,7 @@ JsonObject send_mail(Call& call, Player& player) {
   for (const Mail& mail : world.mails) {
     if (between(mail, player.id, partner) && mail.time >= time) time = mail.time + 1;
   }
-  world.mails.push_back({.from = player.id, .to = partner, .time = time, .text = text});
+  world.add_mail({.from = player.id, .to = partner, .time = time, .text = text});
   call.realm.push(partner, "newmail",
                   JsonObject().set("success", 1).set("id", player.id).set("name", player.profile.nickName));
   return dialog_with(world, player, partner);
@@ -94,11 +94,11 @@ JsonObject send_mail(Call& call, Player& player) {
 /// Ends the dialog for the player alone: the partner keeps it until deleting it too.
 JsonObject delete_dialog(Call& call, Player& player) {
   const Id partner = call.number("ido");
-  auto& mails = call.realm.world.mails;
-  mails.change_if(
+  World& world = call.realm.world;
+  world.change_mails(
       [&](const Mail& mail) { return between(mail, player.id, partner) && mail.is_kept_by(player.id); },
       [&](Mail& mail) { (mail.from == player.id ? mail.deleted_by_sender : mail.deleted_by_receiver) = true; });
-  mails.erase_if([](const Mail& mail) { return mail.deleted_by_sender && mail.deleted_by_receiver; });
+  world.mails.erase_if([](const Mail& mail) { return mail.deleted_by_sender && mail.deleted_by_receiver; });
   return dialog_list(call.realm.world, player);
 }
 

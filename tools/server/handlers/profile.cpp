@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "profile/rules/profile_rules.h"
+#include "server/handlers/alliance_members.h"
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
 
@@ -161,6 +162,8 @@ JsonObject set_name(Call& call, Player& player) {
   }
   if (!take_item(player, rename_potion) && !pay(player, {{"ruby", rename_rubies}})) return refusal();
   player.profile.nickName = name;
+  // The rank stays with the player's id: the name is only what the alliance's card shows.
+  if (own_rank(call.realm, player) == Rank::leader) own_alliance(call.realm, player)->leader = name;
   const UserInfo user{.id = player.id, .profile = player.profile};
   return success().set("items", player.items.items).set("resources", player.res).set("user", user);
 }

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "server/net/loopback.h"
+#include "server/net/port_taken.h"
 
 namespace brisolt::server {
 namespace {
@@ -230,8 +231,9 @@ HttpPort::HttpPort(int port, Answer answer, HttpLimits limits)
     loop_->acceptor.bind(endpoint);
     loop_->acceptor.listen();
     port_ = loop_->acceptor.local_endpoint().port();
-  } catch (const asio::system_error&) {
-    throw std::runtime_error(fmt::format("cannot listen on the HTTP port {}", port));
+  } catch (const asio::system_error& error) {
+    if (error.code() == asio::error::address_in_use) throw PortTaken(PortRole::http, port);
+    throw std::runtime_error(fmt::format("cannot listen on the HTTP port {}: {}", port, error.code().message()));
   }
   accept(*loop_);
   listener_ = std::thread([&loop = *loop_] { loop.context.run(); });

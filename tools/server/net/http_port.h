@@ -47,7 +47,8 @@ class HttpPort {
   using Respond = std::function<void(HttpResponse)>;
   using Answer = std::function<void(const HttpRequest&, Respond)>;
 
-  /// Port 0 takes any free one. Throws when the port cannot be had.
+  /// Port 0 takes any free one. Throws `PortTaken` when something else listens there, and `std::runtime_error` when the
+  /// port cannot be had otherwise.
   HttpPort(int port, Answer answer, HttpLimits limits = {});
   /// Waits for the answers that have been begun.
   ~HttpPort();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "server/net/loopback.h"
+#include "server/net/port_taken.h"
 
 namespace brisolt::server {
 namespace {
@@ -43,8 +44,9 @@ SocketPort::SocketPort(int port) : sockets_(std::make_unique<Sockets>()) {
     const tcp::endpoint endpoint(asio::ip::make_address(loopback), static_cast<asio::ip::port_type>(port));
     sockets_->acceptor = tcp::acceptor(sockets_->context, endpoint);
     sockets_->acceptor.non_blocking(true);
-  } catch (const asio::system_error&) {
-    throw std::runtime_error(fmt::format("cannot listen on the socket port {}", port));
+  } catch (const asio::system_error& error) {
+    if (error.code() == asio::error::address_in_use) throw PortTaken(PortRole::socket, port);
+    throw std::runtime_error(fmt::format("cannot listen on the socket port {}: {}", port, error.code().message()));
   }
 }
 

@@ -15,7 +15,8 @@ using ConnectionId = std::size_t;
 /// TCP connections on loopback. No call waits.
 class SocketPort {
  public:
-  /// Port 0 takes any free one. Throws when the port cannot be had.
+  /// Port 0 takes any free one. Throws `PortTaken` when something else listens there, and `std::runtime_error` when the
+  /// port cannot be had otherwise.
   explicit SocketPort(int port);
   ~SocketPort();
 

@@ -1,8 +1,33 @@
 #include "server/state/world.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+
+#include "alliance/rules/roles.h"
 
 namespace brisolt::server {
+namespace {
+
+/// A world kept before ranks were stored by id knew a leader by name alone. Where no member holds the leader's rank
+/// and one member alone bears the leader's name, that member is given the rank.
+void rank_leaders_named_alone(World& world) {
+  std::set<Id> led;
+  std::map<Id, std::vector<Id>> named;
+  for (const auto& [id, player] : world.players) {
+    const Alliance* alliance = std::as_const(world.alliances).get(player.profile.alliance);
+    if (!alliance) continue;
+    if (alliance->permission.of(id) == codes::leader.value) led.insert(alliance->id);
+    if (player.profile.nickName == alliance->leader) named[alliance->id].push_back(id);
+  }
+  for (const auto& [alliance, members] : named) {
+    if (!led.contains(alliance) && members.size() == 1) {
+      world.alliances.at(alliance).permission[members.front()] = codes::leader.value;
+    }
+  }
+}
+
+}  // namespace
 
 World::AccountIndex& World::index_of(std::string Account::*field) {
   const auto found = std::ranges::find(account_index_, field, &AccountIndex::field);
@@ -66,6 +91,35 @@ const Alliance& World::alliance_of(Id player) const {
   const Player* member = players.get(player);
   const Alliance* alliance = member ? alliances.get(member->profile.alliance) : nullptr;
   return alliance ? *alliance : none;
+}
+
+const StoredReport& World::add_report(Player& player, StoredReport report) {
+  if (player.reports.size() >= most_reports) {
+    report_index.remove_report(player.reports.front().id);
+    player.reports.erase(player.reports.begin());
+  }
+  report_index.add_report(report.id, player.id);
+  return player.reports.emplace_back(std::move(report));
+}
+
+void World::add_chat_line(ChatEntry line) {
+  report_index.add(line);
+  chat.push_back(std::move(line));
+}
+
+void World::drop_chat_line(Chronicle<ChatEntry>::const_iterator line) {
+  report_index.remove(*line);
+  chat.erase(line);
+}
+
+void World::add_mail(Mail mail) {
+  report_index.add(mail);
+  mails.push_back(std::move(mail));
+}
+
+void World::settle() {
+  rank_leaders_named_alone(*this);
+  report_index.rebuild(*this);
 }
 
 }  // namespace brisolt::server

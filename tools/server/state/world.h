@@ -16,6 +16,7 @@
 #include "server/state/ledger.h"
 #include "server/state/occupancy.h"
 #include "server/state/player.h"
+#include "server/state/report_index.h"
 #include "server/state/site.h"
 
 namespace brisolt::server {
@@ -238,6 +239,32 @@ struct World {
   /// The empty record for a player without an alliance, and for an id that is nobody's.
   const Alliance& alliance_of(Id player) const;
 
+  /// A player keeps the newest of their reports.
+  static constexpr std::size_t most_reports = 50;
+
+  // These keep `report_index` in step: what adds or removes a report, a chat line or a mail goes through them.
+
+  /// Lets the player's oldest report go once there are `most_reports`.
+  const StoredReport& add_report(Player& player, StoredReport report);
+  void add_chat_line(ChatEntry line);
+  void drop_chat_line(Chronicle<ChatEntry>::const_iterator line);
+  void add_mail(Mail mail);
+  /// Calls `change` with each mail for which `is_meant` holds, and notes those.
+  template <typename Test, typename Change>
+  void change_mails(Test is_meant, Change change) {
+    mails.change_if(is_meant, [&](Mail& mail) {
+      report_index.remove(mail);
+      change(mail);
+      report_index.add(mail);
+    });
+  }
+
+  /// Makes what follows from the records, once they have been read or made: the report index, and the rank of a
+  /// leader whom a world of old knew by name alone.
+  void settle();
+
+  /// Where each report is, and where links to it stand. Not saved.
+  ReportIndex report_index;
   /// Where the castles and the sites stand. Not saved: `occupancy` in `world/sites.h` makes it and keeps it in step.
   mutable Occupancy places;
   /// When the armies' activities end, and whose they are. Not saved: made when first read, and kept in step by the

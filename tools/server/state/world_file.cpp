@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -114,6 +116,27 @@ Descriptor open_journal(const std::filesystem::path& path) {
   return Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
 }
 
+/// How a new world begins the journal: as the record before the first change, so that whatever a world file holds
+/// passes over it.
+constexpr std::string_view world_head = "{\"record\":0,\"world\":";
+
+std::string world_line(std::string_view world) { return std::string(world_head).append(world).append("}\n"); }
+
+/// The journal's first line when it holds the world as it was made, else nothing.
+std::string_view first_world_line(std::string_view journal) {
+  const auto end = journal.find('\n');
+  return journal.starts_with(world_head) && end != std::string_view::npos ? journal.substr(0, end + 1)
+                                                                          : std::string_view();
+}
+
+/// What the last call that failed says, for the log.
+std::string reason(int error) { return std::strerror(error); }
+
+std::runtime_error cannot_write(const std::filesystem::path& path) {
+  return std::runtime_error(
+      fmt::format("cannot write {} ({}): the world cannot be kept in that folder", path.string(), reason(errno)));
+}
+
 }  // namespace
 
 struct WorldFile::Shared {
@@ -122,10 +145,11 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::map<std::uint64_t, std::string> waiting;                 ///< Recorded, not yet written, by number.
-  std::uint64_t recorded = 0;                                   ///< The number of the last record taken.
-  std::uint64_t durable = 0;                                    ///< Of the last one on the disk.
-  std::multimap<std::uint64_t, std::function<void()>> callers;  ///< By the record that they wait for.
+  std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                    ///< The number of the last record taken.
+  std::uint64_t tried = 0;    ///< Of the last one that a write has been tried for; those after `durable` failed.
+  std::uint64_t durable = 0;  ///< Of the last one on the disk.
+  std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
   std::deque<std::pair<std::uint64_t, std::string>> to_copy;
@@ -133,8 +157,10 @@ struct WorldFile::Shared {
 
   // The flusher's own.
   Descriptor journal;
-  std::uint64_t cut = 0;  ///< The records up to it have gone from the journal.
+  std::uint64_t cut = 0;         ///< The records up to it have gone from the journal.
+  std::uint64_t fold_tried = 0;  ///< The last fold that the journal has been cut for, or that a cut failed for.
   bool must_rewrite = false;
+  bool failing = false;  ///< Since the last write that failed, which the log has told once.
   /// The lines since a write that failed, from the record `unwritten_from` on, which the next rewrite puts in.
   std::string unwritten;
   std::uint64_t unwritten_from = 0;
@@ -144,6 +170,7 @@ struct WorldFile::Shared {
   World copy;
   std::size_t grown = 0;  ///< What the journal has gained since the world was last written.
   std::size_t world_size = 0;
+  bool copy_failing = false;  ///< As `failing`, for the world file.
 };
 
 WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
@@ -166,29 +193,78 @@ WorldFile::~WorldFile() {
 }
 
 std::optional<World> WorldFile::load() {
-  const auto damaged = [](const std::filesystem::path& path) {
-    return std::runtime_error(fmt::format("{} is damaged; move it away to begin a new world", path.string()));
-  };
+  const std::string world_name = path_.string(), journal_name = journal_path_.string();
   journal_good_ = 0;
-  std::optional<World> world;
-  if (std::filesystem::exists(path_)) {
-    world = read_as<World>(Json::parse(files::read(path_).value_or(""), Json::file_depth));
-    if (!world || !is_whole(*world)) throw damaged(path_);
-    last_record_ = world->journaled.record;
-    const auto journal = std::filesystem::exists(journal_path_) ? files::read(journal_path_) : std::string();
-    if (!journal) throw damaged(journal_path_);
-    // A line without its end is one that a kill cut short, and nothing was answered for it. What the world file holds
-    // already, as a fold or a save left it just before a kill, is passed over.
-    for (std::size_t end = journal->find('\n'); end != std::string::npos; end = journal->find('\n', journal_good_)) {
-      const Json line =
-          Json::parse(std::string_view(*journal).substr(journal_good_, end - journal_good_), Json::file_depth);
-      const auto number = number_of(line);
-      if (!number || (*number > world->journaled.record && !apply(*world, line))) throw damaged(journal_path_);
-      last_record_ = std::max(last_record_, *number);
-      journal_good_ = end + 1;
+  last_record_ = 0;
+  const bool has_world = std::filesystem::exists(path_);
+  const auto journal = std::filesystem::exists(journal_path_) ? files::read(journal_path_) : std::string();
+  if (!journal) throw std::runtime_error(fmt::format("cannot read {}", journal_name));
+  const bool has_lines = journal->find('\n') != std::string::npos;
+  const bool begins_world = !first_world_line(*journal).empty();
+
+  // What a way out that leaves the journal behind loses.
+  const std::string without_journal =
+      has_world ? fmt::format("move it away to keep {} alone, which loses all that the journal adds to it", world_name)
+                : "move it away to begin a new world, which loses all of it";
+  const auto damaged_journal = [&](std::size_t line, std::size_t good_bytes) {
+    if (line <= 1) {
+      return std::runtime_error(fmt::format("{} is damaged at its first line; {}", journal_name, without_journal));
     }
-    if (!is_whole(*world)) throw damaged(journal_path_);
+    return std::runtime_error(fmt::format(
+        "{} is damaged at line {}, and the {} whole lines before it are good: cut it to its first {} bytes to keep "
+        "what they hold and lose the rest, or {}",
+        journal_name, line, line - 1, good_bytes, without_journal));
+  };
+
+  std::optional<World> world;
+  if (has_world) {
+    world = read_as<World>(Json::parse(files::read(path_).value_or(""), Json::file_depth));
+    if (!world || !is_whole(*world)) {
+      if (begins_world) {
+        throw std::runtime_error(
+            fmt::format("{} is damaged; move it away, and the world is read from {}, which holds all of it", world_name,
+                        journal_name));
+      }
+      if (has_lines) {
+        throw std::runtime_error(fmt::format(
+            "{} is damaged; to begin a new world, which loses every account in it and all that {} adds, move both "
+            "away",
+            world_name, journal_name));
+      }
+      throw std::runtime_error(
+          fmt::format("{} is damaged; move it away to begin a new world, which loses every account in it", world_name));
+    }
+  } else if (has_lines && !begins_world) {
+    throw std::runtime_error(fmt::format(
+        "{} holds changes to {}, which is not there: put that file back to keep them, or move the journal away too to "
+        "begin a new world, which loses them",
+        journal_name, world_name));
   }
+
+  // A line without its end is one that a kill cut short, and nothing was answered for it. What the world file holds
+  // already, as a fold or a save left it just before a kill, is passed over. Without the world file, the journal's
+  // first line is the world as it was made.
+  std::size_t line_number = 0;
+  for (std::size_t end = journal->find('\n'); end != std::string::npos; end = journal->find('\n', journal_good_)) {
+    ++line_number;
+    const Json line =
+        Json::parse(std::string_view(*journal).substr(journal_good_, end - journal_good_), Json::file_depth);
+    const auto number = number_of(line);
+    bool usable = number.has_value();
+    if (usable && !world) {
+      world = read_as<World>(line["world"]);
+      usable = world.has_value();
+    } else if (usable && *number > world->journaled.record) {
+      usable = apply(*world, line);
+    }
+    if (!usable) throw damaged_journal(line_number, journal_good_);
+    last_record_ = std::max(last_record_, *number);
+    journal_good_ = end + 1;
+  }
+  if (world && !is_whole(*world)) {
+    throw std::runtime_error(fmt::format("{} does not make a whole world; {}", journal_name, without_journal));
+  }
+  loaded_ = world.has_value();
   files::remove_drafts(path_);
   files::remove_drafts(journal_path_);
   return world;
@@ -196,20 +272,16 @@ std::optional<World> WorldFile::load() {
 
 void WorldFile::open(World& world) {
   Shared& shared = *shared_;
-  shared.recorded = shared.durable = shared.folded = shared.cut = last_record_;
+  shared.recorded = shared.tried = shared.durable = shared.folded = shared.fold_tried = shared.cut = last_record_;
   world.journaled.record = last_record_;
   const std::string text = to_json(world);
-  // A new world, and what the journal added to the one read, go into the world file, so that the journal begins empty.
-  if ((journal_good_ > 0 || !std::filesystem::exists(path_)) && !files::replace(path_, text)) {
-    logging::error("server: cannot write {}", path_.string());
-    // Whatever a kill cut short goes, so that what follows it can be read.
-    if (::truncate(journal_path_.c_str(), static_cast<off_t>(journal_good_)) != 0) {
-      logging::error("server: cannot mend {}", journal_path_.string());
-    }
-  } else if (!files::replace(journal_path_, "")) {
-    logging::error("server: cannot write {}", journal_path_.string());
-  }
+  // A new world, and what the journal added to the one read, go into the world file before the journal begins anew:
+  // empty, or with the new world, which it holds until the first fold. A folder that cannot take them keeps nothing,
+  // so the start stops.
+  if ((!loaded_ || journal_good_ > 0) && !files::replace(path_, text)) throw cannot_write(path_);
+  if (!files::replace(journal_path_, loaded_ ? std::string() : world_line(text))) throw cannot_write(journal_path_);
   shared.journal = open_journal(journal_path_);
+  if (!shared.journal) throw cannot_write(journal_path_);
   shared.world_size = text.size();
 
   std::vector<std::function<void(std::string&)>> ignored;
@@ -240,28 +312,31 @@ std::uint64_t WorldFile::record(Changes changes) {
   return changes.number;
 }
 
-void WorldFile::wait_for(std::uint64_t record) {
+bool WorldFile::wait_for(std::uint64_t record) {
   std::unique_lock lock(shared_->mutex);
-  shared_->flushed.wait(lock, [&] { return shared_->durable >= record; });
+  shared_->flushed.wait(lock, [&] { return shared_->tried >= record; });
+  return shared_->durable >= record;
 }
 
-void WorldFile::when_kept(std::uint64_t record, std::function<void()> then) {
+void WorldFile::when_kept(std::uint64_t record, std::function<void(bool kept)> then) {
+  bool kept = false;
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->durable < record) {
+    if (shared_->tried < record) {
       shared_->callers.emplace(record, std::move(then));
       return;
     }
+    kept = shared_->durable >= record;
   }
-  then();
+  then(kept);
 }
 
 void WorldFile::settle() {
   Shared& shared = *shared_;
   std::unique_lock lock(shared.mutex);
   shared.flushed.wait(lock, [&] {
-    return shared.durable == shared.recorded && shared.to_copy.empty() && !shared.copying &&
-           shared.cut >= shared.folded;
+    return shared.tried == shared.recorded && shared.to_copy.empty() && !shared.copying &&
+           shared.fold_tried >= shared.folded;
   });
 }
 
@@ -288,14 +363,15 @@ void WorldFile::flush_journal() {
     // The records are written in the order of their numbers; one that is still being put together holds up those
     // after it.
     const auto next_is_ready = [&] {
-      return !shared.waiting.empty() && shared.waiting.begin()->first == shared.durable + 1;
+      return !shared.waiting.empty() && shared.waiting.begin()->first == shared.tried + 1;
     };
+    // A fold whose cut failed waits for the next lines, which try it again.
     shared.flusher_wakes.wait(lock, [&] {
-      return next_is_ready() || shared.folded > shared.cut || (shared.stopping && shared.waiting.empty());
+      return next_is_ready() || shared.folded > shared.fold_tried || (shared.stopping && shared.waiting.empty());
     });
-    if (!next_is_ready() && shared.folded <= shared.cut) return;
+    if (!next_is_ready() && shared.folded <= shared.fold_tried) return;
     std::vector<std::string> lines;
-    std::uint64_t last = shared.durable;
+    std::uint64_t last = shared.tried;
     for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
       lines.push_back(std::move(next->second));
       next = shared.waiting.erase(next);
@@ -308,39 +384,54 @@ void WorldFile::flush_journal() {
     for (const std::string& line : lines) text += line;
     bool wrote = false;
     if (folded > shared.cut || shared.must_rewrite) {
-      // The world file holds the records up to `folded` now: the journal keeps only those after them. Of the lines
-      // that a failed write may have left in part, the journal keeps none: they are written whole from memory.
+      // The world file holds the records up to `folded` now: the journal keeps only those after them, and the world
+      // as it was made while nothing has been folded. Of the lines that a failed write may have left in part, the
+      // journal keeps none: they are written whole from memory.
       const auto journal = files::read(journal_path_);
       const std::uint64_t until = shared.unwritten.empty() ? last - lines.size() + 1 : shared.unwritten_from;
-      wrote = journal && files::replace(journal_path_, lines_after(*journal, folded, until) +
-                                                           lines_after(shared.unwritten + text, folded));
+      wrote = journal &&
+              files::replace(journal_path_, std::string(folded == 0 ? first_world_line(*journal) : std::string_view()) +
+                                                lines_after(*journal, folded, until) +
+                                                lines_after(shared.unwritten + text, folded));
       if (wrote) sync_folder(journal_path_.parent_path());
       if (wrote) shared.journal = open_journal(journal_path_);
     } else {
       wrote = write_all(shared.journal.get(), text) && ::fdatasync(shared.journal.get()) == 0;
     }
+    const int error = errno;
     if (wrote) {
       shared.unwritten.clear();
+      if (std::exchange(shared.failing, false)) {
+        logging::warning("server: {} can be written again, with the changes kept meanwhile", journal_path_.string());
+      }
     } else {
       // A part of the lines may stand in the journal: it is written anew, whole, the next time.
       if (shared.unwritten.empty()) shared.unwritten_from = last - lines.size() + 1;
       shared.unwritten += text;
-      logging::error("server: cannot write {}", journal_path_.string());
+      if (!std::exchange(shared.failing, true)) {
+        logging::error(
+            "server: cannot write {} ({}): the world cannot be kept, and no change is answered as saved "
+            "until it can be written",
+            journal_path_.string(), reason(error));
+      }
     }
     shared.must_rewrite = !wrote;
 
     lock.lock();
-    if (!shared.must_rewrite) shared.cut = std::max(shared.cut, folded);
-    shared.durable = last;
+    if (wrote) shared.cut = std::max(shared.cut, folded);
+    shared.fold_tried = std::max(shared.fold_tried, folded);
+    shared.tried = last;
+    if (wrote) shared.durable = last;
     shared.flushed.notify_all();
-    std::vector<std::function<void()>> due;
+    std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> due;
     while (!shared.callers.empty() && shared.callers.begin()->first <= last) {
-      due.push_back(std::move(shared.callers.begin()->second));
+      due.emplace_back(std::move(*shared.callers.begin()));
       shared.callers.erase(shared.callers.begin());
     }
     if (!due.empty()) {
+      const std::uint64_t durable = shared.durable;
       lock.unlock();
-      for (const auto& then : due) then();
+      for (const auto& [record, then] : due) then(record <= durable);
       lock.lock();
     }
     std::uint64_t number = last - lines.size();
@@ -374,8 +465,10 @@ void WorldFile::keep_copy() {
         shared.world_size = text.size();
         shared.grown = 0;
         folded = lines.back().first;
-      } else {
-        logging::error("server: cannot write {}", path_.string());
+        shared.copy_failing = false;
+      } else if (!std::exchange(shared.copy_failing, true)) {
+        logging::error("server: cannot write {} ({}); the journal goes on holding the changes", path_.string(),
+                       reason(errno));
       }
     }
 

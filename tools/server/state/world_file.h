@@ -25,7 +25,8 @@ struct World;
 /// worker flushes the journal for all the changes that wait at once; another keeps a copy of the world as the disk has
 /// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
 /// begins anew. Reading takes the world file, then what the journal adds; a last line that a kill cut short is left
-/// out.
+/// out. A new world is also the journal's first line, so that until the first fold the journal alone gives it back.
+/// A journal is only ever emptied or cut once the world file that is there holds what goes.
 class WorldFile {
  public:
   /// The journal is folded into the world file once it holds `least_to_fold` bytes, or as much as the world if that is
@@ -36,10 +37,12 @@ class WorldFile {
   WorldFile(const WorldFile&) = delete;
   WorldFile& operator=(const WorldFile&) = delete;
 
-  /// Nothing when no world has been saved yet. Throws for a damaged file, so that it is never overwritten. Also
+  /// Nothing when no world has been saved yet. Throws for a damaged file, and for a journal without the world file
+  /// that it adds to, so that neither is ever overwritten; the message says what each way out keeps and loses. Also
   /// clears what a killed save left behind.
   std::optional<World> load();
-  /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes.
+  /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes. Throws when
+  /// the folder cannot be written.
   void open(World& world);
 
   /// What has changed since the last record, taken out of the world: copies of the entries, numbered in the order of
@@ -54,12 +57,13 @@ class WorldFile {
   /// wait for.
   std::uint64_t record(Changes changes);
   std::uint64_t record(World& world) { return record(take(world)); }
-  /// Until that record and all before it are on the disk, or cannot be written.
-  void wait_for(std::uint64_t record);
-  /// Calls `then` once that record and all before it are on the disk, or cannot be written: at once, or on the
-  /// thread that writes the journal.
-  void when_kept(std::uint64_t record, std::function<void()> then);
-  /// Until all that has been recorded is on the disk, and folded if it was due.
+  /// Until that record and all before it are on the disk, or a write of it has failed: whether they are on the disk.
+  /// The lines of a failed write are kept, and written whole with the next ones.
+  bool wait_for(std::uint64_t record);
+  /// Calls `then` once that record and all before it are on the disk (true), or a write of it has failed (false): at
+  /// once, or on the thread that writes the journal.
+  void when_kept(std::uint64_t record, std::function<void(bool kept)> then);
+  /// Until all that has been recorded has been written or has failed to be, and folded if it was due.
   void settle();
   /// Writes the world whole, and begins the journal anew: at the end.
   void save(World& world);
@@ -74,6 +78,7 @@ class WorldFile {
   std::size_t least_to_fold_;
   std::size_t journal_good_ = 0;                           ///< The bytes of the journal that `load` could read.
   std::uint64_t last_record_ = 0;                          ///< The number of the last record that `load` found.
+  bool loaded_ = false;                                    ///< Whether `load` found a world.
   std::map<std::string, std::string, std::less<>> plain_;  ///< Of the fields that note nothing, as last recorded.
   std::unique_ptr<Shared> shared_;
   std::thread flusher_, copier_;

@@ -6,8 +6,6 @@
 namespace brisolt::server {
 namespace {
 
-constexpr std::size_t most_reports = 50;
-
 const StoredReport& keep(Realm& realm, Player& player, BattleResult& result, Verdict verdict) {
   result.id = ++realm.world.last_report;
   result.date = realm.now();
@@ -15,14 +13,13 @@ const StoredReport& keep(Realm& realm, Player& player, BattleResult& result, Ver
     result.load[army->id] = load_percent(realm, *army);
     result.army_wound[army->id] = army->wounded.total();
   }
-  if (player.reports.size() >= most_reports) player.reports.erase(player.reports.begin());
-  return player.reports.emplace_back(StoredReport{.id = *result.id,
-                                                  .type = static_cast<int>(result.typeaction),
-                                                  .date = realm.now(),
-                                                  .content = to_json(result),
-                                                  .winner = verdict.winner,
-                                                  .looser = verdict.looser,
-                                                  .delivered = realm.online.contains(player.id)});
+  return realm.world.add_report(player, StoredReport{.id = *result.id,
+                                                     .type = static_cast<int>(result.typeaction),
+                                                     .date = realm.now(),
+                                                     .content = to_json(result),
+                                                     .winner = verdict.winner,
+                                                     .looser = verdict.looser,
+                                                     .delivered = realm.online.contains(player.id)});
 }
 
 }  // namespace

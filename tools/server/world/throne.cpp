@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "alliance/rules/roles.h"
 #include "server/world/homeland.h"
 
 namespace brisolt::server {
@@ -24,7 +25,7 @@ void seat_throne(Realm& realm) {
     if (!alliance) continue;
     Id king = 0;
     for (const auto& [id, player] : world.players) {
-      if (player.profile.alliance == clan && player.profile.nickName == alliance->leader) king = id;
+      if (player.profile.alliance == clan && alliance->permission.of(id) == codes::leader.value) king = id;
     }
     world.throne.history.push_back({.time = now - ago,
                                     .clan = clan,

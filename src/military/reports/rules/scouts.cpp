@@ -29,9 +29,15 @@ Toggle toggle_of(const ScoutRecord* scout) {
   return Toggle::disabled;
 }
 
-std::string percent_text(Amount value, bool right_to_left) { return percent(std::to_string(value), right_to_left); }
+std::string percent_text(Amount value, bool right_to_left) {
+  return persian_signs_after({std::to_string(value), "%"}, right_to_left);
+}
 
-std::string gain_text(bool right_to_left) { return signed_percent("+", "1", right_to_left); }
+std::string gain_text(bool right_to_left) { return persian_signs_after({"+", "1", "%"}, right_to_left); }
+
+std::string chance_text(Amount value, bool right_to_left) {
+  return percent_text(value, right_to_left) + gain_text(right_to_left);
+}
 
 std::string labelled(const std::string& label, const std::string& value) { return label + ": " + value; }
 

@@ -65,6 +65,8 @@ Toggle toggle_of(const ScoutRecord* scout);
 std::string percent_text(Amount value, bool right_to_left);
 /// The gain of one upgrade.
 std::string gain_text(bool right_to_left);
+/// A skill's chance with the gain of an upgrade straight after it: "45%+1%".
+std::string chance_text(Amount value, bool right_to_left);
 /// A label and its value, in the order of reading: the text engine lays a line out from right to left itself.
 std::string labelled(const std::string& label, const std::string& value);
 

@@ -192,12 +192,23 @@ void declare_science(Catalogue& catalogue) {
     cover(canvas, rect(canvas.box()), Surface::damask, 0x5a2430);
     frame(canvas, canvas.box(), 8);
   });
+  // The band behind the alliance's name and level, on the left of the header.
+  catalogue.picture("interface/alliance/red_background.jpg", 560, 112, [](Canvas& canvas) {
+    cover(canvas, rect(canvas.box()), Surface::damask, 0x8a2a32);
+    rim(canvas, canvas.box().inset(2), 6, 3);
+  });
   catalogue.picture("interface/alliance/red_background2.jpg", 1080, 220, [](Canvas& canvas) {
     cover(canvas, rect(canvas.box()), Surface::damask, 0x4a1e28);
     separator(canvas, canvas.box().part(0, 0, 1, 0.1));
   });
+  // The windows' panels: the study's and the donation's, and the donors' statistics'.
   catalogue.picture("interface/alliance/learn_pnl.jpg", 980, 1200, [](Canvas& canvas) {
     backdrop(canvas, Surface::slate, 0x283046);
+    frame(canvas, canvas.box(), 14);
+  });
+  catalogue.picture("interface/alliance/info_pnl.jpg", 980, 1200, [](Canvas& canvas) {
+    backdrop(canvas, Surface::slate, 0x2a3a48);
+    band(canvas, canvas.box().part(0, 0, 1, 0.085), {0x141a26, 0.6});  // Under the caption.
     frame(canvas, canvas.box(), 14);
   });
   icon_picture(catalogue, "sc_peace.png", 128, "wheat", material::gold);
@@ -248,7 +259,9 @@ void declare_flag_editor(Catalogue& catalogue) {
       emboss(canvas, chevron_sign(canvas.box().scaled(0.46).moved({4, 0}), 0), material::ivory, {.shadow = 2});
     });
   }
-  catalogue.picture("interface/polosa_gor1.png", 1000, 28, [](Canvas& canvas) { separator(canvas, canvas.box()); });
+  // Up to 0.9 of the screen wide: the separators of the alliance panes, the dice poker's rules and the New Year rules.
+  // The poker's rules stand five of its heights apart, which holds a two-line text under each line.
+  catalogue.picture("interface/polosa_gor1.png", 1000, 36, [](Canvas& canvas) { separator(canvas, canvas.box()); });
   catalogue.picture("interface/random.png", 130, 130, [](Canvas& canvas) {
     round_button(canvas, canvas.box(), {.color = role::neutral, .glyph = "perspective-dice-six-faces-random"});
   });

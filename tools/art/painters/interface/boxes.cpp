@@ -66,6 +66,9 @@ void battle_banner(Canvas& canvas, bool won) {
 void declare_interface_boxes(Catalogue& catalogue) {
   // 0.97 of the screen wide; high enough for two lines of text above the cost panel.
   catalogue.picture("interface/msg_box.png", 1048, 680, message_box);
+  // A box with no place kept for a cost or buttons, such as a page of rules: 0.9 of the screen wide.
+  catalogue.picture("interface/msg_box_free.png", 972, 1500,
+                    [](Canvas& canvas) { parchment_sheet(canvas, canvas.box().inset(8)); });
   // Stretched to 0.28 by 0.09 of the box's width, under black labels.
   // By meaning, as every button of the game: green confirms, slate closes without doing anything, red destroys or
   // leaves, and blue tells. Pressed, each sinks as the text buttons do.
@@ -118,6 +121,11 @@ void declare_interface_boxes(Catalogue& catalogue) {
   catalogue.picture("interface/light_panel.png", 1080, 346, [](Canvas& canvas) {
     plate(canvas, canvas.box(), {.surface = Surface::parchment, .rim_width = 8, .radius = 18});
     corner_ornaments(canvas, canvas.box().inset(3), 48);
+  });
+  // The lessons' skip button, a strip that slides out from under the player's portrait: 1.1 of the portrait's width,
+  // about 210 pixels on any screen, and 0.45 of that high; its word is written on it in white.
+  catalogue.picture("interface/tutorial_skip.png", 224, 101, [](Canvas& canvas) {
+    plate(canvas, canvas.box().inset(2), {.surface = Surface::slate, .rim_width = 3, .radius = 16});
   });
   // The adviser's bubble, shown 1.82 times as large.
   catalogue.picture("interface/tutorial.png", 480, 150, [](Canvas& canvas) {

@@ -72,15 +72,13 @@ void declare_interface_spring_event(Catalogue& catalogue) {
   // A quarter of the screen high, and the rest below it.
   catalogue.picture(folder + "spring_panel_up.jpg", 1080, 480, meadow);
   catalogue.picture(folder + "spring_panel_down.jpg", 1080, 1440, sheet);
-  // 0.8 of the screen wide.
-  catalogue.picture(folder + "title.png", 760, 110,
-                    [](Canvas& canvas) { ribbon(canvas, canvas.box().inset(4, 8), face::forest); });
   // 0.9 of the screen wide and 0.2 of it high.
   catalogue.picture(folder + "reward_frame.png", 972, 384, [](Canvas& canvas) {
     plate(canvas, canvas.box().inset(6), {.surface = Surface::parchment, .rim_width = 4, .radius = 18, .ornate = true});
   });
-  // Half the screen wide.
-  declare_button(catalogue, folder + "claim.png", folder + "claim_over.png", 460, 120, {.color = role::confirm});
+  // The claim button, half the screen wide; a press dims it.
+  catalogue.picture("interface/bookmark_off_hit.png", 460, 120,
+                    [](Canvas& canvas) { button(canvas, canvas.box(), {.color = role::confirm}); });
   catalogue.picture("things/equip_6_4_3.png", 192, 192, spring_sword);
 }
 

@@ -116,10 +116,11 @@ constexpr int hands[8][5] = {{3, 3, 1, 5, 6}, {4, 4, 2, 2, 6}, {5, 5, 5, 1, 3}, 
 constexpr bool counted[8][5] = {{1, 1, 0, 0, 0}, {1, 1, 1, 1, 0}, {1, 1, 1, 0, 0}, {1, 1, 1, 1, 1},
                                 {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 0}, {1, 1, 1, 1, 1}};
 
+/// Three dice over two, so that the picture stands as high as a two-line text beside it.
 void combination(Canvas& canvas, int index) {
   for (int i = 0; i < 5; ++i) {
-    die(canvas, Box::around({30 + i * 60.0, 40}, 52, 52), hands[index][i],
-        counted[index][i] ? material::trim : material::ivory);
+    const Point at = i < 3 ? Point{54 + i * 96.0, 52} : Point{102 + (i - 3) * 96.0, 148};
+    die(canvas, Box::around(at, 84, 84), hands[index][i], counted[index][i] ? material::trim : material::ivory);
   }
 }
 
@@ -140,14 +141,9 @@ void declare_interface_tavern(Catalogue& catalogue) {
   });
   for (int n = 1; n <= 8; ++n) {
     // 0.15 of the screen wide.
-    catalogue.picture(tavern + "poker/rule_" + std::to_string(n) + ".png", 300, 80,
+    catalogue.picture(tavern + "poker/rule_" + std::to_string(n) + ".png", 300, 200,
                       [n](Canvas& canvas) { combination(canvas, n - 1); });
   }
-  // 0.9 of the screen wide.
-  catalogue.picture(tavern + "poker/rules_box.png", 972, 1500,
-                    [](Canvas& canvas) { parchment_sheet(canvas, canvas.box().inset(8)); });
-  catalogue.picture(tavern + "poker/rule_line.png", 760, 16,
-                    [](Canvas& canvas) { separator(canvas, canvas.box(), material::bronze); });
 
   catalogue.picture(poker + "background.jpg", 1080, 1920, felt_backdrop);
   // 0.97 of the screen wide.

@@ -64,6 +64,11 @@ void declare_figures(Catalogue& catalogue) {
 
 void declare_military_recruiting(Catalogue& catalogue) {
   catalogue.picture("interface/polotno_units.png", 880, 600, parade_canvas);
+  // The canvas's window, inside its rim, in which the units slide in and out; their edges fade a little into the rim.
+  catalogue.picture("interface/polotno_mask.png", 880, 600, [](Canvas& canvas) {
+    canvas.fill(Paint(palette::black));
+    canvas.soft(rounded(canvas.box().inset(16), 20), palette::white, 6);
+  });
   declare_figures(catalogue);
   catalogue.picture("interface/order_units_bar.png", 820, 124,
                     [](Canvas& canvas) { step_bar(canvas, role::neutral, true); });

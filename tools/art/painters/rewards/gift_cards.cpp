@@ -23,7 +23,7 @@ void declare_rewards_gift_cards(Catalogue& catalogue) {
   });
   declare_button(catalogue, "interface/gift/btn_normal.png", "interface/gift/btn_hit.png", 350, 98,
                  {.color = role::neutral});
-  // The level card's strip under its skill points.
+  // The level card's strip under its skill points, and the spring event's under its title, 0.8 of the screen wide.
   catalogue.picture("interface/bg_title_pvp.png", 560, 70, [](Canvas& canvas) {
     band(canvas, canvas.box(), {0x141a26, 0.85});
   });
