@@ -86,6 +86,58 @@ TEST(Ledgers, TheirChangesMakeAnEarlierCopyWhatTheyAre) {
   }
 }
 
+TEST(Ledgers, AnAllianceIsJournaledWholeOnceAndThenByWhatChangedInItsRanks) {
+  Ledger<Alliance> table, table_copy;
+  std::minstd_rand dice(11);
+  for (Id id = 1; id <= 3; ++id) table[id] = {.id = id, .name = "Clan" + std::to_string(id)};
+  for (Id member = 100; member < 1100; ++member) table.at(1).permission[member] = 4;
+  ASSERT_TRUE(table_copy.apply(Json::parse(table.take_changes())));
+  std::size_t longest_join = 0;
+  for (int step = 0; step < 600; ++step) {
+    const Id id = 1 + static_cast<Id>(dice() % 4);
+    const Id member = 100 + static_cast<Id>(dice() % 1200);
+    const bool is_join = dice() % 6 != 0 && table.contains(id);
+    if (is_join) {
+      table.at(id).permission[member] = static_cast<int>(dice() % 5);
+    } else {
+      switch (dice() % 5) {
+        case 0: table[id] = {.id = id, .name = "Anew"}; break;
+        case 1: table.erase(id); break;
+        case 2:
+          if (Alliance* alliance = table.get(id)) alliance->permission.erase(member);
+          break;
+        case 3:
+          if (Alliance* alliance = table.get(id)) alliance->gold += 5;
+          break;
+        case 4: {
+          // A restart reads the table as the world file has it.
+          Ledger<Alliance> read;
+          ASSERT_TRUE(read.read(Json::parse(table.to_json())));
+          table = read;
+          table_copy = read;
+          break;
+        }
+      }
+    }
+    if (!table.has_changes()) continue;
+    const std::string changes = table.take_changes();
+    if (is_join && id == 1 && changes.find("\"set\":{\"1\"") == std::string::npos) {
+      longest_join = std::max(longest_join, changes.size());
+    }
+    ASSERT_TRUE(table_copy.apply(Json::parse(changes))) << changes;
+    ASSERT_EQ(table_copy.to_json(), table.to_json()) << "at step " << step;
+  }
+  // A join to the alliance of a thousand is written as its one rank, not as the thousand.
+  EXPECT_GT(longest_join, 0U);
+  EXPECT_LT(longest_join, 400U);
+  // What an older line holds, an alliance whole, is still read.
+  ASSERT_TRUE(table_copy.apply(Json::parse(R"({"set":{"9":{"id":9,"permission":{"5":2}}},"gone":[]})")));
+  EXPECT_EQ(table_copy.get(9)->permission.of(5), 2);
+  // And a change to an entry that is not there is refused.
+  EXPECT_FALSE(
+      table_copy.apply(Json::parse(R"({"set":{},"gone":[],"patch":{"77":{"rest":{"id":77},"set":{},"gone":[]}}})")));
+}
+
 class Journal : public ServerTest {
  protected:
   // The server may keep its world in the copy.

@@ -70,28 +70,39 @@ void Routes::on(const Request& request, Handler handler) {
   };
 }
 
-void Routes::open(const Request& request, OpenHandler handler) {
+void Routes::open(const Request& request, OpenHandler handler, Prelude prelude) {
+  if (prelude) preludes_[&request] = std::move(prelude);
   routes_[&request] = [&request, handler = std::move(handler)](Call& call, std::string_view did) {
     const bool needs_token = request.sender == Request::Sender::device;
     return needs_token && did != call.realm.options.settings.device_token ? refuse_sender(request) : handler(call);
   };
 }
 
-HttpResponse Routes::answer(Realm& realm, const HttpRequest& request) const {
+Routes::Prepared Routes::prepare(const HttpRequest& request) const {
   // The live chat sends its fields in the query.
   const std::string_view target = request.target;
   const auto query_at = target.find('?');
   Match match = find_template(cgi, target.substr(0, query_at));
-  if (!match.request) return {HttpStatus::not_found};
-  if (request.method != (match.request->type == Method::GET ? "GET" : "POST")) return {HttpStatus::wrong_method};
+  if (!match.request) return {.refused = HttpStatus::not_found};
+  if (request.method != (match.request->type == Method::GET ? "GET" : "POST")) {
+    return {.refused = HttpStatus::wrong_method};
+  }
+  Prepared prepared{.request = match.request, .suffix = std::move(match.suffix), .form = parse_form(request.body)};
+  if (query_at != std::string_view::npos) prepared.form.merge(parse_form(target.substr(query_at + 1)));
+  if (const auto prelude = preludes_.find(match.request); prelude != preludes_.end()) {
+    prelude->second(prepared.form, prepared.early);
+  }
+  return prepared;
+}
 
-  const auto route = routes_.find(match.request);
+HttpResponse Routes::answer(Realm& realm, const HttpRequest& request, Prepared prepared) const {
+  if (!prepared.request) return {prepared.refused};
+  const auto route = routes_.find(prepared.request);
   if (route == routes_.end()) {
-    logging::warning("server: {} has no handler", match.request->name);
+    logging::warning("server: {} has no handler", prepared.request->name);
     return {HttpStatus::not_found};
   }
-  Call call{realm, std::move(match.suffix), parse_form(request.body)};
-  if (query_at != std::string_view::npos) call.form.merge(parse_form(target.substr(query_at + 1)));
+  Call call{realm, std::move(prepared.suffix), std::move(prepared.form), std::move(prepared.early)};
   return {HttpStatus::ok, route->second(call, request.did).to_json()};
 }
 

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -20,6 +22,7 @@
 #include "server/world/espionage.h"
 #include "server/world/homeland.h"
 #include "server/world/marches.h"
+#include "server/world/sites.h"
 #include "server/world/wilderness.h"
 
 namespace brisolt::server {
@@ -80,6 +83,11 @@ struct Server::Parts {
         realm(make_realm(std::move(options), clock, file.load())),
         socket_port(realm.options.settings.socket_port) {
     file.open(realm.world);
+    // The indexes are made before the first request, which would otherwise wait for them with all those behind it.
+    realm.world.index_accounts();
+    occupancy(realm.world);
+    place_for_a_castle(realm);
+    realm.world.army_index.due(realm.world.armies, 0);
     add_handlers(routes);
     http_port.emplace(realm.options.settings.port,
                       [this](const HttpRequest& request, HttpPort::Respond respond) { answer(request, respond); });
@@ -88,9 +96,11 @@ struct Server::Parts {
   void answer(const HttpRequest& request, const HttpPort::Respond& respond) {
     HttpResponse response;
     WorldFile::Changes changes;
+    // What needs no world, such as hashing a password, is done before the lock.
+    Routes::Prepared prepared = routes.prepare(request);
     {
       const std::lock_guard lock(mutex);
-      response = routes.answer(realm, request);
+      response = routes.answer(realm, request, std::move(prepared));
       changes = file.take(realm.world);
     }
     // Made into text outside the lock, so that the requests' changes are written side by side.
@@ -106,18 +116,30 @@ struct Server::Parts {
   void advance() {
     const Millis now = realm.clock.steady();
     advance_armies(realm);
-    if (town_turn.is_due(now)) {
-      // What this does follows from the records and the clock, and is done again after a restart: it goes to the
-      // disk with the player's next change.
-      for (auto& [id, player] : realm.world.players.unnoted()) {
-        drop_ended_bonuses(player, realm.now());
-        advance_town(realm, player);
-      }
-      advance_scouts(realm);
-    }
+    advance_towns(now);
+    if (town_turn.is_due(now)) advance_scouts(realm);
     if (upkeep.is_due(now)) {
       tend_bots(realm);
       forget_recovered_wilderness(realm);
+    }
+  }
+
+  /// Each town comes round once a turn, a share of them at each poll, so that no poll holds the lock for them all.
+  /// What this does follows from the records and the clock, and is done again after a restart: it goes to the disk with
+  /// the player's next change. A player's own request advances his town first as well.
+  void advance_towns(Millis now) {
+    auto& players = realm.world.players.unnoted();
+    // The first poll begins the round, so that a large world's first poll does not hold the lock for every town.
+    const Millis since = last_towns_at ? std::clamp<Millis>(now - *last_towns_at, 0, second) : 0;
+    last_towns_at = now;
+    const auto due = static_cast<std::size_t>(
+        std::ceil(static_cast<double>(players.size()) * static_cast<double>(since) / static_cast<double>(second)));
+    auto player = players.upper_bound(last_town);
+    for (std::size_t advanced = 0; advanced < std::min(due, players.size()); ++advanced, ++player) {
+      if (player == players.end()) player = players.begin();
+      drop_ended_bonuses(player->second, realm.now());
+      advance_town(realm, player->second);
+      last_town = player->first;
     }
   }
 
@@ -129,6 +151,8 @@ struct Server::Parts {
   SocketPort socket_port;
   Links links{realm, socket_port};
   Every town_turn{second};
+  std::optional<Millis> last_towns_at;
+  Id last_town = 0;  ///< The last that came round.
   Every upkeep{minute};
   std::optional<HttpPort> http_port;
 };

@@ -50,13 +50,23 @@ JsonObject session(const Realm& realm, const Player& player) {
   return reply;
 }
 
+/// The salt and the hash for an account that the request may make, worked out before the world is locked.
+void salt_password(const Form& form, std::map<std::string, std::string, std::less<>>& early) {
+  const auto password = form.find("password");
+  if (password == form.end() || !is_usable(password->second)) return;
+  Account account{.salt = crypto::to_hex(crypto::random_bytes(salt_bytes))};
+  early["password_hash"] = hash_of(password->second, account);
+  early["salt"] = std::move(account.salt);
+}
+
 /// Null when the login or the password is unusable.
 Player* create_with_password(Call& call) {
-  if (!is_usable_name(call.text("login")) || !is_usable(call.text("password"))) return nullptr;
+  const auto salt = call.early.find("salt"), hash = call.early.find("password_hash");
+  if (!is_usable_name(call.text("login")) || salt == call.early.end() || hash == call.early.end()) return nullptr;
   Player& player = create_account(call.realm);
-  player.account.login = call.text("login");
-  player.account.salt = crypto::to_hex(crypto::random_bytes(salt_bytes));
-  player.account.password_hash = hash_of(call.text("password"), player.account);
+  call.realm.world.set_account(player, &Account::login, call.text("login"));
+  player.account.salt = salt->second;
+  player.account.password_hash = hash->second;
   return &player;
 }
 
@@ -76,7 +86,7 @@ JsonObject register_user(Call& call) {
   if (world.find_account(&Account::email, email)) return refusal(email_taken);
   Player* player = email.empty() || is_usable_name(email) ? create_with_password(call) : nullptr;
   if (!player) return refusal(unusable);
-  player->account.email = email;
+  world.set_account(*player, &Account::email, email);
   // The registration form reads the bare counts.
   return session(call.realm, *player).set("items", player->items.items);
 }
@@ -98,7 +108,7 @@ JsonObject reg_google(Call& call) {
   if (!mail) return refusal(unusable);
   if (call.realm.world.find_account(&Account::google_mail, *mail)) return refusal(google_known);
   Player& player = create_account(call.realm);
-  player.account.google_mail = *mail;
+  call.realm.world.set_account(player, &Account::google_mail, *mail);
   return session(call.realm, player);
 }
 
@@ -111,9 +121,10 @@ JsonObject check_bind(Call& call, Player&) {
 JsonObject bind_google(Call& call, Player& player) {
   const auto mail = google_mail(call);
   if (!mail) return refusal(unusable);
-  if (Player* earlier = call.realm.world.find_account(&Account::google_mail, *mail))
-    earlier->account.google_mail.clear();
-  player.account.google_mail = *mail;
+  World& world = call.realm.world;
+  if (Player* earlier = world.find_account(&Account::google_mail, *mail))
+    world.set_account(*earlier, &Account::google_mail, "");
+  world.set_account(player, &Account::google_mail, *mail);
   return success();
 }
 
@@ -123,8 +134,8 @@ void add_account_handlers(Routes& routes) {
   const libCgiApi& cgi = routes.cgi;
   routes.open(cgi.server, [](Call&) { return success().set("servers", std::vector<std::string>{loopback}); });
   routes.open(cgi.timestamp, [](Call& call) { return success().set("timestamp", call.realm.now()); });
-  routes.open(cgi.login, login);
-  routes.open(cgi.user, register_user);
+  routes.open(cgi.login, login, salt_password);
+  routes.open(cgi.user, register_user, salt_password);
   routes.open(cgi.login_google, login_google);
   routes.open(cgi.reg_google, reg_google);
   routes.on(cgi.check_bind, check_bind);

@@ -8,6 +8,7 @@
 #include "server/wire/army_messages.h"
 #include "server/world/armies.h"
 #include "server/world/combat.h"
+#include "server/world/sites.h"
 #include "server/world/terrain.h"
 
 namespace brisolt::server {
@@ -92,7 +93,7 @@ bool teleport_castle(Realm& realm, Player& player, Point place) {
   const auto is_home = [](const FieldArmy* army) { return army->state == ArmyState::DEFENSE; };
   if (!is_in_the_world(place) || !is_free(realm, cell_of(place)) || !std::ranges::all_of(armies, is_home)) return false;
 
-  player.castle = centre_of(cell_of(place));
+  place_castle(realm.world, player, centre_of(cell_of(place)));
   for (FieldArmy* army : armies) {
     army->from = army->to = player.castle;
     announce(realm, *army);

@@ -16,6 +16,7 @@
 #include "server/tables/resource_table.h"
 #include "server/town/town.h"
 #include "server/world/homeland.h"
+#include "server/world/sites.h"
 
 namespace brisolt::server {
 namespace {
@@ -159,7 +160,7 @@ Player& found_castle(Realm& realm, std::string name, Point place, int castle_lev
   Player& player = realm.world.players[id];
   player.id = id;
   player.profile = {.userId = id, .nickName = std::move(name), .level = 1, .skins = {1}};
-  player.castle = place;
+  place_castle(realm.world, player, place);
   player.vip.lvl = 1;
   add_building(realm, player, castle_slot, "castle", castle_level);
   return player;
@@ -176,7 +177,7 @@ Player& create_account(Realm& realm) {
   const bool is_veteran = realm.options.start == Start::veteran;
   Player& player = found_castle(realm, "", place_for_a_castle(realm), is_veteran ? veteran_castle_level : 1);
   player.profile.nickName = fmt::format("Lord{}", player.id);
-  player.account.did = crypto::to_hex(crypto::random_bytes(token_bytes));
+  realm.world.set_account(player, &Account::did, crypto::to_hex(crypto::random_bytes(token_bytes)));
   build(realm, player, common_plots);
   (is_veteran ? equip_veteran : equip_beginner)(realm, player);
   player.events.calendar = realm.now_seconds();

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,7 +19,30 @@ namespace brisolt::server {
 // that alone: whatever hands out an entry for changing notes it, and reading notes nothing. Each is written to the
 // world file as the plain table or list would be.
 
-/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`.
+/// For an entry that holds a large table, such as an alliance's ranks: `part` gives the table, and a change to such an
+/// entry is journaled as the entry without it and what changed in the table, once the journal has the entry whole.
+template <typename Value>
+struct LargePart {};
+
+template <typename Value>
+concept HasLargePart = requires(Value& value) {
+  LargePart<Value>::part(value);
+};
+
+template <typename Value>
+struct PartType {
+  using type = Table<Id, int>;  ///< Unused for values without a large part.
+};
+template <HasLargePart Value>
+struct PartType<Value> {
+  using type = std::remove_cvref_t<decltype(LargePart<Value>::part(std::declval<Value&>()))>;
+};
+template <typename Value>
+using PartOf = typename PartType<Value>::type;
+
+/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`, and for entries with a large part
+/// also `"patch":{ID:{"rest":ENTRY,"set":{KEY:VALUE,...},"gone":[KEY,...]},...}`: the entry without its large part,
+/// and the changes to that part.
 template <typename Value>
 class Ledger {
  public:
@@ -35,20 +61,20 @@ class Ledger {
 
   Value* get(Id id) {
     Value* value = map_.get(id);
-    if (value) changed_.insert(id);
+    if (value) note(id);
     return value;
   }
   Value& at(Id id) {
     Value& value = map_.at(id);
-    changed_.insert(id);
+    note(id);
     return value;
   }
   Value& operator[](Id id) {
-    changed_.insert(id);
+    note(id);
     return map_[id];
   }
   void erase(Id id) {
-    if (map_.erase(id) > 0) changed_.insert(id);
+    if (map_.erase(id) > 0) note(id);
   }
   /// The entries for which `is_gone` holds.
   template <typename Test>
@@ -58,27 +84,55 @@ class Ledger {
         ++entry;
         continue;
       }
-      changed_.insert(entry->first);
+      note(entry->first);
       entry = map_.erase(entry);
     }
   }
-  /// For a change that follows from the other records and the clock alone, and so is made again after a restart.
-  Map& unnoted() { return map_; }
+  /// For a change that follows from the other records and the clock alone, and so is made again after a restart. An
+  /// index kept beside the table is made again after it.
+  Map& unnoted() {
+    all_touched_ = true;
+    return map_;
+  }
 
   bool read(const Json& json) {
     changed_.clear();
+    all_touched_ = true;
+    written_.clear();
     return map_.read(json);
+  }
+
+  /// For an index kept beside the table: the ids of the entries handed out for changing, added or removed since it
+  /// was last asked, or nothing when any entry may have changed (before the first asking, after a reading, or once the
+  /// table was handed out whole), so that the index is made again from the table.
+  std::optional<std::set<Id>> take_touched() {
+    if (!keeps_touched_ || all_touched_) {
+      keeps_touched_ = true;
+      all_touched_ = false;
+      touched_.clear();
+      return std::nullopt;
+    }
+    return std::exchange(touched_, {});
   }
   std::string to_json() const { return map_.to_json(); }
 
   bool has_changes() const { return !changed_.empty(); }
 
+  /// An entry without its large part, and what changed in that part.
+  struct Patch {
+    Id id = 0;
+    Value rest;
+    std::string set;   ///< The entries that are new or changed, as a JSON object.
+    std::string gone;  ///< The keys that went, as a JSON list.
+  };
+
   /// Copies of what has changed, so that they can be written without the table.
   struct Changes {
     std::vector<std::pair<Id, Value>> set;
     std::vector<Id> gone;
+    std::vector<Patch> patched;
 
-    bool empty() const { return set.empty() && gone.empty(); }
+    bool empty() const { return set.empty() && gone.empty() && patched.empty(); }
     std::string to_json() const {
       std::string text = "{\"set\":{";
       for (const auto& [id, value] : set) {
@@ -87,14 +141,27 @@ class Ledger {
       }
       text += "},\"gone\":[";
       for (const Id id : gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
-      return text + "]}";
+      text += "]";
+      if (patched.empty()) return text + "}";
+      text += ",\"patch\":{";
+      for (const Patch& patch : patched) {
+        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(patch.id)).append("\":");
+        text.append("{\"rest\":").append(brisolt::to_json(patch.rest));
+        text.append(",\"set\":").append(patch.set).append(",\"gone\":").append(patch.gone).append("}");
+      }
+      return text + "}}";
     }
   };
   /// Forgets what it gives.
   Changes take_copies() {
     Changes changes;
     for (const Id id : changed_) {
-      if (const Value* value = map_.get(id)) {
+      Value* value = map_.get(id);
+      if constexpr (HasLargePart<Value>) {
+        if (!value) written_.erase(id);
+        if (value && patch(id, *value, changes)) continue;
+      }
+      if (value) {
         changes.set.emplace_back(id, *value);
       } else {
         changes.gone.push_back(id);
@@ -124,14 +191,97 @@ class Ledger {
       if (!number) return false;
       gone.push_back(static_cast<Id>(*number));
     }
+    std::vector<Id> keyed;
+    struct Read {
+      Value rest;
+      PartOf<Value> set;
+      std::vector<typename PartOf<Value>::key_type> gone;
+    };
+    std::vector<Read> patched;
+    if constexpr (HasLargePart<Value>) {
+      for (const auto& [key, json] : changes["patch"].members()) {
+        const auto id = parse_number(key);
+        auto rest = read_as<Value>(json["rest"]);
+        auto changed = read_as<PartOf<Value>>(json["set"]);
+        auto gone_keys = read_as<std::vector<typename PartOf<Value>::key_type>>(json["gone"]);
+        if (!id || !rest || !changed || !gone_keys || !map_.contains(static_cast<Id>(*id))) return false;
+        LargePart<Value>::part(*rest).clear();
+        patched.push_back({std::move(*rest), std::move(*changed), std::move(*gone_keys)});
+        keyed.push_back(static_cast<Id>(*id));
+      }
+    }
     for (auto& [id, value] : set) map_.insert_or_assign(id, std::move(value));
     for (const Id id : gone) map_.erase(id);
+    if constexpr (HasLargePart<Value>) {
+      for (std::size_t each = 0; each < patched.size(); ++each) {
+        Value& entry = map_.at(keyed[each]);
+        auto whole = std::move(LargePart<Value>::part(entry));
+        for (auto& [key, value] : patched[each].set) whole.insert_or_assign(key, std::move(value));
+        for (const auto& key : patched[each].gone) whole.erase(key);
+        entry = std::move(patched[each].rest);
+        LargePart<Value>::part(entry) = std::move(whole);
+      }
+      written_.clear();
+    }
+    all_touched_ = true;
     return true;
   }
 
  private:
+  void note(Id id) {
+    changed_.insert(id);
+    if (keeps_touched_) touched_.insert(id);
+  }
+
+  /// False when the journal does not have the entry whole yet: then it is written whole, and kept as written.
+  bool patch(Id id, Value& value, Changes& changes) {
+    auto& now = LargePart<Value>::part(value);
+    const auto found = written_.find(id);
+    if (found == written_.end()) {
+      written_.emplace(id, Written(now.begin(), now.end()));
+      return false;
+    }
+    // Both are in the order of their keys; the one as written lies in a row, so that going through it costs little.
+    Written& was = found->second;
+    PartOf<Value> set;
+    std::vector<typename PartOf<Value>::key_type> gone;
+    auto old = was.begin();
+    for (const auto& [key, held] : now) {
+      for (; old != was.end() && old->first < key; ++old) gone.push_back(old->first);
+      if (old == was.end() || key < old->first || !(old->second == held)) set.insert_or_assign(key, held);
+      if (old != was.end() && !(key < old->first)) ++old;
+    }
+    for (; old != was.end(); ++old) gone.push_back(old->first);
+    const auto place = [&](const auto& key) {
+      return std::ranges::lower_bound(was, key, std::less<>(), [](const auto& entry) { return entry.first; });
+    };
+    for (const auto& key : gone) was.erase(place(key));
+    for (const auto& [key, held] : set) {
+      const auto at = place(key);
+      if (at != was.end() && at->first == key) {
+        at->second = held;
+      } else {
+        was.emplace(at, key, held);
+      }
+    }
+    // The rest is copied without the part, which stays where it is meanwhile.
+    auto part = std::move(now);
+    now.clear();
+    Patch made{.id = id, .rest = value, .set = brisolt::to_json(set), .gone = brisolt::to_json(gone)};
+    now = std::move(part);
+    changes.patched.push_back(std::move(made));
+    return true;
+  }
+
   Map map_;
   std::set<Id> changed_;
+  // Apart from `changed_`, which the journal empties at each record.
+  bool keeps_touched_ = false;  ///< Once `take_touched` has been asked.
+  bool all_touched_ = false;
+  std::set<Id> touched_;
+  /// Of the entries with a large part, that part as the journal has it, in the order of its keys.
+  using Written = std::vector<std::pair<typename PartOf<Value>::key_type, typename PartOf<Value>::mapped_type>>;
+  std::map<Id, Written> written_;
 };
 
 /// A list. Its changes are `{"dropped":FRONT,"kept":COUNT,"set":{POSITION:ENTRY,...},"tail":[ENTRY,...]}`: the first

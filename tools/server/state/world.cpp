@@ -1,5 +1,6 @@
 #include "server/state/world.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -28,31 +29,47 @@ void rank_leaders_named_alone(World& world) {
 
 }  // namespace
 
+World::AccountIndex& World::index_of(std::string Account::*field) {
+  const auto found = std::ranges::find(account_index_, field, &AccountIndex::field);
+  if (found != account_index_.end()) return *found;
+  AccountIndex& index = account_index_.emplace_back(AccountIndex{.field = field});
+  for (const auto& [id, player] : players) {
+    if (!(player.account.*field).empty()) index.by_value[player.account.*field].insert(id);
+  }
+  return index;
+}
+
 Player* World::find_account(std::string Account::*field, std::string_view value) {
   if (value.empty()) return nullptr;
-  if (field == &Account::did) {
-    if (by_did_of != players.size()) {
-      by_did.clear();
-      for (const auto& [id, player] : players) {
-        if (!player.account.did.empty()) by_did.emplace(player.account.did, id);
-      }
-      by_did_of = players.size();
+  const AccountIndex& index = index_of(field);
+  const auto found = index.by_value.find(value);
+  return found == index.by_value.end() ? nullptr : players.get(*found->second.begin());
+}
+
+void World::index_accounts() {
+  for (std::string Account::*field : {&Account::did, &Account::login, &Account::email, &Account::google_mail}) {
+    index_of(field);
+  }
+}
+
+void World::set_account(Player& player, std::string Account::*field, std::string value) {
+  std::string& held = player.account.*field;
+  if (held == value) return;
+  // An index not made yet is made from the records, as they stand then.
+  const auto made = std::ranges::find(account_index_, field, &AccountIndex::field);
+  if (made != account_index_.end()) {
+    if (const auto was = made->by_value.find(held); was != made->by_value.end()) {
+      was->second.erase(player.id);
+      if (was->second.empty()) made->by_value.erase(was);
     }
-    const auto found = by_did.find(value);
-    const Player* player = found == by_did.end() ? nullptr : std::as_const(players).get(found->second);
-    if (player && player->account.did == value) return players.get(found->second);
+    if (!value.empty()) made->by_value[value].insert(player.id);
   }
-  for (const auto& [id, player] : players) {
-    if (player.account.*field == value) return players.get(id);
-  }
-  return nullptr;
+  held = std::move(value);
 }
 
 std::vector<FieldArmy*> World::armies_of(Id player) {
   std::vector<FieldArmy*> found;
-  for (const auto& [id, army] : armies) {
-    if (army.owner == player) found.push_back(armies.get(id));
-  }
+  for (const Id id : army_index.of(armies, player)) found.push_back(armies.get(id));
   return found;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,13 +11,21 @@
 #include "alliance/rules/science.h"
 #include "chat/rules/reward_mails.h"
 #include "core/state/alliance.h"
+#include "server/state/army_index.h"
 #include "server/state/field_army.h"
 #include "server/state/ledger.h"
+#include "server/state/occupancy.h"
 #include "server/state/player.h"
 #include "server/state/report_index.h"
 #include "server/state/site.h"
 
 namespace brisolt::server {
+
+/// An alliance's ranks hold an entry for each member: a join or a promotion is journaled as that entry alone.
+template <>
+struct LargePart<Alliance> {
+  static Table<Id, int>& part(Alliance& alliance) { return alliance.permission; }
+};
 
 struct Feedback {
   Id player = 0;
@@ -213,9 +223,13 @@ struct World {
   Player& owner_of(const FieldArmy& army) { return players.at(army.owner); }
   const Player& owner_of(const FieldArmy& army) const { return players.at(army.owner); }
 
-  /// Null when nobody has that value in that field. An empty value matches nobody. A `did`, which every request
-  /// carries, is found without going through the players.
+  /// Null when nobody has that value in that field, else the first by id who has. An empty value matches nobody. It
+  /// is found without going through the players.
   Player* find_account(std::string Account::*field, std::string_view value);
+  /// Sets a field that `find_account` looks up, and keeps its index in step: these fields are set through it alone.
+  void set_account(Player& player, std::string Account::*field, std::string value);
+  /// Makes the index of each field that `find_account` looks up, as its first reading would.
+  void index_accounts();
   /// Oldest first.
   std::vector<FieldArmy*> armies_of(Id player);
   /// Null unless the army is that player's.
@@ -251,10 +265,22 @@ struct World {
 
   /// Where each report is, and where links to it stand. Not saved.
   ReportIndex report_index;
-  /// Of the players by `did`, which is theirs for life; made again once there are more players. Not saved.
-  std::map<std::string, Id, std::less<>> by_did;
-  std::size_t by_did_of = 0;  ///< The number of players that `by_did` was made from.
+  /// Where the castles and the sites stand. Not saved: `occupancy` in `world/sites.h` makes it and keeps it in step.
+  mutable Occupancy places;
+  /// When the armies' activities end, and whose they are. Not saved: made when first read, and kept in step by the
+  /// armies' table.
+  ArmyIndex army_index;
 
+ private:
+  /// Of the players by each field of their account that `find_account` looks up. Not saved: made when first read.
+  struct AccountIndex {
+    std::string Account::*field = nullptr;
+    std::map<std::string, std::set<Id>, std::less<>> by_value;
+  };
+  std::vector<AccountIndex> account_index_;
+  AccountIndex& index_of(std::string Account::*field);
+
+ public:
   void fields(auto& field) {
     field("seed", seed);
     field("last_id", last_id);

@@ -54,7 +54,7 @@ constexpr Resident residents[] = {
     {{-3, 1.5}, SiteType::caravan, caravan_guards, 2},
 };
 
-void add_site(World& world, Site site) { world.sites[site.id] = site; }
+void add_site(World& world, const Site& site) { put_site(world, site); }
 
 void settle(Realm& realm, Site site) {
   const Id id = realm.world.new_id();

@@ -131,11 +131,8 @@ void finish_activity(Realm& realm, FieldArmy& army) {
 
 void advance_armies(Realm& realm) {
   const auto is_due = [&](const FieldArmy& army) { return army.until != 0 && army.until <= realm.now(); };
-  std::vector<Id> due;
-  for (const auto& [id, army] : realm.world.armies) {
-    if (is_due(army)) due.push_back(id);
-  }
-  for (const Id id : due) {
+  // Those that stand, the most, cost nothing here.
+  for (const Id id : realm.world.army_index.due(realm.world.armies, realm.now())) {
     // One that finished before it may have taken this one along.
     if (FieldArmy* army = realm.world.armies.get(id); army && is_due(*army)) finish_activity(realm, *army);
   }

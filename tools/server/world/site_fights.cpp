@@ -65,7 +65,7 @@ void finish_site_fight(Realm& realm, FieldArmy& army, Site& site) {
   if (has_won && site.type == SiteType::lair) return stay(realm, army, ArmyState::IN_LAIR, site.id, lair_search);
   // The tutorial goes on to show the ring of an army that stands in the field.
   if (has_won && site.pupil != 0) {
-    realm.world.sites.erase(Id{site.id});
+    remove_site(realm.world, Id{site.id});
     return stay(realm, army, ArmyState::IDLE);
   }
   head_home(realm, army, has_won ? ArmyState::BACK_HOME : ArmyState::ESCAPE);

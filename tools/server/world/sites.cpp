@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/state/occupancy.h"
+
 #include "server/world/terrain.h"
 #include "server/world/wilderness.h"
 #include "world/rules/area.h"
@@ -24,14 +26,17 @@ double power_factor(const Site& site) {
   }
 }
 
-std::vector<CellPos> cells_around(CellPos middle, int columns) {
-  // Rows lie about a third as far apart as columns.
-  const int rows = 3 * columns;
-  std::vector<CellPos> cells;
-  for (int y = middle.y - rows; y <= middle.y + rows; ++y) {
-    for (int x = middle.x - columns; x <= middle.x + columns; ++x) cells.push_back({x, y});
-  }
-  return cells;
+/// A castle is too large to have anything on the cells that touch its own.
+constexpr double castle_room = Area::width * 0.75;
+
+Occupancy& built(const World& world) {
+  Occupancy& places = world.places;
+  if (places.is_built()) return places;
+  places.clear();
+  places.mark_built();
+  for (const auto& [id, player] : world.players) places.place_castle(id, player.castle);
+  for (const auto& [id, site] : world.sites) places.place_site(id, site.position, !roams(site));
+  return places;
 }
 
 }  // namespace
@@ -74,7 +79,7 @@ bool is_resting(const Site& site, Millis now) { return site.rests_until > now; }
 Site* find_site(Realm& realm, Id id) {
   if (Site* site = realm.world.sites.get(id)) return site;
   const auto wild = wild_site(realm.world.seed, id);
-  return wild ? &(realm.world.sites[id] = *wild) : nullptr;
+  return wild ? &put_site(realm.world, *wild) : nullptr;
 }
 
 std::vector<Site> sites_in(const Realm& realm, const Bounds& zone) {
@@ -93,22 +98,39 @@ std::vector<Site> sites_in(const Realm& realm, const Bounds& zone) {
   return found;
 }
 
+const Occupancy& occupancy(const World& world) { return built(world); }
+
+void place_castle(World& world, Player& player, Point place) {
+  player.castle = place;
+  built(world).place_castle(player.id, place);
+}
+
+Site& put_site(World& world, const Site& site) {
+  Site& placed = world.sites[site.id] = site;
+  built(world).place_site(site.id, site.position, !roams(site));
+  return placed;
+}
+
+void remove_site(World& world, Id site) {
+  world.sites.erase(site);
+  built(world).remove_site(site);
+}
+
 bool is_free(const Realm& realm, CellPos cell) {
   if (!is_open_ground(cell) || wild_site(realm.world.seed, cell)) return false;
-  // A castle is too large to have anything on the cells that touch its own.
-  constexpr double castle_room = Area::width * 0.75;
+  const Occupancy& places = built(realm.world);
   const Point centre = centre_of(cell);
-  const auto has_castle = [&](const auto& entry) { return distance(entry.second.castle, centre) < castle_room; };
-  const auto has_site = [&](const auto& entry) { return !roams(entry.second) && entry.second.position == centre; };
-  return std::ranges::none_of(realm.world.players, has_castle) && std::ranges::none_of(realm.world.sites, has_site);
+  return !places.has_castle_within(centre, castle_room) && !places.has_site_at(centre);
 }
 
 Point free_place_near(const Realm& realm, Point point) {
-  for (int columns = 2;; columns *= 2) {
-    std::vector<CellPos> cells = cells_around(cell_of(point), columns);
-    std::ranges::stable_sort(cells, {}, [&](CellPos cell) { return distance(centre_of(cell), point); });
-    const auto found = std::ranges::find_if(cells, [&](CellPos cell) { return is_free(realm, cell); });
-    if (found != cells.end()) return centre_of(*found);
+  // The cells before the search's mark were taken when it was last asked, and nothing has freed one since.
+  Occupancy::Search& search = built(realm.world).search_from(point);
+  for (std::size_t rank = search.none_free_before;; ++rank) {
+    const CellPos* cell = search.cells.at(rank);
+    if (!cell) return centre_of(cell_of(point));  // The whole map is taken.
+    search.none_free_before = rank;
+    if (is_free(realm, *cell)) return centre_of(*cell);
   }
 }
 

@@ -44,8 +44,16 @@ Site* find_site(Realm& realm, Id id);
 /// Those whose own place lies in the zone, the resting ones too.
 std::vector<Site> sites_in(const Realm& realm, const Bounds& zone);
 
-/// The centre of the nearest open cell that holds neither a castle nor a site.
+/// The centre of the nearest open cell that holds neither a castle nor a site: nearest by the distance of its centre,
+/// and of those as far, the first by row and then column.
 Point free_place_near(const Realm& realm, Point point);
 bool is_free(const Realm& realm, CellPos cell);
+
+/// What stands where, made from the records when it is first read after a load. Whatever places, moves or removes a
+/// castle or a site does it through these three, which keep it in step.
+const Occupancy& occupancy(const World& world);
+void place_castle(World& world, Player& player, Point place);
+Site& put_site(World& world, const Site& site);
+void remove_site(World& world, Id site);
 
 }  // namespace brisolt::server

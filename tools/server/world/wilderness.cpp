@@ -58,7 +58,9 @@ std::optional<Site> wild_site(std::uint32_t seed, Id id) {
 void forget_recovered_wilderness(Realm& realm) {
   realm.world.sites.erase_if([&](const auto& entry) {
     const auto& [id, site] = entry;
-    return std::abs(id) >= first_wild_id && site.spent == 0 && !is_resting(site, realm.now());
+    const bool is_gone = std::abs(id) >= first_wild_id && site.spent == 0 && !is_resting(site, realm.now());
+    if (is_gone) realm.world.places.remove_site(id);
+    return is_gone;
   });
 }
 
