@@ -203,9 +203,11 @@ TEST_F(ArmyOrders, RebelsAreSeenWhereAnAttackWouldFindThem) {
 
 TEST_F(ArmyOrders, ATowerAndAFortAreTakenAndThenLeftInPeace) {
   for (const auto type : {server::SiteType::tower, server::SiteType::fort}) {
-    server::Site& stronghold = site(type, server::garrison_knights);
-    stronghold.level = 1;
-    stronghold.position = server::free_place_near(driver.server().realm(), far_meadow());
+    server::Site moved = site(type, server::garrison_knights);
+    moved.level = 1;
+    moved.position = server::free_place_near(driver.server().realm(), far_meadow());
+    // Moved as the server moves a site, so that its index of what stands where knows it.
+    server::Site& stronghold = server::put_site(world(), moved);
     order(stronghold.position, "attack");
     wait_for_picture("interface/army/notification_victory.png");
     wait_for_state(ArmyState::DEFENSE);
