@@ -61,8 +61,7 @@ const char* name_of(CardButton button) {
 }
 
 std::string tax_text(const Game& game, double taxes) {
-  const std::string number = short_decimal(taxes);
-  return game.TEXTS.language() == Language::far ? "%" + number : number + "%";
+  return persian_signs_after({short_decimal(taxes), "%"}, game.right_to_left());
 }
 
 }  // namespace

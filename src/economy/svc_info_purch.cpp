@@ -98,9 +98,9 @@ void svcInfoPurch::buyNewYearRes(const NewYearRes& p) {
     const double x = (column - 1) * width * 0.28;
     const double y = -height * 0.15 + row * _H * 0.14;
     box->add_image("raw/" + key + ".png", {.x = x, .y = y, .fit_width = _H * 0.085});
-    // A loss, as of what was spent meanwhile, carries its minus sign: "-40".
-    const std::string shown = gain < 0 ? signed_figure("-", ci_norm(-gain)) : ci_norm(gain);
-    box->add_text(shown, {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
+    // A loss, as of what was spent meanwhile, carries its minus sign and all its digits: "-40", "-50000". The short
+    // form shortens only what is 10000 or more.
+    box->add_text(ci_norm(gain), {.font = font_dig, .size = _H * 0.018, .color = black, .align = Align::center},
                   {.x = x, .y = y + _H * 0.06});
   }
 }

@@ -582,7 +582,9 @@ void svcEventHalloween::show_msg(const Prize& prize) {
     // A thing that the reference does not know has neither a picture nor a name to show.
     const std::string name = thing_name(game, id);
     if (!name.empty())
-      things.push_back({"things/" + name + ".png", game.TEXTS("things", name) + " - x" + std::to_string(count)});
+      things.push_back(
+          {"things/" + name + ".png", game.TEXTS("things", name) + " - " +
+                                          persian_signs_after({"x", std::to_string(count)}, game.right_to_left())});
   }
   if (!things.empty()) kinds.push_back(std::move(things));
   if (!gains.items.empty()) {

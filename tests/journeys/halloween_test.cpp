@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "core/state/reference.h"
 #include "events/rules/halloween.h"
 #include "events/svc_event_halloween.h"
 #include "support/journey.h"
@@ -10,6 +16,9 @@
 
 namespace brisolt {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 class Halloween : public Journey {
  protected:
@@ -84,6 +93,31 @@ TEST_F(Halloween, ThePrizeIsTakenOnceAndThenClosesTheCauldron) {
   open();
   EXPECT_FALSE(game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_prize"));
   EXPECT_FALSE(label_shown());
+}
+
+TEST_F(Halloween, InPersianThePrizesCountsCarryTheirSignAfterTheNumber) {
+  game().set_language(Language::far);
+  open();
+  player.tap_node("kotel");
+  player.wait(2000);
+  // A prize of three chests of item 30 and one thing.
+  ASSERT_FALSE(game().REFERENCE.things.empty());
+  const ThingId thing = game().REFERENCE.things.begin()->first;
+  const Things& owned = game().CONFIG.things;
+  player.wire.reply("users.get_reward_halloween",
+                    fmt::format(R"({{"success":1,"items":{{"30":{}}},"things":{{"list":{{"{}":{}}},"slots":{{}}}}}})",
+                                held(30) + 3, thing, owned.list.of(thing) + 1));
+  player.tap_node("hlw_prize");
+  player.wait(800);
+  ASSERT_TRUE(game().SCENES.control(Scene::EVENT_HALLOWEEN, "hlw_reward"));
+  const std::vector<std::string> texts = player.texts();
+  EXPECT_THAT(texts, Contains("3x"));
+  EXPECT_THAT(texts, Not(Contains("x3")));
+  const auto ends_with = [&](const std::string& tail) {
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.ends_with(tail); });
+  };
+  EXPECT_TRUE(ends_with(" - 1x")) << "the thing's count, as every count on the card";
+  EXPECT_FALSE(ends_with(" - x1"));
 }
 
 TEST_F(Halloween, ARefusedPrizeLeavesTheButtonAwayUntilTheNextOpening) {

@@ -1,5 +1,7 @@
 #include <optional>
 
+#include <gmock/gmock.h>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -14,6 +16,9 @@
 
 namespace brisolt {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 class NewYearTree : public Journey {
  protected:
@@ -117,11 +122,18 @@ TEST_F(NewYearTree, AResourceThatFellMeanwhileCarriesItsMinusInEveryLanguage) {
     Resources after = client->game().CONFIG.res;
     after["gold"] += 5000;
     after["food"] -= 40;
+    after["ruby"] += 50000;
+    after["wood"] -= 50000;
     client->game().infoPurch.buyNewYearRes({.capt = "", .resources = after});
     client->wait(300);
-    EXPECT_TRUE(client->shows("-40"));
+    const std::vector<std::string> texts = client->texts();
+    EXPECT_THAT(texts, Contains("-40"));
     EXPECT_FALSE(client->shows("40-"));
-    EXPECT_TRUE(client->shows("5000"));
+    EXPECT_THAT(texts, Contains("5000"));
+    // A gain of 10000 or more is shortened, a loss keeps all its digits.
+    EXPECT_THAT(texts, Contains("50k"));
+    EXPECT_THAT(texts, Contains("-50000"));
+    EXPECT_THAT(texts, Not(Contains("-50k")));
   }
 }
 

@@ -93,6 +93,8 @@ TEST_F(Tasks, SixFinishedTasksOpenTheFirstChestOnceAndItStaysTaken) {
   EXPECT_TRUE(sent("tasks.get_gift_daily").empty()) << "chest 8 needs eight tasks";
   player.tap_node("chest_6");
   EXPECT_TRUE(player.shows_picture("store/gold15000.png")) << "a chest's gold shows as the shop's first pack";
+  EXPECT_THAT(player.texts(), Contains("1000")) << "the popup gives the amount alone, beside its icon";
+  EXPECT_THAT(player.texts(), testing::Not(Contains("x1000")));
   player.tap_node("receive");
   player.wait(2000);
   EXPECT_EQ(sent("tasks.get_gift_daily").size(), 1u);

@@ -184,7 +184,8 @@ void svcEventCenter::DailyTab::show_gift_info(int chest, bool close) {
   popup_->add_image("interface/tasks/tasks_panel_gift.png", {.width = width, .height = height})->swallow_touches();
   if (const auto reward = reward_of(chest)) {
     popup_->add_image(reward->first, {.x = -width * 0.2, .y = -height * 0.2, .fit_width = height * 0.36});
-    popup_->add_text(times(ci_norm(reward->second)), {.font = font_dig, .size = _H * 0.022, .color = colors::gold},
+    // Beside its icon the amount stands alone; the "x" comes with the reward that floats up from the opened chest.
+    popup_->add_text(ci_norm(reward->second), {.font = font_dig, .size = _H * 0.022, .color = colors::gold},
                      {.x = width * 0.16, .y = -height * 0.2});
   }
   const std::string& received = game.TEXTS("event_center.received");
