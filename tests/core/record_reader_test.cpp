@@ -41,6 +41,38 @@ TEST(RecordReader, TakesWhatItCanAndTreatsTheRestAsAbsent) {
   for (const auto& [in, out] : cases) EXPECT_EQ(through<Ship>(in), out) << in;
 }
 
+/// Each case is a double and the number that it reads as, or none where the reader leaves its target alone.
+template <typename T>
+void expect_whole_numbers(std::initializer_list<std::pair<double, std::optional<T>>> cases) {
+  constexpr T untouched = 7;
+  for (const auto& [in, out] : cases) {
+    T value = untouched;
+    EXPECT_EQ(record_detail::read_number(in, value), out.has_value()) << in;
+    EXPECT_EQ(value, out.value_or(untouched)) << in;
+  }
+}
+
+// The JSON layer takes no number beyond 9e15, so these reach the reader as a caller's own double would.
+TEST(RecordReader, AWholeNumberIsTakenOnlyWhereItsTypeHoldsIt) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  expect_whole_numbers<std::int64_t>({
+      {0x1p63, {}},
+      {0x1p63 - 1024, INT64_MAX - 1023},
+      {-0x1p63, INT64_MIN},
+      {-0x1p63 + 1024, INT64_MIN + 1024},
+      {-0x1p63 - 2048, {}},
+      {2.5, 2},
+      {-0.5, -1},
+      {nan, {}},
+      {infinity, {}},
+      {-infinity, {}},
+  });
+  expect_whole_numbers<int>(
+      {{0x1p31, {}}, {0x1p31 - 0.5, INT32_MAX}, {-0x1p31, INT32_MIN}, {-0x1p31 - 1, {}}, {nan, {}}});
+  expect_whole_numbers<std::uint64_t>({{0x1p64, {}}, {0x1p64 - 2048, UINT64_MAX - 2047}, {-0.5, {}}, {nan, {}}});
+}
+
 TEST(RecordReader, ATableComesAsAListOrAsAnObject) {
   using Fleet = std::map<Id, Ship>;
   EXPECT_EQ(through<Fleet>(R"([{"id":9}, 4])"), through<Fleet>(R"({"9":{"id":9}})"));

@@ -1,38 +1,11 @@
-# Fetches the game-icons set once per machine and sets `glyph_file` to its table.
-set(glyph_version 1.2.4)
-set(glyph_sha256 f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4)
-set(glyph_folder ${BRISOLT_CACHE}/game-icons-${glyph_version})
-set(glyph_file ${glyph_folder}/icons.json)
-
-file(LOCK ${glyph_folder} DIRECTORY)
-if(NOT EXISTS ${glyph_file})
-  message(STATUS "Fetching the game-icons set")
-  find_program(NPM npm REQUIRED)
-  execute_process(COMMAND ${NPM} pack --json --loglevel=silent @iconify-json/game-icons@${glyph_version}
-                  WORKING_DIRECTORY ${glyph_folder} RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE complained)
-  if(failed)
-    # npm gives its reason as JSON: on standard output, or before npm 10 on standard error.
-    string(JSON reason ERROR_VARIABLE unreadable GET "${said}" error summary)
-    if(unreadable)
-      string(JSON reason ERROR_VARIABLE unreadable GET "${complained}" error summary)
-    endif()
-    if(unreadable)
-      string(STRIP "${complained}" reason)
-    endif()
-    if(reason STREQUAL "")
-      set(reason "npm ended with ${failed}")
-    endif()
-    string(REGEX REPLACE "[ \t\r\n]+" " " reason "${reason}")
-    # The leading blank keeps the line whole, where CMake would wrap a paragraph.
-    message(FATAL_ERROR " The game-icons set could not be fetched from the npm registry: ${reason}")
-  endif()
-  set(archive ${glyph_folder}/iconify-json-game-icons-${glyph_version}.tgz)
-  file(SHA256 ${archive} fetched_sha256)
-  if(NOT fetched_sha256 STREQUAL glyph_sha256)
-    message(FATAL_ERROR "${archive} does not have the expected checksum")
-  endif()
-  file(ARCHIVE_EXTRACT INPUT ${archive} DESTINATION ${glyph_folder} PATTERNS package/icons.json)
-  file(RENAME ${glyph_folder}/package/icons.json ${glyph_file})
-  file(REMOVE_RECURSE ${archive} ${glyph_folder}/package)
+# Sets `glyph_file` to the table of the game-icons set, which scripts/fetch-glyphs fetches once per machine. ./play and
+# ./check fetch it before they set up a build, so that what it says reaches the terminal; here it is mostly found.
+set(glyph_fetch ${PROJECT_SOURCE_DIR}/scripts/fetch-glyphs)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${glyph_fetch})
+execute_process(COMMAND ${glyph_fetch} ${BRISOLT_CACHE} RESULT_VARIABLE failed OUTPUT_VARIABLE glyph_file
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(failed)
+  # The leading blank keeps the line whole, where CMake would wrap a paragraph.
+  message(FATAL_ERROR " The pictures are painted from the game-icons glyph set, which the lines above say could not be "
+                      "fetched.")
 endif()
-file(LOCK ${glyph_folder} DIRECTORY RELEASE)

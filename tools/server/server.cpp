@@ -58,7 +58,9 @@ Descriptor hold_folder(const std::filesystem::path& folder) {
   if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", path));
   throw std::runtime_error(fmt::format(
       "the world in {} is open in another server, most likely that of a game that ./play started. Close that game or "
-      "server first, or give this one another --data-dir.",
+      "server first: ./play keeps one local world, and takes --server HOST and the game's own options but no folder "
+      "for another (./play --help lists them); a brisolt-server of your own keeps another world in another "
+      "--data-dir.",
       folder.string()));
 }
 

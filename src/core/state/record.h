@@ -82,13 +82,17 @@ inline constexpr bool is_a<Template<Args...>, Template> = true;
 /// The entries of a list, or those of an object whose keys are numbers, in the order of these.
 std::vector<Json> list_entries(const Json& json);
 
+/// A whole number takes the floor of a fraction. One that `T` cannot hold is unusable, as is one that is not a number.
 template <typename T>
 bool read_number(std::optional<double> number, T& out) {
   if (!number) return false;
   if constexpr (std::integral<T>) {
     *number = std::floor(*number);
+    // A double holds the least value of `T` (0 or minus a power of two) and the power of two just above the largest
+    // exactly, where the largest itself, 2^63 - 1 say, would round up to that power.
     using Limits = std::numeric_limits<T>;
-    if (*number < static_cast<double>(Limits::min()) || *number > static_cast<double>(Limits::max())) return false;
+    const double above = std::ldexp(1.0, Limits::digits);
+    if (!(*number >= static_cast<double>(Limits::min()) && *number < above)) return false;
   }
   out = static_cast<T>(*number);
   return true;
