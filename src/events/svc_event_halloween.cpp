@@ -24,6 +24,7 @@
 #include "engine/scene/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/rules/halloween.h"
+#include "events/rules/halloween_prize_table.h"
 #include "panels/svc_res.h"
 #include "town/view/svc_town.h"
 #include "ui/kit/look.h"
@@ -517,16 +518,20 @@ void svcEventHalloween::show_desc() {
       {.y = top + _H * 0.2});
   overlay->add_image(folder + "points_description.png",
                      {.y = top + _H * 0.335, .width = _W * 0.9, .height = _W * 0.9 * 150 / 960});
-  const double headers = top + _H * 0.405;
-  for (const auto& [key, x] : {std::pair{"place", -0.26}, std::pair{"prizes", 0.16}}) {
-    overlay->add<ShadowedText>({.text = game.TEXTS("halloween_event." + std::string(key)),
-                                .style = {.font = font_title, .size = _H * 0.024, .color = colors::gold}},
-                               {.x = mirror.offset(_W * x), .y = headers});
-  }
+  // Each header stands over the middle of the column that it names, on the table's picture for this reading direction.
+  const halloween::PrizeTable table = halloween::prize_table(game.right_to_left());
   const double width = _W * 0.9;
+  const double headers = top + _H * 0.405;
+  for (const auto& [key, column] : {std::pair{"place", table.place}, std::pair{"prizes", table.prizes}}) {
+    overlay
+        ->add<ShadowedText>({.text = game.TEXTS("halloween_event." + std::string(key)),
+                             .style = {.font = font_title, .size = _H * 0.024, .color = colors::gold}},
+                            {.x = width * (column.middle() - 0.5), .y = headers})
+        ->shrink_to_fit({width * (column.to - column.from) * 0.9, _H * 0.04});
+  }
   const auto view = add_table_view(overlay, headers + _H * 0.025, {width, std::floor(0.565 * _H)});
   const double table_height = width * 1500 / 960;
-  view->content()->add_image(folder + "hlw_prizes.jpg",
+  view->content()->add_image(folder + table.picture,
                              {.x = width / 2, .width = width, .height = table_height, .anchor = anchor::top});
   view->set_scroll_size({width, table_height});
 }

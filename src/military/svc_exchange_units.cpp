@@ -261,12 +261,21 @@ void svcExchangeUnits::transfer(const Icon& icon, const Touch& touch) {
   }
   if (!order_click.free()) return;
   if (touch.phase == TouchPhase::began) {
+    // The icon keeps the finger while it waits, so that it hears of the finger's lift or straying wherever that
+    // happens, and of a list that takes the finger over.
     hold_.cancel();
+    icon.picture->take_focus(touch.finger);
     hold_ = scope.after(hold_time, [this, icon, touch] {
-      if (icon.picture) start_drag(icon, touch);
+      if (icon.picture && icon.picture->has_focus(touch.finger)) start_drag(icon, touch);
     });
-  } else if (touch.is_over() || std::abs(touch.travel().x) > _H * 0.05 || std::abs(touch.travel().y) > _H * 0.05) {
-    hold_.cancel();
+    return;
+  }
+  if (touch.is_over()) return reset_scroll();
+  if (!icon.picture->has_focus(touch.finger)) return;
+  if (std::abs(touch.travel().x) > _H * 0.05 || std::abs(touch.travel().y) > _H * 0.05) {
+    reset_scroll();
+    const Handle<ScrollView>& list = icon.from == "parade" ? parts.parade : parts.army;
+    list->take_focus(touch.finger);
   }
 }
 

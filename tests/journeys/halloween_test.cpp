@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "core/state/reference.h"
+#include "data/texts.h"
+#include "drive/sight.h"
+#include "engine/engine.h"
 #include "events/rules/halloween.h"
+#include "events/rules/halloween_prize_table.h"
 #include "events/svc_event_halloween.h"
 #include "support/journey.h"
 #include "town/lib_town.h"
@@ -118,6 +123,40 @@ TEST_F(Halloween, InPersianThePrizesCountsCarryTheirSignAfterTheNumber) {
   };
   EXPECT_TRUE(ends_with(" - 1x")) << "the thing's count, as every count on the card";
   EXPECT_FALSE(ends_with(" - x1"));
+}
+
+// The rules page heads the prize table's columns, the places over the place numbers and the prizes over what they
+// win, and right to left the columns stand in reverse order.
+TEST_F(Halloween, TheRulesPageHeadsEachColumnOfThePrizeTable) {
+  for (const Language language : {Language::international, Language::ru, Language::far}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    game().set_language(language);
+    open();
+    player.tap_node("hlw_desc");
+    player.wait(500);
+    std::optional<halloween::PrizeTable> table;
+    Bounds picture;
+    for (const drive::Seen& seen : drive::look(game().engine.stage, drive::Label::picture)) {
+      for (const bool right_to_left : {false, true}) {
+        if (seen.label == "events/halloween/" + std::string(halloween::prize_table(right_to_left).picture)) {
+          table = halloween::prize_table(right_to_left);
+          picture = seen.bounds;
+        }
+      }
+    }
+    ASSERT_TRUE(table) << "the prize table is in sight";
+    const auto header = [&](const char* key) {
+      return player.find(drive::Label::text, game().TEXTS("halloween_event." + std::string(key))).bounds;
+    };
+    for (const auto& [key, column] : {std::pair{"place", table->place}, std::pair{"prizes", table->prizes}}) {
+      const Bounds words = header(key);
+      EXPECT_GE(words.left, picture.left + column.from * picture.width()) << key;
+      EXPECT_LE(words.right, picture.left + column.to * picture.width()) << key;
+      EXPECT_LE(words.bottom, picture.top) << key;
+    }
+    EXPECT_EQ(header("place").left > header("prizes").left, language == Language::far);
+    game().SCENES.hide(Scene::EVENT_HALLOWEEN);
+  }
 }
 
 TEST_F(Halloween, ARefusedPrizeLeavesTheButtonAwayUntilTheNextOpening) {

@@ -92,6 +92,24 @@ TEST_F(Transfer, AShortPressDoesNothingAndTheTabIsKeptForTheNextOpening) {
   EXPECT_EQ(screen().select_tab, "army3");
 }
 
+// The finger leaves before the unit is lifted: the list takes it and scrolls, and nothing is left in the air.
+TEST_F(Transfer, ADragQuickerThanTheLiftLeavesNothingUp) {
+  open();
+  for (const Millis time : {50, 150, 250}) {
+    SCOPED_TRACE(time);
+    player.drag(centre_of("parade_1"), army_list(), time);
+    player.wait(500);
+    EXPECT_FALSE(player.shows_node("dragged_unit"));
+    EXPECT_FALSE(player.shows_node("drop_zone"));
+    EXPECT_FALSE(player.is_open(Scene::MSG_EXCHANGE));
+    for (const char* list : {"parade_list", "army_list"}) {
+      EXPECT_EQ(game().SCENES.control(Scene::EXCHANGE_UNITS, list)->alpha(), 1) << list;
+    }
+  }
+  player.long_drag(centre_of("parade_1"), army_list(), 500);
+  EXPECT_TRUE(player.is_open(Scene::MSG_EXCHANGE)) << "a unit held long enough is still lifted";
+}
+
 TEST_F(Transfer, UnitsGoBackToTheParade) {
   open();
   const Amount in_army = field_army(1).chunk.of(3);

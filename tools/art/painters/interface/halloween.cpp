@@ -9,6 +9,7 @@
 #include "art/kit/scenery.h"
 #include "art/kit/surfaces.h"
 #include "art/kit/treasures.h"
+#include "events/rules/halloween_prize_table.h"
 
 namespace brisolt::art {
 namespace {
@@ -209,8 +210,9 @@ void recipes(Canvas& canvas) {
   }
 }
 
-/// Places and what they win, a long picture that scrolls. 0.9 of the screen wide.
-void prize_table(Canvas& canvas) {
+/// Places and what they win, a long picture that scrolls. 0.9 of the screen wide. The rules page heads its columns
+/// where `table` puts them; right to left, the places stand at the right and the prizes run leftwards from them.
+void prize_table(Canvas& canvas, const halloween::PrizeTable& table) {
   const Box box = canvas.box();
   canvas.fill(rect(box), Paint(0xe8d4a8));
   canvas.grain(rect(box), 0.06);
@@ -218,18 +220,19 @@ void prize_table(Canvas& canvas) {
   const double height = box.h / rows;
   for (int row = 0; row < rows; ++row) {
     const Box band{0, row * height, box.w, height};
+    // The prizes are laid out as read from the left.
+    const auto at = [&](double share, double down) { return band.at(table.x(share), down); };
     if (row % 2 == 0) canvas.fill(rect(band), Color(0x6a3c20, 0.12));
     canvas.stroke(segment(band.at(0, 1), band.at(1, 1)), Color(0x6a3c20, 0.4), 2);
-    emboss_text(canvas, std::to_string(row + 1), Box::around(band.at(0.16, 0.5), 100, height * 0.55),
+    emboss_text(canvas, std::to_string(row + 1), Box::around(band.at(table.place.middle(), 0.5), 100, height * 0.55),
                 row < 3 ? material::gold : material::bronze);
     const double share = 1 - row * 0.045;
-    coin_pile(canvas, Box::around(band.at(0.45, 0.5), height * 0.9 * share, height * 0.8 * share), 3);
+    coin_pile(canvas, Box::around(at(0.45, 0.5), height * 0.9 * share, height * 0.8 * share), 3);
     if (row < 3) {
-      gem(canvas, Box::around(band.at(0.65, 0.5), height * 0.6, height * 0.6), 0xdc2840);
-      chest(canvas, Box::around(band.at(0.84, 0.52), height * 0.85, height * 0.75),
-            {.bands = material::gold, .open = 0.5});
+      gem(canvas, Box::around(at(0.65, 0.5), height * 0.6, height * 0.6), 0xdc2840);
+      chest(canvas, Box::around(at(0.84, 0.52), height * 0.85, height * 0.75), {.bands = material::gold, .open = 0.5});
     } else {
-      potion(canvas, Box::around(band.at(0.7, 0.5), height * 0.45, height * 0.65), brew, Flask::round);
+      potion(canvas, Box::around(at(0.7, 0.5), height * 0.45, height * 0.65), brew, Flask::round);
     }
   }
   vignette(canvas, box, 0.2);
@@ -260,7 +263,10 @@ void declare_interface_halloween(Catalogue& catalogue) {
   catalogue.picture(folder + "exit.png", 128, 128, exit_button);
   catalogue.picture(folder + "hlw_description.jpg", 1080, 1920, rules_page);
   catalogue.picture(folder + "points_description.png", 960, 150, recipes);
-  catalogue.picture(folder + "hlw_prizes.jpg", 960, 1500, prize_table);
+  for (const bool right_to_left : {false, true}) {
+    const halloween::PrizeTable table = halloween::prize_table(right_to_left);
+    catalogue.picture(folder + table.picture, 960, 1500, [table](Canvas& canvas) { prize_table(canvas, table); });
+  }
   catalogue.picture(folder + "bg_rait.png", 1080, 1920, rating_page);
   catalogue.picture(folder + "line.png", 1000, 16, [](Canvas& canvas) { separator(canvas, canvas.box()); });
   // A row of the rating, 0.9 of the screen wide and 0.08 of its height high.
