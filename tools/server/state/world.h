@@ -126,8 +126,9 @@ struct ChatEntry {
   Id uid = 0;
   std::string msg;  ///< Base64, as it was sent.
   /// Whoever posted it read the report that it links when posting it, without which the link opens that report to
-  /// nobody: `World::add_chat_line` sets it.
-  bool link_counts = false;
+  /// nobody: `World::add_chat_line` sets it. A line that a world of before this field left keeps counting as it did
+  /// then, when its poster reads the report.
+  bool link_counts = true;
 
   void fields(auto& field) {
     field("room", room);
@@ -147,7 +148,7 @@ struct Mail {
   bool read = false;
   bool deleted_by_sender = false;
   bool deleted_by_receiver = false;
-  bool link_counts = false;  ///< As a chat line's: `World::add_mail` sets it.
+  bool link_counts = true;  ///< As a chat line's: `World::add_mail` sets it.
 
   /// Whether the player has it in a dialog.
   bool is_kept_by(Id player) const {
