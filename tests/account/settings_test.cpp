@@ -28,6 +28,7 @@ class SettingsScreen : public Launched {
   void SetUp() override {
     game().OPTIONS.send_msg_new_auth = 0;
     game().OPTIONS.send_msg_logout = true;
+    register_account(player, "anna", "secret");
     open_login_form(player);
     type_credentials(player, "anna", "secret");
     player.tap_key("reg.btn_auth");

@@ -27,7 +27,7 @@ class SignIn : public Launched {
   }
 };
 
-TEST_F(SignIn, ANewPlayerTypesAPasswordOnceAndIsGreetedFromThenOn) {
+TEST_F(SignIn, APlayerTypesAPasswordOnceAndIsGreetedFromThenOn) {
   player.wait_for(Scene::PRIVACY_POLICY);
   player.sent();
   player.tap_node("sign_in");
@@ -36,6 +36,10 @@ TEST_F(SignIn, ANewPlayerTypesAPasswordOnceAndIsGreetedFromThenOn) {
   open_login_form(player);
   type_credentials(player, "anna", "secret");
   EXPECT_FALSE(player.shows("secret"));
+  // A login that no account has opens no empty town: it is refused as a wrong password is.
+  player.tap_key("reg.btn_auth");
+  expect_refusal("reg.msg.4", "AUTH");
+  register_account(player, "anna", "secret");
   player.tap_key("reg.btn_auth");
   await_town(player);
   const std::string nickname = game().CONFIG.user_info.profile.nickName;
@@ -52,11 +56,7 @@ TEST_F(SignIn, ANewPlayerTypesAPasswordOnceAndIsGreetedFromThenOn) {
 }
 
 TEST_F(SignIn, TheFormTellsOfEachFailureAndStaysUsable) {
-  auto& owner = driver.add_client();
-  open_login_form(owner);
-  type_credentials(owner, "anna", "secret1");
-  owner.tap_key("reg.btn_auth");
-
+  register_account(player, "anna", "secret1");
   open_login_form(player);
   player.tap_key("reg.btn_auth");
   expect_refusal("reg.msg.19", "AUTH");
@@ -81,6 +81,7 @@ TEST_F(SignIn, TheFormTellsOfEachFailureAndStaysUsable) {
 }
 
 TEST_F(SignIn, TheBackKeyCancelsTheFormEvenWhileItsRequestIsOut) {
+  register_account(player, "anna", "secret");
   open_login_form(player);
   player.back();
   EXPECT_THAT(player.screens(), ElementsAre("START"));
@@ -121,6 +122,7 @@ TEST_F(SignIn, AnAutomaticSignInIsTriedOnceHoweverEarlyItsLoadFails) {
 }
 
 TEST_F(SignIn, ARefusedAccountGivesWayToTheChooserButIsNotForgotten) {
+  register_account(player, "anna", "secret");
   player.sign_in();
   player.restart();
   player.wait_for(Scene::START);

@@ -22,18 +22,24 @@ class Accounts : public ServerTest {
 
 TEST_F(Accounts, TheClockCountsMillisecondsAndTheSignInSeconds) {
   EXPECT_EQ(ask("", cgi.timestamp).get<Millis>("timestamp"), clock.wall());
+  sign_up("anna");
   EXPECT_EQ(log_in("anna").get<Seconds>("timestamp"), clock.wall_seconds());
 }
 
-TEST_F(Accounts, AnUnknownLoginIsCreatedAndKeepsItsDidAndItsPassword) {
-  const auto did = log_in("Анна & co", "p+ss=1 %").get<std::string>("did");
+TEST_F(Accounts, ASignInFindsARegisteredAccountAndMakesNone) {
+  const auto accounts = [&] { return world().players.size(); };
+  const std::size_t before = accounts();
+  // A login that no account has is refused as a wrong password is: a mistyped one opens no empty town.
+  for (const char* unknown : {"Анна & co", "", "two\nlines", "\xff"}) EXPECT_EQ(log_in(unknown).error(), 2) << unknown;
+  EXPECT_EQ(accounts(), before);
+
+  const auto did = sign_up("Анна & co", "p+ss=1 %").get<std::string>("did");
   ASSERT_TRUE(did);
   restart();
   EXPECT_EQ(log_in("Анна & co", "p+ss=1 %").get<std::string>("did"), did);
-  EXPECT_FALSE(log_in("Анна & co", "p ss=1 %").succeeded());
-  EXPECT_NE(log_in("boris").get<std::string>("did"), did);
-  for (const char* unusable : {"", "two\nlines", "\xff"}) EXPECT_FALSE(log_in(unusable).succeeded());
-  EXPECT_FALSE(log_in("clara", "").succeeded());
+  EXPECT_EQ(log_in("Анна & co", "p ss=1 %").error(), 2);
+  EXPECT_EQ(accounts(), before + 1);
+  EXPECT_FALSE(sign_up("clara", "").succeeded());
 }
 
 TEST_F(Accounts, RegistrationRefusesATakenLoginOrAddress) {

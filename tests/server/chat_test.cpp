@@ -83,9 +83,13 @@ TEST_F(ChatPaths, AReportIsReadByItsOwnerAndWhereOneWhoReadsItHasLinkedIt) {
   EXPECT_EQ(readers(), "anna dmitri");
   ASSERT_TRUE(forget_dialog(dmitri, anna));
   EXPECT_EQ(readers(), "anna");
-  // Once clara reads it, the link that she posted in the main room before opens it to all, as one she posted now
-  // would; and they lose it together with her.
+  // A link counts only if its poster read the report when posting it: once clara reads it, the links that she posted
+  // before open it to nobody, after a restart too; one that she posts now opens it to all, who lose it with her.
   ASSERT_TRUE(mail(anna, clara));
+  EXPECT_EQ(readers(), "anna clara");
+  restart();
+  EXPECT_EQ(readers(), "anna clara");
+  ASSERT_TRUE(say(clara, cgi.chat.send_main, link).succeeded());
   EXPECT_EQ(readers(), "anna boris clara dmitri");
   ASSERT_TRUE(forget_dialog(clara, anna));
   EXPECT_EQ(readers(), "anna");
@@ -100,12 +104,17 @@ TEST_F(ChatPaths, TheReportIndexIsWhatAFullScanMakesAsLinesMailsAndReportsComeAn
     index.rebuild(world());
     return index;
   };
-  // More than a player keeps, and more lines than a room keeps: the oldest go.
+  // More reports than a player keeps, and more lines than a room keeps: the oldest go. The first five reports go after
+  // their lines have been posted.
   const Id first = world().last_report = 5000;
   const Id last = first + static_cast<Id>(World::most_reports) + 4;
-  for (Id id = first; id <= last; ++id) world().add_report(player(anna), {.id = id, .type = 1, .content = "{}"});
   const Id last_line = first + static_cast<Id>(kept_per_room) + 19;
+  const auto add_reports = [&](Id from, Id to) {
+    for (Id id = from; id <= to; ++id) world().add_report(player(anna), {.id = id, .type = 1, .content = "{}"});
+  };
+  add_reports(first, last - 5);
   for (Id id = first; id <= last_line; ++id) {
+    if (id == first + 5) add_reports(last - 4, last);
     const Guest& poster = id % 3 == 0 ? boris : anna;
     ASSERT_TRUE(say(poster, id < first + 5 ? cgi.chat.send_alliance : cgi.chat.send_main, fmt::format("BR#{}", id))
                     .succeeded());
@@ -126,7 +135,10 @@ TEST_F(ChatPaths, TheReportIndexIsWhatAFullScanMakesAsLinesMailsAndReportsComeAn
   EXPECT_EQ(index.owner_of(last), anna.id);
   EXPECT_EQ(index.links_to(first).size(), 1U);
   EXPECT_TRUE(index.links_to(first + 5).empty());
-  EXPECT_EQ(index.links_to(last_line).size(), 1U);
+  EXPECT_EQ(index.links_to(first + 50).size(), 1U);
+  // Boris, who did not read those reports, and anyone who links a report that nobody has, link in vain.
+  EXPECT_TRUE(index.links_to(first + 52).empty());
+  EXPECT_TRUE(index.links_to(last_line).empty());
   // The dialog with boris went with its two sides; of the one with clara, anna alone keeps both mails.
   EXPECT_EQ(std::ranges::count(index.links_to(last), ReportIndex::Link::Place::dialog, &ReportIndex::Link::place), 2);
   EXPECT_TRUE(ask(clara.did, cgi.chat.get_report, {}, last).succeeded()) << "by the main room";

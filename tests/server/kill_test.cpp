@@ -166,7 +166,7 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
       crowd.emplace_back([&, writer] {
         Confirmed mine{.login = fmt::format("w{}r{}", writer, round)};
         const Reply session =
-            ask(server.port(), cgi.login, "", {{"login", mine.login}, {"password", "p" + mine.login}});
+            ask(server.port(), cgi.user, "", {{"login", mine.login}, {"password", "p" + mine.login}, {"email", ""}});
         const auto did = session.get<std::string>("did");
         if (!did) {
           refused += session.ok();
@@ -218,7 +218,8 @@ TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {
     if (before != "nothing") {
       ServerProcess server(folder.path());
       ASSERT_NE(server.port(), 0);
-      ASSERT_TRUE(ask(server.port(), cgi.login, "", {{"login", "anna"}, {"password", "panna"}}).succeeded());
+      ASSERT_TRUE(
+          ask(server.port(), cgi.user, "", {{"login", "anna"}, {"password", "panna"}, {"email", ""}}).succeeded());
       before == "a kill" ? server.kill() : server.stop();
     }
     const auto contents = [&] {

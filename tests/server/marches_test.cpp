@@ -194,7 +194,7 @@ TEST_F(Marches, ASiegeEndsTheOwnShieldAndSparesAlliesAndTheShielded) {
 }
 
 TEST_F(Marches, ReinforcementsDefendAndAnAbsentHostFindsTheReportOnce) {
-  const Reply host = log_in("boris");
+  const Reply host = sign_up("boris");
   const Id castle = host.get<UserInfo>("user")->id;
   order("moveToReinforce", bot("Mordrek").id);
   EXPECT_EQ(army().state, DEFENSE);

@@ -57,7 +57,7 @@ class Places : public ServerTest {
   Player& signed_up(std::string_view login) {
     const Point place = place_for_a_castle(realm());
     EXPECT_TRUE(is_free_by_scan(realm(), cell_of(place))) << login;
-    const Reply reply = log_in(login);
+    const Reply reply = sign_up(login);
     Player& player = *world().find_account(&Account::login, login);
     EXPECT_EQ(player.castle, place) << login;
     return player;
@@ -113,7 +113,7 @@ TEST_F(Places, TheIndexAnswersAsAScanThroughSignUpsMovesRemovalsAndAReload) {
 }
 
 TEST_F(Places, NoTwoCastlesShareTheRoomOfOne) {
-  for (int count = 0; count < 40; ++count) log_in("settler" + std::to_string(count));
+  for (int count = 0; count < 40; ++count) sign_up("settler" + std::to_string(count));
   std::vector<Point> castles;
   for (const auto& [id, player] : world().players) castles.push_back(player.castle);
   for (std::size_t one = 0; one < castles.size(); ++one) {

@@ -79,7 +79,7 @@ TEST_F(Requests, AVeteranHasEveryKindOfBuildingOnASlotThatTakesIt) {
   const Reference reference = load_reference();
   options.start = Start::veteran;
   restart();
-  const Buildings town = log_in("boris").get<Buildings>("buildings").value();
+  const Buildings town = sign_up("boris").get<Buildings>("buildings").value();
   for (const auto& [type, kind] : reference.building) EXPECT_TRUE(town.named(kind.name)) << kind.name;
   for (const auto& [id, building] : town) {
     const SlotRow& slot = *reference.slots.get(building.slot);

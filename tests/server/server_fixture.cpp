@@ -66,6 +66,10 @@ Reply ServerTest::log_in(std::string_view login, std::string_view password) {
   return ask("", cgi.login, {{"login", login}, {"password", password}});
 }
 
+Reply ServerTest::sign_up(std::string_view login, std::string_view password) {
+  return ask("", cgi.user, {{"login", login}, {"password", password}, {"email", ""}});
+}
+
 Guest& ServerTest::open_socket() {
   Guest& guest = guests_.emplace_back();
   guest.socket = Descriptor(::socket(AF_INET, SOCK_STREAM, 0));
@@ -77,7 +81,7 @@ Guest& ServerTest::open_socket() {
 }
 
 Guest& ServerTest::join(std::string_view login) {
-  const Reply session = log_in(login);
+  const Reply session = sign_up(login);
   Guest& guest = open_socket();
   guest.did = session.get<std::string>("did").value();
   guest.id = session.get<UserInfo>("user")->id;

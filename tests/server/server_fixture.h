@@ -45,9 +45,11 @@ class ServerTest : public testing::Test {
   std::pair<int, std::string> exchange(const HttpRequest& request);
   Reply ask(std::string_view did, Request request, const FormFields& body = {}, WireValue url = {});
   Reply log_in(std::string_view login, std::string_view password = "open sesame");
+  /// Registers a new account, as a sign-in makes none.
+  Reply sign_up(std::string_view login, std::string_view password = "open sesame");
 
   Guest& open_socket();
-  /// Signed in and connected.
+  /// Signed up and connected.
   Guest& join(std::string_view login);
   void write(Guest& guest, std::string_view bytes);
   void command(Guest& guest, std::string_view action, const JsonObject& data);

@@ -167,7 +167,7 @@ TEST_F(Journal, WhatWasAnsweredIsOnTheDiskAndALineThatAKillCutShortIsLeftOut) {
   ASSERT_TRUE(torn);
   EXPECT_EQ(tutorial_of(*torn, anna), "1234");
   // A new account, which changes the shared series of ids and the mails as well.
-  const Reply boris = log_in("boris");
+  const Reply boris = sign_up("boris");
   const auto later = read_after_kill();
   ASSERT_TRUE(later);
   EXPECT_EQ(later->players.at(boris.get<UserInfo>("user")->id).account.did, boris.get<std::string>("did"));
@@ -226,7 +226,7 @@ TEST_F(Journal, OnAFullDiskNoChangeIsAnsweredAsSavedTheLogSaysSoOnceAndTheNextWr
   testing::internal::CaptureStderr();
   {
     const FullDisk full(fs::file_size(folder / "world.journal"));
-    EXPECT_FALSE(log_in("boris").succeeded());
+    EXPECT_FALSE(sign_up("boris").succeeded());
     for (const char* step : {"2", "3", "4"}) EXPECT_FALSE(ask(anna.did, cgi.users.set_tutorial, {}, step).succeeded());
   }
   ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "5").succeeded());

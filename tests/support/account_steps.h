@@ -1,8 +1,22 @@
 #pragma once
 
+#include "core/protocol/lib_cgi_api.h"
+#include "core/protocol/reply.h"
+#include "drive/failure.h"
+#include "engine/net/network.h"
 #include "support/journey.h"
 
 namespace brisolt {
+
+/// Makes the account as the registration does, for the login form to sign in with: a sign-in makes none.
+inline void register_account(Client& player, std::string_view login, std::string_view password) {
+  const HttpResponse answer =
+      player.driver.link().exchange({.method = "POST",
+                                     .url = player.game().cgi.user.path(),
+                                     .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                     .body = fmt::format("login={}&password={}&email=", login, password)});
+  if (!Reply{Json::parse(answer.body)}.succeeded()) throw drive::Failure("{} cannot be registered", login);
+}
 
 /// From a first start's title screen.
 inline void open_login_form(Client& player) {

@@ -45,10 +45,11 @@ Reads measure(int accounts) {
   for (int made = 1; made < accounts; ++made) {
     server::Player copy = model;
     copy.id = world.new_id();
-    copy.account.did = fmt::format("{}-{}", model.account.did, made);
-    copy.account.login = fmt::format("{}-{}", model.account.login, made);
+    copy.account = {};
     ids.push_back(copy.id);
-    world.players.unnoted().insert_or_assign(copy.id, std::move(copy));
+    server::Player& placed = world.players.unnoted().insert_or_assign(copy.id, std::move(copy)).first->second;
+    // Through the index, which the server looks a token up in.
+    world.set_account(placed, &server::Account::did, fmt::format("{}-{}", model.account.did, made));
   }
   for (const Id id : ids) {
     for (int made = 0; made < reports_each; ++made) {

@@ -13,10 +13,12 @@
 #include "account/lib_login.h"
 #include "app/installation.h"
 #include "app/start_up.h"
+#include "bench/loopback_client.h"
 #include "bench/meter.h"
 #include "bench/scenes.h"
 #include "core/game.h"
 #include "core/lib_scenes.h"
+#include "core/protocol/lib_cgi_api.h"
 #include "core/state/options.h"
 #include "core/state/settings.h"
 #include "drive/failure.h"
@@ -80,6 +82,14 @@ struct Launch {
   Game game;
   Meter meter;
 };
+
+/// Registers the account that the game then signs in with, as a player does once before signing in ever after.
+void register_account(const server::Server& server, std::string_view login, std::string_view password) {
+  const std::string body = fmt::format("login={}&password={}&email=", login, password);
+  const Exchange answer = exchange(server.http_port(), fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                                                   libCgiApi().user.path(), body.size(), body));
+  if (!answer.answered) throw std::runtime_error("The account cannot be registered.");
+}
 
 /// The resident memory now, which may have fallen below its peak.
 double memory_now_mb() {
@@ -182,6 +192,7 @@ Report start() {
     launch->draw_until([&] { return launch->game.SCENES.is_showed(Scene::START); });
   });
 
+  register_account(server, "veteran", "password");
   libScenes& scenes = launch->game.SCENES;
   std::vector<double> town_frames_ms;
   std::chrono::steady_clock::time_point town_open;

@@ -50,7 +50,7 @@ JsonObject session(const Realm& realm, const Player& player) {
   return reply;
 }
 
-/// The salt and the hash for an account that the request may make, worked out before the world is locked.
+/// The salt and the hash for the account that a registration makes, worked out before the world is locked.
 void salt_password(const Form& form, std::map<std::string, std::string, std::less<>>& early) {
   const auto password = form.find("password");
   if (password == form.end() || !is_usable(password->second)) return;
@@ -70,13 +70,14 @@ Player* create_with_password(Call& call) {
   return &player;
 }
 
+/// Accounts are made by the registrations alone. A login that no account has is refused as a wrong password is, so
+/// that a mistyped one opens no empty town, and the answer tells nobody which logins exist.
 JsonObject login(Call& call) {
   const Player* known = call.realm.world.find_account(&Account::login, call.text("login"));
-  if (known && hash_of(call.text("password"), known->account) != known->account.password_hash) {
+  if (!known || hash_of(call.text("password"), known->account) != known->account.password_hash) {
     return refusal(wrong_password);
   }
-  const Player* player = known ? known : create_with_password(call);
-  return player ? session(call.realm, *player) : refusal(unusable);
+  return session(call.realm, *known);
 }
 
 JsonObject register_user(Call& call) {
@@ -134,7 +135,7 @@ void add_account_handlers(Routes& routes) {
   const libCgiApi& cgi = routes.cgi;
   routes.open(cgi.server, [](Call&) { return success().set("servers", std::vector<std::string>{loopback}); });
   routes.open(cgi.timestamp, [](Call& call) { return success().set("timestamp", call.realm.now()); });
-  routes.open(cgi.login, login, salt_password);
+  routes.open(cgi.login, login);
   routes.open(cgi.user, register_user, salt_password);
   routes.open(cgi.login_google, login_google);
   routes.open(cgi.reg_google, reg_google);

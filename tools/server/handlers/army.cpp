@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "server/handlers/handlers.h"
@@ -84,41 +83,13 @@ JsonObject new_reports(Call&, Player& player) {
   return success().set("battles", battles);
 }
 
-/// Whether the player reads the report. Its owner does, and so does whoever reads a place where one who reads it has
-/// posted its link; a link that anyone else posts opens nothing, so that the ids, which run in order, tell nothing.
-bool reads(const World& world, const Player& reader, Id report, Id owner) {
-  using Link = ReportIndex::Link;
-  std::set<Id> people{owner};
-  std::set<Id> rooms;  ///< By alliance, 0 for the main room.
-  const auto includes = [&](const Player& player) {
-    return people.contains(player.id) || rooms.contains(0) ||
-           (player.profile.alliance != 0 && rooms.contains(player.profile.alliance));
-  };
-  std::vector<const Link*> closed;
-  for (const Link& link : world.report_index.links_to(report)) closed.push_back(&link);
-  // Each round opens the links of those whom the rounds before have let in, until no link is left that opens more.
-  for (bool opened = true; opened && !includes(reader);) {
-    opened = false;
-    std::erase_if(closed, [&](const Link* link) {
-      const Player* poster = world.players.get(link->poster);
-      if (!poster || !includes(*poster)) return false;
-      if (link->place == Link::Place::room) rooms.insert(link->alliance);
-      if (link->place == Link::Place::dialog && link->sender_keeps) people.insert(link->poster);
-      if (link->place == Link::Place::dialog && link->receiver_keeps) people.insert(link->to);
-      opened = true;
-      return true;
-    });
-  }
-  return includes(reader);
-}
-
 /// For anyone who does not read the report, it does not exist.
 JsonObject get_report(Call& call, Player& reader) {
   const Id id = call.suffix_number();
   const World& world = call.realm.world;
   const Id owner = world.report_index.owner_of(id);
   const Player* kept_for = world.players.get(owner);
-  if (!kept_for || !reads(world, reader, id, owner)) return refusal();
+  if (!kept_for || !world.report_index.reads(world, reader, id)) return refusal();
   const auto report = std::ranges::find(kept_for->reports, id, &StoredReport::id);
   return report == kept_for->reports.end() ? refusal() : success().set("battle", std::vector{*report});
 }

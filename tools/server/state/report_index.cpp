@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "chat/rules/chat_rules.h"
 #include "core/helpers/base64.h"
@@ -56,7 +57,8 @@ void ReportIndex::add_report(Id report, Id owner) { owners_[report] = owner; }
 void ReportIndex::remove_report(Id report) { owners_.erase(report); }
 
 void ReportIndex::add(const ChatEntry& line) {
-  if (const auto link = link_of(line)) add(report_link_id(unb64(line.msg)), *link);
+  const auto link = link_of(line);
+  if (link && line.link_counts) add(report_link_id(unb64(line.msg)), *link);
 }
 
 void ReportIndex::remove(const ChatEntry& line) {
@@ -65,7 +67,8 @@ void ReportIndex::remove(const ChatEntry& line) {
 
 void ReportIndex::add(const Mail& mail) {
   // One that neither side keeps is read by nobody.
-  if (mail.is_kept_by(mail.from) || mail.is_kept_by(mail.to)) add(report_link_id(mail.text), link_of(mail));
+  if (mail.link_counts && (mail.is_kept_by(mail.from) || mail.is_kept_by(mail.to)))
+    add(report_link_id(mail.text), link_of(mail));
 }
 
 void ReportIndex::remove(const Mail& mail) { remove(report_link_id(mail.text), link_of(mail)); }
@@ -79,6 +82,33 @@ const std::set<Link>& ReportIndex::links_to(Id report) const {
   static const std::set<Link> none;
   const auto found = links_.find(report);
   return found == links_.end() ? none : found->second;
+}
+
+bool ReportIndex::reads(const World& world, const Player& reader, Id report) const {
+  const Id owner = owner_of(report);
+  if (owner == 0) return false;
+  std::set<Id> people{owner};
+  std::set<Id> rooms;  ///< By alliance, 0 for the main room.
+  const auto includes = [&](const Player& player) {
+    return people.contains(player.id) || rooms.contains(0) ||
+           (player.profile.alliance != 0 && rooms.contains(player.profile.alliance));
+  };
+  std::vector<const Link*> closed;
+  for (const Link& link : links_to(report)) closed.push_back(&link);
+  // Each round opens the links of those whom the rounds before have let in, until no link is left that opens more.
+  for (bool opened = true; opened && !includes(reader);) {
+    opened = false;
+    std::erase_if(closed, [&](const Link* link) {
+      const Player* poster = world.players.get(link->poster);
+      if (!poster || !includes(*poster)) return false;
+      if (link->place == Link::Place::room) rooms.insert(link->alliance);
+      if (link->place == Link::Place::dialog && link->sender_keeps) people.insert(link->poster);
+      if (link->place == Link::Place::dialog && link->receiver_keeps) people.insert(link->to);
+      opened = true;
+      return true;
+    });
+  }
+  return includes(reader);
 }
 
 void ReportIndex::add(Id report, const Link& link) {

@@ -11,11 +11,12 @@ namespace brisolt::server {
 
 struct ChatEntry;
 struct Mail;
+struct Player;
 struct World;
 
-/// For each report, whose it is and where a link to it stands, so that reading one costs what its links are, whatever
-/// the size of the world. It follows from the records alone: it is not saved, but made from them once they are read,
-/// and kept in step wherever a report, a chat line or a mail comes or goes.
+/// For each report, whose it is and where a link to it stands that counts, so that reading one costs what its links
+/// are, whatever the size of the world. It follows from the records alone: it is not saved, but made from them once
+/// they are read, and kept in step wherever a report, a chat line or a mail comes or goes.
 class ReportIndex {
  public:
   /// One chat line or one mail that holds a report's link.
@@ -39,7 +40,7 @@ class ReportIndex {
 
   void add_report(Id report, Id owner);
   void remove_report(Id report);
-  /// A line or a mail that links no report changes nothing.
+  /// A line or a mail that links no report, or whose link does not count, changes nothing.
   void add(const ChatEntry& line);
   void remove(const ChatEntry& line);
   /// As the mail stands: call `remove` before changing who keeps it, and `add` after.
@@ -50,6 +51,10 @@ class ReportIndex {
   Id owner_of(Id report) const;
   /// Empty for a report that nothing links.
   const std::set<Link>& links_to(Id report) const;
+  /// Whether the player reads the report. Its owner does, and so does whoever reads a place where one who reads it has
+  /// posted its link; a link counts only if its poster read the report when posting it, so that the ids, which run
+  /// in order, tell nothing, and a link posted ahead opens nothing once its poster comes to read the report.
+  bool reads(const World& world, const Player& reader, Id report) const;
 
   bool operator==(const ReportIndex&) const = default;
 

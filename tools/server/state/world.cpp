@@ -5,6 +5,8 @@
 #include <set>
 
 #include "alliance/rules/roles.h"
+#include "chat/rules/chat_rules.h"
+#include "core/helpers/base64.h"
 
 namespace brisolt::server {
 namespace {
@@ -103,6 +105,8 @@ const StoredReport& World::add_report(Player& player, StoredReport report) {
 }
 
 void World::add_chat_line(ChatEntry line) {
+  const Player* poster = std::as_const(players).get(line.uid);
+  line.link_counts = poster && report_index.reads(*this, *poster, report_link_id(unb64(line.msg)));
   report_index.add(line);
   chat.push_back(std::move(line));
 }
@@ -113,6 +117,8 @@ void World::drop_chat_line(Chronicle<ChatEntry>::const_iterator line) {
 }
 
 void World::add_mail(Mail mail) {
+  const Player* poster = std::as_const(players).get(mail.from);
+  mail.link_counts = poster && report_index.reads(*this, *poster, report_link_id(mail.text));
   report_index.add(mail);
   mails.push_back(std::move(mail));
 }

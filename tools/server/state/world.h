@@ -125,12 +125,17 @@ struct ChatEntry {
   Millis date = 0;   ///< Unique across the rooms.
   Id uid = 0;
   std::string msg;  ///< Base64, as it was sent.
+  /// Whoever posted it read the report that it links when posting it, without which the link opens that report to
+  /// nobody: `World::add_chat_line` sets it. A line that a world of before this field left keeps counting as it did
+  /// then, when its poster reads the report.
+  bool link_counts = true;
 
   void fields(auto& field) {
     field("room", room);
     field("date", date);
     field("uid", uid);
     field("msg", msg);
+    field("link_counts", link_counts);
   }
 };
 
@@ -143,6 +148,7 @@ struct Mail {
   bool read = false;
   bool deleted_by_sender = false;
   bool deleted_by_receiver = false;
+  bool link_counts = true;  ///< As a chat line's: `World::add_mail` sets it.
 
   /// Whether the player has it in a dialog.
   bool is_kept_by(Id player) const {
@@ -157,6 +163,7 @@ struct Mail {
     field("read", read);
     field("deleted_by_sender", deleted_by_sender);
     field("deleted_by_receiver", deleted_by_receiver);
+    field("link_counts", link_counts);
   }
 };
 
@@ -242,7 +249,8 @@ struct World {
   /// A player keeps the newest of their reports.
   static constexpr std::size_t most_reports = 50;
 
-  // These keep `report_index` in step: what adds or removes a report, a chat line or a mail goes through them.
+  // These keep `report_index` in step: what adds or removes a report, a chat line or a mail goes through them. A line
+  // or a mail is added with whether its poster reads the report that it links at that moment.
 
   /// Lets the player's oldest report go once there are `most_reports`.
   const StoredReport& add_report(Player& player, StoredReport report);
