@@ -32,7 +32,7 @@ class libPlayer final : public Component {
   /// Tells the player of what is wrong with the files, where it is seen: the title and the town ask each time they
   /// open. A saved game that could not be read is told once, with where it is kept, in a box that waits to be read;
   /// saves that fail, by a toast at every asking while they fail, and as soon as they begin to fail. Nothing is told
-  /// before the title screen first asks, since nothing would be seen.
+  /// before one of them first asks, since nothing would be seen.
   void tell_troubles();
 
  private:
