@@ -46,7 +46,8 @@ void sign_in_scenes(Gallery& gallery) {
   for (const bool opens : {false, true}) {
     gallery.scene(opens ? "chooser_saved_game_set_aside" : "chooser_saved_game_kept",
                   {.from = From::empty_stage, .changes_state = true, .door = false}, [opens](Client&, Game& game) {
-                    const auto file = std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + ".dat");
+                    const auto file =
+                        std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + ".dat");
                     std::filesystem::remove(file);
                     if (opens ? !files::replace(file, "damaged") : !std::filesystem::create_directory(file)) {
                       throw Failure("the player's file cannot be spoilt");
