@@ -18,7 +18,6 @@
 #include "engine/widgets/system_dialogs.h"
 #include "town/sync_build.h"
 #include "tutorial/tutorial_core.h"
-#include "ui/kit/svc_mini_tips.h"
 #include "ui/svc_sound.h"
 #include "world/armies/svc_world_army.h"
 
@@ -38,8 +37,6 @@ void open_title(Game& game) {
                      game.sound.play({.file = "main_menu.mp3", .channel = Channel::main_music});
                    }});
   game.SCENES.show<svcStart>();
-  // The toast that tells why the player is back here has yet to be read.
-  game.MINI_TIPS.GR->to_front();
 }
 
 }  // namespace

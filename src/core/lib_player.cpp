@@ -1,6 +1,7 @@
 #include "core/lib_player.h"
 
 #include "core/game.h"
+#include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "core/state/local_file.h"
 #include "core/state/options.h"
@@ -9,6 +10,7 @@
 #include "data/texts.h"
 #include "engine/base/file_writer.h"
 #include "engine/engine.h"
+#include "ui/boxes/svc_notice.h"
 #include "ui/kit/toast.h"
 
 namespace brisolt {
@@ -17,8 +19,6 @@ namespace {
 constexpr std::string_view player_ending = ".dat";
 constexpr std::string_view reference_ending = "_ref.dat";
 constexpr std::string_view options_ending = "_opt.dat";
-/// How long a toast stays, with its fades.
-constexpr Millis toast_time = 2600;
 
 LocalFile file_of(const Game& game, std::string_view ending) {
   const Settings& settings = game.settings;
@@ -43,7 +43,7 @@ void libPlayer::reset(const LocalFile& file, Record& record) {
 
 /// After what is still to be written to the file. One that cannot be read now is played without, and kept whole.
 template <typename Record>
-void libPlayer::load_or_reset(const LocalFile& file, Record& record) {
+std::filesystem::path libPlayer::load_or_reset(const LocalFile& file, Record& record) {
   game.engine.disk.wait(file.path());
   const LocalFile::Loaded loaded = file.load();
   if (loaded.unreadable) {
@@ -52,6 +52,7 @@ void libPlayer::load_or_reset(const LocalFile& file, Record& record) {
   } else if (!read(loaded.record, record)) {
     reset(file, record);
   }
+  return loaded.kept;
 }
 
 /// The file goes first: where the disk is too full for the defaults, the player's credentials must not stay behind.
@@ -70,36 +71,27 @@ libPlayer::libPlayer(Game& owner) : Component(owner), saves_failing_(owner.setti
   load_options();
   game.engine.on_saves_failing.listen(scope.lifetime(), [this](bool failing) {
     saves_failing_ = failing;
-    if (!failing) told_failing_ = false;
-    if (may_tell_) tell_troubles();
+    if (failing && may_tell_) toast(game, game.TEXTS("disk.unwritable"));
   });
 }
 
 void libPlayer::tell_troubles() {
   may_tell_ = true;
-  std::vector<std::string> due;
-  if (!told_kept_ && kept_.contains(file_of(game, player_ending).path())) {
-    told_kept_ = true;
-    due.emplace_back("disk.unreadable");
+  if (!unread_game_.empty() && !told_unread_) {
+    told_unread_ = true;
+    // A path is too long to be read in the time that a toast stays.
+    game.SCENES.show(&svcNotice::warning, {.msg = game.TEXTS(unread_in_place_ ? "disk.unreadable" : "disk.set_aside") +
+                                                  "\n" + unread_game_.string(),
+                                           .block = true});
   }
-  if (saves_failing_ && !told_failing_) {
-    told_failing_ = true;
-    due.emplace_back("disk.unwritable");
-  }
-  // One toast at a time: a second one waits for the first to go.
-  Millis delay = 0;
-  for (const std::string& key : due) {
-    const auto show = [this, key] { toast(game, game.TEXTS(key)); };
-    if (delay == 0) {
-      show();
-    } else {
-      scope.after(delay, show);
-    }
-    delay += toast_time;
-  }
+  if (saves_failing_) toast(game, game.TEXTS("disk.unwritable"));
 }
 
-void libPlayer::load() { load_or_reset(file_of(game, player_ending), game.CONFIG); }
+void libPlayer::load() {
+  const LocalFile file = file_of(game, player_ending);
+  unread_game_ = load_or_reset(file, game.CONFIG);
+  unread_in_place_ = kept_.contains(file.path());
+}
 void libPlayer::load_reference() { load_or_reset(file_of(game, reference_ending), game.REFERENCE); }
 void libPlayer::load_options() { load_or_reset(file_of(game, options_ending), game.OPTIONS); }
 

@@ -29,8 +29,10 @@ class libPlayer final : public Component {
   void clear_config();
   void clear_reference();
 
-  /// Tells the player, once each, of a saved game that could not be read and was kept, and of saves that fail (again
-  /// after one has come through). Nothing is told before the title screen first asks, since nothing would be seen.
+  /// Tells the player of what is wrong with the files, where it is seen: the title and the town ask each time they
+  /// open. A saved game that could not be read is told once, with where it is kept, in a box that waits to be read;
+  /// saves that fail, by a toast at every asking while they fail, and as soon as they begin to fail. Nothing is told
+  /// before one of them first asks, since nothing would be seen.
   void tell_troubles();
 
  private:
@@ -38,17 +40,20 @@ class libPlayer final : public Component {
   void queue_save(const LocalFile& file, const Record& record);
   template <typename Record>
   void reset(const LocalFile& file, Record& record);
+  /// Says where what could not be read lies now, if anything.
   template <typename Record>
-  void load_or_reset(const LocalFile& file, Record& record);
+  std::filesystem::path load_or_reset(const LocalFile& file, Record& record);
   template <typename Record>
   void clear(const LocalFile& file, Record& record);
 
   /// Files that were there but could not be read: they are never written over in this run.
   std::set<std::filesystem::path> kept_;
+  /// Where the player's saved game that could not be read lies: the file itself, kept, or the copy it was set aside as.
+  std::filesystem::path unread_game_;
+  bool unread_in_place_ = false;
   bool may_tell_ = false;
-  bool told_kept_ = false;
+  bool told_unread_ = false;
   bool saves_failing_ = false;
-  bool told_failing_ = false;
 };
 
 }  // namespace brisolt

@@ -14,8 +14,8 @@ namespace brisolt {
 libScenes::libScenes(Game& owner) : Component(owner) { layer(Layer::screens); }
 
 Handle<Group> libScenes::layer(Layer layer) const {
-  static constexpr std::array<const char*, layer_count> names{"screens",  "amounts", "cards",
-                                                              "tutorial", "input",   "loading"};
+  static constexpr std::array<const char*, layer_count> names{"screens", "amounts", "cards",  "tutorial",
+                                                              "toasts",  "input",   "loading"};
   if (std::ranges::any_of(layers_, [](const Handle<Group>& each) { return !each; })) {
     const Handle<Group> root = game.engine.stage.root();
     for (std::size_t i = 0; i < layer_count; ++i) {

@@ -17,14 +17,15 @@ namespace brisolt {
 
 /// The layers of the stage, from the bottom up. What outlives a screen lies above every screen, in this order.
 enum class Layer : std::uint8_t {
-  screens,   ///< Each screen's `GR` in the order of opening, and what is shown among them: toasts, banners.
+  screens,   ///< Each screen's `GR` in the order of opening, and what is shown among them: banners, tips.
   amounts,   ///< Amounts that rise from where they were won.
   cards,     ///< Task and gift cards.
   tutorial,  ///< The tutorial's overlay and pointer, the box that it raises, its skip button.
+  toasts,    ///< The toast, which is read over whatever is up when it comes.
   input,     ///< The text input.
   loading,   ///< The loading overlay, above all.
 };
-inline constexpr std::size_t layer_count = 6;
+inline constexpr std::size_t layer_count = static_cast<std::size_t>(Layer::loading) + 1;
 
 /// The registry of screens: opens and closes them, and knows which are open and in what order.
 class libScenes final : public Component {

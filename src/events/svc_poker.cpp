@@ -589,8 +589,6 @@ void svcPoker::reopen() {
   leaving_ = Leaving::again;
   close();
   game.SCENES.show<svcPoker>();
-  // A toast of the last opening still has something to say.
-  if (game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
 }
 
 void svcPoker::to_tavern() {

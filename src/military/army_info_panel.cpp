@@ -131,8 +131,7 @@ void ArmyInfoPanel::select_tab(Tab tab) {
 
 void ArmyInfoPanel::loaded() {
   refresh();
-  // Over every other screen, but under a toast that is still shown: a formation change is told by one.
-  if (come_forward() && game.MINI_TIPS.GR) game.MINI_TIPS.GR->to_front();
+  come_forward();
 }
 
 void ArmyInfoPanel::refresh() {

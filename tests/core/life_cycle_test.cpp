@@ -8,10 +8,12 @@
 #include "core/net/lib_api.h"
 #include "core/net/lib_sockets.h"
 #include "core/state/config.h"
+#include "core/state/local_file.h"
 #include "core/state/options.h"
 #include "core/state/reference.h"
 #include "core/state/settings.h"
 #include "core/svc_loader.h"
+#include "data/texts.h"
 #include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
@@ -53,6 +55,8 @@ TEST_F(StartUp, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
   player.restart();
   player.wait_for(Scene::START);
   EXPECT_TRUE(player.shows_key("disk.unreadable")) << "the title says why it only offers a sign-in";
+  EXPECT_TRUE(player.shows(file.string())) << "and where the file lies";
+  player.tap_text(file.string());
   game().DATA.save();
   player.wait(3000);
   EXPECT_TRUE(std::filesystem::is_directory(file));
@@ -62,6 +66,34 @@ TEST_F(StartUp, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
   game().SCENES.show<svcStart>();
   player.wait(100);
   EXPECT_FALSE(player.shows_key("disk.unreadable")) << "once is enough";
+}
+
+TEST_F(Session, ADamagedSavedGameIsSetAsideAndToldWithWhereItsCopyLiesAndFewCopiesStay) {
+  const Settings& settings = game().settings;
+  const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + ".dat");
+  const auto copy = [&](int number) { return file.string() + ".unreadable" + std::to_string(number); };
+  const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+      {"cut short", [](std::string whole) { return whole.substr(0, whole.size() / 2); }},
+      {"a byte changed", [](std::string whole) { return whole.replace(2, 1, whole[2] == 'A' ? "B" : "A"); }},
+      {"garbage", [](const std::string&) { return std::string("\x01\xfe not a saved game"); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"cut short again", [](std::string whole) { return whole.substr(0, 10); }},
+  };
+  int number = 0;
+  for (const auto& [damage, spoil] : damages) {
+    const std::string damaged = spoil(files::read(file).value());
+    ASSERT_TRUE(files::replace(file, damaged));
+    player.restart();
+    player.wait_for(Scene::START);
+    ++number;
+    EXPECT_TRUE(player.shows_key("disk.set_aside")) << damage;
+    EXPECT_TRUE(player.shows(copy(number))) << damage << ": where its copy lies";
+    EXPECT_EQ(files::read(copy(number)), damaged) << damage << ": byte for byte";
+    EXPECT_TRUE(game().CONFIG.user_info.username.empty()) << damage;
+  }
+  for (int older = 1; older <= number; ++older) {
+    EXPECT_EQ(std::filesystem::exists(copy(older)), older > number - LocalFile::kept_copies) << older;
+  }
 }
 
 TEST_F(StartUp, TakesTheFirstListedServerUnlessTheListIsUnusable) {
@@ -211,6 +243,35 @@ TEST_F(Session, SavesThatFailAreToldOnceUntilOneComesThrough) {
   EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "the next save tried again";
   obstruct();
   EXPECT_TRUE(save()) << "a new failure after a save came through";
+}
+
+TEST_F(StartUp, SavesThatFailAreToldOverTheTownOnceItIsUpAndAgainAtEachReturnToIt) {
+  player.wait_for(Scene::START);
+  const Settings& settings = game().settings;
+  for (const char* ending : {".dat", "_opt.dat"}) {
+    const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + ending);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  }
+  const auto told_on_top = [&] {
+    const std::vector<std::string> texts = player.texts();
+    return !texts.empty() && texts.back() == game().TEXTS("disk.unwritable");
+  };
+
+  player.sign_in_and_load();
+  player.wait(300);
+  EXPECT_TRUE(told_on_top()) << "over the town that has just been drawn";
+  player.wait(1400);
+  EXPECT_TRUE(told_on_top()) << "for as long as a toast is read";
+
+  player.tap_node("btn_map");
+  player.wait(3000);
+  ASSERT_FALSE(player.is_open(Scene::TOWN));
+  EXPECT_FALSE(player.shows_key("disk.unwritable"));
+  player.tap_node("btn_town");
+  player.wait_for(Scene::TOWN);
+  player.wait(300);
+  EXPECT_TRUE(told_on_top()) << "again on coming back while saves still fail";
 }
 
 TEST_F(Session, RemovingTheDataKeepsTheOptionsAndNothingOfThePlayer) {

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "app/installation.h"
 #include "core/state/local_file.h"
 #include "core/state/settings.h"
@@ -23,13 +25,40 @@ class LocalFiles : public testing::Test {
 
 TEST_F(LocalFiles, AFileThatMakesNoSenseIsSetAsideAndNeverOverwritten) {
   ASSERT_TRUE(LocalFile(path, "right").save(R"({"gold":5})"));
-  EXPECT_FALSE(LocalFile(path, "wrong").load().record);
+  const LocalFile::Loaded wrong = LocalFile(path, "wrong").load();
+  EXPECT_FALSE(wrong.record);
+  EXPECT_FALSE(wrong.unreadable) << "the file may be written again";
+  EXPECT_EQ(wrong.kept, path.string() + ".unreadable1");
   ASSERT_TRUE(files::replace(path, "not base64!"));
-  EXPECT_FALSE(LocalFile(path, "right").load().record);
+  EXPECT_EQ(LocalFile(path, "right").load().kept, path.string() + ".unreadable2");
 
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(LocalFile(path.string() + ".unreadable1", "right").load().record.dump(), R"({"gold":5})");
   EXPECT_EQ(files::read(path.string() + ".unreadable2"), "not base64!");
+}
+
+TEST_F(LocalFiles, OnlyTheNewestFewCopiesOfADamagedFileStay) {
+  ASSERT_TRUE(files::replace(folder.path() / "other.unreadable1", "another file's"));
+  for (int damage = 1; damage <= LocalFile::kept_copies + 2; ++damage) {
+    ASSERT_TRUE(files::replace(path, "damage " + std::to_string(damage)));
+    EXPECT_EQ(LocalFile(path, "right").load().kept, path.string() + ".unreadable" + std::to_string(damage));
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    left.push_back(entry.path().filename().string() + ": " + files::read(entry.path()).value_or("?"));
+  }
+  EXPECT_THAT(left, testing::UnorderedElementsAre("file.unreadable3: damage 3", "file.unreadable4: damage 4",
+                                                  "file.unreadable5: damage 5", "other.unreadable1: another file's"));
+}
+
+TEST_F(LocalFiles, AFileThatMakesNoSenseAndCannotBeSetAsideStaysAndIsNotWrittenOver) {
+  // No room in the name for the ending of a copy.
+  const auto longest = folder.path() / std::string(250, 'f');
+  std::ofstream(longest) << "garbage";
+  const LocalFile::Loaded loaded = LocalFile(longest, "right").load();
+  EXPECT_TRUE(loaded.unreadable);
+  EXPECT_EQ(loaded.kept, longest);
+  EXPECT_EQ(files::read(longest), "garbage");
 }
 
 TEST_F(LocalFiles, AFileThatCannotBeReadNowIsLeftAsItIs) {
@@ -37,6 +66,7 @@ TEST_F(LocalFiles, AFileThatCannotBeReadNowIsLeftAsItIs) {
   const LocalFile::Loaded loaded = LocalFile(path, "right").load();
   EXPECT_TRUE(loaded.unreadable);
   EXPECT_FALSE(loaded.record);
+  EXPECT_EQ(loaded.kept, path);
   EXPECT_TRUE(std::filesystem::exists(path / "inside")) << "nothing is set aside";
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".unreadable1"));
 }

@@ -1,13 +1,10 @@
-#include <algorithm>
-
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
-#include "engine/scene/group.h"
+#include "data/texts.h"
 #include "military/svc_info_armies.h"
 #include "server/realm.h"
 #include "server/server.h"
 #include "support/town_journey.h"
-#include "ui/kit/svc_mini_tips.h"
 
 namespace brisolt {
 namespace {
@@ -47,9 +44,7 @@ TEST_F(ArmyInformation, TheFormationIsChangedAndLoadedAgain) {
   EXPECT_EQ(field_army(1).formation, 2);
   player.wait(300);
   EXPECT_TRUE(player.shows_key("obj_info_armies.form.cmp"));
-  const auto stack = game().SCENES.layer(Layer::screens)->children();
-  const auto place = [&](const Handle<>& node) { return std::ranges::find(stack, node) - stack.begin(); };
-  EXPECT_GT(place(game().MINI_TIPS.GR), place(game().SCENES.get<svcInfoArmies>().GR))
+  EXPECT_EQ(player.texts().back(), game().TEXTS("obj_info_armies.form.cmp"))
       << "the toast stays over the window that has loaded again";
   EXPECT_FALSE(player.shows_key("obj_info_armies.form.btn"));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/group.h"
 #include "support/journey.h"
 #include "town/view/svc_town.h"
+#include "ui/kit/svc_mini_tips.h"
 
 namespace brisolt {
 
@@ -57,6 +58,8 @@ class TownJourney : public Journey {
       EXPECT_TRUE(player.shows_key("error_server." + (answered ? error : "connect")));
       EXPECT_EQ(holdings(), before);
       EXPECT_FALSE(is_loading());
+      // The toast stands over whatever opens meanwhile, and takes the touches that land on it.
+      driver.wait_until("the toast to go", [&] { return !game().MINI_TIPS.GR; });
     }
   }
 };

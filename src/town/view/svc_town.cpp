@@ -5,6 +5,7 @@
 #include "account/lib_attribution_analytics.h"
 #include "core/game.h"
 #include "core/lib_add_load.h"
+#include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
 #include "core/state/settings.h"
@@ -51,6 +52,8 @@ void svcTown::show(const Params& params) {
   start_timers();
   raise_panels();
   game.SCENES.get<svcLoader>().mini_load_hide();
+  // Saves that fail are told again each time the player comes back here, so that no session goes by unwarned.
+  game.DATA.tell_troubles();
 
   call(params.event);
   game.ATTRIBUTION.trackEvent("player_town_scene_success");

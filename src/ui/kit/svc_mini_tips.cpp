@@ -50,7 +50,7 @@ void svcMiniTips::fit_background() {
 void svcMiniTips::open(double y, Scale scale, bool down) {
   hide();
   asked_scale_ = scale;
-  GR = game.SCENES.layer(Layer::screens)->add_group({.y = _H * top_share + SAFE_Y, .alpha = 0, .name = "toast"});
+  GR = game.SCENES.layer(Layer::toasts)->add_group({.y = _H * top_share + SAFE_Y, .alpha = 0, .name = "toast"});
   GUI.bg = GR->add_image("interface/player/title_background.png", {.x = centerX, .y = y, .scale = scale});
   GUI.bg->swallow_touches();
 

@@ -7,12 +7,15 @@
 #include "account/title/svc_reg.h"
 #include "account/title/svc_select_server.h"
 #include "account/title/svc_start.h"
+#include "core/lib_player.h"
 #include "core/state/config.h"
 #include "core/state/options.h"
+#include "core/state/settings.h"
 #include "data/texts.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
+#include "engine/base/files.h"
 #include "engine/widgets/scroll_view.h"
-#include "ui/kit/toast.h"
 
 namespace brisolt::drive {
 namespace {
@@ -38,12 +41,21 @@ void sign_in_scenes(Gallery& gallery) {
     game.SCENES.show<svcStart>();
   });
   gallery.scene("chooser", bare, [](Client&, Game& game) { show_title(game); });
-  // What the title says of a saved game that could not be read, which is why it offers a sign-in.
-  gallery.scene("chooser_saved_game_kept", {.from = From::empty_stage, .changes_state = true, .overlaps = {"toast"}},
-                [](Client&, Game& game) {
-                  show_title(game);
-                  toast(game, game.TEXTS("disk.unreadable"));
-                });
+  // What the title says of a saved game that could not be read, which is why it offers a sign-in: one that cannot be
+  // opened is kept where it lies, and a damaged one is set aside.
+  for (const bool opens : {false, true}) {
+    gallery.scene(opens ? "chooser_saved_game_set_aside" : "chooser_saved_game_kept",
+                  {.from = From::empty_stage, .changes_state = true, .door = false}, [opens](Client&, Game& game) {
+                    const auto file =
+                        std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + ".dat");
+                    std::filesystem::remove(file);
+                    if (opens ? !files::replace(file, "damaged") : !std::filesystem::create_directory(file)) {
+                      throw Failure("the player's file cannot be spoilt");
+                    }
+                    game.DATA.load();
+                    show_title(game);
+                  });
+  }
   gallery.scene("greeting", bare, [](Client&, Game& game) {
     game.CONFIG.user_info = {.username = "anna", .profile = {.nickName = "Annabelle"}};
     show_title(game);

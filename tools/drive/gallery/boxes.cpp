@@ -1,12 +1,16 @@
 #include "app/welcome_window.h"
 #include "core/game.h"
 #include "core/helpers/number_texts.h"
+#include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/state/config.h"
+#include "core/state/settings.h"
 #include "core/svc_loader.h"
 #include "data/texts.h"
+#include "drive/client.h"
 #include "drive/gallery.h"
+#include "panels/svc_down_panel.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/boxes/svc_notice.h"
 #include "ui/kit/svc_mini_tips.h"
@@ -105,7 +109,18 @@ void add_notices(Gallery& gallery) {
   gallery.scene("toast_unwidened", over_town,
                 [](Client&, Game& game) { game.MINI_TIPS.show(game.TEXTS("load.tips.5")); });
   gallery.scene("toast", over_town, [](Client&, Game& game) { toast_error(game, "error_power_get"); });
-  gallery.scene("toast_saves_fail", over_town, [](Client&, Game& game) { toast(game, game.TEXTS("disk.unwritable")); });
+  // A folder in the place of the player's file stands for a full disk. The town is drawn again after the warning.
+  gallery.scene("toast_saves_fail", {.changes_state = true, .overlaps = {"toast"}, .door = false},
+                [](Client& player, Game& game) {
+                  const auto file = std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + ".dat");
+                  std::filesystem::remove(file);
+                  std::filesystem::create_directory(file);
+                  game.DATA.save();
+                  player.wait(100);
+                  game.SCENES.hide(Scene::TOWN);
+                  game.SCENES.get<svcDownPanel>().inTown();
+                  player.wait_for(Scene::TOWN);
+                });
   gallery.scene("toast_tall", over_town,
                 [](Client& player, Game&) { player.push(R"({"action":"castle_teleport","success":0})"); });
   gallery.scene("toast_low", over_town,
