@@ -118,11 +118,8 @@ void gallery_older(Gallery& gallery) {
   gallery.scene("ring_army", {.changes_state = true}, [with_harness](Client&, Game& game) {
     with_harness(game);
     const Point at = libWORLD::get_global_pos_seg(237, 1104);
-    game.mapMenu.show({.type = svcMapMenu::Type::army,
-                       .x = at.x,
-                       .y = at.y,
-                       .info = {.id = game.CONFIG.arms.list.front().id},
-                       .state = "IDLE"});
+    game.mapMenu.show(
+        {.type = svcMapMenu::Type::army, .x = at.x, .y = at.y, .info = {.id = army_at(game, 1).id}, .state = "IDLE"});
   });
   gallery.scene("ring_mine", {.changes_state = true}, [with_harness](Client&, Game& game) {
     with_harness(game);
