@@ -17,14 +17,15 @@ namespace brisolt {
 
 /// The layers of the stage, from the bottom up. What outlives a screen lies above every screen, in this order.
 enum class Layer : std::uint8_t {
-  screens,   ///< Each screen's `GR` in the order of opening, and what is shown among them: toasts, banners.
-  amounts,   ///< Amounts that rise from where they were won.
-  cards,     ///< Task and gift cards.
+  screens,  ///< Each screen's `GR` in the order of opening, and what is shown among them: toasts, banners.
+  amounts,  ///< Amounts that rise from where they were won.
+  cards,    ///< Task and gift cards.
+  boxes,    ///< The screens that ask the player something or must be read through, and the welcome: no card hides them.
   tutorial,  ///< The tutorial's overlay and pointer, the box that it raises, its skip button.
   input,     ///< The text input.
   loading,   ///< The loading overlay, above all.
 };
-inline constexpr std::size_t layer_count = 6;
+inline constexpr std::size_t layer_count = 7;
 
 /// The registry of screens: opens and closes them, and knows which are open and in what order.
 class libScenes final : public Component {

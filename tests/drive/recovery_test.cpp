@@ -4,11 +4,11 @@
 #include "core/game.h"
 #include "core/lib_add_load.h"
 #include "core/lib_scenes.h"
+#include "drive/older_harness.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_info_purch.h"
 #include "economy/svc_market.h"
-#include "drive/older_harness.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "support/journey.h"
@@ -36,7 +36,7 @@ TEST_F(Recovery, SendsAwayABoxThatComesUpOnTheWayBack) {
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 
-TEST_F(Recovery, TakesANewLevelsCardAndTheWelcomeUnderIt) {
+TEST_F(Recovery, TakesANewLevelsCardAndTheWelcome) {
   game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
   game().GIFT_LEVEL.show_msg(2, {});
   ASSERT_TRUE(game().GIFT_LEVEL.showed());
@@ -46,7 +46,7 @@ TEST_F(Recovery, TakesANewLevelsCardAndTheWelcomeUnderIt) {
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 
-TEST_F(Recovery, LeavesAWelcomeThatATownCameUpOverForTheMap) {
+TEST_F(Recovery, TakesTheWelcomeOverATownThatCameUpAgain) {
   game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
   game().SCENES.hide(Scene::TOWN);
   game().SCENES.show<svcTown>();

@@ -182,7 +182,8 @@ TEST_F(Journey, NoDoorOfTheDevelopersScenesPutsUpAnAdvertisement) {
 TEST(GalleryDoors, LeaveOutWhatNoPlayPutsOverTheTown) {
   std::vector<std::string> names;
   for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
-  EXPECT_THAT(names, testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center", "account-login"}));
+  EXPECT_THAT(names,
+              testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center", "account-login"}));
   for (const char* unopened :
        {"military-skills_older", "town_windows-levels_older", "account-registration", "account-registration_email"})
     EXPECT_THAT(names, testing::Not(testing::Contains(unopened)));

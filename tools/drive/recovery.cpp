@@ -193,8 +193,8 @@ void clear_the_way(Client& player, Scene under) {
     take_the_level_card(player);
     collect_the_gift(player);
     take_the_received_card(player);
-    // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
-    // pressed. A town that has come up again meanwhile lies over it in turn, and it waits there for the map.
+    // The welcome is no screen: it lies over the town and the cards, under the story that comes with it, until its
+    // button is pressed.
     if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL) {
       const Handle<> ok = welcome->find("ok");
       const auto seen = seen_bounds(ok);
