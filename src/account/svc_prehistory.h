@@ -13,6 +13,7 @@ class svcPrehistory final : public Screen {
  public:
   static constexpr Scene key = Scene::PREHISTORY;
   using Screen::Screen;
+  bool over_cards() const override { return true; }
 
   void show();
 

@@ -15,7 +15,8 @@ namespace brisolt {
 
 Handle<Group> draw_welcome_window(Game& game) {
   const Metrics& screen = game.metrics;
-  const auto window = game.SCENES.layer(Layer::screens)->add_group({.name = "welcome"});
+  // Over a card that comes up meanwhile, as over everything but the story that is told after it.
+  const auto window = game.SCENES.layer(Layer::boxes)->add_group({.name = "welcome"});
   add_veil(game, window, 0)->tween({.time = 2000, .alpha = 0.7});
 
   const auto box = window->add_group({screen.centerX, screen.centerY});

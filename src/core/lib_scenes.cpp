@@ -14,8 +14,8 @@ namespace brisolt {
 libScenes::libScenes(Game& owner) : Component(owner) { layer(Layer::screens); }
 
 Handle<Group> libScenes::layer(Layer layer) const {
-  static constexpr std::array<const char*, layer_count> names{"screens", "amounts", "cards",  "tutorial",
-                                                              "toasts",  "input",   "loading"};
+  static constexpr std::array<const char*, layer_count> names{"screens",  "amounts", "cards", "boxes",
+                                                              "tutorial", "toasts",  "input", "loading"};
   if (std::ranges::any_of(layers_, [](const Handle<Group>& each) { return !each; })) {
     const Handle<Group> root = game.engine.stage.root();
     for (std::size_t i = 0; i < layer_count; ++i) {
@@ -38,9 +38,15 @@ std::optional<Bounds> libScenes::control_bounds(Scene key, std::string_view name
 
 void libScenes::open(Screen& screen, const Action& entry) {
   if (closing_all_ || is_showed(screen.key_)) return;
-  open_.push_back(screen.key_);
+  // A box stays over the screens that open while it waits for its answer, as it is drawn over them: what is seen on
+  // top is what the back key closes.
+  auto place = open_.end();
+  if (!screen.over_cards()) {
+    while (place != open_.begin() && screens_.at(*std::prev(place))->over_cards()) --place;
+  }
+  open_.insert(place, screen.key_);
   history_.push_back({screen.key_, HistoryEntry::Action::show});
-  screen.begin_opening();
+  screen.begin_opening(screen.over_cards() ? Layer::boxes : Layer::screens);
   entry();
   on_change.emit();
 }

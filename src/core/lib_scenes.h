@@ -17,9 +17,10 @@ namespace brisolt {
 
 /// The layers of the stage, from the bottom up. What outlives a screen lies above every screen, in this order.
 enum class Layer : std::uint8_t {
-  screens,   ///< Each screen's `GR` in the order of opening, and what is shown among them: banners, tips.
-  amounts,   ///< Amounts that rise from where they were won.
-  cards,     ///< Task and gift cards.
+  screens,  ///< Each screen's `GR` in the order of opening, and what is shown among them: banners, tips.
+  amounts,  ///< Amounts that rise from where they were won.
+  cards,    ///< Task and gift cards.
+  boxes,    ///< The screens that ask the player something or must be read through, and the welcome: no card hides them.
   tutorial,  ///< The tutorial's overlay and pointer, the box that it raises, its skip button.
   toasts,    ///< The toast, which is read over whatever is up when it comes.
   input,     ///< The text input.

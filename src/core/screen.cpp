@@ -24,9 +24,9 @@ bool Screen::come_forward() {
   return true;
 }
 
-void Screen::begin_opening() {
+void Screen::begin_opening(Layer layer) {
   scope.restart();
-  GR = game.SCENES.layer(Layer::screens)->add_group({.name = std::string(name_of(key_))});
+  GR = game.SCENES.layer(layer)->add_group({.name = std::string(name_of(key_))});
 }
 
 void Screen::end_opening() {

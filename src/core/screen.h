@@ -6,6 +6,8 @@
 
 namespace brisolt {
 
+enum class Layer : std::uint8_t;
+
 /// The base of everything that `SCENES` opens. A screen names its key as `static constexpr Scene key`, and has `show`
 /// and perhaps further entry functions, each with one parameter or none.
 ///
@@ -20,6 +22,10 @@ class Screen : public Component {
   virtual void back() { close(); }
   /// What the hardware back key does: the same as `back`, but for a screen that the key may leave past its own locks.
   virtual void back_key() { back(); }
+  /// Whether `GR` lies over the cards (`Layer::boxes`) rather than among the other screens: a box that asks, whose
+  /// buttons a card that came up meanwhile would otherwise cover, and what the player must see through first. Such a
+  /// screen stays on top of the registry's list while it is open, over the screens that open meanwhile.
+  virtual bool over_cards() const { return false; }
   /// Alive until this opening ends. A reply that may come late asks it before drawing.
   Lifetime opening() const { return scope.lifetime(); }
 
@@ -41,7 +47,7 @@ class Screen : public Component {
 
  private:
   friend class libScenes;
-  void begin_opening();
+  void begin_opening(Layer layer);
   void end_opening();
 
   Scene key_{};

@@ -4,14 +4,18 @@
 #include "core/game.h"
 #include "core/lib_add_load.h"
 #include "core/lib_scenes.h"
+#include "drive/older_harness.h"
 #include "economy/rewards/rules/gift_gains.h"
 #include "economy/rewards/svc_gift_level.h"
 #include "economy/svc_info_purch.h"
 #include "economy/svc_market.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "support/journey.h"
 #include "town/view/svc_town.h"
 #include "ui/boxes/svc_message.h"
+#include "world/older/svc_main.h"
+#include "world/older/svc_map_pos.h"
 
 namespace brisolt {
 namespace {
@@ -32,7 +36,7 @@ TEST_F(Recovery, SendsAwayABoxThatComesUpOnTheWayBack) {
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 
-TEST_F(Recovery, TakesANewLevelsCardAndTheWelcomeUnderIt) {
+TEST_F(Recovery, TakesANewLevelsCardAndTheWelcome) {
   game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
   game().GIFT_LEVEL.show_msg(2, {});
   ASSERT_TRUE(game().GIFT_LEVEL.showed());
@@ -42,7 +46,7 @@ TEST_F(Recovery, TakesANewLevelsCardAndTheWelcomeUnderIt) {
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 
-TEST_F(Recovery, LeavesAWelcomeThatATownCameUpOverForTheMap) {
+TEST_F(Recovery, TakesTheWelcomeOverATownThatCameUpAgain) {
   game().libADDLOAD.GR_TUTORIAL = draw_welcome_window(game());
   game().SCENES.hide(Scene::TOWN);
   game().SCENES.show<svcTown>();
@@ -56,6 +60,20 @@ TEST_F(Recovery, TakesTheCardOfWhatWasReceived) {
   game().infoPurch.buyThings({.capt = "Received", .things = {{1, 1}}});
   drive::recover(player);
   EXPECT_FALSE(game().infoPurch.showed());
+  EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+}
+
+// The older map's go-to dialog lies outside the registry, and its field keeps the keyboard once tapped: left behind, it
+// would take the back key's every press in the town for a field's.
+TEST_F(Recovery, TakesTheOlderMapDownWithItsGoToDialog) {
+  drive::bind_older_map(game());
+  game().MAIN.show();
+  game().mappos.show({});
+  player.tap_node("mappos_x");
+  ASSERT_TRUE(game().engine.input.keyboard_taken());
+  drive::recover(player);
+  EXPECT_FALSE(game().mappos.showed());
+  EXPECT_FALSE(game().engine.input.keyboard_taken());
   EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
 }
 

@@ -134,20 +134,23 @@ TEST_F(ChestGame, ADeadEndDamagesThePickAndLeavingThenCostsTheChest) {
   EXPECT_EQ(config().items.items.of(72), chests - 1);
 }
 
-// A box can stay open under the items, and so under a chest opened from them, as the drop event's box that says a
-// bottle is lacking did under a monkey.
-TEST_F(ChestGame, LeavingAGameBegunOverABoxStillAsksFirst) {
+// A box stays over the screens that open while it waits for its answer, as the items did under the drop event's box
+// that says a bottle is lacking under a monkey: the box goes first, and the chest from the items then plays as ever.
+TEST_F(ChestGame, ABoxStaysOverTheItemsThatCameMeanwhileUntilItIsAnswered) {
   game().SCENES.show(&svcMessage::show, {.title = "No bottle", .text = "Find one", .btn = {{"canceled", "OK"}}});
   game().SCENES.show<svcItems>();
+  EXPECT_EQ(game().SCENES.top(), Scene::MSG);
   game().SCENES.get<svcItems>().sel_item(ItemTab::items, 72);
+  player.tap_node("btn_active");
+  EXPECT_FALSE(player.is_open(Scene::CHEST_BREAK)) << "the box takes the tap";
+  player.tap_node("canceled");
+  EXPECT_EQ(game().SCENES.top(), Scene::ITEMS);
   player.tap_node("btn_active");
   ASSERT_TRUE(player.is_open(Scene::CHEST_BREAK));
   player.wait(2000);
   tap_pin(free_way(game_screen().board()).front());
   ASSERT_TRUE(game_screen().is_exit);
-  ASSERT_TRUE(player.is_open(Scene::MSG));
   player.tap_node("back");
-  EXPECT_EQ(game().SCENES.top(), Scene::MSG) << "the question lies under the chest";
   EXPECT_TRUE(player.shows_key("gui.chest_break_exit.2"));
   player.tap_node("yes");
   EXPECT_FALSE(player.is_open(Scene::CHEST_BREAK));

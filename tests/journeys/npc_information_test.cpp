@@ -9,7 +9,8 @@ namespace {
 class NpcInformation : public Journey {
  protected:
   void open(const svcNpcInfo::Params& params) {
-    player.back();
+    // In the town itself the back key would ask whether to leave.
+    if (player.is_open(Scene::NPC_INFO)) player.back();
     game().SCENES.show<svcNpcInfo>(params);
     player.wait(600);
   }

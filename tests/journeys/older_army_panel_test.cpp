@@ -133,14 +133,21 @@ TEST_F(OlderArmyPanel, ACountDownThatRunsOutLeavesAColumnWithoutItsStrip) {
   EXPECT_FALSE(game().older_army.GUI[0].icon.time);
 }
 
-/// The monkey opens the gallery's scene of this panel in whatever town it has come to: in one that lacks an army the
-/// scene goes astray with the reason, and takes nothing down with it.
-TEST_F(Journey, TheGallerysDoorIntoThePanelGoesAstrayInATownWithoutArmies) {
+/// The monkey opens the gallery's scenes of this panel, the older ring menu of an army and the army windows in whatever
+/// town it has come to: in one that lacks an army each goes astray with the reason, and takes nothing down with it.
+TEST_F(Journey, TheGallerysDoorsIntoAnArmyGoAstrayInATownWithoutArmies) {
   game().CONFIG.arms.list.clear();
-  std::istringstream script("open older-army_panel\n");
+  const char* doors[] = {"older-army_panel", "older-ring_army", "military-army_backpack", "military-group",
+                         "military-lair_searched"};
+  std::string lines;
+  for (const char* door : doors) lines += fmt::format("open {}\n", door);
+  std::istringstream script(lines);
   std::ostringstream output;
   drive::run_script(player, script, output, {}, drive::gallery_doors(drive::gallery_areas()));
-  EXPECT_THAT(output.str(), testing::HasSubstr("# older-army_panel went astray: the player has no army at position 1"));
+  for (const char* door : doors) {
+    EXPECT_THAT(output.str(),
+                testing::HasSubstr(fmt::format("# {} went astray: the player has no army at position 1", door)));
+  }
 }
 
 TEST_F(Journey, TheGallerysDoorsOntoTheMapGoAstrayInAWorldWithoutThePlayersCastle) {
@@ -170,12 +177,16 @@ TEST_F(Journey, NoDoorOfTheDevelopersScenesPutsUpAnAdvertisement) {
     EXPECT_FALSE(drive::spot(game().engine.stage, drive::Label::name, stand_in)) << stand_in << "\n" << output.str();
 }
 
-TEST(GalleryDoors, LeaveOutTheOlderWindowsThatStandOutsideTheRegistry) {
+/// Nor the older windows that stand outside the registry, nor the registration form, which nothing in play opens: a
+/// town that came up over it would hide it, and its way out opens the title over the map.
+TEST(GalleryDoors, LeaveOutWhatNoPlayPutsOverTheTown) {
   std::vector<std::string> names;
   for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
-  EXPECT_THAT(names, testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center"}));
-  for (const char* older : {"military-skills_older", "town_windows-levels_older"})
-    EXPECT_THAT(names, testing::Not(testing::Contains(older)));
+  EXPECT_THAT(names,
+              testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center", "account-login"}));
+  for (const char* unopened :
+       {"military-skills_older", "town_windows-levels_older", "account-registration", "account-registration_email"})
+    EXPECT_THAT(names, testing::Not(testing::Contains(unopened)));
 }
 
 }  // namespace

@@ -434,12 +434,12 @@ TEST_F(TownChapters, TheSkipButtonStaysOutOfSightWhileACostBoxIsUpThoughTheChapt
 TEST_F(TownChapters, ABoxThatComesWhileTheCastlesGiftWaitsClosesAndTheChapterGoesOn) {
   await_the_castles_gift();
   ASSERT_FALSE(HasFatalFailure());
-  // A box of its own comes meanwhile, with the way out hidden.
+  // A box of its own comes meanwhile, over the card.
   game().SCENES.show<svcMessage>({.title = "Busy", .text = "Wait", .btn = {{"no", "Close"}}});
-  player.tap_node("gift_ok");
   player.wait(1'500);
   EXPECT_TRUE(game().SCENES.get<svcMessage>().order_click.free()) << "the box answers";
   player.tap_node("no");
+  player.tap_node("gift_ok");
   player.wait(5'000);
   EXPECT_FALSE(game().SCENES.is_showed(Scene::MSG));
   EXPECT_GE(tutorial().get_bit(15), 7) << "the chapter goes on";

@@ -1,3 +1,4 @@
+#include "account/settings/svc_feedback.h"
 #include "core/lib_scenes.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
@@ -17,14 +18,27 @@ class Layers : public Offline {
   Point middle() const { return {game().metrics.centerX, game().metrics.centerY}; }
 };
 
-TEST_F(Layers, WhatOutlivesScreensStaysAboveScreensOpenedLater) {
+// A card comes over whatever is up and stays above the screens opened after it; a box, which asks, stands over the
+// cards, and over the screens that open while it waits, on the screen and in the registry's list alike.
+TEST_F(Layers, CardsStayAboveScreensOpenedLaterAndBoxesAboveCards) {
   int card_taps = 0;
   const auto card = layer(Layer::cards)->add_rect({300, 300}, {.fill = white}, {.x = middle().x, .y = middle().y});
   on_press(game(), card, [&] { ++card_taps; });
-  game().SCENES.show<svcMessage>({.btn = {{"yes", "Go"}}});
+  game().SCENES.show<svcFeedback>();
   player.tap(middle());
   EXPECT_EQ(card_taps, 1);
-  EXPECT_EQ(game().SCENES.get<svcMessage>().GR->parent(), layer(Layer::screens));
+  EXPECT_EQ(game().SCENES.get<svcFeedback>().GR->parent(), layer(Layer::screens));
+  game().SCENES.hide(Scene::FEEDBACK);
+
+  game().SCENES.show<svcMessage>({.btn = {{"yes", "Go"}}});
+  EXPECT_EQ(game().SCENES.get<svcMessage>().GR->parent(), layer(Layer::boxes));
+  player.tap(middle());
+  EXPECT_EQ(card_taps, 1) << "the box takes the touch";
+  game().SCENES.show<svcFeedback>();
+  EXPECT_EQ(game().SCENES.get<svcFeedback>().GR->parent(), layer(Layer::screens));
+  EXPECT_EQ(game().SCENES.get_list(), (std::vector{Scene::FEEDBACK, Scene::MSG}));
+  game().SCENES.prev();
+  EXPECT_EQ(game().SCENES.get_list(), std::vector{Scene::FEEDBACK});
 }
 
 TEST_F(Layers, AControlIsFoundByNameOnlyWhileItsScreenShowsIt) {

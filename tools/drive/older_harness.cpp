@@ -5,9 +5,11 @@
 #include "core/net/lib_sockets.h"
 #include "core/socket_handlers.h"
 #include "core/state/config.h"
+#include "world/armies/svc_world_army_back.h"
 #include "world/older/svc_emotion.h"
 #include "world/older/svc_main.h"
 #include "world/older/svc_map_menu.h"
+#include "world/older/svc_map_pos.h"
 #include "world/older/svc_marker.h"
 #include "world/older/svc_sky.h"
 #include "world/rules/lib_world.h"
@@ -62,6 +64,15 @@ void bind_older_map(Game& game, OlderFake fake) {
     game.EMO.show(
         {.type = message.value<int>("emotion"), .x = message.value<double>("x"), .y = message.value<double>("y")});
   };
+}
+
+void take_down_older_map(Game& game) {
+  game.MAIN.hide();
+  game.mappos.hide();
+  game.mapMenu.hide(true);
+  game.sky.hide();
+  if (game.EMO.showed()) game.EMO.hide();
+  if (game.older_army.showed) game.older_army.hide();
 }
 
 void open_older_castle_ring(Game& game, Point at) {

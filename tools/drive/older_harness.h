@@ -20,6 +20,10 @@ using OlderFake = std::function<void(const std::string&)>;
 /// screen's `show`.
 void bind_older_map(Game& game, OlderFake fake = {});
 
+/// Takes the older map screen down with what it left over the town outside the registry: the go-to dialog, whose
+/// field may hold the keyboard, the ring menu, the sky's bonus and the ring of faces, and the older army panel.
+void take_down_older_map(Game& game);
+
 /// The ring menu of the player's castle, where the screen's jump home opens it.
 void open_older_castle_ring(Game& game, Point at);
 

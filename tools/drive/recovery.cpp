@@ -14,6 +14,7 @@
 #include "drive/client.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "drive/older_harness.h"
 #include "drive/sight.h"
 #include "economy/rewards/svc_gift.h"
 #include "economy/rewards/svc_gift_level.h"
@@ -27,7 +28,6 @@
 #include "engine/widgets/system_dialogs.h"
 #include "panels/svc_down_panel.h"
 #include "tutorial/tutorial_core.h"
-#include "world/older/svc_main.h"
 
 namespace brisolt::drive {
 namespace {
@@ -193,8 +193,8 @@ void clear_the_way(Client& player, Scene under) {
     take_the_level_card(player);
     collect_the_gift(player);
     take_the_received_card(player);
-    // The welcome is no screen: it lies over the town, under the story that comes with it, until its button is
-    // pressed. A town that has come up again meanwhile lies over it in turn, and it waits there for the map.
+    // The welcome is no screen: it lies over the town and the cards, under the story that comes with it, until its
+    // button is pressed.
     if (const auto& welcome = player.game().libADDLOAD.GR_TUTORIAL) {
       const Handle<> ok = welcome->find("ok");
       const auto seen = seen_bounds(ok);
@@ -232,8 +232,8 @@ void recover(Client& player) {
   require(player, !player.game().engine.dialogs.busy(), "the busy indicator stays up");
   require(player, !player.is_open(Scene::LOADER), "the load does not end");
   // The older map stands outside the registry, and only the gallery's harness opens it over the town: no player of this
-  // build meets it, and it goes as the harness would leave it.
-  if (player.game().MAIN.showed()) player.game().MAIN.hide();
+  // build meets it, and it goes with its companions as the harness would leave it.
+  take_down_older_map(player.game());
   back_to_town(player);
   // Coming to the town asks for the day's calendar, which comes up a moment later.
   player.wait(2000);

@@ -123,6 +123,7 @@ class svcMessage final : public Window {
   };
 
   using Window::Window;
+  bool over_cards() const override { return true; }
 
   void show(const Params& params);
   void img(const Illustrated& params);

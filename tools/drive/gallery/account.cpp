@@ -67,8 +67,11 @@ void sign_in_scenes(Gallery& gallery) {
     player.tap_node("two.example");
   });
   gallery.scene("login", bare, [](Client&, Game& game) { game.SCENES.show<svcAuth>(); });
-  gallery.scene("registration", bare, [](Client&, Game& game) { game.SCENES.show<svcReg>(); });
-  gallery.scene("registration_email", bare, [](Client& player, Game& game) {
+  // Nothing in play opens the registration form: as a door it would lie in the town, where its way out opens the title
+  // over the map once a town has come up over it.
+  constexpr Setup unopened{.from = From::empty_stage, .changes_state = true, .door = false};
+  gallery.scene("registration", unopened, [](Client&, Game& game) { game.SCENES.show<svcReg>(); });
+  gallery.scene("registration_email", unopened, [](Client& player, Game& game) {
     game.SCENES.show<svcReg>();
     player.tap_node("email");
   });

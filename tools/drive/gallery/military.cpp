@@ -1,5 +1,6 @@
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "drive/sight.h"
 #include "engine/engine.h"
@@ -23,6 +24,14 @@ namespace {
 constexpr int barracks_slot = 6;
 
 Building school_at(Game& game, int slot) { return building_at(game, slot); }
+
+/// The server's record of the player's army at a position, which a spoilt reply may have given an id it never made.
+server::FieldArmy& army_on_server(Client& player, Game& game, int position) {
+  const Id id = army_at(game, position).id;
+  server::FieldArmy* army = player.driver.server().realm().world.armies.get(id);
+  if (!army) throw Failure("the server has no army {}", id);
+  return *army;
+}
 
 void add_recruiting(Gallery& gallery) {
   const auto open = [](Game& game, Amount total, BuildingState state = BuildingState::IDLE) {
@@ -123,8 +132,7 @@ void add_army_information(Gallery& gallery) {
   };
   gallery.scene("army", [=](Client& player, Game& game) { open(player, game, ArmyInfoPanel::Tab::personnel); });
   gallery.scene("army_backpack", {.changes_state = true}, [=](Client& player, Game& game) {
-    const Id first = army_at(game, 1).id;
-    player.driver.server().realm().world.armies.at(first).backPack = {{"wood", 1200}, {"gold", 3500}, {"clouth_1", 40}};
+    army_on_server(player, game, 1).backPack = {{"wood", 1200}, {"gold", 3500}, {"clouth_1", 40}};
     open(player, game, ArmyInfoPanel::Tab::backpack);
   });
   gallery.scene("army_formation", [=](Client& player, Game& game) {
@@ -135,16 +143,15 @@ void add_army_information(Gallery& gallery) {
 
 /// The player's first army leads the second and the third.
 Id gather(Client& player, Game& game) {
-  auto& armies = player.driver.server().realm().world.armies;
-  const Id leader = army_at(game, 1).id;
-  armies.at(leader).state = ArmyState::GATHERING;
-  armies.at(leader).backPack = {{"wood", 800}, {"food", 2000}};
+  server::FieldArmy& leader = army_on_server(player, game, 1);
+  leader.state = ArmyState::GATHERING;
+  leader.backPack = {{"wood", 800}, {"food", 2000}};
   for (const int follower : {2, 3}) {
-    auto& army = armies.at(army_at(game, follower).id);
+    server::FieldArmy& army = army_on_server(player, game, follower);
     army.state = static_cast<ArmyState>(41);
-    army.target = leader;
+    army.target = leader.id;
   }
-  return leader;
+  return leader.id;
 }
 
 void add_group_information(Gallery& gallery) {
@@ -178,7 +185,7 @@ void add_lair(Gallery& gallery) {
   });
   gallery.scene("lair_searched", {.changes_state = true}, [](Client& player, Game& game) {
     const server::Site& lair = some_lair(player);
-    auto& army = player.driver.server().realm().world.armies.at(army_at(game, 1).id);
+    server::FieldArmy& army = army_on_server(player, game, 1);
     army.state = ArmyState::IN_LAIR;
     army.target = lair.id;
     game.SCENES.show<svcLairInfo>({.id = lair.id, .level = lair.level});

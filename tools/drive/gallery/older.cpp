@@ -116,13 +116,10 @@ void gallery_older(Gallery& gallery) {
     open_older_castle_ring(game, libWORLD::get_global_pos_seg(237, 1104));
   });
   gallery.scene("ring_army", {.changes_state = true}, [with_harness](Client&, Game& game) {
+    const Id army = army_at(game, 1).id;
     with_harness(game);
     const Point at = libWORLD::get_global_pos_seg(237, 1104);
-    game.mapMenu.show({.type = svcMapMenu::Type::army,
-                       .x = at.x,
-                       .y = at.y,
-                       .info = {.id = game.CONFIG.arms.list.front().id},
-                       .state = "IDLE"});
+    game.mapMenu.show({.type = svcMapMenu::Type::army, .x = at.x, .y = at.y, .info = {.id = army}, .state = "IDLE"});
   });
   gallery.scene("ring_mine", {.changes_state = true}, [with_harness](Client&, Game& game) {
     with_harness(game);

@@ -1,3 +1,5 @@
+#include "app/welcome_window.h"
+#include "core/lib_add_load.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
 #include "core/protocol/lib_cgi_api.h"
@@ -70,6 +72,26 @@ void gallery_rewards(Gallery& gallery) {
                   game.GIFT_LEVEL.show_msg(
                       1, {.resources = {{"food", 300}, {"gold", 150}, {"ruby", 10}, {"wood", 400}}, .items = {{2, 1}}});
                   player.wait(6000);
+                });
+
+  // The back key over the card asks whether to leave, and the question stands over the card; so does the welcome of a
+  // new player, whose first level's card comes while it is up.
+  const auto first_level_card = [](Client& player, Game& game) {
+    game.GIFT_LEVEL.show_msg(
+        1, {.resources = {{"food", 300}, {"gold", 150}, {"ruby", 10}, {"wood", 400}}, .items = {{2, 1}}});
+    player.wait(6000);
+  };
+  gallery.scene("level_card_quit_question",
+                {.changes_state = true, .overlaps = {"town_map>level card", "level card>MSG"}},
+                [first_level_card](Client& player, Game& game) {
+                  first_level_card(player, game);
+                  player.back();
+                });
+  gallery.scene("level_card_under_welcome",
+                {.changes_state = true, .overlaps = {"town_map>level card", "level card>welcome"}, .door = false},
+                [first_level_card](Client& player, Game& game) {
+                  game.libADDLOAD.GR_TUTORIAL = draw_welcome_window(game);
+                  first_level_card(player, game);
                 });
 
   // Three of each kind: the gems among the items, rubies as a heap, and the things with their names.
