@@ -63,7 +63,10 @@ void Links::obey(Link& link, const Json& command) {
   if (action == "connect") return connect(link, data);
   if (link.player == 0) return;
   if (action == "scrollTo") return scroll_to(link, data);
-  obey_command(realm_, realm_.world.players.at(link.player), action, data);
+  // The map shows an order's march at once, not at the tick that would have come anyway.
+  if (obey_command(realm_, realm_.world.players.at(link.player), action, data)) {
+    link.next_tick = std::min(link.next_tick, realm_.clock.steady());
+  }
 }
 
 void Links::connect(Link& link, const Json& data) {

@@ -123,13 +123,14 @@ void emotion(Realm& realm, const Player& player, const Json& data) {
 
 }  // namespace
 
-void obey_command(Realm& realm, const Player& player, std::string_view action, const Json& data) {
+bool obey_command(Realm& realm, const Player& player, std::string_view action, const Json& data) {
   static const std::map<std::string_view, PlayerCommand> player_commands = {
       {"get_by_name_list", list_online},   {"send_to_main", say<false>},           {"send_to_alliance", say<true>},
       {"get_main_chat", read_room<false>}, {"get_alliance_chat", read_room<true>}, {"emotion", emotion},
   };
   if (const auto found = player_commands.find(action); found != player_commands.end()) {
-    return found->second(realm, player, data);
+    found->second(realm, player, data);
+    return false;
   }
 
   static const std::map<std::string_view, Command> commands = {
@@ -145,9 +146,11 @@ void obey_command(Realm& realm, const Player& player, std::string_view action, c
       {"getArmy", locate},
   };
   const auto command = commands.find(action);
-  if (command == commands.end()) return;
+  if (command == commands.end()) return false;
   FieldArmy* army = realm.world.own_army(player.id, id_in(data["army"]));
-  if (!army || !command->second(realm, *army, data)) realm.push(player.id, action, refusal());
+  if (army && command->second(realm, *army, data)) return true;
+  realm.push(player.id, action, refusal());
+  return false;
 }
 
 }  // namespace brisolt::server
