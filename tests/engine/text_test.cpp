@@ -24,6 +24,9 @@ TEST_F(TextTest, WrapsAtSpacesAtNewlinesAndInsideOverlongWords) {
     EXPECT_LE(size.width, room + 1e-6) << text;
   }
   EXPECT_NEAR(measured("abc", {.width = 1}).height, 3 * line, 1e-6);
+  // A figure goes to the next row with its unit.
+  const auto figure = root->add_text("mm mm 5 mm", {.width = measured("mm mm 5").width});
+  EXPECT_NEAR(figure->caret(6).top, line, 1e-6);
 }
 
 TEST_F(TextTest, IsMeasuredAtOnceAndShrinksOnlyWhileItMust) {
