@@ -88,7 +88,7 @@ void Links::scroll_to(Link& link, const Json& data) {
   const Bounds asked{*x1, *y1, *x2, *y2};
   link.zone = zone_around(asked.center(),
                           {std::min(asked.width() / 2, widest_reach.x), std::min(asked.height() / 2, widest_reach.y)});
-  link.next_tick = link.last_tick + shortest_tick_interval;
+  link.next_tick = std::min(link.next_tick, link.last_tick + shortest_tick_interval);
 }
 
 void Links::sort_outbox() {

@@ -15,6 +15,11 @@ namespace {
 
 using Command = bool (*)(Realm&, FieldArmy&, const Json& data);
 
+struct ArmyCommand {
+  Command obey;
+  bool is_order = true;  ///< It sets the army going, rather than asking about it.
+};
+
 Id id_in(const Json& field) { return read_as<Id>(field).value_or(0); }
 
 template <bool (*order)(Realm&, FieldArmy&)>
@@ -133,22 +138,22 @@ bool obey_command(Realm& realm, const Player& player, std::string_view action, c
     return false;
   }
 
-  static const std::map<std::string_view, Command> commands = {
-      {"move", move},
-      {"moveToAttack", aimed<order_attack>},
-      {"attackNpcDyn", aimed<order_attack>},
-      {"moveToAttackCity", aimed<order_siege>},
-      {"moveToReinforce", aimed<order_reinforce>},
-      {"moveToHome", plain<order_home>},
-      {"gathering", plain<order_gather>},
-      {"moveToGathering", join},
-      {"quitGroup", plain<order_quit_group>},
-      {"getArmy", locate},
+  static const std::map<std::string_view, ArmyCommand> commands = {
+      {"move", {move}},
+      {"moveToAttack", {aimed<order_attack>}},
+      {"attackNpcDyn", {aimed<order_attack>}},
+      {"moveToAttackCity", {aimed<order_siege>}},
+      {"moveToReinforce", {aimed<order_reinforce>}},
+      {"moveToHome", {plain<order_home>}},
+      {"gathering", {plain<order_gather>}},
+      {"moveToGathering", {join}},
+      {"quitGroup", {plain<order_quit_group>}},
+      {"getArmy", {locate, false}},
   };
   const auto command = commands.find(action);
   if (command == commands.end()) return false;
   FieldArmy* army = realm.world.own_army(player.id, id_in(data["army"]));
-  if (army && command->second(realm, *army, data)) return true;
+  if (army && command->second.obey(realm, *army, data)) return command->second.is_order;
   realm.push(player.id, action, refusal());
   return false;
 }
