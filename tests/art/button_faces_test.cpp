@@ -6,6 +6,7 @@
 
 #include "art/kit/interface.h"
 #include "art/runner/family.h"
+#include "engine/widgets/button_face.h"
 #include "ui/kit/button_meaning.h"
 #include "ui/kit/text_button.h"
 
@@ -50,6 +51,39 @@ TEST(ButtonFaces, EveryButtonByWhatItDoesWearsItsRolesFace) {
   for (const auto& [meaning, role] : boxes) {
     const std::string picture = box_button_face(meaning);
     EXPECT_EQ(role_of(jobs, picture), role) << picture;
+  }
+}
+
+const Job* job_of(const std::vector<Job>& jobs, const std::string& picture) {
+  for (const Job& job : jobs) {
+    if (job.asset.name == "images/" + picture) return &job;
+  }
+  return nullptr;
+}
+
+// The steps of the recruiting and the dismissal bars are painted on their buttons' faces: no outline of a sign reaches
+// the rim around it. Along the middle row, the rim of each button is as light as the rim of a button without a sign.
+TEST(ButtonFaces, TheStepSignsKeepOffTheRims) {
+  const std::vector<Job> jobs = collect_jobs(all_families());
+  for (const char* picture : {"interface/order_units_bar.png", "interface/dismiss/dismiss_bar.png"}) {
+    const Job* job = job_of(jobs, picture);
+    ASSERT_TRUE(job) << picture;
+    const Canvas bar = job->asset.paint();
+    const Box box{0, 0, static_cast<double>(bar.width()), static_cast<double>(bar.height())};
+    for (const double centre : {0.1, 0.26, 0.74, 0.9}) {
+      // As the bar lays out its step fields.
+      const Box field = Box::around(box.at(centre, 0.5), box.w * 0.16 - 12, box.h - 28);
+      const double unit = button_face::unit(field.w, field.h);
+      const int y = static_cast<int>(field.center().y);
+      for (const double side : {0.0, 1.0}) {
+        // Over the rim's breadth, from its outer edge in: the sign's outline is the darkest there is.
+        for (double in = button_face::shadow_units + 1; in < button_face::shadow_units + button_face::rim_units; ++in) {
+          const double x = side == 0 ? field.x + in * unit : field.x + field.w - in * unit;
+          const Color seen = bar.pixel(static_cast<int>(x), y);
+          EXPECT_GT(seen.r + seen.g + seen.b, 0.9) << picture << " at " << x << ", " << y;
+        }
+      }
+    }
   }
 }
 

@@ -7,11 +7,13 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/text.h"
+#include "engine/widgets/button.h"
 #include "support/journey.h"
 
 namespace brisolt {
 namespace {
 
+using drive::find_overflowing_labels;
 using drive::find_overlaps;
 using drive::is_meant;
 using drive::Overlap;
@@ -162,6 +164,28 @@ TEST_F(Overlaps, CountsAControlAsAButtonAndCutsLinesToTheirBox) {
   ASSERT_EQ(overlaps.size(), 1);
   EXPECT_EQ(overlaps[0].cover_kind, "button");
   EXPECT_EQ(overlaps[0].cover_names.front(), "parade");
+}
+
+// A button's label stands on its face, inside the rim: one that a screen lets grow, or whose face it shrinks after
+// the label was fitted, reaches onto the rim.
+TEST_F(Overlaps, FindsAButtonLabelWiderThanItsFace) {
+  const auto add_button = [&](const std::string& label, double y) {
+    return root->add<Button>(
+        {.picture = "interface/tasks/tasks_button.png", .label = label, .label_style = {.size = 36}},
+        {.x = 300, .y = y});
+  };
+  const auto long_label = add_button("A rather long label for a button", 200);
+  const auto grown = add_button("A rather long label for a button", 400);
+  grown->label()->shrink_to_fit({});
+  const auto narrowed = add_button("Apply", 600);
+  narrowed->face()->set_width(narrowed->face()->width() * 0.3);
+
+  EXPECT_LE(long_label->label()->shown_width(), long_label->label_room().width() + 1e-6);
+  const auto found = find_overflowing_labels(game().engine.stage);
+  ASSERT_EQ(found.size(), 2);
+  EXPECT_EQ(found[0].label, "A rather long label for a button");
+  EXPECT_GT(found[0].room.top, long_label->screen_bounds().bottom);
+  EXPECT_EQ(found[1].label, "Apply");
 }
 
 TEST(OverlapMarks, MatchEitherSideOrTheGivenSides) {

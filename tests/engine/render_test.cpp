@@ -439,6 +439,28 @@ TEST_F(RenderTest, ALargePictureIsDecodedOnAWorkerAndComesInOnALaterFrame) {
   EXPECT_FALSE(renderer.prepare(window));
 }
 
+// A start shows its first screen whole, not its texts on black while the pictures behind them are being decoded.
+TEST_F(RenderTest, TheFirstFrameWaitsAWhileForItsPicturesAndNoLaterFrameDoes) {
+  root->add_image(plain(300, 200, red_pixel), {.x = 50, .y = 50});
+  renderer.prepare(window);
+  EXPECT_FALSE(renderer.ready_to_show());
+  engine.wait_for_workers();
+  renderer.prepare(window);
+  ASSERT_TRUE(renderer.ready_to_show());
+  renderer.draw();
+  renderer.show();
+  root->add_image(plain(300, 200, blue_pixel), {.x = 50, .y = 50});
+  renderer.prepare(window);
+  EXPECT_TRUE(renderer.ready_to_show());
+
+  Renderer patient(GlContext::offscreen(1, 1), engine.stage);
+  root->add_image(plain(300, 200, green_pixel), {.x = 50, .y = 50});
+  patient.prepare(window);
+  EXPECT_FALSE(patient.ready_to_show());
+  clock.advance(Renderer::first_frame_patience);
+  EXPECT_TRUE(patient.ready_to_show());
+}
+
 TEST_F(RenderTest, LargePicturesGoToTheCardOverSeveralFramesButAShotHasThemAll) {
   constexpr Size screen{1080, 1920};
   root->add_image(plain(1500, 1400, red_pixel), {.x = 300, .y = 700});

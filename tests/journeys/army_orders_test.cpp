@@ -85,6 +85,17 @@ TEST_F(ArmyOrders, OneMarchesIsFollowedAndIsSentHome) {
   EXPECT_THAT(player.missing(), IsEmpty());
 }
 
+// The march shows on the map as soon as the order has gone out, however long the next tick would have been in coming.
+TEST_F(ArmyOrders, AnOrderShowsOnTheMapAtOnce) {
+  constexpr int snake = 7;
+  tap_map(site(server::SiteType::monster, snake).position);
+  player.wait(450);
+  player.pause = 0;
+  player.tap_node("attack");
+  driver.wait_until(
+      "the march on the map", [&] { return bool(figure()); }, 300);
+}
+
 TEST_F(ArmyOrders, APressOnAMovingRingOutlastsTheNextPush) {
   order(far_meadow(), "goto");
   player.tap_node("army_1");

@@ -72,6 +72,9 @@ class Studio {
          find_cramped_controls(game().engine.stage, {0, 0, screen.FULL_W, screen.FULL_H})) {
       faults.push_back("too small for a fingertip: " + control.line());
     }
+    for (const OverflowingLabel& label : find_overflowing_labels(game().engine.stage)) {
+      faults.push_back("label off its face: " + label.line());
+    }
     return faults;
   }
 

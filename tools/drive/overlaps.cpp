@@ -14,6 +14,7 @@
 #include "engine/scene/image.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/text.h"
+#include "engine/widgets/button.h"
 
 namespace brisolt::drive {
 namespace {
@@ -425,6 +426,34 @@ std::string Overlap::names() const {
 }
 
 std::vector<Overlap> find_overlaps(const Stage& stage) { return Walk(stage).overlaps(); }
+
+std::string OverflowingLabel::line() const {
+  return fmt::format("\"{}\" ({}) is wider than the face of its button ({})", flat(label), box(label_bounds),
+                     box(room));
+}
+
+std::vector<OverflowingLabel> find_overflowing_labels(const Stage& stage) {
+  /// A rounding of the layout is no overflow.
+  constexpr double tolerance = 0.5;
+  std::vector<OverflowingLabel> found;
+  const auto visit = [&](const auto& self, const Node& node, double alpha) -> void {
+    alpha *= node.alpha();
+    if (!node.visible() || alpha < faint) return;
+    if (const auto* button = dynamic_cast<const Button*>(&node)) {
+      const Text& label = *button->label().get();
+      if (label.visible() && !label.text().empty()) {
+        const Bounds lines = to_screen(label, label.lines_bounds()), room = to_screen(node, button->label_room());
+        if (lines.left < room.left - tolerance || lines.right > room.right + tolerance)
+          found.push_back({label.text(), lines, room});
+      }
+    }
+    if (const Group* group = node.as_group()) {
+      for (const auto& child : group->nodes()) self(self, *child, alpha);
+    }
+  };
+  for (const auto& layer : {stage.root(), stage.overlay()}) visit(visit, *layer.get(), 1);
+  return found;
+}
 
 bool is_meant(const Overlap& overlap, const std::vector<std::string>& marks) {
   return std::ranges::any_of(marks, [&](const std::string& mark) {

@@ -31,6 +31,18 @@ struct Overlap {
 /// all but transparent is left out too.
 std::vector<Overlap> find_overlaps(const Stage& stage);
 
+/// A button's label that reaches beyond the room on the button's face, onto its rim or past it.
+struct OverflowingLabel {
+  std::string label;
+  Bounds label_bounds;  ///< Its lines, on the screen.
+  Bounds room;          ///< The room on the face, on the screen.
+
+  std::string line() const;
+};
+
+/// The labels of the buttons in sight that are wider than the room on their faces.
+std::vector<OverflowingLabel> find_overflowing_labels(const Stage& stage);
+
 /// Whether a mark says that the overlap is meant: a mark is a part of a text, a picture's name or a node's name, on
 /// either side, and a mark "A>B" is met only when A is on the covered side and B on the covering one.
 bool is_meant(const Overlap& overlap, const std::vector<std::string>& marks);

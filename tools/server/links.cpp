@@ -63,7 +63,10 @@ void Links::obey(Link& link, const Json& command) {
   if (action == "connect") return connect(link, data);
   if (link.player == 0) return;
   if (action == "scrollTo") return scroll_to(link, data);
-  obey_command(realm_, realm_.world.players.at(link.player), action, data);
+  // The map shows an order's march at once, not at the tick that would have come anyway.
+  if (obey_command(realm_, realm_.world.players.at(link.player), action, data)) {
+    link.next_tick = std::min(link.next_tick, realm_.clock.steady());
+  }
 }
 
 void Links::connect(Link& link, const Json& data) {
@@ -85,7 +88,7 @@ void Links::scroll_to(Link& link, const Json& data) {
   const Bounds asked{*x1, *y1, *x2, *y2};
   link.zone = zone_around(asked.center(),
                           {std::min(asked.width() / 2, widest_reach.x), std::min(asked.height() / 2, widest_reach.y)});
-  link.next_tick = link.last_tick + shortest_tick_interval;
+  link.next_tick = std::min(link.next_tick, link.last_tick + shortest_tick_interval);
 }
 
 void Links::sort_outbox() {

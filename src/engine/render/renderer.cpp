@@ -28,8 +28,10 @@ bool Renderer::prepare(Size surface) {
   build(layers(), screen(), letterbox(screen().size(), surface));
   ++frames_built_;
   settled_revision_ = stage_.revision();
+  if (!first_prepared_at_) first_prepared_at_ = now;
+  lacks_pictures_ = textures_.waited();
   // A picture that is being decoded comes in on a later frame.
-  rebuild_at_ = textures_.waited() ? std::optional(now) : builder_.changes_at();
+  rebuild_at_ = lacks_pictures_ ? std::optional(now) : builder_.changes_at();
   std::swap(frame_, draft_);
   const std::size_t unchanged = resized ? 0 : common_batches(draft_, frame_);
   steady_batches_ = steady_frames_ == 0 ? unchanged : std::min(steady_batches_, unchanged);
@@ -42,6 +44,11 @@ bool Renderer::prepare(Size surface) {
       Damage::between(draft_.footprints, frame_.footprints, most_partial_share * surface.width * surface.height);
   pending_.add(change);
   return !change.empty();
+}
+
+bool Renderer::ready_to_show() const {
+  return shown_ || !lacks_pictures_ ||
+         (first_prepared_at_ && stage_.engine().clock.steady() >= *first_prepared_at_ + first_frame_patience);
 }
 
 void Renderer::draw(bool whole) {
@@ -79,6 +86,7 @@ void Renderer::show() {
   // As many frames back as a surface of three buffers goes.
   constexpr std::size_t frames_remembered = 2;
   context_->swap();
+  shown_ = true;
   history_.push_front(std::exchange(unshown_, {}));
   if (history_.size() > frames_remembered) history_.pop_back();
 }

@@ -30,8 +30,14 @@ class Renderer {
   static constexpr int frames_to_settle = 60;
   static constexpr int frames_to_grow = 120;
 
+  /// How long the first frame may wait for the pictures that it draws.
+  static constexpr Millis first_frame_patience = 2000;
+
   /// Works out the next frame for a surface of this many pixels. False when it would look just like the last.
   bool prepare(Size surface);
+  /// Whether the prepared frame may be shown. Until one has been, a frame that lacks a picture still being decoded
+  /// waits for it, for `first_frame_patience` at most: a start shows its whole first screen, not its texts on black.
+  bool ready_to_show() const;
   /// Draws the prepared frame on the context's surface: what changed since the frame that the surface holds, or
   /// `whole`, as after the desktop has lost it.
   void draw(bool whole = false);
@@ -88,6 +94,10 @@ class Renderer {
   std::size_t steady_batches_ = 0;
   int steady_frames_ = 0;
   std::uint64_t texture_drops_ = 0;
+  /// When the first frame was prepared, and whether the prepared one lacks a picture.
+  std::optional<Millis> first_prepared_at_;
+  bool lacks_pictures_ = false;
+  bool shown_ = false;
   std::uint64_t frames_drawn_ = 0;
   std::uint64_t frames_built_ = 0;
   double drawn_share_ = 0;

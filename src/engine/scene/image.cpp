@@ -12,6 +12,8 @@ Image::Image(Stage& stage, const std::string& picture) : Node(stage) { set_pictu
 
 std::string Image::picture() const { return picture_ ? picture_->name : std::string(); }
 
+Size Image::picture_size() const { return picture_ ? picture_->size() : Size{}; }
+
 void Image::set_picture(const std::string& picture) {
   if (!stage() || (picture_ && picture_->name == picture)) return;
   picture_ = stage()->pictures().demand(picture);

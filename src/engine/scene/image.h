@@ -20,6 +20,8 @@ class Image : public Node {
   std::string picture() const;
   /// The natural size follows the new picture, unless it has been set.
   void set_picture(const std::string& picture);
+  /// The picture's own size in pixels, whatever size it is shown at. Nothing without a picture.
+  Size picture_size() const;
 
   Drawing drawing() const override;
 

@@ -4,7 +4,6 @@ namespace brisolt {
 namespace {
 
 constexpr double dimming = 0.7;
-constexpr double label_share_of_width = 0.88;
 
 Color dimmed(Color color) { return {color.r * dimming, color.g * dimming, color.b * dimming, color.a}; }
 
@@ -16,12 +15,24 @@ Button::Button(Stage& stage, Options options) : Pressable(stage), options_(std::
   face_ = add_image(options_.picture);
   if (options_.size) face_->set_size(*options_.size);
   label_ = add_text(options_.label, options_.label_style, {.x = options_.label_offset.x, .y = options_.label_offset.y});
-  label_->shrink_to_fit({face_->width() * label_share_of_width, face_->height()});
+  const Bounds room = label_room();
+  label_->shrink_to_fit({room.width(), room.height()});
 }
 
 Handle<Text> Button::label() const { return label_; }
 
 Handle<Image> Button::face() const { return face_; }
+
+Bounds Button::label_room() const {
+  const Bounds shown = face_->bounds();
+  Size picture = face_->picture_size();
+  if (!(picture.width > 0 && picture.height > 0)) picture = {shown.width(), shown.height()};
+  const auto [width, height] = button_face::label_room(picture.width, picture.height, options_.surround);
+  // The face stretches with the picture.
+  const double across = width * shown.width() / picture.width, down = height * shown.height() / picture.height;
+  const Point centre{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+  return {centre.x - across / 2, centre.y - down / 2, centre.x + across / 2, centre.y + down / 2};
+}
 
 void Button::set_pictures(std::string picture, std::string pressed_picture) {
   options_.picture = std::move(picture);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/widgets/button_face.h"
 #include "engine/widgets/pressable.h"
 
 namespace brisolt {
@@ -14,7 +15,9 @@ class Button : public Pressable {
     std::string picture;
     std::string pressed_picture;  ///< Without one the picture is dimmed.
     std::optional<Size> size;     ///< Of the pictures; the label is not stretched.
-    std::string label;            ///< Centred, and made smaller where it would not fit.
+    /// Of a picture in which the button's body does not reach the edges.
+    button_face::Surround surround;
+    std::string label;  ///< Centred, and made smaller where it would not fit on the face.
     TextStyle label_style;
     std::optional<Color> pressed_label_color;
     Point label_offset;
@@ -27,6 +30,9 @@ class Button : public Pressable {
 
   Handle<Text> label() const;
   Handle<Image> face() const;
+  /// Where the label fits, in the button's coordinates: on the face that the picture draws inside its rim, clear of
+  /// the rim, at the size at which the picture is shown.
+  Bounds label_room() const;
   void set_pictures(std::string picture, std::string pressed_picture);
   void on_press(Action action);
   void on_release(Action action);

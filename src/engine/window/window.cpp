@@ -74,6 +74,7 @@ void Window::run() {
 void Window::show_frame() {
   const bool changed = renderer_.prepare(surface_size());
   show_drawn_frame();
+  if (!renderer_.ready_to_show()) return;
   const bool exposed = std::exchange(exposed_, false);
   if (!exposed && !changed) return;
   renderer_.draw(exposed);

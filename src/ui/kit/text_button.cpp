@@ -16,6 +16,7 @@ Handle<Button> add_text_button(Game& game, const Handle<Group>& parent, TextButt
       {.picture = button.look.picture,
        .pressed_picture = button.look.pressed_picture,
        .size = button.size,
+       .surround = button.look.surround,
        .label = std::move(button.label),
        .label_style = {.font = font_title, .size = height * 0.38, .color = button.look.label_color},
        .label_offset = {0, height * -0.03},

@@ -13,12 +13,14 @@ struct ButtonLook {
   const char* picture;
   const char* pressed_picture;
   Color label_color = white;
+  button_face::Surround surround;
 };
 
 /// The looks of a push button by what it does, the same in every window: a confirming button is green, one that
 /// closes without doing anything slate, one that destroys or leaves red, and any other blue.
 namespace button_look {
-inline constexpr ButtonLook title{"interface/new_btn_normal.png", "interface/new_btn_hit.png", rgb(0xfff2c4)};
+inline constexpr ButtonLook title{"interface/new_btn_normal.png", "interface/new_btn_hit.png", rgb(0xfff2c4),
+                                  button_face::title_finials};
 inline constexpr ButtonLook confirm{"interface/btn_player_info.png", "interface/btn_player_info_dark.png"};
 inline constexpr ButtonLook cancel{"interface/btn_cancel.png", "interface/btn_player_info_dark.png"};
 inline constexpr ButtonLook destructive{"interface/btn_red.png", "interface/btn_player_info_dark.png"};

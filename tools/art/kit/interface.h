@@ -88,6 +88,8 @@ void button(Canvas& canvas, Box box, const Button& style = {});
 /// The two parts of `button` apart, for a face and a rim that the game tints each in a colour of its own.
 void button_face(Canvas& canvas, Box box, Color color);
 void button_rim(Canvas& canvas, Box box, const Material& material);
+/// Where a label or a sign stands on the face of a `button` painted in this box: inside the rim, and clear of it.
+Box button_label_box(Box box);
 /// As in the ring menus of the town and the map.
 void round_button(Canvas& canvas, Box box, const Button& style = {});
 /// Declares a button's picture and its pressed picture.

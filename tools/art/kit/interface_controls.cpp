@@ -2,6 +2,7 @@
 
 #include "art/kit/glyph.h"
 #include "art/kit/interface.h"
+#include "engine/widgets/button_face.h"
 
 namespace brisolt::art {
 namespace {
@@ -31,8 +32,8 @@ struct Body {
   double unit;
 };
 Body button_body(Box box, double roundness, bool pressed) {
-  const double unit = std::min(box.shorter(), 150.0) / 100;
-  const Box body = box.inset(5 * unit).moved({0, pressed ? unit : -1.5 * unit});
+  const double unit = button_face::unit(box.w, box.h);
+  const Box body = box.inset(button_face::shadow_units * unit).moved({0, pressed ? unit : -1.5 * unit});
   return {body, body.shorter() * roundness, unit};
 }
 
@@ -40,7 +41,7 @@ void rimmed_button(Canvas& canvas, Box box, double roundness, double glyph_share
   const auto [body, radius, unit] = button_body(box, roundness, style.pressed);
   if (!style.pressed) canvas.soft(rounded(body.moved({0, 3.5 * unit}), radius), {0x140c18, 0.6}, 2.5 * unit);
   dome(canvas, body, radius, style.color, style.pressed);
-  rim(canvas, body, radius, 6 * unit, style.rim);
+  rim(canvas, body, radius, button_face::rim_units * unit, style.rim);
   if (style.glyph.empty()) return;
   emboss(canvas, glyph(style.glyph, body.square().scaled(glyph_share)), style.glyph_material, {.shadow = 2 * unit});
 }
@@ -57,7 +58,12 @@ void button_face(Canvas& canvas, Box box, Color color) {
 
 void button_rim(Canvas& canvas, Box box, const Material& material) {
   const auto [body, radius, unit] = button_body(box, 0.22, false);
-  rim(canvas, body, radius, 6 * unit, material);
+  rim(canvas, body, radius, button_face::rim_units * unit, material);
+}
+
+Box button_label_box(Box box) {
+  const auto [width, height] = button_face::label_room(box.w, box.h);
+  return Box::around(button_body(box, 0.22, false).box.center(), width, height);
 }
 
 void round_button(Canvas& canvas, Box box, const Button& style) {

@@ -44,9 +44,12 @@ void stud(Canvas& canvas, Point center, double radius, const Material& material)
 }
 
 void emboss_text(Canvas& canvas, std::string_view text, Box box, const Material& material) {
-  const Path letters = lettering(text, box, Face::sans_bold);
+  // The outline reaches half its breadth beyond the letters, and stays in the box with them.
+  constexpr double outline = 0.26;
+  const Path letters =
+      lettering(text, box.inset(lettering(text, box, Face::sans_bold).bounds().h * outline / 2), Face::sans_bold);
   const double height = letters.bounds().h;
-  canvas.stroke(letters, palette::ink, height * 0.26);
+  canvas.stroke(letters, palette::ink, height * outline);
   canvas.fill(letters, vertical(letters.bounds(), material.light, material.base));
 }
 

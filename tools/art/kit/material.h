@@ -50,7 +50,7 @@ void wire(Canvas& canvas, const Path& path, const Material& material, double wid
 /// A round nail head or cabochon.
 void stud(Canvas& canvas, Point center, double radius, const Material& material = material::trim);
 
-/// Raised, outlined letters or digits, as large as fit in the box.
+/// Raised, outlined letters or digits, as large as fit in the box with their outline.
 void emboss_text(Canvas& canvas, std::string_view text, Box box, const Material& material = material::gold);
 
 }  // namespace brisolt::art

@@ -15,6 +15,11 @@ namespace {
 
 using Command = bool (*)(Realm&, FieldArmy&, const Json& data);
 
+struct ArmyCommand {
+  Command obey;
+  bool is_order = true;  ///< It sets the army going, rather than asking about it.
+};
+
 Id id_in(const Json& field) { return read_as<Id>(field).value_or(0); }
 
 template <bool (*order)(Realm&, FieldArmy&)>
@@ -123,31 +128,34 @@ void emotion(Realm& realm, const Player& player, const Json& data) {
 
 }  // namespace
 
-void obey_command(Realm& realm, const Player& player, std::string_view action, const Json& data) {
+bool obey_command(Realm& realm, const Player& player, std::string_view action, const Json& data) {
   static const std::map<std::string_view, PlayerCommand> player_commands = {
       {"get_by_name_list", list_online},   {"send_to_main", say<false>},           {"send_to_alliance", say<true>},
       {"get_main_chat", read_room<false>}, {"get_alliance_chat", read_room<true>}, {"emotion", emotion},
   };
   if (const auto found = player_commands.find(action); found != player_commands.end()) {
-    return found->second(realm, player, data);
+    found->second(realm, player, data);
+    return false;
   }
 
-  static const std::map<std::string_view, Command> commands = {
-      {"move", move},
-      {"moveToAttack", aimed<order_attack>},
-      {"attackNpcDyn", aimed<order_attack>},
-      {"moveToAttackCity", aimed<order_siege>},
-      {"moveToReinforce", aimed<order_reinforce>},
-      {"moveToHome", plain<order_home>},
-      {"gathering", plain<order_gather>},
-      {"moveToGathering", join},
-      {"quitGroup", plain<order_quit_group>},
-      {"getArmy", locate},
+  static const std::map<std::string_view, ArmyCommand> commands = {
+      {"move", {move}},
+      {"moveToAttack", {aimed<order_attack>}},
+      {"attackNpcDyn", {aimed<order_attack>}},
+      {"moveToAttackCity", {aimed<order_siege>}},
+      {"moveToReinforce", {aimed<order_reinforce>}},
+      {"moveToHome", {plain<order_home>}},
+      {"gathering", {plain<order_gather>}},
+      {"moveToGathering", {join}},
+      {"quitGroup", {plain<order_quit_group>}},
+      {"getArmy", {locate, false}},
   };
   const auto command = commands.find(action);
-  if (command == commands.end()) return;
+  if (command == commands.end()) return false;
   FieldArmy* army = realm.world.own_army(player.id, id_in(data["army"]));
-  if (!army || !command->second(realm, *army, data)) realm.push(player.id, action, refusal());
+  if (army && command->second.obey(realm, *army, data)) return command->second.is_order;
+  realm.push(player.id, action, refusal());
+  return false;
 }
 
 }  // namespace brisolt::server

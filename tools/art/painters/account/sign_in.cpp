@@ -2,6 +2,7 @@
 
 #include "art/kit/icon.h"
 #include "art/kit/interface.h"
+#include "engine/widgets/button_face.h"
 
 namespace brisolt::art {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 /// A crimson plate between two gilded finials.
 void title_button(Canvas& canvas, bool pressed) {
   const Box box = canvas.box();
-  const Box plate = box.inset(44, 4);
+  const Box plate = box.inset(button_face::title_finials.x, button_face::title_finials.y);
   const Path finial = svg("M14-40C0-58-28-50-26-30C-25-19-12-18-9-26C0-18-6-9-16-8C-28-14-38-6-48 0C-38 6-28 14-16 8"
                           "C-6 9 0 18-9 26C-12 18-25 19-26 30C-28 50 0 58 14 40Z")
                           .moved(plate.at(0.014, 0.48));

@@ -35,7 +35,7 @@ void step_bar(Canvas& canvas, Color face_color, bool with_signs) {
   for (int i = 0; i < 4; ++i) {
     const Box field = Box::around(box.at(centres[i], 0.5), step - 12, box.h - 28);
     button(canvas, field, {.color = face_color});
-    if (with_signs) emboss_text(canvas, signs[i], field.inset(14, 18), material::ivory);
+    if (with_signs) emboss_text(canvas, signs[i], button_label_box(field), material::ivory);
   }
   well(canvas, Box::around(box.center(), box.w * 0.3, box.h - 30), {0x10141e, 0.9}, 16);
 }
