@@ -90,7 +90,8 @@ class ServerProcess {
   int exit_status() {
     if (id_ <= 0) return status_;
     int status = 0;
-    for (int tries = 0; tries < 1000 && ::waitpid(id_, &status, WNOHANG) == 0; ++tries) std::this_thread::sleep_for(10ms);
+    for (int tries = 0; tries < 1000 && ::waitpid(id_, &status, WNOHANG) == 0; ++tries)
+      std::this_thread::sleep_for(10ms);
     if (::waitpid(id_, &status, WNOHANG) == 0) {
       kill();
       return status_ = -1;

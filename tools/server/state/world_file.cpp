@@ -168,10 +168,10 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
-  std::uint64_t recorded = 0;                    ///< The number of the last record taken.
-  std::uint64_t durable = 0;                     ///< Of the last one on the disk.
-  std::optional<std::string> failure;            ///< Once a write has failed: nothing more is.
+  std::map<std::uint64_t, std::string> waiting;                     ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                                       ///< The number of the last record taken.
+  std::uint64_t durable = 0;                                        ///< Of the last one on the disk.
+  std::optional<std::string> failure;                               ///< Once a write has failed: nothing more is.
   std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
