@@ -33,7 +33,7 @@ int serve(ServerOptions options) {
   while (!is_stopping) {
     server.poll();
     if (const auto failure = server.failure()) {
-      logging::error("server: stopped, since {}", *failure);
+      logging::error("server: stopped: {}", *failure);
       return 1;
     }
     std::this_thread::sleep_for(poll_interval);

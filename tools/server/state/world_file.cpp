@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/base/files.h"
@@ -95,9 +94,8 @@ void sync_folder(const std::filesystem::path& folder) {
   if (handle) ::fsync(handle.get());
 }
 
-/// The whole lines of the journal whose records come after `record` and before `until`.
-std::string lines_after(std::string_view journal, std::uint64_t record,
-                        std::uint64_t until = std::numeric_limits<std::uint64_t>::max()) {
+/// The whole lines of the journal whose records come after `record`.
+std::string lines_after(std::string_view journal, std::uint64_t record) {
   constexpr std::string_view head = "{\"record\":";
   std::string kept;
   for (std::size_t end = journal.find('\n'); end != std::string_view::npos; end = journal.find('\n')) {
@@ -106,7 +104,7 @@ std::string lines_after(std::string_view journal, std::uint64_t record,
     std::uint64_t number = 0;
     const char* digits = line.data() + std::min(head.size(), line.size());
     if (line.starts_with(head) && std::from_chars(digits, line.data() + line.size(), number).ec == std::errc() &&
-        number > record && number < until) {
+        number > record) {
       kept += line;
     }
   }
