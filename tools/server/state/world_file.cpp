@@ -475,12 +475,13 @@ std::optional<std::string> WorldFile::append(std::string_view lines) {
   // Removed or replaced: the open file alone holds the lines, and a restart would not find them.
   if (!write_anew(shared.cut)) {
     return fmt::format(
-        "{} was removed while the server ran, and cannot be written anew ({}); what it held since {} was written is "
-        "lost",
+        "{} was removed or replaced while the server ran, and cannot be written anew ({}); what it held since {} was "
+        "written is lost",
         journal_name, reason(errno), path_.string());
   }
-  logging::warning("server: {} was removed while the server ran, and has been written anew with all that it held",
-                   journal_name);
+  logging::warning(
+      "server: {} was removed or replaced while the server ran, and has been written anew with all that it held",
+      journal_name);
   return std::nullopt;
 }
 
