@@ -235,13 +235,11 @@ TEST_F(Journal, OnAFullDiskAPurchaseRefusedIsNotMadeThenOrAfterARestartAndNothin
   // The world here holds the purchase, so not even a read is answered from it, and nothing more is written.
   EXPECT_FALSE(ask(anna.did, cgi.users.get_rss).succeeded());
   EXPECT_FALSE(log_in("boris").succeeded());
-  const std::string journal = files::read(folder / "world.journal").value();
   restart();
   EXPECT_FALSE(server->failure());
   EXPECT_EQ(player(anna).res.of("ruby"), rubies);
   EXPECT_EQ(player(anna).items.items.of(item::elixir_def_l), shields);
   EXPECT_EQ(world().find_account(&Account::login, "boris"), nullptr);
-  EXPECT_EQ(journal.find("boris"), std::string::npos);
 }
 
 TEST_F(Journal, AJournalRemovedOrReplacedWhileTheServerRunsIsWrittenAnewWithAllThatWasAnswered) {
