@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -166,10 +167,11 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::map<std::uint64_t, std::string> waiting;                     ///< Recorded, not yet written, by number.
-  std::uint64_t recorded = 0;                                       ///< The number of the last record taken.
-  std::uint64_t durable = 0;                                        ///< Of the last one on the disk.
-  std::optional<std::string> failure;                               ///< Once a write has failed: nothing more is.
+  std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                    ///< The number of the last record taken.
+  std::uint64_t durable = 0;                     ///< Of the last one on the disk.
+  std::optional<std::string> failure;            ///< Once a write has failed: nothing more is.
+  std::atomic<bool> failed = false;              ///< Whether `failure` is set, for those that ask before each request.
   std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
@@ -371,6 +373,7 @@ void WorldFile::settle() {
 }
 
 std::optional<std::string> WorldFile::failure() const {
+  if (!shared_->failed.load(std::memory_order_acquire)) return std::nullopt;
   const std::lock_guard lock(shared_->mutex);
   return shared_->failure;
 }
@@ -438,6 +441,7 @@ void WorldFile::flush_journal() {
     }
     if (failure) {
       shared.failure = failure;
+      shared.failed.store(true, std::memory_order_release);
       shared.waiting.clear();
     } else {
       std::uint64_t number = last - lines.size();
