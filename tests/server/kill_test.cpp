@@ -86,11 +86,17 @@ class ServerProcess {
   void kill() { end(SIGKILL); }
   /// As an operator stops it: it saves its world.
   void stop() { end(SIGTERM); }
-  /// Until it has ended by itself.
+  /// Once it has ended by itself; -1 when it has not within ten seconds, and is killed.
   int exit_status() {
     if (id_ <= 0) return status_;
     int status = 0;
-    ::waitpid(std::exchange(id_, 0), &status, 0);
+    for (int tries = 0; tries < 1000 && ::waitpid(id_, &status, WNOHANG) == 0; ++tries)
+      std::this_thread::sleep_for(10ms);
+    if (::waitpid(id_, &status, WNOHANG) == 0) {
+      kill();
+      return status_ = -1;
+    }
+    id_ = 0;
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return status_;
   }
@@ -208,6 +214,34 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
   // The full disk was met.
   RecordProperty("refused", refused);
   EXPECT_GT(refused, 0);
+}
+
+TEST(FullDisks, TheServerStopsWithOnePlainLineAndTheDiskHoldsAllThatItAnsweredAsSavedAndNothingElse) {
+  const libCgiApi cgi;
+  const TemporaryFolder folder, logs;
+  const auto sign_in = [&](int port) {
+    return ask(port, cgi.login, "", {{"login", "anna"}, {"password", "panna"}}).get<std::string>("did").value_or("");
+  };
+  const auto tutorial = [&](int port, const std::string& did) {
+    return ask(port, cgi.users.get_tutorial, did).json["tutorial"]["hash"].text().value_or("");
+  };
+  std::string did;
+  {
+    ServerProcess server(folder.path(), {.log = logs / "errors"});
+    ASSERT_NE(server.port(), 0);
+    did = sign_in(server.port());
+    ASSERT_TRUE(ask(server.port(), cgi.users.set_tutorial, did, {}, "1").succeeded());
+    server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
+    EXPECT_FALSE(ask(server.port(), cgi.users.set_tutorial, did, {}, "2").succeeded());
+    EXPECT_EQ(server.exit_status(), 1);
+  }
+  const std::string log = files::read(logs / "errors").value_or("");
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  EXPECT_NE(log.find("cannot write " + (folder / "world.journal").string()), std::string::npos) << log;
+  ServerProcess server(folder.path());
+  ASSERT_NE(server.port(), 0);
+  EXPECT_EQ(sign_in(server.port()), did);
+  EXPECT_EQ(tutorial(server.port(), did), "1");
 }
 
 TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {

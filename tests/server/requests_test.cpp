@@ -209,6 +209,10 @@ TEST_F(Requests, ATakenPortIsAnError) {
 }
 
 TEST_F(Requests, AWorldIsOpenInOneServerAtATime) {
+  // The lock is no file that a removal takes away.
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    if (!file.path().filename().string().starts_with("world.")) std::filesystem::remove(file);
+  }
   try {
     Server second({{.port = 0, .socket_port = 0}, folder.path()}, clock);
     ADD_FAILURE() << "a second server opened the same world";

@@ -10,6 +10,7 @@
 #include "server/server_fixture.h"
 #include "server/state/ledger.h"
 #include "server/state/world_file.h"
+#include "server/tables/item_ids.h"
 
 namespace brisolt::server {
 namespace {
@@ -221,28 +222,62 @@ TEST_F(Journal, AJournalWithoutTheWorldFileThatItAddsToStopsTheStartAndIsLeftAsI
   EXPECT_FALSE(fs::exists(*killed / "world.json"));
 }
 
-TEST_F(Journal, OnAFullDiskNoChangeIsAnsweredAsSavedTheLogSaysSoOnceAndTheNextWriteTakesThemAll) {
-  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "1").succeeded());
-  testing::internal::CaptureStderr();
+TEST_F(Journal, OnAFullDiskAPurchaseRefusedIsNotMadeThenOrAfterARestartAndNothingMoreIsAnswered) {
+  const Amount rubies = player(anna).res.of("ruby");
+  const int shields = player(anna).items.items.of(item::elixir_def_l);
   {
     const FullDisk full(fs::file_size(folder / "world.journal"));
-    EXPECT_FALSE(sign_up("boris").succeeded());
-    for (const char* step : {"2", "3", "4"}) EXPECT_FALSE(ask(anna.did, cgi.users.set_tutorial, {}, step).succeeded());
+    EXPECT_EQ(ask(anna.did, cgi.users.buy, {{"item", item::elixir_def_l}, {"count", 1}}).json.dump(),
+              R"({"success":0})");
+    ASSERT_TRUE(server->failure());
+    EXPECT_THAT(*server->failure(), HasSubstr("cannot write " + (folder / "world.journal").string()));
   }
-  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "5").succeeded());
-  const std::string log = testing::internal::GetCapturedStderr();
-  const auto said = [&](std::string_view what) {
-    int times = 0;
-    for (auto at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++times;
-    return times;
-  };
-  EXPECT_EQ(said("cannot write"), 1) << log;
-  EXPECT_EQ(said("can be written again"), 1) << log;
-  const auto later = read_after_kill();
-  ASSERT_TRUE(later);
-  EXPECT_EQ(tutorial_of(*later, anna), "5");
-  const auto is_boris = [](const auto& entry) { return entry.second.account.login == "boris"; };
-  EXPECT_TRUE(std::ranges::any_of(later->players, is_boris));
+  // The world here holds the purchase, so not even a read is answered from it, and nothing more is written.
+  EXPECT_FALSE(ask(anna.did, cgi.users.get_rss).succeeded());
+  EXPECT_FALSE(sign_up("boris").succeeded());
+  restart();
+  EXPECT_FALSE(server->failure());
+  EXPECT_EQ(player(anna).res.of("ruby"), rubies);
+  EXPECT_EQ(player(anna).items.items.of(item::elixir_def_l), shields);
+  EXPECT_EQ(world().find_account(&Account::login, "boris"), nullptr);
+}
+
+TEST_F(Journal, AJournalRemovedOrReplacedWhileTheServerRunsIsWrittenAnewWithAllThatWasAnswered) {
+  for (const bool removed : {true, false}) {
+    SCOPED_TRACE(removed ? "removed" : "replaced");
+    const std::string login = removed ? "boris" : "carla";
+    if (removed) {
+      fs::remove(folder / "world.journal");
+    } else {
+      ASSERT_TRUE(files::replace(folder / "world.journal", ""));
+    }
+    const Reply session = sign_up(login);
+    ASSERT_TRUE(session.succeeded());
+    ASSERT_TRUE(fs::exists(folder / "world.journal"));
+    const auto later = read_after_kill();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->players.at(anna.id).account.did, anna.did);
+    EXPECT_EQ(later->players.at(session.get<UserInfo>("user")->id).account.did, session.get<std::string>("did"));
+  }
+}
+
+TEST_F(Journal, AWorldFileWhoseJournalIsMissingStopsTheStartAndIsLeftAsItIs) {
+  restart();
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "14").succeeded());
+  ASSERT_TRUE(read_after_kill());
+  fs::remove(*killed / "world.journal");
+  const std::string world_file = files::read(*killed / "world.json").value();
+  options.data_dir = killed->path();
+  const std::string message = thrown_by([&] { restart(); });
+  EXPECT_THAT(message, HasSubstr((*killed / "world.journal").string() + " is missing"));
+  EXPECT_THAT(message, HasSubstr("put the journal back to keep them"));
+  EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  EXPECT_EQ(files::read(*killed / "world.json"), world_file);
+  EXPECT_FALSE(fs::exists(*killed / "world.journal"));
+  // Of the two ways out, the one that keeps the world file alone.
+  ASSERT_TRUE(files::replace(*killed / "world.journal", ""));
+  restart();
+  EXPECT_EQ(player(anna).account.did, anna.did);
 }
 
 TEST_F(Journal, AStartClearsWhatAKilledWriteLeftAndBeginsTheJournalAnew) {
@@ -340,8 +375,8 @@ TEST(JournalFailures, AStartThatCannotWriteStopsWithOnePlainLineAndLeavesTheJour
   }
 }
 
-TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
-  const TemporaryFolder folder, killed;
+TEST(JournalFailures, AWriteThatFailsHalfWayLeavesNoPartOfItsLinesAndNothingIsWrittenAfterIt) {
+  const TemporaryFolder folder;
   World world;
   world.last_id = 1;
   world.players[1].id = 1;
@@ -354,23 +389,23 @@ TEST(JournalFailures, WhatAFailedWriteLeftOutIsWrittenWholeWithTheNextLines) {
     return file.wait_for(file.record(world));
   };
   EXPECT_TRUE(change(1));
+  const std::string kept = files::read(folder / "world.journal").value();
   {
-    // The second line stands in the journal in part, and is not on the disk.
-    const FullDisk full(fs::file_size(folder.path() / "world.journal") + 100);
+    // A part of the second line reaches the journal.
+    const FullDisk full(kept.size() + 100);
     EXPECT_FALSE(change(2));
   }
-  EXPECT_TRUE(change(3));
+  EXPECT_FALSE(change(3));
   file.settle();
-  for (const char* name : {"world.journal", "world.json"}) fs::copy_file(folder / name, killed / name);
-  const auto read = WorldFile(killed.path()).load();
+  ASSERT_TRUE(file.failure());
+  EXPECT_THAT(*file.failure(), HasSubstr("cannot write " + (folder / "world.journal").string()));
+  // Not even when the world is saved at the end: the world here holds changes that the disk refused.
+  file.save(world);
+  EXPECT_EQ(files::read(folder / "world.journal"), kept);
+  const auto read = WorldFile(folder.path()).load();
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->players.at(1).progress.tutorial, "3");
-  EXPECT_EQ(to_json(read->chat), to_json(world.chat));
-  // Nothing has been folded yet, so the journal that was written anew still begins with the world, and gives it alone.
-  fs::remove(killed / "world.json");
-  const auto alone = WorldFile(killed.path()).load();
-  ASSERT_TRUE(alone);
-  EXPECT_EQ(to_json(alone->chat), to_json(world.chat));
+  EXPECT_EQ(read->players.at(1).progress.tutorial, "1");
+  EXPECT_EQ(read->chat.size(), 1);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr std::chrono::milliseconds poll_interval{10};
 
 volatile std::sig_atomic_t is_stopping = 0;
 
-void serve(ServerOptions options) {
+/// The exit status.
+int serve(ServerOptions options) {
   for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { is_stopping = 1; });
 
   const SystemClock clock;
@@ -31,8 +32,13 @@ void serve(ServerOptions options) {
   std::fflush(stdout);
   while (!is_stopping) {
     server.poll();
+    if (const auto failure = server.failure()) {
+      logging::error("server: stopped: {}", *failure);
+      return 1;
+    }
     std::this_thread::sleep_for(poll_interval);
   }
+  return 0;
 }
 
 /// What to do about a taken port: close what holds it, or move this server where the port came from. The game reads
@@ -73,7 +79,7 @@ int main(int argc, char** argv) {
     options.settings.port = http_port.value_or(options.settings.port);
     options.settings.socket_port = socket_port.value_or(options.settings.socket_port);
     options.start = start == "veteran" ? Start::veteran : Start::beginner;
-    serve(std::move(options));
+    return serve(std::move(options));
   } catch (const PortTaken& taken) {
     const bool port_given = (taken.role() == PortRole::http ? http_port : socket_port).has_value();
     logging::error("server: {}", what_to_do(taken, settings_file, port_given));

@@ -45,17 +45,14 @@ class Every {
 };
 
 /// Held while the server lives, so that a second server of the same folder ends before it could write over the first
-/// one's world. The system lets go of it however the server ends.
+/// one's world. It is a lock on the folder itself, which no file that is removed from it takes away, and the system
+/// lets go of it however the server ends.
 Descriptor hold_folder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  const std::string path = (folder / "server.lock").string();
-  Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!lock) {
-    throw std::runtime_error(
-        fmt::format("cannot write {} ({}): the world cannot be kept in that folder", path, std::strerror(errno)));
-  }
+  Descriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!lock) throw std::runtime_error(fmt::format("cannot open {} ({})", folder.string(), std::strerror(errno)));
   if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
-  if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", path));
+  if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", folder.string()));
   throw std::runtime_error(fmt::format(
       "the world in {} is open in another server, most likely that of a game that ./play started. Close that game or "
       "server first: ./play keeps one local world, and takes --server HOST and the game's own options but no folder "
@@ -102,6 +99,9 @@ struct Server::Parts {
     Routes::Prepared prepared = routes.prepare(request);
     {
       const std::lock_guard lock(mutex);
+      // Once the disk has refused a line, the world here holds what the disk does not: nothing more is answered from
+      // it, a read neither, until the server has ended.
+      if (file.failure()) return respond(std::move(response));
       response = routes.answer(realm, request, std::move(prepared));
       changes = file.take(realm.world);
     }
@@ -173,11 +173,14 @@ int Server::socket_port() const { return parts_->socket_port.port(); }
 
 void Server::poll() {
   const std::lock_guard lock(parts_->mutex);
+  if (parts_->file.failure()) return;
   parts_->advance();
   parts_->links.receive();
   parts_->links.send();
   parts_->file.record(parts_->realm.world);
 }
+
+std::optional<std::string> Server::failure() const { return parts_->file.failure(); }
 
 Traffic Server::traffic() const { return parts_->socket_port.traffic(); }
 

@@ -1,13 +1,14 @@
 #include "server/state/world_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/base/files.h"
@@ -94,9 +95,8 @@ void sync_folder(const std::filesystem::path& folder) {
   if (handle) ::fsync(handle.get());
 }
 
-/// The whole lines of the journal whose records come after `record` and before `until`.
-std::string lines_after(std::string_view journal, std::uint64_t record,
-                        std::uint64_t until = std::numeric_limits<std::uint64_t>::max()) {
+/// The whole lines of the journal whose records come after `record`.
+std::string lines_after(std::string_view journal, std::uint64_t record) {
   constexpr std::string_view head = "{\"record\":";
   std::string kept;
   for (std::size_t end = journal.find('\n'); end != std::string_view::npos; end = journal.find('\n')) {
@@ -105,15 +105,37 @@ std::string lines_after(std::string_view journal, std::uint64_t record,
     std::uint64_t number = 0;
     const char* digits = line.data() + std::min(head.size(), line.size());
     if (line.starts_with(head) && std::from_chars(digits, line.data() + line.size(), number).ec == std::errc() &&
-        number > record && number < until) {
+        number > record) {
       kept += line;
     }
   }
   return kept;
 }
 
+/// For reading too, so that a journal whose name has been taken away can be written anew from it. It has just been
+/// written under that name.
 Descriptor open_journal(const std::filesystem::path& path) {
-  return Descriptor(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+  return Descriptor(::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
+}
+
+/// The first `size` bytes of an open file.
+std::optional<std::string> read_back(int file, std::size_t size) {
+  std::string text(size, '\0');
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t count = ::pread(file, text.data() + done, size - done, static_cast<off_t>(done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return std::nullopt;
+    done += static_cast<std::size_t>(count);
+  }
+  return text;
+}
+
+/// Whether the name still gives that open file, which it does not once the file has been removed or replaced.
+bool names(const std::filesystem::path& path, int file) {
+  struct stat open_file {};
+  struct stat named {};
+  return ::fstat(file, &open_file) == 0 && ::stat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+         open_file.st_ino == named.st_ino;
 }
 
 /// How a new world begins the journal: as the record before the first change, so that whatever a world file holds
@@ -147,8 +169,9 @@ struct WorldFile::Shared {
   // Between the recording threads and the flusher.
   std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
   std::uint64_t recorded = 0;                    ///< The number of the last record taken.
-  std::uint64_t tried = 0;    ///< Of the last one that a write has been tried for; those after `durable` failed.
-  std::uint64_t durable = 0;  ///< Of the last one on the disk.
+  std::uint64_t durable = 0;                     ///< Of the last one on the disk.
+  std::optional<std::string> failure;            ///< Once a write has failed: nothing more is.
+  std::atomic<bool> failed = false;              ///< Whether `failure` is set, for those that ask before each request.
   std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
@@ -157,20 +180,16 @@ struct WorldFile::Shared {
 
   // The flusher's own.
   Descriptor journal;
+  std::size_t journal_size = 0;  ///< Its whole lines, all of them kept.
   std::uint64_t cut = 0;         ///< The records up to it have gone from the journal.
   std::uint64_t fold_tried = 0;  ///< The last fold that the journal has been cut for, or that a cut failed for.
-  bool must_rewrite = false;
-  bool failing = false;  ///< Since the last write that failed, which the log has told once.
-  /// The lines since a write that failed, from the record `unwritten_from` on, which the next rewrite puts in.
-  std::string unwritten;
-  std::uint64_t unwritten_from = 0;
 
   // The copier's own.
   bool copying = false;  ///< Shared.
   World copy;
   std::size_t grown = 0;  ///< What the journal has gained since the world was last written.
   std::size_t world_size = 0;
-  bool copy_failing = false;  ///< As `failing`, for the world file.
+  bool copy_failing = false;  ///< Since the last write of the world file that failed, which the log has told once.
 };
 
 WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
@@ -196,8 +215,8 @@ std::optional<World> WorldFile::load() {
   const std::string world_name = path_.string(), journal_name = journal_path_.string();
   journal_good_ = 0;
   last_record_ = 0;
-  const bool has_world = std::filesystem::exists(path_);
-  const auto journal = std::filesystem::exists(journal_path_) ? files::read(journal_path_) : std::string();
+  const bool has_world = std::filesystem::exists(path_), has_journal = std::filesystem::exists(journal_path_);
+  const auto journal = has_journal ? files::read(journal_path_) : std::string();
   if (!journal) throw std::runtime_error(fmt::format("cannot read {}", journal_name));
   const bool has_lines = journal->find('\n') != std::string::npos;
   const bool begins_world = !first_world_line(*journal).empty();
@@ -218,7 +237,8 @@ std::optional<World> WorldFile::load() {
 
   std::optional<World> world;
   if (has_world) {
-    world = read_as<World>(Json::parse(files::read(path_).value_or(""), Json::file_depth));
+    const Json whole = Json::parse(files::read(path_).value_or(""), Json::file_depth);
+    world = read_as<World>(whole);
     if (!world || !is_whole(*world)) {
       if (begins_world) {
         throw std::runtime_error(
@@ -233,6 +253,14 @@ std::optional<World> WorldFile::load() {
       }
       throw std::runtime_error(
           fmt::format("{} is damaged; move it away to begin a new world, which loses every account in it", world_name));
+    }
+    // Every server that writes the journal's mark leaves a journal beside the world file, empty after a clean stop;
+    // the world file of an older version, without the mark, stood alone.
+    if (!has_journal && whole["journaled"]) {
+      throw std::runtime_error(fmt::format(
+          "{} is missing beside {}, so the changes made since that was written are not there: put the journal back to "
+          "keep them, or make it an empty file to keep {} alone, which loses them",
+          journal_name, world_name, world_name));
     }
   } else if (has_lines && !begins_world) {
     throw std::runtime_error(fmt::format(
@@ -272,16 +300,19 @@ std::optional<World> WorldFile::load() {
 
 void WorldFile::open(World& world) {
   Shared& shared = *shared_;
-  shared.recorded = shared.tried = shared.durable = shared.folded = shared.fold_tried = shared.cut = last_record_;
+  shared.recorded = shared.durable = shared.folded = shared.fold_tried = shared.cut = last_record_;
   world.journaled.record = last_record_;
   const std::string text = to_json(world);
-  // A new world, and what the journal added to the one read, go into the world file before the journal begins anew:
-  // empty, or with the new world, which it holds until the first fold. A folder that cannot take them keeps nothing,
-  // so the start stops.
-  if ((!loaded_ || journal_good_ > 0) && !files::replace(path_, text)) throw cannot_write(path_);
-  if (!files::replace(journal_path_, loaded_ ? std::string() : world_line(text))) throw cannot_write(journal_path_);
+  // What the journal added to the world read goes into the world file before the journal begins anew, empty. A new
+  // world begins the journal, which holds it until the first fold, before it is the world file, so that no moment
+  // leaves a world file without its journal. A folder that cannot take them keeps nothing, so the start stops.
+  const std::string journal = loaded_ ? std::string() : world_line(text);
+  if (loaded_ && journal_good_ > 0 && !files::replace(path_, text)) throw cannot_write(path_);
+  if (!files::replace(journal_path_, journal)) throw cannot_write(journal_path_);
+  if (!loaded_ && !files::replace(path_, text)) throw cannot_write(path_);
   shared.journal = open_journal(journal_path_);
   if (!shared.journal) throw cannot_write(journal_path_);
+  shared.journal_size = journal.size();
   shared.world_size = text.size();
 
   std::vector<std::function<void(std::string&)>> ignored;
@@ -307,6 +338,7 @@ std::uint64_t WorldFile::record(Changes changes) {
   for (const auto& part : changes.parts) part(line.append(","));
   line += "}\n";
   const std::lock_guard lock(shared_->mutex);
+  if (shared_->failure) return changes.number;
   shared_->waiting.emplace(changes.number, std::move(line));
   shared_->flusher_wakes.notify_one();
   return changes.number;
@@ -314,7 +346,7 @@ std::uint64_t WorldFile::record(Changes changes) {
 
 bool WorldFile::wait_for(std::uint64_t record) {
   std::unique_lock lock(shared_->mutex);
-  shared_->flushed.wait(lock, [&] { return shared_->tried >= record; });
+  shared_->flushed.wait(lock, [&] { return shared_->durable >= record || shared_->failure; });
   return shared_->durable >= record;
 }
 
@@ -322,7 +354,7 @@ void WorldFile::when_kept(std::uint64_t record, std::function<void(bool kept)> t
   bool kept = false;
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->tried < record) {
+    if (shared_->durable < record && !shared_->failure) {
       shared_->callers.emplace(record, std::move(then));
       return;
     }
@@ -335,14 +367,20 @@ void WorldFile::settle() {
   Shared& shared = *shared_;
   std::unique_lock lock(shared.mutex);
   shared.flushed.wait(lock, [&] {
-    return shared.tried == shared.recorded && shared.to_copy.empty() && !shared.copying &&
-           shared.fold_tried >= shared.folded;
+    return shared.failure || (shared.durable == shared.recorded && shared.to_copy.empty() && !shared.copying &&
+                              shared.fold_tried >= shared.folded);
   });
+}
+
+std::optional<std::string> WorldFile::failure() const {
+  if (!shared_->failed.load(std::memory_order_acquire)) return std::nullopt;
+  const std::lock_guard lock(shared_->mutex);
+  return shared_->failure;
 }
 
 void WorldFile::save(World& world) {
   world.journaled.record = record(world);
-  wait_for(world.journaled.record);
+  const bool kept = wait_for(world.journaled.record);
   {
     const std::lock_guard lock(shared_->mutex);
     shared_->stopping = true;
@@ -351,6 +389,7 @@ void WorldFile::save(World& world) {
   shared_->copier_wakes.notify_all();
   flusher_.join();
   copier_.join();
+  if (!kept) return;
   // The journal is only emptied once the world file holds all that it held.
   if (files::replace(path_, to_json(world)) && files::replace(journal_path_, "")) return;
   logging::error("server: cannot write {}", path_.string());
@@ -363,15 +402,14 @@ void WorldFile::flush_journal() {
     // The records are written in the order of their numbers; one that is still being put together holds up those
     // after it.
     const auto next_is_ready = [&] {
-      return !shared.waiting.empty() && shared.waiting.begin()->first == shared.tried + 1;
+      return !shared.waiting.empty() && shared.waiting.begin()->first == shared.durable + 1;
     };
-    // A fold whose cut failed waits for the next lines, which try it again.
     shared.flusher_wakes.wait(lock, [&] {
       return next_is_ready() || shared.folded > shared.fold_tried || (shared.stopping && shared.waiting.empty());
     });
     if (!next_is_ready() && shared.folded <= shared.fold_tried) return;
     std::vector<std::string> lines;
-    std::uint64_t last = shared.tried;
+    std::uint64_t last = shared.durable;
     for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
       lines.push_back(std::move(next->second));
       next = shared.waiting.erase(next);
@@ -380,64 +418,91 @@ void WorldFile::flush_journal() {
     const std::uint64_t folded = shared.folded;
     lock.unlock();
 
+    // The world file holds the records up to `folded` now: the journal keeps only those after them. A cut that fails
+    // loses nothing, since the journal that stays holds them all, and the next fold tries again.
+    if (folded > shared.cut) {
+      if (write_anew(folded)) {
+        shared.cut = folded;
+      } else {
+        logging::warning("server: cannot cut {} ({}); it goes on growing", journal_path_.string(), reason(errno));
+      }
+    }
     std::string text;
     for (const std::string& line : lines) text += line;
-    bool wrote = false;
-    if (folded > shared.cut || shared.must_rewrite) {
-      // The world file holds the records up to `folded` now: the journal keeps only those after them, and the world
-      // as it was made while nothing has been folded. Of the lines that a failed write may have left in part, the
-      // journal keeps none: they are written whole from memory.
-      const auto journal = files::read(journal_path_);
-      const std::uint64_t until = shared.unwritten.empty() ? last - lines.size() + 1 : shared.unwritten_from;
-      wrote = journal &&
-              files::replace(journal_path_, std::string(folded == 0 ? first_world_line(*journal) : std::string_view()) +
-                                                lines_after(*journal, folded, until) +
-                                                lines_after(shared.unwritten + text, folded));
-      if (wrote) sync_folder(journal_path_.parent_path());
-      if (wrote) shared.journal = open_journal(journal_path_);
-    } else {
-      wrote = write_all(shared.journal.get(), text) && ::fdatasync(shared.journal.get()) == 0;
-    }
-    const int error = errno;
-    if (wrote) {
-      shared.unwritten.clear();
-      if (std::exchange(shared.failing, false)) {
-        logging::warning("server: {} can be written again, with the changes kept meanwhile", journal_path_.string());
-      }
-    } else {
-      // A part of the lines may stand in the journal: it is written anew, whole, the next time.
-      if (shared.unwritten.empty()) shared.unwritten_from = last - lines.size() + 1;
-      shared.unwritten += text;
-      if (!std::exchange(shared.failing, true)) {
-        logging::error(
-            "server: cannot write {} ({}): the world cannot be kept, and no change is answered as saved "
-            "until it can be written",
-            journal_path_.string(), reason(error));
-      }
-    }
-    shared.must_rewrite = !wrote;
+    const std::optional<std::string> failure = text.empty() ? std::nullopt : append(text);
 
     lock.lock();
-    if (wrote) shared.cut = std::max(shared.cut, folded);
     shared.fold_tried = std::max(shared.fold_tried, folded);
-    shared.tried = last;
-    if (wrote) shared.durable = last;
-    shared.flushed.notify_all();
+    if (!failure) shared.durable = last;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> due;
-    while (!shared.callers.empty() && shared.callers.begin()->first <= last) {
+    while (!shared.callers.empty() && (failure || shared.callers.begin()->first <= last)) {
       due.emplace_back(std::move(*shared.callers.begin()));
       shared.callers.erase(shared.callers.begin());
     }
-    if (!due.empty()) {
-      const std::uint64_t durable = shared.durable;
-      lock.unlock();
-      for (const auto& [record, then] : due) then(record <= durable);
-      lock.lock();
+    if (failure) {
+      shared.failure = failure;
+      shared.failed.store(true, std::memory_order_release);
+      shared.waiting.clear();
+    } else {
+      std::uint64_t number = last - lines.size();
+      for (std::string& line : lines) shared.to_copy.emplace_back(++number, std::move(line));
+      shared.copier_wakes.notify_one();
     }
-    std::uint64_t number = last - lines.size();
-    for (std::string& line : lines) shared.to_copy.emplace_back(++number, std::move(line));
-    shared.copier_wakes.notify_one();
+    shared.flushed.notify_all();
+    const std::uint64_t durable = shared.durable;
+    lock.unlock();
+    for (const auto& [record, then] : due) then(record <= durable);
+    if (failure) return;
+    lock.lock();
   }
+}
+
+std::optional<std::string> WorldFile::append(std::string_view lines) {
+  Shared& shared = *shared_;
+  const std::string journal_name = journal_path_.string();
+  if (!write_all(shared.journal.get(), lines) || ::fdatasync(shared.journal.get()) != 0) {
+    // What part of the lines stands in the journal goes again, so that the disk holds no change that is answered as
+    // not made, then or after a restart.
+    const std::string why = reason(errno);
+    if (::ftruncate(shared.journal.get(), static_cast<off_t>(shared.journal_size)) != 0 ||
+        ::fdatasync(shared.journal.get()) != 0) {
+      return fmt::format(
+          "cannot write {} ({}), nor cut it back to its first {} bytes, which hold all that was answered as saved: cut "
+          "it so before the next start, or it keeps changes that were answered as not made",
+          journal_name, why, shared.journal_size);
+    }
+    return fmt::format("cannot write {} ({}); the disk holds all that was answered as saved, and nothing else",
+                       journal_name, why);
+  }
+  shared.journal_size += lines.size();
+  if (names(journal_path_, shared.journal.get())) return std::nullopt;
+  // Removed or replaced: the open file alone holds the lines, and a restart would not find them.
+  if (!write_anew(shared.cut)) {
+    return fmt::format(
+        "{} was removed or replaced while the server ran, and cannot be written anew ({}); what it held since {} was "
+        "written is lost",
+        journal_name, reason(errno), path_.string());
+  }
+  logging::warning(
+      "server: {} was removed or replaced while the server ran, and has been written anew with all that it held",
+      journal_name);
+  return std::nullopt;
+}
+
+bool WorldFile::write_anew(std::uint64_t record) {
+  Shared& shared = *shared_;
+  const auto journal = read_back(shared.journal.get(), shared.journal_size);
+  if (!journal) return false;
+  // While nothing has been folded, the world as it was made stays in front.
+  const std::string text =
+      std::string(record == 0 ? first_world_line(*journal) : std::string_view()) + lines_after(*journal, record);
+  if (!files::replace(journal_path_, text)) return false;
+  sync_folder(journal_path_.parent_path());
+  Descriptor fresh = open_journal(journal_path_);
+  if (!fresh) return false;
+  shared.journal = std::move(fresh);
+  shared.journal_size = text.size();
+  return true;
 }
 
 void WorldFile::keep_copy() {

@@ -27,6 +27,11 @@ struct World;
 /// begins anew. Reading takes the world file, then what the journal adds; a last line that a kill cut short is left
 /// out. A new world is also the journal's first line, so that until the first fold the journal alone gives it back.
 /// A journal is only ever emptied or cut once the world file that is there holds what goes.
+///
+/// Once a write of the journal fails, the world in memory is no longer the world on the disk, and nothing more is
+/// written: the lines of that write are cut away again, every record from then on is answered as not kept, and
+/// `failure` says why, so that the server stops. A journal that has been removed or replaced while it was open is
+/// written anew from the open file, with all that it held, before anything written into it is answered as kept.
 class WorldFile {
  public:
   /// The journal is folded into the world file once it holds `least_to_fold` bytes, or as much as the world if that is
@@ -37,9 +42,9 @@ class WorldFile {
   WorldFile(const WorldFile&) = delete;
   WorldFile& operator=(const WorldFile&) = delete;
 
-  /// Nothing when no world has been saved yet. Throws for a damaged file, and for a journal without the world file
-  /// that it adds to, so that neither is ever overwritten; the message says what each way out keeps and loses. Also
-  /// clears what a killed save left behind.
+  /// Nothing when no world has been saved yet. Throws for a damaged file, for a journal without the world file that it
+  /// adds to and for a world file without its journal, so that none is ever overwritten; the message says what each
+  /// way out keeps and loses. Also clears what a killed save left behind.
   std::optional<World> load();
   /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes. Throws when
   /// the folder cannot be written.
@@ -57,21 +62,28 @@ class WorldFile {
   /// wait for.
   std::uint64_t record(Changes changes);
   std::uint64_t record(World& world) { return record(take(world)); }
-  /// Until that record and all before it are on the disk, or a write of it has failed: whether they are on the disk.
-  /// The lines of a failed write are kept, and written whole with the next ones.
+  /// Until that record and all before it are on the disk, or a write has failed: whether they are on the disk.
   bool wait_for(std::uint64_t record);
-  /// Calls `then` once that record and all before it are on the disk (true), or a write of it has failed (false): at
-  /// once, or on the thread that writes the journal.
+  /// Calls `then` once that record and all before it are on the disk (true), or a write has failed (false): at once,
+  /// or on the thread that writes the journal.
   void when_kept(std::uint64_t record, std::function<void(bool kept)> then);
-  /// Until all that has been recorded has been written or has failed to be, and folded if it was due.
+  /// Until all that has been recorded has been written or a write has failed, and folded if it was due.
   void settle();
-  /// Writes the world whole, and begins the journal anew: at the end.
+  /// Once a write has failed, why, in one line that names the file and says what the disk holds: from then on
+  /// nothing is written, and the world in memory holds changes that the disk does not.
+  std::optional<std::string> failure() const;
+  /// Writes the world whole, and begins the journal anew: at the end. Writes nothing once a write has failed, since the
+  /// disk then holds all that was kept and the world in memory more.
   void save(World& world);
 
  private:
   struct Shared;
 
   void flush_journal();
+  /// Appends the lines and makes sure that the journal's name still gives them; else why they are not kept.
+  std::optional<std::string> append(std::string_view lines);
+  /// Writes the journal anew from the open file, with its lines after `record` alone, and goes on in the new file.
+  bool write_anew(std::uint64_t record);
   void keep_copy();
 
   std::filesystem::path path_, journal_path_;
