@@ -229,6 +229,8 @@ TEST(FullDisks, TheServerStopsWithOnePlainLineAndTheDiskHoldsAllThatItAnsweredAs
   {
     ServerProcess server(folder.path(), {.log = logs / "errors"});
     ASSERT_NE(server.port(), 0);
+    ASSERT_TRUE(
+        ask(server.port(), cgi.user, "", {{"login", "anna"}, {"password", "panna"}, {"email", ""}}).succeeded());
     did = sign_in(server.port());
     ASSERT_TRUE(ask(server.port(), cgi.users.set_tutorial, did, {}, "1").succeeded());
     server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
