@@ -15,6 +15,9 @@ std::string upper(std::string_view text);
 /// Whether the text holds a line break, a zero byte or another ASCII control character.
 bool has_control(std::string_view text);
 
+/// One of the digits 0 to 9, in which every figure is written, in every language.
+constexpr bool is_digit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
 /// Invalid bytes become the replacement mark.
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view characters);

@@ -3,6 +3,8 @@
 #include <raqm.h>
 #include <utf8proc.h>
 
+#include "engine/base/utf8.h"
+
 namespace brisolt {
 
 namespace {
@@ -72,7 +74,6 @@ ShapedLine blank_line(std::size_t length) {
 constexpr char32_t left_to_right_isolate = U'\u2066';
 constexpr char32_t pop_isolate = U'\u2069';
 
-bool is_digit(char32_t character) { return character >= U'0' && character <= U'9'; }
 bool is_percent(char32_t character) { return character == U'%' || character == U'\u066a'; }
 bool is_letter(char32_t character) {
   const auto category = properties(character).category;
@@ -100,11 +101,11 @@ std::vector<std::pair<std::size_t, std::size_t>> number_runs(std::u32string_view
   const auto at = [&](std::size_t index) { return index < size ? characters[index] : U'\0'; };
   const auto digits_from = [&](std::size_t index) {
     std::size_t count = 0;
-    while (is_digit(at(index + count))) ++count;
+    while (utf8::is_digit(at(index + count))) ++count;
     return count;
   };
   for (std::size_t i = 0, floor = 0; i < size; ++i) {
-    if (!is_digit(characters[i])) continue;
+    if (!utf8::is_digit(characters[i])) continue;
     std::size_t begin = i;
     while (begin > floor) {
       if (leads(characters[begin - 1])) {
@@ -118,11 +119,11 @@ std::vector<std::pair<std::size_t, std::size_t>> number_runs(std::u32string_view
     std::size_t end = i, figures = 0;
     while (end < size) {
       const char32_t character = characters[end];
-      if (is_digit(character)) {
+      if (utf8::is_digit(character)) {
         ++end, ++figures;
-      } else if ((joins(character) || trails(character)) && is_digit(at(end + 1))) {
+      } else if ((joins(character) || trails(character)) && utf8::is_digit(at(end + 1))) {
         ++end;
-      } else if (character == U' ' && at(end + 1) == U'/' && at(end + 2) == U' ' && is_digit(at(end + 3))) {
+      } else if (character == U' ' && at(end + 1) == U'/' && at(end + 2) == U' ' && utf8::is_digit(at(end + 3))) {
         end += 3;
       } else if (character == U' ' && digits_from(end + 1) == 3 && figures > 0 && figures <= 3) {
         ++end;  // A group of thousands.
@@ -135,7 +136,7 @@ std::vector<std::pair<std::size_t, std::size_t>> number_runs(std::u32string_view
       } else {
         break;
       }
-      if (!is_digit(character)) figures = 0;
+      if (!utf8::is_digit(character)) figures = 0;
     }
     const bool in_word = (begin > 0 && is_letter(characters[begin - 1])) || is_letter(at(end));
     if (!in_word && end - begin > digits_from(begin)) {

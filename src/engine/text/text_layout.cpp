@@ -13,11 +13,9 @@ constexpr double tolerance = 1e-6;
 
 bool is_space(char32_t character) { return character == ' ' || character == '\t' || character == '\r'; }
 
-bool is_digit(char32_t character) { return character >= U'0' && character <= U'9'; }
-
 /// A '-' that begins a figure, as in "-100", is a minus sign and holds to it; any other joins two parts of a word.
 bool is_minus_sign(std::u32string_view characters, std::size_t at) {
-  return characters[at] == '-' && at + 1 < characters.size() && is_digit(characters[at + 1]) &&
+  return characters[at] == '-' && at + 1 < characters.size() && utf8::is_digit(characters[at + 1]) &&
          (at == 0 || is_space(characters[at - 1]) || characters[at - 1] == '(');
 }
 
@@ -29,7 +27,7 @@ std::size_t end_of_line(std::u32string_view characters, std::span<const Characte
   for (std::size_t at = first; at < characters.size(); ++at) {
     const char32_t before = at > first ? characters[at - 1] : U' ';
     const bool after_a_hyphen = before == '-' && !is_minus_sign(characters, at - 1);
-    if (!is_space(before) && ((is_space(characters[at]) && !is_digit(before)) || after_a_hyphen)) {
+    if (!is_space(before) && ((is_space(characters[at]) && !utf8::is_digit(before)) || after_a_hyphen)) {
       last_break = at;
     }
     room -= cells[at].width;
