@@ -1,5 +1,8 @@
 #include "core/screen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "engine/engine.h"
@@ -19,7 +22,11 @@ void Screen::close_after(const Action& action) {
 }
 
 bool Screen::come_forward() {
-  if (!showed() || game.SCENES.top() != key_) return false;
+  if (!showed()) return false;
+  // A box that waits over it meanwhile lies in a layer of its own, above every screen, and keeps nothing down here.
+  const std::vector<Scene>& open = game.SCENES.get_list();
+  const auto over = std::next(std::ranges::find(open, key_));
+  if (std::any_of(over, open.end(), [this](Scene key) { return !game.SCENES.screen(key).over_cards(); })) return false;
   GR->to_front();
   return true;
 }

@@ -37,8 +37,9 @@ class Screen : public Component {
   /// Runs a button's action and then closes, unless the action has closed this opening itself.
   void close_after(const Action& action);
   /// Brings `GR` in front of the other screens' groups, as a window does once a late reply has drawn it, but only
-  /// while this screen is on top: one that another screen has opened over meanwhile stays under it, so that what is
-  /// seen on top is what the back key and the way back to the town meet. Says whether it came forward.
+  /// while no other screen has opened over it meanwhile (a box, which lies above them all, does not count): one that
+  /// has stays under it, so that what is seen on top is what the back key and the way back to the town meet. Says
+  /// whether it came forward.
   bool come_forward();
 
   /// For what the screen left outside `GR` and `scope`. It runs only for a screen that was open, which by now counts

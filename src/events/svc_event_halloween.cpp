@@ -514,7 +514,7 @@ void svcEventHalloween::show_desc() {
   const Mirror mirror(game);
   overlay->add_text(
       game.TEXTS("halloween_event.full_desc"),
-      {.size = _H * 0.019, .color = black, .width = _W * 0.86, .height = _H * 0.2, .align = mirror.align(Align::left)},
+      {.size = _H * 0.019, .color = black, .width = _W * 0.9, .height = _H * 0.2, .align = mirror.align(Align::left)},
       {.y = top + _H * 0.2});
   overlay->add_image(folder + "points_description.png",
                      {.y = top + _H * 0.335, .width = _W * 0.9, .height = _W * 0.9 * 150 / 960});

@@ -415,12 +415,6 @@ void TutorialCore::skip_tutorial() {
   // The portrait's place in the panel, which stands below the top inset; on a tablet the strip keeps nearer to it.
   const double y = frame->y() + frame->shown_height() + height * (IS_IPAD ? 0.7 : 0.55) + (IS_IPAD ? 0 : SAFE_Y);
   button_scope_.restart();
-  // A window that a step or a late reply opens while the button's question is up would come over the question,
-  // whose answer alone frees the screens.
-  game.SCENES.on_change.listen(button_scope_.lifetime(), [this] {
-    if (asking_ && game.SCENES.is_showed(Scene::MSG) && game.SCENES.top() != Scene::MSG)
-      game.SCENES.screen(Scene::MSG).GR->to_front();
-  });
   GR_BTN = game.SCENES.layer(Layer::tutorial)->add_group({.name = "tutorial_skip"});
   GUI_BTN.rect_skip = GR_BTN->add_image("interface/tutorial_skip.png",
                                         {.x = 0, .y = y, .width = width, .height = height, .alpha = strip_alpha});

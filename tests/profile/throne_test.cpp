@@ -14,6 +14,7 @@
 #include "profile/svc_player.h"
 #include "profile/svc_throne.h"
 #include "support/journey.h"
+#include "ui/boxes/svc_message.h"
 
 namespace brisolt {
 namespace {
@@ -164,6 +165,19 @@ TEST_F(Throne, TheHallOfFameLeadsToAnEmperorsCardAndBack) {
 
   player.back();
   EXPECT_TRUE(player.is_open(Scene::THRONE));
+}
+
+// A window drawn by a late reply comes in front of what the screens' layer got meanwhile, also while a box waits above.
+TEST_F(Throne, TheHallOfFameComesForwardWhenItsListComesThoughABoxWaitsOverIt) {
+  player.wire.delay("throne.get_list_history", 2000);
+  game().SCENES.show<svcMessage>({.btn = {{"yes", "Go"}}});
+  game().SCENES.show<svcHallOfFame>();
+  const auto screens = game().SCENES.layer(Layer::screens);
+  screens->add_group({.name = "drawn meanwhile"});
+  player.wait(3000);
+  ASSERT_TRUE(player.shows("Mordrek"));
+  EXPECT_EQ(screens->children().back(), game().SCENES.get<svcHallOfFame>().GR);
+  EXPECT_EQ(game().SCENES.top(), Scene::MSG);
 }
 
 TEST(MessageAge, EachBoundBelongsToTheLowerBand) {
