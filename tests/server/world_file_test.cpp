@@ -158,6 +158,26 @@ class Journal : public ServerTest {
     return world.players.at(guest.id).progress.tutorial;
   }
 
+  /// What a start says of a folder that a kill left after a change once `missing` is taken from it, with the other
+  /// file, which the start must leave as it was.
+  struct StartWithout {
+    std::string message;
+    std::string other_before;
+  };
+  StartWithout start_without(std::string_view missing, std::string_view step) {
+    restart();
+    EXPECT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, std::string(step)).succeeded());
+    EXPECT_TRUE(read_after_kill());
+    fs::remove(*killed / missing);
+    StartWithout said{.other_before = files::read(*killed / other(missing)).value_or("")};
+    options.data_dir = killed->path();
+    said.message = thrown_by([&] { restart(); });
+    EXPECT_EQ(files::read(*killed / other(missing)), said.other_before);
+    EXPECT_FALSE(fs::exists(*killed / missing));
+    return said;
+  }
+  static std::string_view other(std::string_view file) { return file == "world.json" ? "world.journal" : "world.json"; }
+
   Guest& anna = join("anna");
   std::optional<TemporaryFolder> killed;
 };
@@ -208,18 +228,10 @@ TEST_F(Journal, WithoutTheWorldFileAJournalThatBeganTheWorldGivesItBackWhole) {
 
 TEST_F(Journal, AJournalWithoutTheWorldFileThatItAddsToStopsTheStartAndIsLeftAsItIs) {
   // After a start the journal adds to the world file that it wrote.
-  restart();
-  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "13").succeeded());
-  ASSERT_TRUE(read_after_kill());
-  fs::remove(*killed / "world.json");
-  const std::string journal = files::read(*killed / "world.journal").value();
-  ASSERT_FALSE(journal.empty());
-  options.data_dir = killed->path();
-  const std::string message = thrown_by([&] { restart(); });
+  const auto [message, journal] = start_without("world.json", "13");
+  EXPECT_FALSE(journal.empty());
   EXPECT_THAT(message, HasSubstr((*killed / "world.journal").string()));
   EXPECT_THAT(message, HasSubstr((*killed / "world.json").string()));
-  EXPECT_EQ(files::read(*killed / "world.journal"), journal);
-  EXPECT_FALSE(fs::exists(*killed / "world.json"));
 }
 
 TEST_F(Journal, OnAFullDiskAPurchaseRefusedIsNotMadeThenOrAfterARestartAndNothingMoreIsAnswered) {
@@ -262,18 +274,10 @@ TEST_F(Journal, AJournalRemovedOrReplacedWhileTheServerRunsIsWrittenAnewWithAllT
 }
 
 TEST_F(Journal, AWorldFileWhoseJournalIsMissingStopsTheStartAndIsLeftAsItIs) {
-  restart();
-  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "14").succeeded());
-  ASSERT_TRUE(read_after_kill());
-  fs::remove(*killed / "world.journal");
-  const std::string world_file = files::read(*killed / "world.json").value();
-  options.data_dir = killed->path();
-  const std::string message = thrown_by([&] { restart(); });
+  const std::string message = start_without("world.journal", "14").message;
   EXPECT_THAT(message, HasSubstr((*killed / "world.journal").string() + " is missing"));
   EXPECT_THAT(message, HasSubstr("put the journal back to keep them"));
   EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-  EXPECT_EQ(files::read(*killed / "world.json"), world_file);
-  EXPECT_FALSE(fs::exists(*killed / "world.journal"));
   // Of the two ways out, the one that keeps the world file alone.
   ASSERT_TRUE(files::replace(*killed / "world.journal", ""));
   restart();
