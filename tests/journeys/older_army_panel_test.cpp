@@ -191,6 +191,18 @@ TEST(GalleryDoors, LeaveOutWhatNoPlayPutsOverTheTown) {
     EXPECT_THAT(names, testing::Not(testing::Contains(unopened)));
 }
 
+/// A main button's press takes the town's taps until it acts, so a door taken meanwhile is no player's way in: it
+/// would lie under the map that the press brings.
+TEST_F(Journey, ADoorTakenWhileAMainButtonsPressWaitsGoesAstray) {
+  std::istringstream script("pause 0\ntap-node btn_map\nopen items-chest_game_under_way\n");
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, drive::gallery_doors(drive::gallery_areas()));
+  player.wait(1000);
+  EXPECT_THAT(output.str(), testing::HasSubstr("# items-chest_game_under_way went astray: a main button's press"));
+  EXPECT_FALSE(player.is_open(Scene::CHEST_BREAK));
+  EXPECT_EQ(game().SCENES.top(), Scene::WORLD);
+}
+
 /// The binding to a Google account is offered to an account of a login and a password alone, so its doors make the
 /// player one for a while, and answer for the server. Taken and left as the monkey leaves them, they must leave the
 /// player what the server knows: the next start signs the same account in.
