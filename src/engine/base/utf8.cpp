@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <new>
 
 namespace brisolt::utf8 {
 namespace {
@@ -57,6 +59,18 @@ std::string upper(std::string_view text) {
   std::u32string characters = decode(text);
   for (char32_t& code : characters) code = utf8proc_toupper(static_cast<utf8proc_int32_t>(code));
   return encode(characters);
+}
+
+std::string folded(std::string_view text) {
+  const std::string valid = encode(decode(text));
+  utf8proc_uint8_t* mapped = nullptr;
+  const auto size = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()), std::ssize(valid), &mapped,
+                                 static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+  // Valid text maps but for want of memory.
+  if (size < 0) throw std::bad_alloc();
+  std::string result(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size));
+  std::free(mapped);
+  return result;
 }
 
 bool has_control(std::string_view text) {

@@ -12,6 +12,10 @@ std::size_t length(std::string_view text);
 std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 std::string reverse(std::string_view text);
 std::string upper(std::string_view text);
+/// The text with the case of its letters folded, in every script that has case, and its characters composed, so that
+/// two texts that differ only in case, or in how a letter and its marks are written, fold alike. Invalid bytes become
+/// the replacement mark.
+std::string folded(std::string_view text);
 /// Whether the text holds a line break, a zero byte or another ASCII control character.
 bool has_control(std::string_view text);
 
