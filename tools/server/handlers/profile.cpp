@@ -154,23 +154,13 @@ JsonObject set_skin(Call& call, Player& player) {
   return success();
 }
 
-/// Whether a name reads as the one that folds to `folded`: the two differ in nothing but the case of their letters.
-bool reads_as(std::string_view name, std::string_view folded) {
-  const bool is_ascii = std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; });
-  if (!is_ascii) return utf8::folded(name) == folded;
-  // What most names are folds byte for byte, which spares a world of them the whole folding.
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(name, folded, [&](char a, char b) { return lower(a) == b; });
-}
-
 /// A potion pays for it if the player has one, else rubies. A name taken in another case is taken; the player's own
 /// may change its case. Names that stood alike before this rule stay as they are.
 JsonObject set_name(Call& call, Player& player) {
   const std::string name = call.suffix;
   if (!is_valid_nickname(name)) return refusal(name_refused);
-  const std::string folded = utf8::folded(name);
   for (const auto& [id, other] : call.realm.world.players) {
-    if (id != player.id && reads_as(other.profile.nickName, folded)) return refusal(name_taken);
+    if (id != player.id && utf8::folds_alike(other.profile.nickName, name)) return refusal(name_taken);
   }
   if (!take_item(player, rename_potion) && !pay(player, {{"ruby", rename_rubies}})) return refusal();
   player.profile.nickName = name;
