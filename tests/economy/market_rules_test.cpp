@@ -40,11 +40,11 @@ TEST(Market, ATradeComesToTheWholeGoldOfItsCentsAndASaleToThatLessItsTax) {
     double tax;
     Amount gold, tax_gold;
   };
-  for (const Case& trade : {Case{4.5, 500, 5, 2250, 112},       // The dialog's "You get 2250, Tax: 112": 2138 arrive.
-                            Case{4.8, 1000, 10, 4800, 480},     // Wood at 4.8 with a tax of 10 percent.
-                            Case{0.29, 100, 5, 29, 1},          // 28.999... in floating point.
+  for (const Case& trade : {Case{4.5, 500, 5, 2250, 112},         // The dialog's "You get 2250, Tax: 112": 2138 arrive.
+                            Case{4.8, 1000, 10, 4800, 480},       // Wood at 4.8 with a tax of 10 percent.
+                            Case{0.29, 100, 5, 29, 1},            // 28.999... in floating point.
                             Case{4.24, 12'345, 5, 52'342, 2617},  // 52342.8 and 2617.14.
-                            Case{66'500, 3, 5, 199'500, 9975},  // Gems.
+                            Case{66'500, 3, 5, 199'500, 9975},    // Gems.
                             Case{4.5, 0, 5, 0, 0}}) {
     const TradeFigures figures = trade_figures(trade.price, trade.amount, trade.tax);
     EXPECT_EQ(figures.gold, trade.gold) << trade.price << " x " << trade.amount;

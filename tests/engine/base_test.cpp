@@ -63,11 +63,12 @@ TEST(Utf8, CountsCharactersAndSurvivesInvalidBytes) {
 
 TEST(Utf8, FoldsTheCaseOfEveryScriptThatHasOne) {
   const std::pair<const char*, const char*> alike[] = {
-      {"Dragon", "dRAGON"},       {"Дракон", "дРАКОН"},   {"ЇЖАК_Ґ", "їжак_ґ"},      {"Ωμέγα", "ωΜΈΓΑ"},
+      {"Dragon", "dRAGON"},       {"Дракон", "дРАКОН"},      {"ЇЖАК_Ґ", "їжак_ґ"},        {"Ωμέγα", "ωΜΈΓΑ"},
       {"Stra\u00dfe", "STRASSE"}, {"\u212aelvin", "kelvin"}, {"Cafe\u0301", "caf\u00e9"}, {"اژدها", "اژدها"}};
   for (const auto& [a, b] : alike) EXPECT_TRUE(utf8::folds_alike(a, b)) << a << " " << b;
-  const std::pair<const char*, const char*> apart[] = {
-      {"Dragon", "Dragon1"}, {"Dragon1", "Dragon"}, {"Дракон", "Drakon"}, {"اژدها", "ازدها"}, {"Cafe", "Café"}, {"", "a"}};
+  const std::pair<const char*, const char*> apart[] = {{"Dragon", "Dragon1"}, {"Dragon1", "Dragon"},
+                                                       {"Дракон", "Drakon"},  {"اژدها", "ازدها"},
+                                                       {"Cafe", "Café"},      {"", "a"}};
   for (const auto& [a, b] : apart) EXPECT_FALSE(utf8::folds_alike(a, b)) << a << " " << b;
   EXPECT_TRUE(utf8::folds_alike("A\xff", "a\ufffd"));
   EXPECT_FALSE(utf8::folds_alike(std::string_view("a\0b", 3), std::string_view("a\0c", 3)));
