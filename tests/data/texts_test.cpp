@@ -214,10 +214,8 @@ std::u32string letters_of(std::string_view text) {
 // together from them.
 TEST(Texts, EachLanguageQuotesAndWritesItsApostropheOneWay) {
   constexpr std::u32string_view marks = U"\"'«»‘’‚‛“”„‟‹›ʼ`´";
-  const std::pair<Language, std::u32string_view> its_own[] = {{Language::ru, U"«»"},
-                                                                {Language::ua, U"«»’"},
-                                                                {Language::far, U"«»"},
-                                                                {Language::international, U"\"'"}};
+  const std::pair<Language, std::u32string_view> its_own[] = {
+      {Language::ru, U"«»"}, {Language::ua, U"«»’"}, {Language::far, U"«»"}, {Language::international, U"\"'"}};
   const auto marked_otherwise = [&](std::string_view text, std::u32string_view allowed) {
     return std::ranges::any_of(letters_of(text), [&](char32_t letter) {
       return marks.find(letter) != marks.npos && allowed.find(letter) == allowed.npos;
@@ -252,9 +250,9 @@ TEST(Texts, ShortTimesUseTheAbbreviationsOfTheirLanguage) {
   MissingAssets missing;
   const Texts texts(files::program_folder() / "assets/texts", missing);
   const std::pair<Language, const char*> cases[] = {{Language::ru, "1ч 21м"},
-                                                     {Language::ua, "1год 21хв"},
-                                                     {Language::far, "1س 21د"},
-                                                     {Language::international, "1h 21m"}};
+                                                    {Language::ua, "1год 21хв"},
+                                                    {Language::far, "1س 21د"},
+                                                    {Language::international, "1h 21m"}};
   for (const auto& [language, written] : cases) {
     const auto unit = [&](const char* name) { return texts.in(language, std::string("word_reduction.") + name); };
     EXPECT_EQ(study_duration(81 * 60, {unit("second"), unit("minut"), unit("hour"), unit("day")}), written);
