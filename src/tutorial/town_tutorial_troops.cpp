@@ -42,8 +42,6 @@ constexpr auto boost_key = "boost_r5";
 constexpr int recruits = 10;
 /// In tenths of a second.
 constexpr int patience_for_recruits = 50;
-/// How often a step looks again for a control that is not there yet.
-constexpr Millis look_again = 100;
 
 std::optional<Point> centre_of(const std::optional<Bounds>& bounds) {
   if (!bounds) return std::nullopt;
@@ -469,8 +467,8 @@ void TownTutorial::step_19(int digit) {
                         .delay = 1000,
                         .event = next(5)});
     case 5: {
-      // The drag, shown down the middle of the screen from the top of the parade's soldiers into the army: the ring and
-      // the hand go down together and back, for ever, until the ring is touched.
+      // The drag, shown down the middle of the screen from the window's top, above the parade's soldiers, into the
+      // army: the ring and the hand go down together and back, for ever, until the ring is touched.
       const Point from{_W * 0.5, SAFE_Y + _H * 0.1};
       const auto down_to = [this](double share) {
         return TutorialAnim{.time = 3000, .x = _W * 0.5, .y = SAFE_Y + _H * share, .delay = 300, .reflect = true};

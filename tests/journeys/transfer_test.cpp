@@ -123,12 +123,8 @@ TEST_F(Transfer, AWobbleOfTheFingerAsItComesDownStillLiftsTheUnit) {
     Point wobble;
     bool lifts;
   };
-  for (const Case& one : {Case{{0, 20}, true},
-                          Case{{0, -30}, true},
-                          Case{{-30, 30}, true},
-                          Case{{0, reach - 4}, true},
-                          Case{{reach + 4, 0}, false},
-                          Case{{0, reach + 4}, false}}) {
+  for (const Case& one : {Case{{0, 20}, true}, Case{{0, -30}, true}, Case{{-30, 30}, true}, Case{{0, reach - 4}, true},
+                          Case{{reach + 4, 0}, false}, Case{{0, reach + 4}, false}}) {
     SCOPED_TRACE(fmt::format("{}, {}", one.wobble.x, one.wobble.y));
     const Point at = centre_of("parade_1");
     const Point army = army_list();

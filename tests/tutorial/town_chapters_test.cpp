@@ -68,8 +68,8 @@ class TownChapters : public Journey {
   void play_the_whole_tutorial(const std::function<void()>& before_the_boost = {});
   /// The castle has risen, and its gift's card is up: the player signs in again at that step.
   void await_the_castles_gift();
-  /// The town's lessons done but for the parade's, whose first ring has been touched; the parade holds 300 soldiers that
-  /// the barracks do not train.
+  /// The town's lessons done but for the parade's, whose first ring has been touched; the parade holds 300 soldiers
+  /// that the barracks do not train.
   void open_the_parades_lesson();
 
   // On the map, played as every journey plays it.
@@ -279,8 +279,9 @@ TEST_F(TownChapters, TheParadesStepsRingTheSoldiersThatItHoldsWhateverTheirUnit)
   EXPECT_EQ(tutorial().get_bit(19), 5);
 }
 
-// The drag is shown down the middle of the screen, from the parade's top into the army: the hand and the ring go down
-// together and back, over and over. Once the ring is touched nothing of the lesson stays up, and the player drags alone.
+// The drag is shown down the middle of the screen, from the window's top into the army: the hand and the ring go down
+// together and back, over and over. Once the ring is touched nothing of the lesson stays up, and the player drags
+// alone.
 TEST_F(TownChapters, TheParadesDragIsShownDownTheMiddleAndThePlayerDragsAlone) {
   open_the_parades_lesson();
   ASSERT_FALSE(HasFatalFailure());
@@ -311,7 +312,7 @@ TEST_F(TownChapters, TheParadesDragIsShownDownTheMiddleAndThePlayerDragsAlone) {
   EXPECT_LT(ring_aside, 1) << "the ring goes straight down the middle";
   EXPECT_LT(hand_aside, 1) << "and so does the hand";
   const double near = screen._H * 0.005;
-  EXPECT_NEAR(ring_top, screen.SAFE_Y + screen._H * 0.1, near) << "from the top of the parade's soldiers";
+  EXPECT_NEAR(ring_top, screen.SAFE_Y + screen._H * 0.1, near) << "from the top of the window";
   EXPECT_NEAR(ring_bottom, screen.SAFE_Y + screen._H * 0.72, near) << "into the army";
   // The hand stands above the point that it shows.
   EXPECT_NEAR(hand_top, screen.SAFE_Y + screen._H * 0.1 - tutorial().arrow_lift(), near);
