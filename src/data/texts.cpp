@@ -139,11 +139,6 @@ std::vector<std::string> Texts::keys() const {
   return all;
 }
 
-std::string Texts::quoted(std::string_view name) const {
-  const bool guillemets = language_ != Language::international;
-  return std::string(guillemets ? "\u00ab" : "\"").append(name).append(guillemets ? "\u00bb" : "\"");
-}
-
 std::vector<std::string> Texts::faults() const {
   auto all = files_->syntax_faults;
   for (const auto& [key, translations] : files_->entries) {

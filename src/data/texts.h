@@ -53,10 +53,6 @@ class Texts {
   /// Every key that the files hold.
   std::vector<std::string> keys() const;
 
-  /// A name or a title put into a sentence, between the quotation marks of the current language: the texts write
-  /// them so too, «...» in Russian, Ukrainian and Persian and "..." in English.
-  std::string quoted(std::string_view name) const;
-
   /// What is wrong with the files: stray lines, keys or languages that stand twice, keys that lack a language.
   std::vector<std::string> faults() const;
 

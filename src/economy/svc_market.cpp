@@ -375,14 +375,12 @@ void svcMarket::ask_speed_up() {
       check_tab(select_tab);
     });
   };
-  game.SCENES.show(
-      &svcMessage::price,
-      {.title = texts.at(0),
-       // The text layer lays Persian out from the right by itself: the words keep the order of every language.
-       .text = texts.at(1) + " " + game.TEXTS.quoted(name) + (far ? "؟" : "?"),
-       .align = far ? Align::right : Align::left,
-       .price = {.text = texts.at(2) + ": " + ci_norm(cost), .img = "raw/ruby.png", .scale = 0.5},
-       .btn = {{"yes", texts.at(3), yes}, {"no", texts.at(4)}}});
+  game.SCENES.show(&svcMessage::price,
+                   {.title = texts.at(0),
+                    .text = far ? "?\"" + name + " \"" + texts.at(1) : texts.at(1) + " \"" + name + "\"?",
+                    .align = far ? Align::right : Align::left,
+                    .price = {.text = texts.at(2) + ": " + ci_norm(cost), .img = "raw/ruby.png", .scale = 0.5},
+                    .btn = {{"yes", texts.at(3), yes}, {"no", texts.at(4)}}});
 }
 
 void svcMarket::show_res(const Resources& fresh, const Resources& old) {

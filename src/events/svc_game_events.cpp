@@ -104,8 +104,9 @@ void svcGameEvents::draw_entry(const Handle<Group>& row, const Tournament& tourn
 
   const double text_x = mirror.offset(icon_size * 0.5);
   const double room = size.width - icon_size * 1.2;
-  const std::string title = game.TEXTS.quoted(
-      game.TEXTS.find("tournament_name", tournament.name).value_or(game.TEXTS("tournament_name.tour_none")));
+  const std::string title =
+      "\"" + game.TEXTS.find("tournament_name", tournament.name).value_or(game.TEXTS("tournament_name.tour_none")) +
+      "\"";
   row->add<ShadowedText>(
          {.text = title, .style = {.font = font_title, .size = size.height * 0.22, .color = colors::gold}},
          {.x = text_x, .y = -size.height * 0.2})

@@ -289,9 +289,9 @@ void svcUnits::select_unit(double w1, double w2) {
   if (open && busy()) {
     const std::string first = game.TEXTS("obj_recruting_units.no_state.1");
     const std::string second = game.TEXTS("obj_recruting_units.no_state.2");
-    parts.note->set_text(
-        p.resource > 0 ? fmt::format("{}: {}. {}", first, game.TEXTS.quoted(unit_title(game.TEXTS, p.resource)), second)
-                       : fmt::format("{}. {}", first, second));
+    parts.note->set_text(p.resource > 0
+                             ? fmt::format("{}: \"{}\". {}", first, unit_title(game.TEXTS, p.resource), second)
+                             : fmt::format("{}. {}", first, second));
   }
   parts.note->shrink_to_fit({880, 60});
 

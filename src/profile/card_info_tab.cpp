@@ -124,13 +124,13 @@ void CardInfoTab::medal_row(const Pane& pane, double y, int achievement, const s
   const double left = -row_width / 2 + 200;
   medal.ink(game.TEXTS("playerInfo.info.tours_medal_info"),
             {.x = left, .y = -50, .size = 32, .color = medal_ink, .room = row_width - 240, .align = Align::left});
-  medal.ink(game.TEXTS.quoted(game.TEXTS("tournament_name", tournament)), {.x = left,
-                                                                           .y = -6,
-                                                                           .size = 38,
-                                                                           .color = medal_title,
-                                                                           .room = row_width - 240,
-                                                                           .align = Align::left,
-                                                                           .font = font_title});
+  medal.ink("'" + game.TEXTS("tournament_name", tournament) + "'", {.x = left,
+                                                                    .y = -6,
+                                                                    .size = 38,
+                                                                    .color = medal_title,
+                                                                    .room = row_width - 240,
+                                                                    .align = Align::left,
+                                                                    .font = font_title});
   medal.ink(game.TEXTS("tournament_name.quantity") + std::to_string(count), {.x = -row_width / 2 + 200,
                                                                              .y = 44,
                                                                              .size = 32,

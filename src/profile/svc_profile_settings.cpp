@@ -250,9 +250,7 @@ void svcCustomProfile::rename() {
     case RenameCheck::unchanged: return game.MINI_TIPS.show(game.TEXTS("error_server.no_changes"));
     case RenameCheck::no_rubies: return game.MINI_TIPS.show(game.TEXTS("error_server.nik_no_ruby"));
     case RenameCheck::potion:
-      return box(
-          game.TEXTS("error_server.select_nik.5") + " " + game.TEXTS.quoted(game.TEXTS("inventory.potion_rename")), "",
-          0);
+      return box(game.TEXTS("error_server.select_nik.5") + " \"" + game.TEXTS("inventory.potion_rename") + "\"", "", 0);
     case RenameCheck::rubies:
       return box(game.TEXTS("error_server.select_nik.5") + " " + std::to_string(rename_rubies) + "  ", "raw/ruby.png",
                  _H * 0.0003);

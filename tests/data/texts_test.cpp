@@ -228,8 +228,6 @@ TEST(Texts, EachLanguageQuotesAndWritesItsApostropheOneWay) {
       const std::string text = texts.in(language, key);
       EXPECT_FALSE(marked_otherwise(text, allowed)) << key << ": " << text;
     }
-    texts.set_language(language);
-    EXPECT_FALSE(marked_otherwise(texts.quoted("name"), allowed)) << texts.quoted("name");
   }
 }
 

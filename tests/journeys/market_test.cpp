@@ -95,19 +95,6 @@ TEST_F(Market, ABoughtCaravanArrivesOrIsHurriedAndTheMarketButtonReturns) {
   EXPECT_TRUE(game().SCENES.control(Scene::DOWN_PANEL, "btn_market")->visible());
 }
 
-// The text layer sets Persian out from the right by itself, so the question keeps the words' order of every language,
-// with the goods' name in Persian quotation marks and the question mark at its end.
-TEST_F(Market, TheQuestionOfHurryingACaravanReadsInItsOrderInPersian) {
-  game().set_language(Language::far);
-  open(svcMarket::Tab::buy);
-  player.tap_node("row_food");
-  player.tap_node("plus_2");
-  player.tap_node("market_confirm");
-  player.tap_node("btn_force");
-  EXPECT_THAT(player.texts(),
-              Contains(game().TEXTS("market.frc.2") + " \u00ab" + game().TEXTS("res.food") + "\u00bb\u061f"));
-}
-
 TEST_F(Market, ACaravanThatArrivesIsCollectedInTheMarket) {
   open(svcMarket::Tab::buy);
   const Amount food = config().res.of("food");

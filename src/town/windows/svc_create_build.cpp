@@ -118,8 +118,7 @@ void svcCreateBuild::show_buy(const Row& row) {
   const auto create = [this, row] { game.libTOWN.create_build(row.slot, row.type); };
   svcMessage::BuildCost box{
       .title = game.TEXTS("gui.create_build.1"),
-      .text = game.TEXTS("gui.create_build.2") + " " + game.TEXTS.quoted(game.TEXTS("town_obj.capt", row.name)) +
-              question_mark,
+      .text = game.TEXTS("gui.create_build.2") + " \"" + game.TEXTS("town_obj.capt", row.name) + "\"" + question_mark,
       .build = row.name,
       .res = creation_cost(game.REFERENCE, row.name),
       .time = time2str(creation_time(game.CONFIG, game.REFERENCE, row.name)),
