@@ -354,6 +354,70 @@ TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   EXPECT_EQ(to_json(WorldFile(folder.path()).load()->players), to_json(world.players));
 }
 
+/// A world of one player.
+World small_world() {
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  return world;
+}
+
+/// A change to a field, a list and the series of ids.
+void change(World& world, int step, std::size_t note_size = 8) {
+  world.players.at(1).progress.tutorial = std::to_string(step);
+  world.chat.push_back({.room = "main", .date = step, .msg = std::string(note_size, 'a')});
+  if (step % 3 == 0) world.chat.erase(world.chat.begin());
+  if (step % 4 == 0) world.players[world.new_id()].id = world.last_id;
+}
+
+TEST(JournalNumbering, AnEmptyJournalBesideAMarkedWorldFileGoesOnFromTheMarkSoThatAKillLosesNothing) {
+  for (const bool by_fold : {false, true}) {
+    SCOPED_TRACE(by_fold ? "a fold that took every line" : "a clean stop");
+    const TemporaryFolder folder, killed;
+    World world = small_world();
+    {
+      WorldFile file(folder.path(), by_fold ? 1 : std::size_t{4} << 20);
+      ASSERT_FALSE(file.load());
+      file.open(world);
+      for (int step = 1; step <= 6; ++step) {
+        change(world, step);
+        ASSERT_TRUE(file.wait_for(file.record(world)));
+      }
+      if (by_fold) {
+        // A line larger than the world is due to be folded at once, and none comes after it.
+        change(world, 7, 20000);
+        ASSERT_TRUE(file.wait_for(file.record(world)));
+        file.settle();
+      } else {
+        file.save(world);
+      }
+    }
+    ASSERT_EQ(files::read(folder / "world.journal"), "");
+    ASSERT_THAT(files::read(folder / "world.json").value_or(""), HasSubstr("\"journaled\":"));
+
+    // The next run, killed at any moment before its first fold.
+    WorldFile file(folder.path());
+    std::optional<World> loaded = file.load();
+    ASSERT_TRUE(loaded);
+    World& world_next = *loaded;
+    file.open(world_next);
+    for (int step = 8; step <= 30; ++step) {
+      change(world_next, step);
+      ASSERT_TRUE(file.wait_for(file.record(world_next)));
+      for (const char* name : {"world.journal", "world.json"}) {
+        fs::copy_file(folder / name, killed / name, fs::copy_options::overwrite_existing);
+      }
+      const auto read = WorldFile(killed.path()).load();
+      ASSERT_TRUE(read);
+      if (to_json(*read) == to_json(world_next)) continue;
+      ADD_FAILURE() << "a kill after step " << step << " gives back step " << read->players.at(1).progress.tutorial
+                    << ", " << read->chat.size() << " notes for " << world_next.chat.size() << " and last id "
+                    << read->last_id << " for " << world_next.last_id;
+      break;
+    }
+  }
+}
+
 TEST(JournalFailures, AStartThatCannotWriteStopsWithOnePlainLineAndLeavesTheJournal) {
   World world;
   world.last_id = 1;

@@ -262,6 +262,9 @@ std::optional<World> WorldFile::load() {
           "keep them, or make it an empty file to keep {} alone, which loses them",
           journal_name, world_name, world_name));
     }
+    // The journal goes on from the world file's last record, also when it is empty, as a clean stop or a fold that
+    // took every line leaves it: a line numbered that or less would be passed over at the next start.
+    last_record_ = world->journaled.record;
   } else if (has_lines && !begins_world) {
     throw std::runtime_error(fmt::format(
         "{} holds changes to {}, which is not there: put that file back to keep them, or move the journal away too to "

@@ -26,7 +26,9 @@ struct World;
 /// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
 /// begins anew. Reading takes the world file, then what the journal adds; a last line that a kill cut short is left
 /// out. A new world is also the journal's first line, so that until the first fold the journal alone gives it back.
-/// A journal is only ever emptied or cut once the world file that is there holds what goes.
+/// A journal is only ever emptied or cut once the world file that is there holds what goes. The world file carries the
+/// number of the last record that it holds, and the numbers go on from the highest that the world file or the journal
+/// holds, across every stop and start, so that no new line is ever passed over as one that the world file has.
 ///
 /// Once a write of the journal fails, the world in memory is no longer the world on the disk, and nothing more is
 /// written: the lines of that write are cut away again, every record from then on is answered as not kept, and
@@ -89,7 +91,7 @@ class WorldFile {
   std::filesystem::path path_, journal_path_;
   std::size_t least_to_fold_;
   std::size_t journal_good_ = 0;                           ///< The bytes of the journal that `load` could read.
-  std::uint64_t last_record_ = 0;                          ///< The number of the last record that `load` found.
+  std::uint64_t last_record_ = 0;                          ///< Of the last record that `load` found, in either file.
   bool loaded_ = false;                                    ///< Whether `load` found a world.
   std::map<std::string, std::string, std::less<>> plain_;  ///< Of the fields that note nothing, as last recorded.
   std::unique_ptr<Shared> shared_;
