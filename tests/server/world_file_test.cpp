@@ -418,6 +418,39 @@ TEST(JournalNumbering, AnEmptyJournalBesideAMarkedWorldFileGoesOnFromTheMarkSoTh
   }
 }
 
+TEST(JournalFolding, ALineThatDoesNotApplyToTheCopyStopsTheFoldingAndTheJournalKeepsIt) {
+  const std::map<std::string, std::string> parts{
+      {"does not apply", R"("alliances":{"set":{},"gone":[],"patch":{"77":{"rest":{"id":77},"set":{},"gone":[]}}})"},
+      {"does not parse", R"("alliances":)"},
+  };
+  for (const auto& [kind, part] : parts) {
+    SCOPED_TRACE(kind);
+    const TemporaryFolder folder;
+    World world = small_world();
+    WorldFile file(folder.path(), 1);
+    ASSERT_FALSE(file.load());
+    file.open(world);
+    change(world, 1);
+    ASSERT_TRUE(file.wait_for(file.record(world)));
+    change(world, 2);
+    WorldFile::Changes changes = file.take(world);
+    changes.parts.emplace_back([text = part](std::string& line) { line.append(text); });
+    const std::uint64_t odd = changes.number;
+    ASSERT_TRUE(file.wait_for(file.record(std::move(changes))));
+    // Lines that would be folded at once.
+    for (int step = 3; step <= 5; ++step) {
+      change(world, step, 20000);
+      ASSERT_TRUE(file.wait_for(file.record(world)));
+    }
+    file.settle();
+    const std::string journal = files::read(folder / "world.journal").value();
+    EXPECT_THAT(journal, HasSubstr("{\"record\":" + std::to_string(odd) + ","));
+    EXPECT_THAT(journal, HasSubstr(part));
+    EXPECT_THAT(thrown_by([&] { WorldFile(folder.path()).load(); }), HasSubstr("world.journal is damaged at"));
+    EXPECT_EQ(files::read(folder / "world.journal"), journal);
+  }
+}
+
 TEST(JournalFailures, AStartThatCannotWriteStopsWithOnePlainLineAndLeavesTheJournal) {
   World world;
   world.last_id = 1;

@@ -190,6 +190,7 @@ struct WorldFile::Shared {
   std::size_t grown = 0;  ///< What the journal has gained since the world was last written.
   std::size_t world_size = 0;
   bool copy_failing = false;  ///< Since the last write of the world file that failed, which the log has told once.
+  bool copy_broken = false;   ///< Since a line did not apply to the copy, which then no longer gives the world.
 };
 
 WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
@@ -518,14 +519,22 @@ void WorldFile::keep_copy() {
     shared.copying = true;
     lock.unlock();
 
+    // A line that does not read or apply leaves the copy short of what the journal holds: writing it as the world
+    // would lose that line for good, where a start refuses it and keeps it, so nothing is folded from then on.
     for (const auto& [record, line] : lines) {
-      if (!apply(shared.copy, Json::parse(line, Json::file_depth))) {
-        logging::error("server: the journal's record {} does not apply", record);
+      if (shared.copy_broken) break;
+      const Json change = Json::parse(line, Json::file_depth);
+      if (!number_of(change) || !apply(shared.copy, change)) {
+        logging::error(
+            "server: the journal's record {} does not apply to the world as {} has it; the journal keeps "
+            "it and all that follows, and is no longer folded",
+            record, path_.string());
+        shared.copy_broken = true;
       }
       shared.grown += line.size();
     }
     std::uint64_t folded = 0;
-    if (shared.grown >= std::max(least_to_fold_, shared.world_size)) {
+    if (!shared.copy_broken && shared.grown >= std::max(least_to_fold_, shared.world_size)) {
       shared.copy.journaled.record = lines.back().first;
       const std::string text = to_json(shared.copy);
       if (files::replace(path_, text)) {

@@ -24,8 +24,9 @@ struct World;
 /// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world. A
 /// worker flushes the journal for all the changes that wait at once; another keeps a copy of the world as the disk has
 /// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
-/// begins anew. Reading takes the world file, then what the journal adds; a last line that a kill cut short is left
-/// out. A new world is also the journal's first line, so that until the first fold the journal alone gives it back.
+/// begins anew; once a line does not apply to that copy, it writes it no more, and the journal keeps all. Reading takes
+/// the world file, then what the journal adds; a last line that a kill cut short is left out. A new world is also the
+/// journal's first line, so that until the first fold the journal alone gives it back.
 /// A journal is only ever emptied or cut once the world file that is there holds what goes. The world file carries the
 /// number of the last record that it holds, and the numbers go on from the highest that the world file or the journal
 /// holds, across every stop and start, so that no new line is ever passed over as one that the world file has.
