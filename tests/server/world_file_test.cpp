@@ -451,6 +451,45 @@ TEST(JournalFolding, ALineThatDoesNotApplyToTheCopyStopsTheFoldingAndTheJournalK
   }
 }
 
+TEST(JournalFiles, AFileOfAnySizeTheMachineHoldsIsReadAndOneBeyondItIsSaidToBeTooLarge) {
+  const TemporaryFolder folder;
+  World world = small_world();
+  {
+    WorldFile file(folder.path());
+    ASSERT_FALSE(file.load());
+    file.open(world);
+    change(world, 1);
+    ASSERT_TRUE(file.wait_for(file.record(world)));
+  }
+  const std::map<std::string, std::string> kept{{"world.journal", files::read(folder / "world.journal").value()},
+                                                {"world.json", files::read(folder / "world.json").value()}};
+  const auto grow_to = [&](const std::string& name, std::uintmax_t size) {
+    ASSERT_EQ(::truncate((folder / name).c_str(), static_cast<off_t>(size)), 0) << name;
+  };
+  // A kill cut short the last line of a journal past 256 MiB: a hole of the file, which holds no line's end.
+  grow_to("world.journal", kept.at("world.journal").size() + (std::uintmax_t{257} << 20));
+  const auto read = WorldFile(folder.path()).load();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->players.at(1).progress.tutorial, "1");
+
+  const std::uintmax_t memory =
+      static_cast<std::uintmax_t>(::sysconf(_SC_PHYS_PAGES)) * static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+  for (const std::string name : {"world.journal", "world.json"}) {
+    SCOPED_TRACE(name);
+    for (const auto& [file, content] : kept) ASSERT_TRUE(files::replace(folder / file, content));
+    grow_to(name, memory + 1);
+    const std::string message = thrown_by([&] { WorldFile(folder.path()).load(); });
+    EXPECT_THAT(message, HasSubstr((folder / name).string() + " is too large to read on this machine"));
+    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(fs::file_size(folder / name), memory + 1);
+    for (const auto& [file, content] : kept) {
+      if (file != name) {
+        EXPECT_EQ(files::read(folder / file), content);
+      }
+    }
+  }
+}
+
 TEST(JournalFailures, AStartThatCannotWriteStopsWithOnePlainLineAndLeavesTheJournal) {
   World world;
   world.last_id = 1;

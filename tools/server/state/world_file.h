@@ -46,8 +46,8 @@ class WorldFile {
   WorldFile& operator=(const WorldFile&) = delete;
 
   /// Nothing when no world has been saved yet. Throws for a damaged file, for a journal without the world file that it
-  /// adds to and for a world file without its journal, so that none is ever overwritten; the message says what each
-  /// way out keeps and loses. Also clears what a killed save left behind.
+  /// adds to, for a world file without its journal and for a file larger than the machine's memory, so that none is
+  /// ever overwritten; the message says what each way out keeps and loses. Also clears what a killed save left behind.
   std::optional<World> load();
   /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes. Throws when
   /// the folder cannot be written.
