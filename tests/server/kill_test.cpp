@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -140,11 +141,17 @@ struct Confirmed {
   int tutorial = 0;  ///< The last progress that the server answered as kept; those sent after it count up.
 };
 
-constexpr int kills = 12;
 constexpr int writers = 40;
 
-/// In every second round the disk fills up before the kill, at a random moment.
-TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatFillsInHalfOfThem) {
+/// How a run of the server ends.
+enum class End : std::uint8_t { stop, kill, full_disk };
+
+/// Each ending after each other one, so that every kind of start meets every kind of end: a kill or a full disk after a
+/// clean stop among them, before the journal has been folded.
+constexpr std::array endings{End::stop, End::kill, End::full_disk, End::full_disk, End::stop, End::full_disk,
+                             End::kill, End::stop, End::stop,      End::kill,      End::kill, End::stop};
+
+TEST(Kills, EveryAnsweredChangeOutlivesCleanStopsKillsAndFullDisksInTurnUnderFortyWriters) {
   const libCgiApi cgi;
   const TemporaryFolder folder;
   std::mt19937 dice(12);
@@ -161,12 +168,13 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
     }
   };
 
-  for (int round = 0; round < kills; ++round) {
+  for (std::size_t round = 0; round < endings.size(); ++round) {
     ServerProcess server(folder.path());
-    ASSERT_NE(server.port(), 0) << "no start after kill " << round;
+    ASSERT_NE(server.port(), 0) << "no start after round " << round;
     check_all(server.port());
+    if (HasFailure()) return;
 
-    std::atomic<bool> killed = false;
+    std::atomic<bool> ended = false;
     std::vector<std::thread> crowd;
     for (int writer = 0; writer < writers; ++writer) {
       crowd.emplace_back([&, writer] {
@@ -185,7 +193,7 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
           index = confirmed.size();
           confirmed.push_back(mine);
         }
-        for (int step = 1; !killed; ++step) {
+        for (int step = 1; !ended; ++step) {
           const Reply saved = ask(server.port(), cgi.users.set_tutorial, mine.did, {}, std::to_string(step));
           if (!saved.succeeded()) {
             refused += saved.ok();
@@ -196,21 +204,31 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
         }
       });
     }
-    if (round % 2 == 1) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1000));
-      server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100 + dice() % 500));
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1500));
+    // A run after a clean stop ends before the journal's first fold, which writes the world file with its mark anew:
+    // until then the journal's numbers go on from the mark that the stop wrote, or the lines are passed over.
+    const bool after_stop = round > 0 && endings[round - 1] == End::stop;
+    std::this_thread::sleep_for(std::chrono::milliseconds(after_stop ? 100 + dice() % 200 : 300 + dice() % 1200));
+    switch (endings[round]) {
+      case End::stop:
+        server.stop();
+        // It saved the world whole: the next run begins on an empty journal beside a world file that has its mark.
+        EXPECT_EQ(std::filesystem::file_size(folder / "world.journal"), 0) << "round " << round;
+        break;
+      case End::kill: server.kill(); break;
+      case End::full_disk:
+        // At a random moment; the server then stops by itself, and the kill finds it gone or stopping.
+        server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + dice() % 400));
+        server.kill();
+        break;
     }
-    server.kill();
-    killed = true;
+    ended = true;
     for (std::thread& writer : crowd) writer.join();
   }
   ServerProcess server(folder.path());
   ASSERT_NE(server.port(), 0);
   check_all(server.port());
-  EXPECT_GT(confirmed.size(), kills * writers / 2);
+  EXPECT_GT(confirmed.size(), endings.size() * writers / 2);
   // The full disk was met.
   RecordProperty("refused", refused);
   EXPECT_GT(refused, 0);
