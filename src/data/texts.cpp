@@ -132,6 +132,13 @@ std::vector<std::string> Texts::list(std::string_view key) const {
   return entries;
 }
 
+std::vector<std::string> Texts::keys() const {
+  std::vector<std::string> all;
+  all.reserve(files_->entries.size());
+  for (const auto& [key, translations] : files_->entries) all.push_back(key);
+  return all;
+}
+
 std::vector<std::string> Texts::faults() const {
   auto all = files_->syntax_faults;
   for (const auto& [key, translations] : files_->entries) {

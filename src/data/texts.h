@@ -50,6 +50,8 @@ class Texts {
   std::string in(Language language, std::string_view key) const;
   /// The entries of a list, from its first on.
   std::vector<std::string> list(std::string_view key) const;
+  /// Every key that the files hold.
+  std::vector<std::string> keys() const;
 
   /// What is wrong with the files: stray lines, keys or languages that stand twice, keys that lack a language.
   std::vector<std::string> faults() const;

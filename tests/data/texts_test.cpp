@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "alliance/rules/science.h"
 #include "engine/base/files.h"
 #include "engine/base/missing_assets.h"
 #include "engine/base/temporary_folder.h"
@@ -136,6 +138,123 @@ TEST(Texts, LessonsCallEachBuildingByItsLabelInTheTown) {
     }
   }
   EXPECT_THAT(missing.list(), IsEmpty());
+}
+
+// A lesson names a control by the label that the control shows, and a thing by the name that the game gives it.
+TEST(Texts, LessonsCallEachControlAndEachResourceByTheirOwnNames) {
+  const std::pair<const char*, std::vector<const char*>> named[] = {
+      {"itutorial.dlg_chest_open_step_1", {"btn_main.items"}},
+      {"itutorial.dlg_chest_open_step_2", {"obj_items.use_title"}},
+      {"itutorial.dlg_city_step_4", {"gui.create_build.3"}},
+      {"itutorial.dlg_city_step_6", {"res.wood", "res.ore_1"}},
+      {"itutorial.dlg_city_step_8", {"gui.create_build.3"}},
+      {"itutorial.dlg_city_step_12", {"town_obj.build_btn.update"}},
+      {"itutorial.dlg_city_step_13", {"gui.create_build.3"}},
+      {"itutorial.dlg_city_step_19", {"event_center.receive"}},
+      {"itutorial.dlg_city_step_25", {"obj_recruting_units.recruit_title"}},
+      {"itutorial.dlg_city_step_27", {"boost_units.use"}},
+      {"itutorial.dlg_city_step_29", {"obj_exchange_units.parade"}},
+      {"itutorial.dlg_city_step_36", {"obj_exchange_units.accept"}},
+      {"itutorial.tutorial_fight_1", {"btn_main.map"}},
+      {"itutorial.tutorial_fight_5", {"btn_main.items"}},
+      {"itutorial.tutorial_fight_6", {"inventory.elixir_def_l"}},
+      {"itutorial.tutorial_fight_8", {"obj_items.use_title"}},
+      {"itutorial.tutorial_fight_12", {"btn_main.town"}},
+      {"itutorial.tutorial_fight_14", {"obj_info_armies.btn.backpack"}},
+  };
+  MissingAssets missing;
+  const Texts texts(files::program_folder() / "assets/texts", missing);
+  for (const auto& [language, word] : enum_names(Language{})) {
+    for (const auto& [key, names_in_it] : named) {
+      for (const char* name : names_in_it) {
+        const std::string label = texts.in(language, name);
+        EXPECT_TRUE(names(texts.in(language, key), label)) << key << " in " << word << ": " << label;
+      }
+    }
+  }
+  EXPECT_THAT(missing.list(), IsEmpty());
+}
+
+// One act has one word in a language, the one that its controls show: Ukrainian upgrades with «Покращити» and speeds
+// up with «Прискорити», and both the items and the boosts are used with one button.
+TEST(Texts, OneActHasOneWordInALanguage) {
+  MissingAssets missing;
+  const Texts texts(files::program_folder() / "assets/texts", missing);
+  const std::pair<Language, std::u32string_view> other_words[] = {
+      {Language::ua, U"поліпш"}, {Language::ua, U"пришвидш"}, {Language::ua, U"похідн"}, {Language::ru, U"походн"}};
+  for (const std::string& key : texts.keys()) {
+    for (const auto& [language, stem] : other_words) {
+      for (const std::u32string& word : words_of(texts.in(language, key)))
+        EXPECT_NE(word.substr(0, stem.size()), stem) << key;
+    }
+  }
+  for (const auto& [language, word] : enum_names(Language{})) {
+    const std::string use = texts.in(language, "obj_items.use_title");
+    EXPECT_EQ(texts.in(language, "boost_units.use"), use) << word;
+    EXPECT_EQ(texts.in(language, "boost_builds.use"), use) << word;
+  }
+}
+
+/// The characters of a text, one by one.
+std::u32string letters_of(std::string_view text) {
+  std::u32string letters;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t letter = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int next = 1; next < length; ++next)
+      letter = letter << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+    letters += letter;
+    at += length;
+  }
+  return letters;
+}
+
+// Each language quotes with one kind of marks and writes one apostrophe, in the texts as in what the game puts
+// together from them.
+TEST(Texts, EachLanguageQuotesAndWritesItsApostropheOneWay) {
+  constexpr std::u32string_view marks = U"\"'«»‘’‚‛“”„‟‹›ʼ`´";
+  const std::pair<Language, std::u32string_view> its_own[] = {
+      {Language::ru, U"«»"}, {Language::ua, U"«»’"}, {Language::far, U"«»"}, {Language::international, U"\"'"}};
+  const auto marked_otherwise = [&](std::string_view text, std::u32string_view allowed) {
+    return std::ranges::any_of(letters_of(text), [&](char32_t letter) {
+      return marks.find(letter) != marks.npos && allowed.find(letter) == allowed.npos;
+    });
+  };
+  MissingAssets missing;
+  Texts texts(files::program_folder() / "assets/texts", missing);
+  for (const auto& [language, allowed] : its_own) {
+    for (const std::string& key : texts.keys()) {
+      const std::string text = texts.in(language, key);
+      EXPECT_FALSE(marked_otherwise(text, allowed)) << key << ": " << text;
+    }
+  }
+}
+
+// An ordinal number before "level" takes its ending in Russian and Ukrainian: «с 4-го уровня», «з 4-го рівня».
+TEST(Texts, AnOrdinalBeforeALevelHasItsEnding) {
+  MissingAssets missing;
+  const Texts texts(files::program_folder() / "assets/texts", missing);
+  const std::regex bare_number(R"((^|\s)\d+ (уровн|рівн))");
+  for (const std::string& key : texts.keys()) {
+    for (const Language language : {Language::ru, Language::ua})
+      EXPECT_FALSE(std::regex_search(texts.in(language, key), bare_number)) << key << ": " << texts.in(language, key);
+  }
+}
+
+// A time in short, as the studies of an alliance and the remaining time of an event write it, in the abbreviations
+// that a reader of the language takes for hours and minutes: not «г», which a Ukrainian reads as grams.
+TEST(Texts, ShortTimesUseTheAbbreviationsOfTheirLanguage) {
+  MissingAssets missing;
+  const Texts texts(files::program_folder() / "assets/texts", missing);
+  const std::pair<Language, const char*> cases[] = {{Language::ru, "1ч 21м"},
+                                                    {Language::ua, "1год 21хв"},
+                                                    {Language::far, "1س 21د"},
+                                                    {Language::international, "1h 21m"}};
+  for (const auto& [language, written] : cases) {
+    const auto unit = [&](const char* name) { return texts.in(language, std::string("word_reduction.") + name); };
+    EXPECT_EQ(study_duration(81 * 60, {unit("second"), unit("minut"), unit("hour"), unit("day")}), written);
+  }
 }
 
 TEST(Language, FollowsAnyPartOfTheLocale) {

@@ -1,18 +1,25 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "core/protocol/lib_cgi_api.h"
@@ -33,6 +40,8 @@ struct Launch {
   bool read_only = false;
   /// Where its error output goes, in place of the test's.
   std::filesystem::path log;
+  /// Its limit of open descriptors, as `ulimit -n` sets it: the soft and the hard.
+  std::optional<rlimit> descriptors;
 };
 
 /// The exit status of a child that could not make its read-only mount.
@@ -60,6 +69,7 @@ class ServerProcess {
       if (log) ::dup2(log.get(), STDERR_FILENO);
       // A file that may grow no further is a full disk to it, as a write that fails.
       ::signal(SIGXFSZ, SIG_IGN);
+      if (launch.descriptors && ::setrlimit(RLIMIT_NOFILE, &*launch.descriptors) != 0) ::_exit(126);
       if (launch.read_only &&
           (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
            ::mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
@@ -75,7 +85,8 @@ class ServerProcess {
     std::string line;
     char byte = 0;
     while (::read(output_.get(), &byte, 1) == 1 && byte != '\n') line += byte;
-    if (std::sscanf(line.c_str(), "Listening: HTTP on port %d", &port_) != 1) port_ = 0;
+    if (std::sscanf(line.c_str(), "Listening: HTTP on port %d, socket on port %d", &port_, &socket_port_) != 2)
+      port_ = 0;
   }
   ~ServerProcess() { kill(); }
   ServerProcess(const ServerProcess&) = delete;
@@ -83,6 +94,8 @@ class ServerProcess {
 
   /// 0 when it did not come up.
   int port() const { return port_; }
+  int socket_port() const { return socket_port_; }
+  pid_t id() const { return id_; }
   void kill() { end(SIGKILL); }
   /// As an operator stops it: it saves its world.
   void stop() { end(SIGTERM); }
@@ -116,6 +129,7 @@ class ServerProcess {
   pid_t id_ = 0;
   Descriptor output_;
   int port_ = 0;
+  int socket_port_ = 0;
   int status_ = -1;
 };
 
@@ -133,6 +147,65 @@ Reply ask(int port, Request request, std::string_view did, const FormFields& bod
   return {result && result->status == 200 ? Json::parse(result->body) : Json()};
 }
 
+/// A connection that has reached the server once this returns, whether or not the server has let it in yet.
+Descriptor reach(int port) {
+  Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  const sockaddr_in address{AF_INET, htons(static_cast<in_port_t>(port)), {htonl(INADDR_LOOPBACK)}};
+  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return Descriptor();
+  // No test waits for ever.
+  const timeval patience{.tv_sec = 10, .tv_usec = 0};
+  ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  return socket;
+}
+
+/// All that comes until the server closes the connection, or nothing more comes within the patience.
+std::string receive(const Descriptor& socket) {
+  std::string all;
+  char chunk[4096];
+  for (ssize_t got; (got = ::recv(socket.get(), chunk, sizeof chunk, 0)) > 0;) all.append(chunk, got);
+  return all;
+}
+
+/// The whole answer to the request, as the server writes it.
+std::string exchange(const Descriptor& socket, Request request, std::string_view did, WireValue url = {}) {
+  request.url = std::move(url);
+  const std::string body = params2uri(request.body);
+  const std::string text = fmt::format(
+      "{} {} HTTP/1.1\r\ndid: {}\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+      request.type == Method::GET ? "GET" : "POST", request.path(), did, body.size(), body);
+  if (::send(socket.get(), text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) return {};
+  return receive(socket);
+}
+
+/// Reads until a message of the socket with that action has come; whether it has.
+bool hear(const Descriptor& socket, std::string_view action, std::string& heard) {
+  const std::string wanted = fmt::format(R"("action":"{}")", action);
+  char chunk[16 << 10];
+  for (ssize_t got; heard.find(wanted) == std::string::npos;) {
+    if ((got = ::recv(socket.get(), chunk, sizeof chunk, 0)) <= 0) return false;
+    heard.append(chunk, got);
+  }
+  return true;
+}
+
+/// How many of the connections the server has closed within ten seconds.
+std::size_t closed_by_the_server(const std::vector<Descriptor>& sockets) {
+  std::vector<pollfd> open;
+  for (const Descriptor& socket : sockets) open.push_back({.fd = socket.get(), .events = POLLIN});
+  std::size_t closed = 0;
+  for (const auto end = std::chrono::steady_clock::now() + 10s;
+       !open.empty() && std::chrono::steady_clock::now() < end;) {
+    ::poll(open.data(), open.size(), 100);
+    std::erase_if(open, [&](const pollfd& socket) {
+      char byte = 0;
+      if (socket.revents == 0 || ::recv(socket.fd, &byte, 1, MSG_DONTWAIT) > 0) return false;
+      ++closed;
+      return true;
+    });
+  }
+  return closed;
+}
+
 /// An account as its writer last heard of it.
 struct Confirmed {
   std::string login;
@@ -140,11 +213,17 @@ struct Confirmed {
   int tutorial = 0;  ///< The last progress that the server answered as kept; those sent after it count up.
 };
 
-constexpr int kills = 12;
 constexpr int writers = 40;
 
-/// In every second round the disk fills up before the kill, at a random moment.
-TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatFillsInHalfOfThem) {
+/// How a run of the server ends.
+enum class End : std::uint8_t { stop, kill, full_disk };
+
+/// Each ending after each other one, so that every kind of start meets every kind of end: a kill or a full disk after a
+/// clean stop among them, before the journal has been folded.
+constexpr std::array endings{End::stop, End::kill, End::full_disk, End::full_disk, End::stop, End::full_disk,
+                             End::kill, End::stop, End::stop,      End::kill,      End::kill, End::stop};
+
+TEST(Kills, EveryAnsweredChangeOutlivesCleanStopsKillsAndFullDisksInTurnUnderFortyWriters) {
   const libCgiApi cgi;
   const TemporaryFolder folder;
   std::mt19937 dice(12);
@@ -161,12 +240,13 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
     }
   };
 
-  for (int round = 0; round < kills; ++round) {
+  for (std::size_t round = 0; round < endings.size(); ++round) {
     ServerProcess server(folder.path());
-    ASSERT_NE(server.port(), 0) << "no start after kill " << round;
+    ASSERT_NE(server.port(), 0) << "no start after round " << round;
     check_all(server.port());
+    if (HasFailure()) return;
 
-    std::atomic<bool> killed = false;
+    std::atomic<bool> ended = false;
     std::vector<std::thread> crowd;
     for (int writer = 0; writer < writers; ++writer) {
       crowd.emplace_back([&, writer] {
@@ -185,7 +265,7 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
           index = confirmed.size();
           confirmed.push_back(mine);
         }
-        for (int step = 1; !killed; ++step) {
+        for (int step = 1; !ended; ++step) {
           const Reply saved = ask(server.port(), cgi.users.set_tutorial, mine.did, {}, std::to_string(step));
           if (!saved.succeeded()) {
             refused += saved.ok();
@@ -196,27 +276,38 @@ TEST(Kills, EveryAnsweredChangeOutlivesTwelveKillsUnderFortyWritersAndADiskThatF
         }
       });
     }
-    if (round % 2 == 1) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1000));
-      server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100 + dice() % 500));
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300 + dice() % 1500));
+    // A run after a clean stop ends before the journal's first fold, which writes the world file with its mark anew:
+    // until then the journal's numbers go on from the mark that the stop wrote, or the lines are passed over.
+    const bool after_stop = round > 0 && endings[round - 1] == End::stop;
+    std::this_thread::sleep_for(std::chrono::milliseconds(after_stop ? 100 + dice() % 200 : 300 + dice() % 1200));
+    switch (endings[round]) {
+      case End::stop:
+        server.stop();
+        // It saved the world whole: the next run begins on an empty journal beside a world file that has its mark.
+        EXPECT_EQ(std::filesystem::file_size(folder / "world.journal"), 0) << "round " << round;
+        break;
+      case End::kill: server.kill(); break;
+      case End::full_disk:
+        // At a random moment; the server then stops by itself, and the kill finds it gone or stopping.
+        server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + dice() % 400));
+        server.kill();
+        break;
     }
-    server.kill();
-    killed = true;
+    ended = true;
     for (std::thread& writer : crowd) writer.join();
   }
   ServerProcess server(folder.path());
   ASSERT_NE(server.port(), 0);
   check_all(server.port());
-  EXPECT_GT(confirmed.size(), kills * writers / 2);
+  EXPECT_GT(confirmed.size(), endings.size() * writers / 2);
   // The full disk was met.
   RecordProperty("refused", refused);
   EXPECT_GT(refused, 0);
 }
 
-TEST(FullDisks, TheServerStopsWithOnePlainLineAndTheDiskHoldsAllThatItAnsweredAsSavedAndNothingElse) {
+TEST(FullDisks,
+     TheServerAnswersAllThatHaveReachedItStopsWithOnePlainLineAndKeepsAllThatItAnsweredAsSavedAndNothingElse) {
   const libCgiApi cgi;
   const TemporaryFolder folder, logs;
   const auto sign_in = [&](int port) {
@@ -233,8 +324,25 @@ TEST(FullDisks, TheServerStopsWithOnePlainLineAndTheDiskHoldsAllThatItAnsweredAs
         ask(server.port(), cgi.user, "", {{"login", "anna"}, {"password", "panna"}, {"email", ""}}).succeeded());
     did = sign_in(server.port());
     ASSERT_TRUE(ask(server.port(), cgi.users.set_tutorial, did, {}, "1").succeeded());
+    std::vector<Descriptor> waiting;
+    for (int peer = 0; peer < 20; ++peer) waiting.push_back(reach(server.port()));
     server.fill_disk(std::filesystem::file_size(folder / "world.journal"));
-    EXPECT_FALSE(ask(server.port(), cgi.users.set_tutorial, did, {}, "2").succeeded());
+    // The change whose own write fails is refused, not dropped.
+    EXPECT_EQ(ask(server.port(), cgi.users.set_tutorial, did, {}, "2").get<int>("success"), 0);
+    // Once it has said why, the server stops; the requests of those that had reached it by then are answered first.
+    for (int tries = 0; tries < 1000 && files::read(logs / "errors").value_or("").empty(); ++tries) {
+      std::this_thread::sleep_for(10ms);
+    }
+    std::vector<std::string> answers;
+    for (std::size_t peer = 0; peer < waiting.size(); ++peer) {
+      answers.push_back(peer % 2 == 0 ? exchange(waiting[peer], cgi.users.set_tutorial, did, "3")
+                                      : exchange(waiting[peer], cgi.users.get_tutorial, did));
+    }
+    for (std::size_t peer = 0; peer < answers.size(); ++peer) {
+      const std::string& answer = answers[peer];
+      EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ") && answer.ends_with("\r\n\r\n{\"success\":0}"))
+          << peer << ": " << answer;
+    }
     EXPECT_EQ(server.exit_status(), 1);
   }
   const std::string log = files::read(logs / "errors").value_or("");
@@ -244,6 +352,48 @@ TEST(FullDisks, TheServerStopsWithOnePlainLineAndTheDiskHoldsAllThatItAnsweredAs
   ASSERT_NE(server.port(), 0);
   EXPECT_EQ(sign_in(server.port()), did);
   EXPECT_EQ(tutorial(server.port(), did), "1");
+}
+
+TEST(Descriptors, IdleConnectionsFarBeyondTheLimitHoldUpNeitherRequestsNorPlayers) {
+  const libCgiApi cgi;
+  const TemporaryFolder folder;
+  // As a desktop gives it: a soft limit far below the hard one, which the server raises.
+  ServerProcess server(folder.path(), {.descriptors = rlimit{.rlim_cur = 64, .rlim_max = 128}});
+  ASSERT_NE(server.port(), 0);
+  std::ifstream limits(fmt::format("/proc/{}/limits", server.id()));
+  std::string line;
+  while (std::getline(limits, line) && !line.starts_with("Max open files")) {
+  }
+  std::istringstream open_files(line.substr(std::string_view("Max open files").size()));
+  std::size_t soft = 0, hard = 0;
+  open_files >> soft >> hard;
+  EXPECT_EQ(soft, 128U);
+  EXPECT_EQ(hard, 128U);
+
+  const auto play = [&](std::string_view login, std::string& heard) {
+    const auto did = ask(server.port(), cgi.user, "", {{"login", login}, {"password", "pw"}, {"email", ""}})
+                         .get<std::string>("did")
+                         .value_or("");
+    EXPECT_NE(did, "") << login << " cannot sign up";
+    Descriptor socket = reach(server.socket_port());
+    const std::string connect = fmt::format(R"({{"action":"connect","data":{{"did":"{}"}}}})", did);
+    ::send(socket.get(), connect.data(), connect.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(hear(socket, "connect", heard)) << login;
+    EXPECT_NE(heard.find(R"("success":1)"), std::string::npos) << login;
+    return socket;
+  };
+  std::string anna_heard;
+  const Descriptor anna = play("anna", anna_heard);
+
+  std::vector<Descriptor> idle;
+  for (int peer = 0; peer < 300; ++peer) idle.push_back(reach(server.socket_port()));
+  EXPECT_TRUE(ask(server.port(), cgi.login, "", {{"login", "anna"}, {"password", "pw"}}).get<std::string>("did"));
+  std::string boris_heard;
+  const Descriptor boris = play("boris", boris_heard);
+  anna_heard.clear();
+  EXPECT_TRUE(hear(anna, "tick", anna_heard)) << "the player already on the map hears no more";
+  EXPECT_EQ(closed_by_the_server(idle), idle.size());
+  EXPECT_TRUE(hear(boris, "tick", boris_heard));
 }
 
 TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {

@@ -1,3 +1,6 @@
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <set>
 
 #include "server/net/command_splitter.h"
@@ -47,6 +50,36 @@ TEST_F(Socket, ABadDidIsRefusedAndNeitherSeesNorCommands) {
   ASSERT_EQ(stranger.heard.size(), 1U);
   EXPECT_EQ(stranger.last("connect").get<int>("success"), 0);
   EXPECT_EQ(army.state, ArmyState::DEFENSE);
+}
+
+TEST_F(Socket, AConnectionThatIsNoPlayersWithinFiveSecondsIsClosedAndThePlayersStay) {
+  Guest& anna = join("anna");
+  Guest& silent = open_socket();
+  Guest& refused = open_socket();
+  command(refused, "connect", JsonObject().set("did", "nobody's"));
+  Guest& slow = open_socket();
+  write(slow, R"({"action":"conn)");
+  run(2 * second);
+  Guest& late = join("boris");
+  // The fixture reads all that comes, so that a socket that is still open has nothing to be read.
+  const auto is_closed = [](const Guest& guest) {
+    char byte = 0;
+    const auto got = ::recv(guest.socket.get(), &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return got == 0 || (got < 0 && errno != EAGAIN);
+  };
+  for (const Guest* stranger : {&silent, &refused, &slow}) EXPECT_FALSE(is_closed(*stranger));
+
+  run(3 * second);
+  for (const Guest* stranger : {&silent, &refused, &slow}) EXPECT_TRUE(is_closed(*stranger));
+  EXPECT_EQ(refused.last("connect").get<int>("success"), 0) << "closed before its refusal";
+  const std::size_t heard = anna.heard.size();
+  run(2 * second);
+  for (const Guest* player : {&anna, &late}) {
+    EXPECT_FALSE(is_closed(*player));
+    EXPECT_GE(player->heard_at.back(), clock.steady() - second);
+  }
+  EXPECT_GT(anna.heard.size(), heard);
+  EXPECT_EQ(server->realm().online.size(), 2U);
 }
 
 TEST_F(Socket, JunkEndsNothing) {

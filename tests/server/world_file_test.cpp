@@ -354,6 +354,142 @@ TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   EXPECT_EQ(to_json(WorldFile(folder.path()).load()->players), to_json(world.players));
 }
 
+/// A world of one player.
+World small_world() {
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  return world;
+}
+
+/// A change to a field, a list and the series of ids.
+void change(World& world, int step, std::size_t note_size = 8) {
+  world.players.at(1).progress.tutorial = std::to_string(step);
+  world.chat.push_back({.room = "main", .date = step, .msg = std::string(note_size, 'a')});
+  if (step % 3 == 0) world.chat.erase(world.chat.begin());
+  if (step % 4 == 0) world.players[world.new_id()].id = world.last_id;
+}
+
+TEST(JournalNumbering, AnEmptyJournalBesideAMarkedWorldFileGoesOnFromTheMarkSoThatAKillLosesNothing) {
+  for (const bool by_fold : {false, true}) {
+    SCOPED_TRACE(by_fold ? "a fold that took every line" : "a clean stop");
+    const TemporaryFolder folder, killed;
+    World world = small_world();
+    {
+      WorldFile file(folder.path(), by_fold ? 1 : std::size_t{4} << 20);
+      ASSERT_FALSE(file.load());
+      file.open(world);
+      for (int step = 1; step <= 6; ++step) {
+        change(world, step);
+        ASSERT_TRUE(file.wait_for(file.record(world)));
+      }
+      if (by_fold) {
+        // A line larger than the world is due to be folded at once, and none comes after it.
+        change(world, 7, 20000);
+        ASSERT_TRUE(file.wait_for(file.record(world)));
+        file.settle();
+      } else {
+        file.save(world);
+      }
+    }
+    ASSERT_EQ(files::read(folder / "world.journal"), "");
+    ASSERT_THAT(files::read(folder / "world.json").value_or(""), HasSubstr("\"journaled\":"));
+
+    // The next run, killed at any moment before its first fold.
+    WorldFile file(folder.path());
+    std::optional<World> loaded = file.load();
+    ASSERT_TRUE(loaded);
+    World& world_next = *loaded;
+    file.open(world_next);
+    for (int step = 8; step <= 30; ++step) {
+      change(world_next, step);
+      ASSERT_TRUE(file.wait_for(file.record(world_next)));
+      for (const char* name : {"world.journal", "world.json"}) {
+        fs::copy_file(folder / name, killed / name, fs::copy_options::overwrite_existing);
+      }
+      const auto read = WorldFile(killed.path()).load();
+      ASSERT_TRUE(read);
+      if (to_json(*read) == to_json(world_next)) continue;
+      ADD_FAILURE() << "a kill after step " << step << " gives back step " << read->players.at(1).progress.tutorial
+                    << ", " << read->chat.size() << " notes for " << world_next.chat.size() << " and last id "
+                    << read->last_id << " for " << world_next.last_id;
+      break;
+    }
+  }
+}
+
+TEST(JournalFolding, ALineThatDoesNotApplyToTheCopyStopsTheFoldingAndTheJournalKeepsIt) {
+  const std::map<std::string, std::string> parts{
+      {"does not apply", R"("alliances":{"set":{},"gone":[],"patch":{"77":{"rest":{"id":77},"set":{},"gone":[]}}})"},
+      {"does not parse", R"("alliances":)"},
+  };
+  for (const auto& [kind, part] : parts) {
+    SCOPED_TRACE(kind);
+    const TemporaryFolder folder;
+    World world = small_world();
+    WorldFile file(folder.path(), 1);
+    ASSERT_FALSE(file.load());
+    file.open(world);
+    change(world, 1);
+    ASSERT_TRUE(file.wait_for(file.record(world)));
+    change(world, 2);
+    WorldFile::Changes changes = file.take(world);
+    changes.parts.emplace_back([text = part](std::string& line) { line.append(text); });
+    const std::uint64_t odd = changes.number;
+    ASSERT_TRUE(file.wait_for(file.record(std::move(changes))));
+    // Lines that would be folded at once.
+    for (int step = 3; step <= 5; ++step) {
+      change(world, step, 20000);
+      ASSERT_TRUE(file.wait_for(file.record(world)));
+    }
+    file.settle();
+    const std::string journal = files::read(folder / "world.journal").value();
+    EXPECT_THAT(journal, HasSubstr("{\"record\":" + std::to_string(odd) + ","));
+    EXPECT_THAT(journal, HasSubstr(part));
+    EXPECT_THAT(thrown_by([&] { WorldFile(folder.path()).load(); }), HasSubstr("world.journal is damaged at"));
+    EXPECT_EQ(files::read(folder / "world.journal"), journal);
+  }
+}
+
+TEST(JournalFiles, AFileOfAnySizeTheMachineHoldsIsReadAndOneBeyondItIsSaidToBeTooLarge) {
+  const TemporaryFolder folder;
+  World world = small_world();
+  {
+    WorldFile file(folder.path());
+    ASSERT_FALSE(file.load());
+    file.open(world);
+    change(world, 1);
+    ASSERT_TRUE(file.wait_for(file.record(world)));
+  }
+  const std::map<std::string, std::string> kept{{"world.journal", files::read(folder / "world.journal").value()},
+                                                {"world.json", files::read(folder / "world.json").value()}};
+  const auto grow_to = [&](const std::string& name, std::uintmax_t size) {
+    ASSERT_EQ(::truncate((folder / name).c_str(), static_cast<off_t>(size)), 0) << name;
+  };
+  // A kill cut short the last line of a journal past 256 MiB: a hole of the file, which holds no line's end.
+  grow_to("world.journal", kept.at("world.journal").size() + (std::uintmax_t{257} << 20));
+  const auto read = WorldFile(folder.path()).load();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->players.at(1).progress.tutorial, "1");
+
+  const std::uintmax_t memory =
+      static_cast<std::uintmax_t>(::sysconf(_SC_PHYS_PAGES)) * static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+  for (const std::string name : {"world.journal", "world.json"}) {
+    SCOPED_TRACE(name);
+    for (const auto& [file, content] : kept) ASSERT_TRUE(files::replace(folder / file, content));
+    grow_to(name, memory + 1);
+    const std::string message = thrown_by([&] { WorldFile(folder.path()).load(); });
+    EXPECT_THAT(message, HasSubstr((folder / name).string() + " is too large to read on this machine"));
+    EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+    EXPECT_EQ(fs::file_size(folder / name), memory + 1);
+    for (const auto& [file, content] : kept) {
+      if (file != name) {
+        EXPECT_EQ(files::read(folder / file), content);
+      }
+    }
+  }
+}
+
 TEST(JournalFailures, AStartThatCannotWriteStopsWithOnePlainLineAndLeavesTheJournal) {
   World world;
   world.last_id = 1;

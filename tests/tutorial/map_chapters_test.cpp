@@ -24,6 +24,9 @@
 namespace brisolt {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 constexpr int fights = 30, army = 31, closing = 32;
 
 /// A new player who has been through the town's lessons, in the town.
@@ -99,7 +102,12 @@ TEST_F(MapChapters, APlayerWhoFollowsThePointerFightsUsesTheLootBringsTheArmyHom
   player.tap_node("tutorial_back_ring");
   EXPECT_FALSE(player.is_open(Scene::ITEMS));
 
-  player.wait(1'000);
+  player.wait(4'000);
+  // The army still stands where it won the last fight, and its words say so, rather than sending the player to look
+  // for it by the castle.
+  const Army& in_the_field = *game().CONFIG.arms.at_position(1);
+  EXPECT_NE(in_the_field.position, game().CONFIG.world.my_castle->position());
+  EXPECT_THAT(words(), Not(HasSubstr("castle")));
   touch_anywhere();
   ASSERT_EQ(digit(army), 1);
   player.tap_node(army_pointer());
@@ -122,6 +130,10 @@ TEST_F(MapChapters, APlayerWhoFollowsThePointerFightsUsesTheLootBringsTheArmyHom
   touch_anywhere();
   ASSERT_EQ(digit(army), TutorialCore::done);
 
+  player.wait(4'000);
+  // Home by the time of the last words on the map, which no longer speak of the march.
+  EXPECT_EQ(game().CONFIG.arms.at_position(1)->state, ArmyState::DEFENSE);
+  EXPECT_THAT(words(), Not(HasSubstr("way home")));
   touch_anywhere();
   ASSERT_EQ(digit(closing), 1);
   tap_ring();

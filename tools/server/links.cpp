@@ -20,6 +20,8 @@ constexpr Millis shortest_tick_interval = 400;
 /// Lets the reply to a request arrive before the pushes that the request has caused.
 constexpr Millis push_delay = 100;
 constexpr std::size_t longest_queue = 1000;
+/// The client sends `connect` as soon as it is connected, and gives up when it is refused.
+constexpr Millis time_to_connect = 5 * second;
 
 constexpr Point widest_reach{4000, 4000};
 constexpr Point first_reach{2000, 3000};
@@ -31,20 +33,36 @@ Bounds zone_around(Point centre, Point reach) {
 }  // namespace
 
 void Links::receive() {
-  while (const auto id = port_.accept()) links_.emplace(*id, Link{});
+  const Millis now = realm_.clock.steady();
+  while (const auto id = port_.accept()) {
+    links_.emplace(*id, Link{.accepted_at = now});
+    if (links_.size() > most_links_) make_room();
+  }
+  port_.look();
 
   for (auto each = links_.begin(); each != links_.end();) {
     auto& [id, link] = *each;
     const auto bytes = port_.read(id);
-    if (bytes && link.queue.size() <= longest_queue) {
+    const bool is_open = bytes && link.queue.size() <= longest_queue;
+    if (is_open) {
       for (const Json& command : link.splitter.feed(*bytes)) obey(link, command);
-      ++each;
-    } else {
-      port_.close(id);
-      each = links_.erase(each);
-      note_who_is_online();
     }
+    if (is_open && (link.player != 0 || now - link.accepted_at < time_to_connect)) {
+      ++each;
+      continue;
+    }
+    const bool was_online = link.player != 0;
+    port_.close(id);
+    each = links_.erase(each);
+    if (was_online) note_who_is_online();
   }
+}
+
+void Links::make_room() {
+  // The newest connection is no player's yet, so there is always one.
+  const auto oldest = std::ranges::find(links_, Id{0}, [](const auto& entry) { return entry.second.player; });
+  port_.close(oldest->first);
+  links_.erase(oldest);
 }
 
 void Links::send() {

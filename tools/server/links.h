@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -10,10 +11,12 @@
 
 namespace brisolt::server {
 
-/// The clients on the socket port: who each one is, what it looks at, and what it has yet to be told.
+/// The clients on the socket port: who each one is, what it looks at, and what it has yet to be told. A connection that
+/// is no player's a few seconds after it began is closed, and one more than `most_links` closes the oldest such
+/// connection at once, so that idle connections take neither all the descriptors nor the room of those that connect.
 class Links {
  public:
-  Links(Realm& realm, SocketPort& port) : realm_(realm), port_(port) {}
+  Links(Realm& realm, SocketPort& port, std::size_t most_links) : realm_(realm), port_(port), most_links_(most_links) {}
 
   /// Lets new clients in and obeys what has arrived.
   void receive();
@@ -28,6 +31,7 @@ class Links {
   struct Link {
     CommandSplitter splitter;
     Id player = 0;  ///< 0 until it has connected.
+    Millis accepted_at = 0;
     Bounds zone;
     std::deque<Waiting> queue;
     Millis quiet_until = 0;
@@ -42,9 +46,12 @@ class Links {
   /// Empty when nothing is due.
   std::string next_message(Link& link);
   void note_who_is_online();
+  /// Closes the oldest connection that is no player's.
+  void make_room();
 
   Realm& realm_;
   SocketPort& port_;
+  std::size_t most_links_;
   std::map<ConnectionId, Link> links_;
 };
 

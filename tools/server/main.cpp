@@ -9,6 +9,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "server/net/descriptors.h"
 #include "server/net/port_taken.h"
 #include "server/server.h"
 
@@ -24,6 +25,7 @@ volatile std::sig_atomic_t is_stopping = 0;
 /// The exit status.
 int serve(ServerOptions options) {
   for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { is_stopping = 1; });
+  raise_descriptor_limit();
 
   const SystemClock clock;
   Server server(std::move(options), clock);

@@ -14,6 +14,7 @@
 #include "engine/base/descriptor.h"
 #include "server/handlers/handlers.h"
 #include "server/links.h"
+#include "server/net/descriptors.h"
 #include "server/players/holdings.h"
 #include "server/state/world_file.h"
 #include "server/tables/reference_tables.h"
@@ -88,8 +89,10 @@ struct Server::Parts {
     place_for_a_castle(realm);
     realm.world.army_index.due(realm.world.armies, 0);
     add_handlers(routes);
-    http_port.emplace(realm.options.settings.port,
-                      [this](const HttpRequest& request, HttpPort::Respond respond) { answer(request, respond); });
+    http_port.emplace(
+        realm.options.settings.port,
+        [this](const HttpRequest& request, const HttpPort::Respond& respond) { answer(request, respond); },
+        HttpLimits{.most_connections = connections});
   }
 
   void answer(const HttpRequest& request, const HttpPort::Respond& respond) {
@@ -146,12 +149,13 @@ struct Server::Parts {
   }
 
   std::mutex mutex;
+  const std::size_t connections = connections_per_port();
   Descriptor folder_lock;
   WorldFile file;
   Realm realm;
   Routes routes;
   SocketPort socket_port;
-  Links links{realm, socket_port};
+  Links links{realm, socket_port, connections};
   Every town_turn{second};
   std::optional<Millis> last_towns_at;
   Id last_town = 0;  ///< The last that came round.

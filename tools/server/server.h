@@ -38,7 +38,8 @@ class Server {
   /// Listens on return. Throws `PortTaken` when a port is taken, and `std::runtime_error` when a port cannot be had
   /// otherwise, the saved world is unreadable or another server has the same folder open.
   Server(ServerOptions options, const Clock& clock);
-  /// Saves the world, unless the disk has refused a change (see `failure`).
+  /// Answers every request that has reached the HTTP port, then saves the world unless the disk has refused a change
+  /// (see `failure`).
   ~Server();
 
   int http_port() const;
@@ -47,7 +48,7 @@ class Server {
   /// Moves the world on to the clock's time, obeys the commands that have come and writes the pushes that are due.
   /// It never waits.
   void poll();
-  /// Once the disk has refused to keep a change, why, in one line: the server then answers nothing more, every
+  /// Once the disk has refused to keep a change, why, in one line: the server then refuses every request, every
   /// change that it answered as saved is on the disk, none that it refused is, and it must end without saving.
   std::optional<std::string> failure() const;
   Traffic traffic() const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -107,16 +108,22 @@ std::string response_text(const HttpResponse& response) {
 struct HttpLoop {
   HttpLoop(HttpPort::Answer how, HttpLimits within) : answer(std::move(how)), limits(within) {}
 
+  // Before the context, which ends the connections that it still holds as it is destroyed.
+  std::mutex mutex;
+  std::condition_variable settled;
+  std::size_t begun = 0;  ///< The answers begun and not yet given or dropped.
+  std::size_t open = 0;   ///< The connections.
+  bool has_stopped_accepting = false;
+
   asio::io_context context;
+  /// Until the port ends, also once it has stopped accepting and every answer is under way on another thread.
+  asio::executor_work_guard<asio::io_context::executor_type> keeps_running = asio::make_work_guard(context);
   tcp::acceptor acceptor{context};
+  asio::steady_timer accept_later{context};
+  bool is_stopping = false;  ///< Read and written on the context's thread alone.
   asio::thread_pool answering{answering_threads};
   HttpPort::Answer answer;
   HttpLimits limits;
-
-  // The answers begun and not yet given or dropped.
-  std::mutex mutex;
-  std::condition_variable settled;
-  std::size_t begun = 0;
 };
 
 /// Counts an answer as begun for as long as its `Respond` lives.
@@ -140,7 +147,16 @@ namespace {
 /// One connection, from its first byte to the answer. It keeps itself alive through its pending operations.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  Exchange(HttpLoop& loop, tcp::socket socket) : loop_(loop), socket_(std::move(socket)), deadline_(loop_.context) {}
+  Exchange(HttpLoop& loop, tcp::socket socket) : loop_(loop), socket_(std::move(socket)), deadline_(loop_.context) {
+    const std::lock_guard lock(loop_.mutex);
+    ++loop_.open;
+  }
+  ~Exchange() {
+    const std::lock_guard lock(loop_.mutex);
+    if (--loop_.open == 0) loop_.settled.notify_all();
+  }
+  Exchange(const Exchange&) = delete;
+  Exchange& operator=(const Exchange&) = delete;
 
   void start() {
     limit(loop_.limits.head_time);
@@ -212,11 +228,50 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   std::string reply_;
 };
 
+/// What a refused `accept` waits before the next: the system is out of descriptors, most likely, and an `accept` at
+/// once would be refused again at once.
+constexpr std::chrono::milliseconds accept_pause{50};
+
+void accept(HttpLoop& loop);
+
+void accept_later(HttpLoop& loop) {
+  loop.accept_later.expires_after(accept_pause);
+  loop.accept_later.async_wait([&loop](const asio::error_code& error) {
+    if (!error) accept(loop);
+  });
+}
+
+bool is_full(HttpLoop& loop) {
+  const std::lock_guard lock(loop.mutex);
+  return loop.open >= loop.limits.most_connections;
+}
+
 void accept(HttpLoop& loop) {
+  if (loop.is_stopping) return;
+  if (is_full(loop)) return accept_later(loop);
   loop.acceptor.async_accept([&loop](const asio::error_code& error, tcp::socket socket) {
-    if (error == asio::error::operation_aborted) return;
     if (!error) std::make_shared<Exchange>(loop, std::move(socket))->start();
-    accept(loop);
+    if (error == asio::error::operation_aborted) return;
+    error ? accept_later(loop) : accept(loop);
+  });
+}
+
+/// Lets in what waits already, so that no peer that has reached the port is dropped, and then no more.
+void stop_accepting(HttpLoop& loop) {
+  loop.is_stopping = true;
+  loop.accept_later.cancel();
+  asio::error_code error;
+  loop.acceptor.non_blocking(true, error);
+  while (!error) {
+    tcp::socket socket = loop.acceptor.accept(error);
+    if (!error) std::make_shared<Exchange>(loop, std::move(socket))->start();
+  }
+  loop.acceptor.close(error);
+  // After the handlers that the closing has called, one of which may still bring a connection.
+  asio::post(loop.context, [&loop] {
+    const std::lock_guard lock(loop.mutex);
+    loop.has_stopped_accepting = true;
+    loop.settled.notify_all();
   });
 }
 
@@ -240,12 +295,20 @@ HttpPort::HttpPort(int port, Answer answer, HttpLimits limits)
 }
 
 HttpPort::~HttpPort() {
-  // No connection is read from here on, and the answers under way are given, so that nothing done goes unsaved.
-  loop_->context.stop();
+  HttpLoop& loop = *loop_;
+  asio::post(loop.context, [&loop] { stop_accepting(loop); });
+  {
+    std::unique_lock lock(loop.mutex);
+    loop.settled.wait_for(lock, std::chrono::milliseconds(loop.limits.stop_time),
+                          [&] { return loop.has_stopped_accepting && loop.open == 0; });
+  }
+  // A connection that has not come whole by now is dropped, and the answers under way are given, so that nothing done
+  // goes unsaved.
+  loop.context.stop();
   listener_.join();
-  loop_->answering.join();
-  std::unique_lock lock(loop_->mutex);
-  loop_->settled.wait(lock, [&] { return loop_->begun == 0; });
+  loop.answering.join();
+  std::unique_lock lock(loop.mutex);
+  loop.settled.wait(lock, [&] { return loop.begun == 0; });
 }
 
 }  // namespace brisolt::server

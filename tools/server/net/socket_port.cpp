@@ -1,11 +1,14 @@
 #include "server/net/socket_port.h"
 
 #include <fmt/format.h>
+#include <poll.h>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "server/net/loopback.h"
 #include "server/net/port_taken.h"
@@ -22,6 +25,7 @@ constexpr std::size_t most_bytes_per_read = 16 << 10;
 struct Connection {
   tcp::socket socket;
   std::string backlog;
+  bool has_news = false;  ///< Whether something has arrived, or the connection has ended.
 
   void flush() {
     if (backlog.empty()) return;
@@ -36,6 +40,7 @@ struct SocketPort::Sockets {
   asio::io_context context;
   tcp::acceptor acceptor{context};
   std::map<ConnectionId, Connection> connections;
+  std::vector<pollfd> looked_at;
   Traffic traffic;
 };
 
@@ -67,14 +72,29 @@ std::optional<ConnectionId> SocketPort::accept() {
   if (!error) socket.set_option(tcp::no_delay(true), error);
   if (error) return {};
   const ConnectionId id = ++sockets_->traffic.accepted;
-  sockets_->connections.emplace(id, Connection{std::move(socket)});
+  sockets_->connections.emplace(id, Connection{.socket = std::move(socket), .has_news = true});
   return id;
+}
+
+void SocketPort::look() {
+  std::vector<pollfd>& looked_at = sockets_->looked_at;
+  looked_at.clear();
+  for (auto& [id, connection] : sockets_->connections) {
+    looked_at.push_back({.fd = connection.socket.native_handle(), .events = POLLIN});
+  }
+  if (::poll(looked_at.data(), looked_at.size(), 0) < 0) {
+    // Each is read, as though all had news.
+    for (pollfd& each : looked_at) each.revents = POLLIN;
+  }
+  auto each = looked_at.begin();
+  for (auto& [id, connection] : sockets_->connections) connection.has_news = (each++)->revents != 0;
 }
 
 std::optional<std::string> SocketPort::read(ConnectionId id) {
   Connection& connection = sockets_->connections.at(id);
   connection.flush();
   if (connection.backlog.size() > longest_backlog) return {};
+  if (!std::exchange(connection.has_news, false)) return std::string();
 
   char bytes[most_bytes_per_read];
   asio::error_code error;

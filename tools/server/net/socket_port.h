@@ -25,7 +25,10 @@ class SocketPort {
 
   /// The next connection that waits to be let in.
   std::optional<ConnectionId> accept();
-  /// What has arrived, which may be nothing yet; absent once the connection has ended.
+  /// Finds the connections that something has arrived on, or that have ended, in one call for all: only those are
+  /// read, so that a poll costs little however many connections are idle.
+  void look();
+  /// What has arrived by the last `look`, which may be nothing; absent once the connection has ended.
   std::optional<std::string> read(ConnectionId id);
   /// What the peer cannot take yet is kept, and goes out with later calls of `read`.
   void write(ConnectionId id, std::string_view bytes);

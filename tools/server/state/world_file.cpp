@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/files.h"
@@ -159,6 +160,36 @@ std::runtime_error cannot_write(const std::filesystem::path& path) {
       fmt::format("cannot write {} ({}): the world cannot be kept in that folder", path.string(), reason(errno)));
 }
 
+/// A file larger than the machine's memory cannot be read whole here.
+std::uintmax_t memory_size() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), page = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page <= 0) return std::numeric_limits<std::uintmax_t>::max();
+  return static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(page);
+}
+
+std::runtime_error too_large(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return std::runtime_error(fmt::format(
+      "{} is too large to read on this machine ({} MiB, with {} MiB of memory); it is left as it is, and a start where "
+      "there is more memory keeps all that it holds",
+      path.string(), error ? 0 : size >> 20, memory_size() >> 20));
+}
+
+/// The whole file, whatever its size, as long as the machine can hold it.
+std::string read_whole(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) > memory_size() && !error) throw too_large(path);
+  try {
+    if (auto text = files::read(path, std::numeric_limits<std::size_t>::max())) return std::move(*text);
+  } catch (const std::bad_alloc&) {
+    throw too_large(path);
+  } catch (const std::length_error&) {
+    throw too_large(path);
+  }
+  throw std::runtime_error(fmt::format("cannot read {}", path.string()));
+}
+
 }  // namespace
 
 struct WorldFile::Shared {
@@ -190,6 +221,7 @@ struct WorldFile::Shared {
   std::size_t grown = 0;  ///< What the journal has gained since the world was last written.
   std::size_t world_size = 0;
   bool copy_failing = false;  ///< Since the last write of the world file that failed, which the log has told once.
+  bool copy_broken = false;   ///< Since a line did not apply to the copy, which then no longer gives the world.
 };
 
 WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
@@ -216,10 +248,9 @@ std::optional<World> WorldFile::load() {
   journal_good_ = 0;
   last_record_ = 0;
   const bool has_world = std::filesystem::exists(path_), has_journal = std::filesystem::exists(journal_path_);
-  const auto journal = has_journal ? files::read(journal_path_) : std::string();
-  if (!journal) throw std::runtime_error(fmt::format("cannot read {}", journal_name));
-  const bool has_lines = journal->find('\n') != std::string::npos;
-  const bool begins_world = !first_world_line(*journal).empty();
+  const std::string journal = has_journal ? read_whole(journal_path_) : std::string();
+  const bool has_lines = journal.find('\n') != std::string::npos;
+  const bool begins_world = !first_world_line(journal).empty();
 
   // What a way out that leaves the journal behind loses.
   const std::string without_journal =
@@ -237,8 +268,13 @@ std::optional<World> WorldFile::load() {
 
   std::optional<World> world;
   if (has_world) {
-    const Json whole = Json::parse(files::read(path_).value_or(""), Json::file_depth);
-    world = read_as<World>(whole);
+    Json whole;
+    try {
+      whole = Json::parse(read_whole(path_), Json::file_depth);
+      world = read_as<World>(whole);
+    } catch (const std::bad_alloc&) {
+      throw too_large(path_);
+    }
     if (!world || !is_whole(*world)) {
       if (begins_world) {
         throw std::runtime_error(
@@ -262,6 +298,9 @@ std::optional<World> WorldFile::load() {
           "keep them, or make it an empty file to keep {} alone, which loses them",
           journal_name, world_name, world_name));
     }
+    // The journal goes on from the world file's last record, also when it is empty, as a clean stop or a fold that
+    // took every line leaves it: a line numbered that or less would be passed over at the next start.
+    last_record_ = world->journaled.record;
   } else if (has_lines && !begins_world) {
     throw std::runtime_error(fmt::format(
         "{} holds changes to {}, which is not there: put that file back to keep them, or move the journal away too to "
@@ -273,10 +312,10 @@ std::optional<World> WorldFile::load() {
   // already, as a fold or a save left it just before a kill, is passed over. Without the world file, the journal's
   // first line is the world as it was made.
   std::size_t line_number = 0;
-  for (std::size_t end = journal->find('\n'); end != std::string::npos; end = journal->find('\n', journal_good_)) {
+  for (std::size_t end = journal.find('\n'); end != std::string::npos; end = journal.find('\n', journal_good_)) {
     ++line_number;
     const Json line =
-        Json::parse(std::string_view(*journal).substr(journal_good_, end - journal_good_), Json::file_depth);
+        Json::parse(std::string_view(journal).substr(journal_good_, end - journal_good_), Json::file_depth);
     const auto number = number_of(line);
     bool usable = number.has_value();
     if (usable && !world) {
@@ -515,14 +554,22 @@ void WorldFile::keep_copy() {
     shared.copying = true;
     lock.unlock();
 
+    // A line that does not read or apply leaves the copy short of what the journal holds: writing it as the world
+    // would lose that line for good, where a start refuses it and keeps it, so nothing is folded from then on.
     for (const auto& [record, line] : lines) {
-      if (!apply(shared.copy, Json::parse(line, Json::file_depth))) {
-        logging::error("server: the journal's record {} does not apply", record);
+      if (shared.copy_broken) break;
+      const Json change = Json::parse(line, Json::file_depth);
+      if (!number_of(change) || !apply(shared.copy, change)) {
+        logging::error(
+            "server: the journal's record {} does not apply to the world as {} has it; the journal keeps "
+            "it and all that follows, and is no longer folded",
+            record, path_.string());
+        shared.copy_broken = true;
       }
       shared.grown += line.size();
     }
     std::uint64_t folded = 0;
-    if (shared.grown >= std::max(least_to_fold_, shared.world_size)) {
+    if (!shared.copy_broken && shared.grown >= std::max(least_to_fold_, shared.world_size)) {
       shared.copy.journaled.record = lines.back().first;
       const std::string text = to_json(shared.copy);
       if (files::replace(path_, text)) {

@@ -24,9 +24,12 @@ struct World;
 /// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world. A
 /// worker flushes the journal for all the changes that wait at once; another keeps a copy of the world as the disk has
 /// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
-/// begins anew. Reading takes the world file, then what the journal adds; a last line that a kill cut short is left
-/// out. A new world is also the journal's first line, so that until the first fold the journal alone gives it back.
-/// A journal is only ever emptied or cut once the world file that is there holds what goes.
+/// begins anew; once a line does not apply to that copy, it writes it no more, and the journal keeps all. Reading takes
+/// the world file, then what the journal adds; a last line that a kill cut short is left out. A new world is also the
+/// journal's first line, so that until the first fold the journal alone gives it back.
+/// A journal is only ever emptied or cut once the world file that is there holds what goes. The world file carries the
+/// number of the last record that it holds, and the numbers go on from the highest that the world file or the journal
+/// holds, across every stop and start, so that no new line is ever passed over as one that the world file has.
 ///
 /// Once a write of the journal fails, the world in memory is no longer the world on the disk, and nothing more is
 /// written: the lines of that write are cut away again, every record from then on is answered as not kept, and
@@ -43,8 +46,8 @@ class WorldFile {
   WorldFile& operator=(const WorldFile&) = delete;
 
   /// Nothing when no world has been saved yet. Throws for a damaged file, for a journal without the world file that it
-  /// adds to and for a world file without its journal, so that none is ever overwritten; the message says what each
-  /// way out keeps and loses. Also clears what a killed save left behind.
+  /// adds to, for a world file without its journal and for a file larger than the machine's memory, so that none is
+  /// ever overwritten; the message says what each way out keeps and loses. Also clears what a killed save left behind.
   std::optional<World> load();
   /// Begins to keep this world, as `load` gave it or as it has just been made, and forgets its changes. Throws when
   /// the folder cannot be written.
@@ -89,7 +92,7 @@ class WorldFile {
   std::filesystem::path path_, journal_path_;
   std::size_t least_to_fold_;
   std::size_t journal_good_ = 0;                           ///< The bytes of the journal that `load` could read.
-  std::uint64_t last_record_ = 0;                          ///< The number of the last record that `load` found.
+  std::uint64_t last_record_ = 0;                          ///< Of the last record that `load` found, in either file.
   bool loaded_ = false;                                    ///< Whether `load` found a world.
   std::map<std::string, std::string, std::less<>> plain_;  ///< Of the fields that note nothing, as last recorded.
   std::unique_ptr<Shared> shared_;
