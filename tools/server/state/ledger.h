@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace brisolt::server {
 // The world's tables and lists note what may have changed since it was last written out, so that the journal writes
 // that alone: whatever hands out an entry for changing notes it, and reading notes nothing. Each is written to the
 // world file as the plain table or list would be.
+
+/// An entry that lists its fields, as a record does: a change to it is journaled as the fields that changed.
+template <typename Value>
+concept ListsFields = requires(Value& value, record_detail::FieldWriter& writer) { value.fields(writer); };
 
 /// For an entry that holds a large table, such as an alliance's ranks: `part` gives the table, and a change to such an
 /// entry is journaled as the entry without it and what changed in the table, once the journal has the entry whole.
@@ -40,9 +45,13 @@ struct PartType<Value> {
 template <typename Value>
 using PartOf = typename PartType<Value>::type;
 
-/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`, and for entries with a large part
-/// also `"patch":{ID:{"rest":ENTRY,"set":{KEY:VALUE,...},"gone":[KEY,...]},...}`: the entry without its large part,
-/// and the changes to that part.
+/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`; for entries that list their fields
+/// also `"fields":{ID:{FIELD:VALUE,...},...}`, the fields of an entry that changed, where null stands for a field gone
+/// back to its default; and for entries with a large part `"patch":{ID:{"rest":ENTRY,"set":{KEY:VALUE,...},
+/// "gone":[KEY,...]},...}`: the entry without its large part, and the changes to that part.
+///
+/// An entry that has been handed out for changing and has not changed is not written again: the table keeps a hash of
+/// each field of each entry as the journal has it, and compares.
 template <typename Value>
 class Ledger {
  public:
@@ -99,6 +108,7 @@ class Ledger {
     changed_.clear();
     all_touched_ = true;
     written_.clear();
+    journaled_.clear();
     return map_.read(json);
   }
 
@@ -126,22 +136,30 @@ class Ledger {
     std::string gone;  ///< The keys that went, as a JSON list.
   };
 
-  /// Copies of what has changed, so that they can be written without the table.
+  /// What has changed, as text or as copies, so that it can be written without the table.
   struct Changes {
-    std::vector<std::pair<Id, Value>> set;
+    std::vector<std::pair<Id, std::string>> set;     ///< The entries, whole.
     std::vector<Id> gone;
+    std::vector<std::pair<Id, std::string>> fields;  ///< The fields that changed, as a JSON object.
     std::vector<Patch> patched;
 
-    bool empty() const { return set.empty() && gone.empty() && patched.empty(); }
+    bool empty() const { return set.empty() && gone.empty() && fields.empty() && patched.empty(); }
     std::string to_json() const {
+      const auto append_entries = [](std::string& text, const std::vector<std::pair<Id, std::string>>& entries) {
+        for (const auto& [id, entry] : entries) {
+          text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(id)).append("\":").append(entry);
+        }
+      };
       std::string text = "{\"set\":{";
-      for (const auto& [id, value] : set) {
-        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(id)).append("\":");
-        text.append(brisolt::to_json(value));
-      }
+      append_entries(text, set);
       text += "},\"gone\":[";
       for (const Id id : gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
       text += "]";
+      if (!fields.empty()) {
+        text += ",\"fields\":{";
+        append_entries(text, fields);
+        text += "}";
+      }
       if (patched.empty()) return text + "}";
       text += ",\"patch\":{";
       for (const Patch& patch : patched) {
@@ -157,14 +175,14 @@ class Ledger {
     Changes changes;
     for (const Id id : changed_) {
       Value* value = map_.get(id);
-      if constexpr (HasLargePart<Value>) {
-        if (!value) written_.erase(id);
-        if (value && patch(id, *value, changes)) continue;
-      }
-      if (value) {
-        changes.set.emplace_back(id, *value);
-      } else {
+      if (!value) {
+        if constexpr (HasLargePart<Value>) written_.erase(id);
+        journaled_.erase(id);
         changes.gone.push_back(id);
+      } else if constexpr (HasLargePart<Value>) {
+        if (!patch(id, *value, changes)) changes.set.emplace_back(id, brisolt::to_json(*value));
+      } else {
+        take_entry(id, *value, changes);
       }
     }
     changed_.clear();
@@ -180,8 +198,10 @@ class Ledger {
   bool apply(const Json& changes) {
     std::vector<std::pair<Id, Value>> set;
     for (const auto& [key, json] : changes["set"].members()) {
+      const ReadingStep part("set"), step(key);
       const auto id = parse_number(key);
       auto value = read_as<Value>(json);
+      if (!value) step.unreadable(json);
       if (!id || !value) return false;
       set.emplace_back(static_cast<Id>(*id), std::move(*value));
     }
@@ -190,6 +210,18 @@ class Ledger {
       const auto number = id.number();
       if (!number) return false;
       gone.push_back(static_cast<Id>(*number));
+    }
+    std::vector<std::pair<Id, Value>> refilled;
+    if constexpr (ListsFields<Value>) {
+      for (const auto& [key, json] : changes["fields"].members()) {
+        const ReadingStep part("fields"), step(key);
+        const auto id = parse_number(key);
+        const Value* held = id ? map_.get(static_cast<Id>(*id)) : nullptr;
+        if (!held || !json.is_object()) return false;
+        Value entry = *held;
+        if (!refill(json, entry)) return false;
+        refilled.emplace_back(static_cast<Id>(*id), std::move(entry));
+      }
     }
     std::vector<Id> keyed;
     struct Read {
@@ -200,6 +232,7 @@ class Ledger {
     std::vector<Read> patched;
     if constexpr (HasLargePart<Value>) {
       for (const auto& [key, json] : changes["patch"].members()) {
+        const ReadingStep part("patch"), step(key);
         const auto id = parse_number(key);
         auto rest = read_as<Value>(json["rest"]);
         auto changed = read_as<PartOf<Value>>(json["set"]);
@@ -212,6 +245,8 @@ class Ledger {
     }
     for (auto& [id, value] : set) map_.insert_or_assign(id, std::move(value));
     for (const Id id : gone) map_.erase(id);
+    for (auto& [id, value] : refilled) map_.at(id) = std::move(value);
+    journaled_.clear();
     if constexpr (HasLargePart<Value>) {
       for (std::size_t each = 0; each < patched.size(); ++each) {
         Value& entry = map_.at(keyed[each]);
@@ -231,6 +266,77 @@ class Ledger {
   void note(Id id) {
     changed_.insert(id);
     if (keeps_touched_) touched_.insert(id);
+  }
+
+  /// The text of each field, by its name.
+  struct FieldTexts {
+    std::vector<std::pair<std::string_view, std::string>> texts;
+
+    template <typename T>
+    void operator()(std::string_view name, const T& value) {
+      texts.emplace_back(name, brisolt::to_json(value));
+    }
+  };
+
+  /// Writes the entry whole when the journal does not have it yet, else what changed in it, if anything.
+  void take_entry(Id id, Value& value, Changes& changes) {
+    const auto [held, is_new] = journaled_.try_emplace(id);
+    std::vector<std::size_t>& hashes = held->second;
+    const std::hash<std::string_view> hash;
+    if constexpr (ListsFields<Value>) {
+      FieldTexts fields;
+      value.fields(fields);
+      hashes.resize(fields.texts.size());
+      std::string whole, changed;
+      for (std::size_t each = 0; each < fields.texts.size(); ++each) {
+        const auto& [name, text] = fields.texts[each];
+        const std::size_t now = hash(text);
+        if (!is_new && hashes[each] == now) continue;
+        hashes[each] = now;
+        // A whole entry leaves out what is absent, as the world file does.
+        std::string& into = is_new ? whole : changed;
+        if (is_new && text == "null") continue;
+        into.append(into.empty() ? "{" : ",").append(json_string(name)).append(":").append(text);
+      }
+      if (is_new) {
+        if constexpr (requires { value.unknown; }) {
+          changes.set.emplace_back(id, brisolt::to_json(value));
+        } else {
+          changes.set.emplace_back(id, whole.empty() ? "{}" : whole + "}");
+        }
+      } else if (!changed.empty()) {
+        changes.fields.emplace_back(id, changed + "}");
+      }
+    } else {
+      std::string text = brisolt::to_json(value);
+      const std::size_t now = hash(text);
+      if (!is_new && hashes.front() == now) return;
+      hashes.assign(1, now);
+      changes.set.emplace_back(id, std::move(text));
+    }
+  }
+
+  /// Reads the fields that `changes` holds into the entry, and sets those that it gives as null to their defaults.
+  static bool refill(const Json& changes, Value& entry) {
+    std::set<std::string, std::less<>> cleared;
+    for (const auto& [name, json] : changes.members()) {
+      if (!json) cleared.insert(name);
+    }
+    bool usable = true;
+    const auto read_field = [&](std::string_view name, auto& field) {
+      const Json part = changes[name];
+      if (cleared.contains(name)) {
+        field = std::remove_reference_t<decltype(field)>{};
+      } else if (part) {
+        ReadingStep step(name);
+        if (!brisolt::read(part, field)) {
+          step.unreadable(part);
+          usable = false;
+        }
+      }
+    };
+    entry.fields(read_field);
+    return usable;
   }
 
   /// False when the journal does not have the entry whole yet: then it is written whole, and kept as written.
@@ -282,6 +388,9 @@ class Ledger {
   /// Of the entries with a large part, that part as the journal has it, in the order of its keys.
   using Written = std::vector<std::pair<typename PartOf<Value>::key_type, typename PartOf<Value>::mapped_type>>;
   std::map<Id, Written> written_;
+  /// Of the entries without a large part that the journal has, a hash of each field as it has it, in the order of the
+  /// fields (of the entry whole, for one that lists no fields).
+  std::unordered_map<Id, std::vector<std::size_t>> journaled_;
 };
 
 /// A list. Its changes are `{"dropped":FRONT,"kept":COUNT,"set":{POSITION:ENTRY,...},"tail":[ENTRY,...]}`: the first
@@ -393,15 +502,21 @@ class Chronicle {
     if (!kept || *kept < 0 || *kept > static_cast<double>(entries_.size()) - *dropped) return false;
     std::vector<std::pair<std::size_t, Entry>> set;
     for (const auto& [key, json] : changes["set"].members()) {
+      const ReadingStep part("set"), step(key);
       const auto position = parse_number(key);
       auto entry = read_as<Entry>(json);
+      if (!entry) step.unreadable(json);
       if (!position || !entry || *position < 0 || *position >= *kept) return false;
       set.emplace_back(static_cast<std::size_t>(*position), std::move(*entry));
     }
     std::vector<Entry> tail;
     for (const Json& json : changes["tail"].elements()) {
+      const ReadingStep part("tail"), step(tail.size());
       auto entry = read_as<Entry>(json);
-      if (!entry) return false;
+      if (!entry) {
+        step.unreadable(json);
+        return false;
+      }
       tail.push_back(std::move(*entry));
     }
     entries_.erase(entries_.begin(), entries_.begin() + front);

@@ -61,10 +61,12 @@ struct ChangeReader {
   void operator()(std::string_view name, T& value) {
     const Json part = line[name];
     if (!part || std::same_as<T, JournalMark>) return;
+    const ReadingStep step(name);
     if constexpr (NotesChanges<T>) {
       usable = value.apply(part) && usable;
-    } else {
-      usable = read(part, value) && usable;
+    } else if (!read(part, value)) {
+      step.unreadable(part);
+      usable = false;
     }
   }
 };
@@ -225,34 +227,39 @@ std::optional<World> WorldFile::load() {
   const std::string without_journal =
       has_world ? fmt::format("move it away to keep {} alone, which loses all that the journal adds to it", world_name)
                 : "move it away to begin a new world, which loses all of it";
-  const auto damaged_journal = [&](std::size_t line, std::size_t good_bytes) {
+  // A field that the file holds with a value of the wrong kind is damage, not an older version's absent field.
+  const auto where = [](const StrictReading& reading) {
+    return reading.fault() ? fmt::format(" (its {} holds a value of the wrong kind)", *reading.fault()) : "";
+  };
+  const auto damaged_journal = [&](std::size_t line, std::size_t good_bytes, std::string_view fault) {
     if (line <= 1) {
-      return std::runtime_error(fmt::format("{} is damaged at its first line; {}", journal_name, without_journal));
+      return std::runtime_error(
+          fmt::format("{} is damaged at its first line{}; {}", journal_name, fault, without_journal));
     }
     return std::runtime_error(fmt::format(
-        "{} is damaged at line {}, and the {} whole lines before it are good: cut it to its first {} bytes to keep "
+        "{} is damaged at line {}{}, and the {} whole lines before it are good: cut it to its first {} bytes to keep "
         "what they hold and lose the rest, or {}",
-        journal_name, line, line - 1, good_bytes, without_journal));
+        journal_name, line, fault, line - 1, good_bytes, without_journal));
   };
 
   std::optional<World> world;
   if (has_world) {
     const Json whole = Json::parse(files::read(path_).value_or(""), Json::file_depth);
+    const StrictReading reading;
     world = read_as<World>(whole);
-    if (!world || !is_whole(*world)) {
+    if (!world || !is_whole(*world) || reading.fault()) {
+      const std::string damaged = fmt::format("{} is damaged{}", world_name, where(reading));
       if (begins_world) {
-        throw std::runtime_error(
-            fmt::format("{} is damaged; move it away, and the world is read from {}, which holds all of it", world_name,
-                        journal_name));
+        throw std::runtime_error(fmt::format(
+            "{}; move it away, and the world is read from {}, which holds all of it", damaged, journal_name));
       }
       if (has_lines) {
         throw std::runtime_error(fmt::format(
-            "{} is damaged; to begin a new world, which loses every account in it and all that {} adds, move both "
-            "away",
-            world_name, journal_name));
+            "{}; to begin a new world, which loses every account in it and all that {} adds, move both away", damaged,
+            journal_name));
       }
       throw std::runtime_error(
-          fmt::format("{} is damaged; move it away to begin a new world, which loses every account in it", world_name));
+          fmt::format("{}; move it away to begin a new world, which loses every account in it", damaged));
     }
     // Every server that writes the journal's mark leaves a journal beside the world file, empty after a clean stop;
     // the world file of an older version, without the mark, stood alone.
@@ -278,6 +285,7 @@ std::optional<World> WorldFile::load() {
     const Json line =
         Json::parse(std::string_view(*journal).substr(journal_good_, end - journal_good_), Json::file_depth);
     const auto number = number_of(line);
+    const StrictReading reading;
     bool usable = number.has_value();
     if (usable && !world) {
       world = read_as<World>(line["world"]);
@@ -285,7 +293,7 @@ std::optional<World> WorldFile::load() {
     } else if (usable && *number > world->journaled.record) {
       usable = apply(*world, line);
     }
-    if (!usable) throw damaged_journal(line_number, journal_good_);
+    if (!usable || reading.fault()) throw damaged_journal(line_number, journal_good_, where(reading));
     last_record_ = std::max(last_record_, *number);
     journal_good_ = end + 1;
   }
