@@ -24,6 +24,16 @@ namespace brisolt::server {
 template <typename Value>
 concept ListsFields = requires(Value& value, record_detail::FieldWriter& writer) { value.fields(writer); };
 
+/// The text of each field of a record, by its name.
+struct FieldTexts {
+  std::vector<std::pair<std::string_view, std::string>>& texts;
+
+  template <typename T>
+  void operator()(std::string_view name, const T& value) {
+    texts.emplace_back(name, brisolt::to_json(value));
+  }
+};
+
 /// For an entry that holds a large table, such as an alliance's ranks: `part` gives the table, and a change to such an
 /// entry is journaled as the entry without it and what changed in the table, once the journal has the entry whole.
 template <typename Value>
@@ -44,6 +54,11 @@ struct PartType<Value> {
 };
 template <typename Value>
 using PartOf = typename PartType<Value>::type;
+
+/// Whether a table compares an entry with what the journal has of it. One with a large part is compared by that part,
+/// and one that keeps fields it does not list is written whole.
+template <typename Value>
+inline constexpr bool is_compared = !HasLargePart<Value> && !requires(Value& value) { value.unknown; };
 
 /// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`; for entries that list their fields
 /// also `"fields":{ID:{FIELD:VALUE,...},...}`, the fields of an entry that changed, where null stands for a field gone
@@ -136,62 +151,111 @@ class Ledger {
     std::string gone;  ///< The keys that went, as a JSON list.
   };
 
-  /// What has changed, as text or as copies, so that it can be written without the table.
+  /// Copies of what may have changed, so that they can be written without the table.
   struct Changes {
-    std::vector<std::pair<Id, std::string>> set;     ///< The entries, whole.
+    std::vector<std::pair<Id, Value>> set;  ///< The entries handed out or made.
     std::vector<Id> gone;
-    std::vector<std::pair<Id, std::string>> fields;  ///< The fields that changed, as a JSON object.
     std::vector<Patch> patched;
 
-    bool empty() const { return set.empty() && gone.empty() && fields.empty() && patched.empty(); }
-    std::string to_json() const {
-      const auto append_entries = [](std::string& text, const std::vector<std::pair<Id, std::string>>& entries) {
-        for (const auto& [id, entry] : entries) {
-          text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(id)).append("\":").append(entry);
+    bool empty() const { return set.empty() && gone.empty() && patched.empty(); }
+    /// Makes the text of each entry, field by field, with a hash of each: the costly part, which needs neither the
+    /// table nor the order of the records.
+    void prepare() {
+      texts.clear();
+      for (auto& [id, value] : set) {
+        Text& text = texts.emplace_back();
+        if constexpr (is_compared<Value>) {
+          FieldTexts fields{text.fields};
+          if constexpr (ListsFields<Value>) {
+            value.fields(fields);
+          } else {
+            fields("", value);
+          }
+          const std::hash<std::string_view> hash;
+          for (const auto& [name, json] : text.fields) text.hashes.push_back(hash(json));
+        } else {
+          text.fields.emplace_back("", brisolt::to_json(value));
         }
-      };
-      std::string text = "{\"set\":{";
-      append_entries(text, set);
-      text += "},\"gone\":[";
-      for (const Id id : gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
-      text += "]";
-      if (!fields.empty()) {
-        text += ",\"fields\":{";
-        append_entries(text, fields);
-        text += "}";
       }
-      if (patched.empty()) return text + "}";
-      text += ",\"patch\":{";
-      for (const Patch& patch : patched) {
-        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(patch.id)).append("\":");
-        text.append("{\"rest\":").append(brisolt::to_json(patch.rest));
-        text.append(",\"set\":").append(patch.set).append(",\"gone\":").append(patch.gone).append("}");
-      }
-      return text + "}}";
     }
+
+    struct Text {
+      std::vector<std::pair<std::string_view, std::string>> fields;  ///< One, unnamed, for an entry written whole.
+      std::vector<std::size_t> hashes;
+    };
+    std::vector<Text> texts;  ///< Of the entries in `set`, once prepared.
   };
   /// Forgets what it gives.
   Changes take_copies() {
     Changes changes;
     for (const Id id : changed_) {
       Value* value = map_.get(id);
-      if (!value) {
-        if constexpr (HasLargePart<Value>) written_.erase(id);
-        journaled_.erase(id);
-        changes.gone.push_back(id);
-      } else if constexpr (HasLargePart<Value>) {
-        if (!patch(id, *value, changes)) changes.set.emplace_back(id, brisolt::to_json(*value));
+      if constexpr (HasLargePart<Value>) {
+        if (!value) written_.erase(id);
+        if (value && patch(id, *value, changes)) continue;
+      }
+      if (value) {
+        changes.set.emplace_back(id, *value);
       } else {
-        take_entry(id, *value, changes);
+        changes.gone.push_back(id);
       }
     }
     changed_.clear();
     return changes;
   }
+  /// What the journal does not have yet of what was taken, as JSON, or nothing. Called in the order of the takings,
+  /// one at a time, and apart from the rest of the table, which it does not touch.
+  std::string journal(Changes& changes) {
+    if (changes.texts.size() != changes.set.size()) changes.prepare();
+    const auto add = [](std::string& text, Id id) {
+      text.append(text.empty() ? "\"" : ",\"").append(std::to_string(id)).append("\":");
+      return &text;
+    };
+    std::string set, fields;
+    for (std::size_t each = 0; each < changes.set.size(); ++each) {
+      const Id id = changes.set[each].first;
+      typename Changes::Text& text = changes.texts[each];
+      if constexpr (!is_compared<Value>) {
+        add(set, id)->append(text.fields.front().second);
+      } else {
+        const auto [held, is_new] = journaled_.try_emplace(id);
+        std::vector<std::size_t>& hashes = held->second;
+        if (is_new || !ListsFields<Value>) {
+          if (!is_new && hashes == text.hashes) continue;
+          hashes = std::move(text.hashes);
+          add(set, id)->append(whole(text));
+          continue;
+        }
+        std::string changed;
+        for (std::size_t field = 0; field < text.fields.size(); ++field) {
+          if (hashes[field] == text.hashes[field]) continue;
+          hashes[field] = text.hashes[field];
+          const auto& [name, json] = text.fields[field];
+          changed.append(changed.empty() ? "{" : ",").append(json_string(name)).append(":").append(json);
+        }
+        if (!changed.empty()) add(fields, id)->append(changed).append("}");
+      }
+    }
+    for (const Id id : changes.gone) journaled_.erase(id);
+    if (set.empty() && changes.gone.empty() && fields.empty() && changes.patched.empty()) return {};
+
+    std::string text = "{\"set\":{" + set + "},\"gone\":[";
+    for (const Id id : changes.gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
+    text += "]";
+    if (!fields.empty()) text.append(",\"fields\":{").append(fields).append("}");
+    if (changes.patched.empty()) return text + "}";
+    text += ",\"patch\":{";
+    for (const Patch& patch : changes.patched) {
+      text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(patch.id)).append("\":");
+      text.append("{\"rest\":").append(brisolt::to_json(patch.rest));
+      text.append(",\"set\":").append(patch.set).append(",\"gone\":").append(patch.gone).append("}");
+    }
+    return text + "}}";
+  }
   /// Empty when nothing has changed. Forgets what it gives.
   std::string take_changes() {
-    const Changes changes = take_copies();
-    return changes.empty() ? std::string() : changes.to_json();
+    Changes changes = take_copies();
+    return journal(changes);
   }
   /// Makes the changes that `take_changes` gave, noting nothing. False, with the table as it was, for what it did not
   /// give.
@@ -268,52 +332,15 @@ class Ledger {
     if (keeps_touched_) touched_.insert(id);
   }
 
-  /// The text of each field, by its name.
-  struct FieldTexts {
-    std::vector<std::pair<std::string_view, std::string>> texts;
-
-    template <typename T>
-    void operator()(std::string_view name, const T& value) {
-      texts.emplace_back(name, brisolt::to_json(value));
+  /// The entry whole, as the world file has it, from the text of its fields.
+  static std::string whole(const typename Changes::Text& text) {
+    if constexpr (!ListsFields<Value>) return text.fields.front().second;
+    std::string entry;
+    for (const auto& [name, json] : text.fields) {
+      // What is absent is left out, as the world file leaves it out.
+      if (json != "null") entry.append(entry.empty() ? "{" : ",").append(json_string(name)).append(":").append(json);
     }
-  };
-
-  /// Writes the entry whole when the journal does not have it yet, else what changed in it, if anything.
-  void take_entry(Id id, Value& value, Changes& changes) {
-    const auto [held, is_new] = journaled_.try_emplace(id);
-    std::vector<std::size_t>& hashes = held->second;
-    const std::hash<std::string_view> hash;
-    if constexpr (ListsFields<Value>) {
-      FieldTexts fields;
-      value.fields(fields);
-      hashes.resize(fields.texts.size());
-      std::string whole, changed;
-      for (std::size_t each = 0; each < fields.texts.size(); ++each) {
-        const auto& [name, text] = fields.texts[each];
-        const std::size_t now = hash(text);
-        if (!is_new && hashes[each] == now) continue;
-        hashes[each] = now;
-        // A whole entry leaves out what is absent, as the world file does.
-        std::string& into = is_new ? whole : changed;
-        if (is_new && text == "null") continue;
-        into.append(into.empty() ? "{" : ",").append(json_string(name)).append(":").append(text);
-      }
-      if (is_new) {
-        if constexpr (requires { value.unknown; }) {
-          changes.set.emplace_back(id, brisolt::to_json(value));
-        } else {
-          changes.set.emplace_back(id, whole.empty() ? "{}" : whole + "}");
-        }
-      } else if (!changed.empty()) {
-        changes.fields.emplace_back(id, changed + "}");
-      }
-    } else {
-      std::string text = brisolt::to_json(value);
-      const std::size_t now = hash(text);
-      if (!is_new && hashes.front() == now) return;
-      hashes.assign(1, now);
-      changes.set.emplace_back(id, std::move(text));
-    }
+    return entry.empty() ? "{}" : entry + "}";
   }
 
   /// Reads the fields that `changes` holds into the entry, and sets those that it gives as null to their defaults.
@@ -475,6 +502,11 @@ class Chronicle {
       for (const Entry& entry : tail) text.append(text.back() == '[' ? "" : ",").append(brisolt::to_json(entry));
       return text + "]}";
     }
+    /// Makes the text, which needs neither the list nor the order of the records.
+    void prepare() {
+      if (any && text.empty()) text = to_json();
+    }
+    std::string text;  ///< Once prepared.
   };
   /// Copies of what has changed, so that they can be written without the list. Forgets what it gives.
   Changes take_copies() {
@@ -488,10 +520,15 @@ class Chronicle {
     forget();
     return changes;
   }
+  /// As `Ledger::journal`: everything that was taken.
+  std::string journal(Changes& changes) const {
+    changes.prepare();
+    return changes.text;
+  }
   /// Empty when nothing has changed. Forgets what it gives.
   std::string take_changes() {
-    const Changes changes = take_copies();
-    return changes.empty() ? std::string() : changes.to_json();
+    Changes changes = take_copies();
+    return journal(changes);
   }
   /// As `Ledger::apply`.
   bool apply(const Json& changes) {

@@ -28,11 +28,11 @@ bool is_whole(const World& world) {
   return world.last_id > 0 && std::ranges::all_of(world.armies, has_owner);
 }
 
-/// The parts of a line of the journal: each field that has changed, as its copied changes or, for a field that notes
-/// nothing, whole.
+/// The parts of a line of the journal: each field that may have changed, as its copied changes, which leave out what
+/// the journal has already, or, for a field that notes nothing, whole.
 struct ChangeTaker {
   std::map<std::string, std::string, std::less<>>& plain;
-  std::vector<std::function<void(std::string&)>>& parts;
+  std::vector<WorldFile::Part>& parts;
 
   template <typename T>
   void operator()(std::string_view name, T& value) {
@@ -42,13 +42,24 @@ struct ChangeTaker {
     } else if constexpr (NotesChanges<T>) {
       auto changes = std::make_shared<typename T::Changes>(value.take_copies());
       if (changes->empty()) return;
-      parts.emplace_back([key, changes](std::string& line) { line.append(key).append(changes->to_json()); });
+      // The table compares with what the journal has of it, which the records leave in their order; it is the
+      // world's own, which lives as long as this file is written.
+      parts.push_back({.prepare = [changes] { changes->prepare(); },
+                       .write = [key, changes, table = &value](std::string& line) {
+                         const std::string text = table->journal(*changes);
+                         if (text.empty()) return false;
+                         line.append(key).append(text);
+                         return true;
+                       }});
     } else {
       std::string now = to_json(value);
       std::string& last = plain[std::string(name)];
       if (now == last) return;
       last = now;
-      parts.emplace_back([key, now = std::move(now)](std::string& line) { line.append(key).append(now); });
+      parts.push_back({.write = [key, now = std::move(now)](std::string& line) {
+        line.append(key).append(now);
+        return true;
+      }});
     }
   }
 };
@@ -169,7 +180,7 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
+  std::map<std::uint64_t, std::vector<WorldFile::Part>> waiting;  ///< Recorded, not yet written, by number.
   std::uint64_t recorded = 0;                    ///< The number of the last record taken.
   std::uint64_t durable = 0;                     ///< Of the last one on the disk.
   std::optional<std::string> failure;            ///< Once a write has failed: nothing more is.
@@ -323,7 +334,9 @@ void WorldFile::open(World& world) {
   shared.journal_size = journal.size();
   shared.world_size = text.size();
 
-  std::vector<std::function<void(std::string&)>> ignored;
+  // What the world file holds now is no change; the tables write an entry that was handed out before whole, the first
+  // time it changes.
+  std::vector<Part> ignored;
   ChangeTaker forget{plain_, ignored};
   world.fields(forget);
   shared.copy = world;
@@ -342,12 +355,12 @@ WorldFile::Changes WorldFile::take(World& world) {
 
 std::uint64_t WorldFile::record(Changes changes) {
   if (changes.parts.empty()) return changes.number;
-  std::string line = fmt::format("{{\"record\":{}", changes.number);
-  for (const auto& part : changes.parts) part(line.append(","));
-  line += "}\n";
+  for (const Part& part : changes.parts) {
+    if (part.prepare) part.prepare();
+  }
   const std::lock_guard lock(shared_->mutex);
   if (shared_->failure) return changes.number;
-  shared_->waiting.emplace(changes.number, std::move(line));
+  shared_->waiting.emplace(changes.number, std::move(changes.parts));
   shared_->flusher_wakes.notify_one();
   return changes.number;
 }
@@ -416,15 +429,31 @@ void WorldFile::flush_journal() {
       return next_is_ready() || shared.folded > shared.fold_tried || (shared.stopping && shared.waiting.empty());
     });
     if (!next_is_ready() && shared.folded <= shared.fold_tried) return;
-    std::vector<std::string> lines;
+    std::vector<std::vector<Part>> records;
     std::uint64_t last = shared.durable;
     for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
-      lines.push_back(std::move(next->second));
+      records.push_back(std::move(next->second));
       next = shared.waiting.erase(next);
       ++last;
     }
     const std::uint64_t folded = shared.folded;
     lock.unlock();
+
+    // A record in which nothing changed that the journal does not have writes no line.
+    std::vector<std::pair<std::uint64_t, std::string>> lines;
+    std::string text;
+    for (std::uint64_t number = last - records.size() + 1; auto& parts : records) {
+      std::string line = fmt::format("{{\"record\":{}", number++);
+      const std::size_t head = line.size();
+      for (const Part& part : parts) {
+        line += ',';
+        if (!part.write(line)) line.pop_back();
+      }
+      if (line.size() == head) continue;
+      line += "}\n";
+      text += line;
+      lines.emplace_back(number - 1, std::move(line));
+    }
 
     // The world file holds the records up to `folded` now: the journal keeps only those after them. A cut that fails
     // loses nothing, since the journal that stays holds them all, and the next fold tries again.
@@ -435,8 +464,6 @@ void WorldFile::flush_journal() {
         logging::warning("server: cannot cut {} ({}); it goes on growing", journal_path_.string(), reason(errno));
       }
     }
-    std::string text;
-    for (const std::string& line : lines) text += line;
     const std::optional<std::string> failure = text.empty() ? std::nullopt : append(text);
 
     lock.lock();
@@ -452,9 +479,8 @@ void WorldFile::flush_journal() {
       shared.failed.store(true, std::memory_order_release);
       shared.waiting.clear();
     } else {
-      std::uint64_t number = last - lines.size();
-      for (std::string& line : lines) shared.to_copy.emplace_back(++number, std::move(line));
-      shared.copier_wakes.notify_one();
+      for (auto& line : lines) shared.to_copy.push_back(std::move(line));
+      if (!lines.empty()) shared.copier_wakes.notify_one();
     }
     shared.flushed.notify_all();
     const std::uint64_t durable = shared.durable;
