@@ -414,7 +414,7 @@ TEST_F(Journal, APlayerIdleOnTheMapWritesNothingAndAChangeWritesWhatChangedAlone
 
 TEST_F(Journal, ALookThatChangesTheWorldIsAnsweredOnlyOnceTheChangeIsOnTheDisk) {
   const std::pair<const char*, Request> looks[] = {{"the new reports", cgi.users.get_events},
-                                                    {"the week's gift", cgi.gift.get_weekgift_status}};
+                                                   {"the week's gift", cgi.gift.get_weekgift_status}};
   // A battle report that has not been delivered, and a week of gifts that has not begun.
   const auto make_undelivered = [&](Id report) {
     world().add_report(player(anna), {.id = report, .type = 1, .content = "{}"});
@@ -453,7 +453,10 @@ TEST_F(Journal, AValueOfTheWrongKindStopsTheStartWithTheFileAndTheFieldAndLeaves
       {"players." + anna_id + ".res", [&](auto& world) { world["players"][anna_id]["res"] = "plenty"; }},
       {"players." + anna_id + ".res.ruby", [&](auto& world) { world["players"][anna_id]["res"]["ruby"] = "many"; }},
       {"players." + anna_id + ".account", [&](auto& world) { world["players"][anna_id]["account"] = 7; }},
-      {"players." + anna_id, [&](auto& world) { world["players"][anna_id] = {1, 2}; }},
+      {"players." + anna_id,
+       [&](auto& world) {
+         world["players"][anna_id] = {1, 2};
+       }},
       {"chat", [](auto& world) { world["chat"] = "none"; }},
   };
   for (const auto& [field, damage] : cases) {
@@ -468,9 +471,8 @@ TEST_F(Journal, AValueOfTheWrongKindStopsTheStartWithTheFileAndTheFieldAndLeaves
   }
   // So is a line of the journal, which is read as the world file's own.
   ASSERT_TRUE(files::replace(folder / "world.json", good));
-  ASSERT_TRUE(files::replace(folder / "world.journal",
-                             R"({"record":999,"players":{"set":{},"gone":[],"fields":{")" + anna_id +
-                                 R"(":{"res":"plenty"}}}})" + "\n"));
+  ASSERT_TRUE(files::replace(folder / "world.journal", R"({"record":999,"players":{"set":{},"gone":[],"fields":{")" +
+                                                           anna_id + R"(":{"res":"plenty"}}}})" + "\n"));
   EXPECT_THAT(thrown_by([&] { server.emplace(options, clock); }),
               HasSubstr("damaged at its first line (its players.fields." + anna_id + ".res holds"));
   // A field that is missing is an older version's, and is read with its default.
@@ -592,10 +594,11 @@ TEST(JournalFolding, ALineThatDoesNotApplyToTheCopyStopsTheFoldingAndTheJournalK
     change(world, 2);
     WorldFile::Changes changes = file.take(world);
     changes.parts.push_back({.prepare = [] {},
-                             .write = [text = part](std::string& line) {
-                               line.append(text);
-                               return true;
-                             }});
+                             .write =
+                                 [text = part](std::string& line) {
+                                   line.append(text);
+                                   return true;
+                                 }});
     const std::uint64_t odd = changes.number;
     ASSERT_TRUE(file.wait_for(file.record(std::move(changes))));
     // Lines that would be folded at once.

@@ -22,7 +22,9 @@ namespace brisolt::server {
 
 /// An entry that lists its fields, as a record does: a change to it is journaled as the fields that changed.
 template <typename Value>
-concept ListsFields = requires(Value& value, record_detail::FieldWriter& writer) { value.fields(writer); };
+concept ListsFields = requires(Value& value, record_detail::FieldWriter& writer) {
+  value.fields(writer);
+};
 
 /// The text of each field of a record, by its name.
 struct FieldTexts {
@@ -58,7 +60,9 @@ using PartOf = typename PartType<Value>::type;
 /// Whether a table compares an entry with what the journal has of it. One with a large part is compared by that part,
 /// and one that keeps fields it does not list is written whole.
 template <typename Value>
-inline constexpr bool is_compared = !HasLargePart<Value> && !requires(Value& value) { value.unknown; };
+inline constexpr bool is_compared = !HasLargePart<Value> && !requires(Value & value) {
+  value.unknown;
+};
 
 /// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`; for entries that list their fields
 /// also `"fields":{ID:{FIELD:VALUE,...},...}`, the fields of an entry that changed, where null stands for a field gone

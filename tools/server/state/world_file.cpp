@@ -46,12 +46,13 @@ struct ChangeTaker {
       // The table compares with what the journal has of it, which the records leave in their order; it is the
       // world's own, which lives as long as this file is written.
       parts.push_back({.prepare = [changes] { changes->prepare(); },
-                       .write = [key, changes, table = &value](std::string& line) {
-                         const std::string text = table->journal(*changes);
-                         if (text.empty()) return false;
-                         line.append(key).append(text);
-                         return true;
-                       }});
+                       .write =
+                           [key, changes, table = &value](std::string& line) {
+                             const std::string text = table->journal(*changes);
+                             if (text.empty()) return false;
+                             line.append(key).append(text);
+                             return true;
+                           }});
     } else {
       std::string now = to_json(value);
       std::string& last = plain[std::string(name)];
@@ -212,10 +213,10 @@ struct WorldFile::Shared {
 
   // Between the recording threads and the flusher.
   std::map<std::uint64_t, std::vector<WorldFile::Part>> waiting;  ///< Recorded, not yet written, by number.
-  std::uint64_t recorded = 0;                    ///< The number of the last record taken.
-  std::uint64_t durable = 0;                     ///< Of the last one on the disk.
-  std::optional<std::string> failure;            ///< Once a write has failed: nothing more is.
-  std::atomic<bool> failed = false;              ///< Whether `failure` is set, for those that ask before each request.
+  std::uint64_t recorded = 0;                                     ///< The number of the last record taken.
+  std::uint64_t durable = 0;                                      ///< Of the last one on the disk.
+  std::optional<std::string> failure;                             ///< Once a write has failed: nothing more is.
+  std::atomic<bool> failed = false;  ///< Whether `failure` is set, for those that ask before each request.
   std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
@@ -297,8 +298,8 @@ std::optional<World> WorldFile::load() {
     if (!world || !is_whole(*world) || reading.fault()) {
       const std::string damaged = fmt::format("{} is damaged{}", world_name, where(reading));
       if (begins_world) {
-        throw std::runtime_error(fmt::format(
-            "{}; move it away, and the world is read from {}, which holds all of it", damaged, journal_name));
+        throw std::runtime_error(fmt::format("{}; move it away, and the world is read from {}, which holds all of it",
+                                             damaged, journal_name));
       }
       if (has_lines) {
         throw std::runtime_error(fmt::format(

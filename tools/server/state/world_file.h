@@ -21,9 +21,9 @@ namespace brisolt::server {
 struct World;
 
 /// The world on disk: `world.json`, the whole world as it stood after some numbered change, and `world.journal`, each
-/// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world, and
-/// a line holds what changed alone: the tables leave out each entry, and each field of an entry, that the journal has
-/// as it stands, so that a record in which nothing changed writes no line. A worker flushes the journal for all the
+/// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world,
+/// and a line holds what changed alone: the tables leave out each entry, and each field of an entry, that the journal
+/// has as it stands, so that a record in which nothing changed writes no line. A worker flushes the journal for all the
 /// changes that wait at once; another keeps a copy of the world as the disk has
 /// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
 /// begins anew; once a line does not apply to that copy, it writes it no more, and the journal keeps all. Reading takes
