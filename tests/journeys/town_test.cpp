@@ -275,11 +275,15 @@ TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {
   EXPECT_EQ(map_position().y, start.y);
 }
 
-TEST_F(Town, AScrollComesToRestWithTheButtonsClearOfTheBuildersCirclesAndASelectionMovesNothing) {
+TEST_F(Town, AScrollOrASelectionBringsTheButtonsToRestClearOfTheBuildersCircles) {
   const auto clear_of_circles = [this] {
     const std::optional<Bounds> fan = town().BUILDS.at(castle_slot).buttons_bounds();
-    const std::optional<Bounds> circles = game().townBufs.bounds();
-    return fan && circles && !fan->overlaps(*circles);
+    if (!fan) return false;
+    for (const char* circle : {"queue_1", "queue_2"}) {
+      const std::optional<Bounds> seen = game().SCENES.control_bounds(Scene::DOWN_PANEL, circle);
+      if (!seen || fan->overlaps(*seen)) return false;
+    }
+    return true;
   };
   // The castle's lesson selects the castle, then scrolls to the garden, which takes the castle to the left edge.
   look_at(castle_slot);
@@ -288,20 +292,26 @@ TEST_F(Town, AScrollComesToRestWithTheButtonsClearOfTheBuildersCirclesAndASelect
   player.wait(600);
   EXPECT_TRUE(clear_of_circles()) << "scrolled";
 
-  // A player who has panned the castle there and taps it pans on to its buttons: neither the tap nor the selection
-  // moves the town.
+  // A player who has panned the castle there and taps it sees the town slide right, just far enough.
   town().select_slot(0);
   look_at(garden_slot);
   const Point before = map_position();
+  ASSERT_FALSE(clear_of_circles());
   const Bounds zone = town().BUILDS.at(castle_slot).img->screen_bounds();
   player.tap({std::max(zone.left, 0.0) + 40, zone.center().y});
   ASSERT_EQ(town().active_slot, castle_slot);
   player.wait(600);
-  EXPECT_EQ(map_position(), before);
+  EXPECT_TRUE(clear_of_circles()) << "tapped";
+  EXPECT_GT(map_position().x, before.x);
+  EXPECT_LT(map_position().x, before.x + game().metrics._W * 0.2);
+  EXPECT_EQ(map_position().y, before.y);
+
+  // Selected again where its buttons show whole, it leaves the town where it is.
+  const Point after = map_position();
   town().select_slot(0);
   town().select_slot(castle_slot);
   player.wait(600);
-  EXPECT_EQ(map_position(), before);
+  EXPECT_EQ(map_position(), after);
 }
 
 TEST_F(Town, APinchLeavesTheMapWhereItIs) {

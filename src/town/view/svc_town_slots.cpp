@@ -1,5 +1,7 @@
 // The town's slots and what stands on them.
 
+#include <cmath>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -26,6 +28,9 @@
 
 namespace brisolt {
 namespace {
+
+/// Of the move that brings a selected building's buttons into sight.
+constexpr Millis buttons_scroll_time = 300;
 
 Point top_of(const TownBuilding& building) {
   return building.gr->position() - Point{0, building.img->shown_height() / 2};
@@ -133,10 +138,16 @@ void svcTown::select_slot(int slot) {
   if (!showed() || (slot == 0 && active_slot == 0)) return;
   active_slot = slot;
   for (auto& [number, building] : BUILDS) building.show_buttons(number == slot);
-  const TownBuilding* chosen = BUILDS.get(slot);
+  // Buttons that open beyond the screen's edges or under the panels come into sight whole: the town moves just so far,
+  // or goes on to where a scroll under way takes it, shifted as far.
+  TownBuilding* chosen = BUILDS.get(slot);
+  if (chosen && chosen->buttons_bounds()) {
+    const Point from = panning_->destination();
+    const ButtonWay way = way_to_buttons(from);
+    chosen->step_buttons_aside(way.buttons);
+    if (std::hypot(way.town.x, way.town.y) >= 1) panning_->move_to(from + way.town, buttons_scroll_time);
+  }
   const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt;
-  // The town stays where it is: a player pans to buttons that a selection brings beyond the edge, and the lessons
-  // scroll the town themselves.
   for (auto& [number, building] : BUILDS) building.make_way(fan);
   play_sound(slot, BuildingSound::select);
   check_layer();
