@@ -16,6 +16,7 @@
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/rules/production.h"
+#include "town/rules/town_places.h"
 #include "town/view/svc_town_bufs.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/svc_sound.h"
@@ -312,6 +313,21 @@ TEST_F(Town, AScrollOrASelectionBringsTheButtonsToRestClearOfTheBuildersCircles)
   town().select_slot(castle_slot);
   player.wait(600);
   EXPECT_EQ(map_position(), after);
+}
+
+// The market's slot takes the market alone, which no player builds: empty, it offers no sign to tap and no window.
+TEST_F(Town, AnEmptySlotWithNothingToBuildOffersNothing) {
+  constexpr int market_slot = 5;
+  const Id market = config().buildings.at_slot(market_slot)->id;
+  config().buildings.erase(market);
+  town().refresh(market_slot);
+  EXPECT_EQ(town().SLOTS.at(market_slot).img->picture(), slot_picture(SlotKind::func, false));
+  tap_slot(market_slot);
+  EXPECT_FALSE(player.is_open(Scene::CREATE_BUILD));
+
+  // A free field offers what it takes.
+  tap_slot(free_field);
+  EXPECT_TRUE(player.is_open(Scene::CREATE_BUILD));
 }
 
 TEST_F(Town, APinchLeavesTheMapWhereItIs) {

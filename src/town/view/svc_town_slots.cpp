@@ -16,6 +16,7 @@
 #include "engine/scene/text.h"
 #include "panels/svc_down_panel.h"
 #include "town/rules/building_kinds.h"
+#include "town/rules/creation_list.h"
 #include "town/rules/town_places.h"
 #include "town/rules/town_regulation.h"
 #include "town/view/rising_gains.h"
@@ -71,7 +72,9 @@ void svcTown::draw_slot(int slot) {
 
   const SlotPlace& place = *find_slot_place(slot);
   const Point at = get_pos_xy(place.pos);
-  const bool is_open = is_slot_open(*row, game.CONFIG.buildings);
+  // A slot that takes only what is never built by hand, as the market's, offers nothing to tap for.
+  const bool is_open =
+      is_slot_open(*row, game.CONFIG.buildings) && !creation_list(game.CONFIG.buildings, game.REFERENCE, slot).empty();
   DrawnSlot& drawn = SLOTS[slot];
   drawn.img = slots_layer_->add_image(slot_picture(place.slot, is_open),
                                       {.x = at.x,
