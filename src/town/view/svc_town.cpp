@@ -11,8 +11,10 @@
 #include "core/state/settings.h"
 #include "core/svc_loader.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/engine.h"
 #include "engine/scene/group.h"
 #include "engine/scene/seen.h"
+#include "engine/scene/stage.h"
 #include "panels/svc_down_panel.h"
 #include "panels/svc_res.h"
 #include "town/lib_town.h"
@@ -43,6 +45,8 @@ void svcTown::show(const Params& params) {
   constexpr int opening_slot = 15;
 
   game.libTOWN.normalize_build();
+  // The ground, a large picture, may have to be decoded again after the map: the town shows once it is there.
+  game.engine.stage.await_pictures();
   add_veil(game, GR, 0.5);
   draw_map();
   draw_parade_button();
