@@ -58,8 +58,7 @@ Color look_color(PriceLook look, svcMarket::Tab tab) {
 }  // namespace
 
 double svcMarket::price_of(const std::string& res, Tab tab) const {
-  const double base = prices.price.of(res);
-  return math_round(base * (tab == Tab::sell ? prices.coef : 1), 2);
+  return unit_price(prices.price.of(res), tab == Tab::sell ? prices.coef : 1);
 }
 
 Seconds svcMarket::left() const { return purchase ? purchase->endTime - game.now() : 0; }

@@ -144,21 +144,22 @@ void svcMsgMarket::refresh(Amount step) {
     amount = 0;
     timer_cancel();
   }
-  const double gold = lot_.price * static_cast<double>(amount);
-  const auto gold_text = ci_norm(whole_gold(gold));
+  // The server settles the trade by the same figures: a sale pays their gold less their tax.
+  const TradeFigures figures = trade_figures(lot_.price, amount, buying ? 0 : lot_.taxe);
+  const auto gold_text = ci_norm(figures.gold);
   const auto amount_text = ci_norm(amount);
   GUI.get->set_text(buying ? amount_text : gold_text);
   GUI.pay->set_text(buying ? gold_text : amount_text);
 
   bool confirmable = false;
   if (buying) {
-    confirmable = gold > 0 && gold <= static_cast<double>(gold_held);
-    set_hue(GUI.pay_picture, gold > static_cast<double>(gold_held) ? 30 : 0);
+    confirmable = figures.gold > 0 && figures.gold <= gold_held;
+    set_hue(GUI.pay_picture, figures.gold > gold_held ? 30 : 0);
     GUI.third->set_text(game.TEXTS("market.time") + ": " +
                         transferTimeShort(game.TEXTS, delivery_time(amount, lot_.res, factor_)));
   } else {
-    confirmable = amount > 0 && gold > 0;
-    GUI.third->set_text(game.TEXTS("market.taxes") + ": " + ci_norm(whole_gold(gold * lot_.taxe / 100)));
+    confirmable = amount > 0 && figures.gold > 0;
+    GUI.third->set_text(game.TEXTS("market.taxes") + ": " + ci_norm(figures.tax));
   }
   GUI.confirm_group->set_visible(confirmable);
   const Point cancel = GUI.cancel->position();
@@ -167,12 +168,11 @@ void svcMsgMarket::refresh(Amount step) {
 
 void svcMsgMarket::confirm() {
   const bool buying = type == svcMarket::Tab::buy;
-  const double gold = lot_.price * static_cast<double>(amount);
   game.LOG.dispatch({.action = "market",
                      .result = buying ? "buy" : "sell",
                      .resource = lot_.res,
                      .count = amount,
-                     .gold = whole_gold(std::floor(gold))});
+                     .gold = trade_figures(lot_.price, amount).gold});
   auto request = buying ? game.cgi.users.buy_market : game.cgi.users.sell_market;
   request.body["quantity"] = amount;
   request.url = rss_id(lot_.res).value_or(0);

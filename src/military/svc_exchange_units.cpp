@@ -34,6 +34,8 @@ constexpr double line_share = 0.175;  ///< Of the screen's height, a line of thr
 constexpr double army_extra_share = 0.05;
 constexpr double icon_size = 190;
 constexpr Millis hold_time = 300;
+/// How far a finger that waits for its unit to lift may stray on either axis, as a share of the screen's height.
+constexpr double press_reach = 0.05;
 constexpr double bar_base_width = 580;
 constexpr double full_bar_width = bar_base_width * 0.825;
 constexpr const char* tab_keys[] = {"army1", "army2", "army3"};
@@ -262,17 +264,23 @@ void svcExchangeUnits::transfer(const Icon& icon, const Touch& touch) {
   if (!order_click.free()) return;
   if (touch.phase == TouchPhase::began) {
     // The icon keeps the finger while it waits, so that it hears of the finger's lift or straying wherever that
-    // happens, and of a list that takes the finger over.
+    // happens. Nor does its list take the finger at its first small move, as it would from a row: a finger that comes
+    // down never lies quite still, and only one that strays beyond the press's reach means to scroll.
     hold_.cancel();
     icon.picture->take_focus(touch.finger);
+    icon.picture->set_keeps_drag(true);
     hold_ = scope.after(hold_time, [this, icon, touch] {
       if (icon.picture && icon.picture->has_focus(touch.finger)) start_drag(icon, touch);
     });
     return;
   }
-  if (touch.is_over()) return reset_scroll();
+  if (touch.is_over()) {
+    icon.picture->set_keeps_drag(false);
+    return reset_scroll();
+  }
   if (!icon.picture->has_focus(touch.finger)) return;
-  if (std::abs(touch.travel().x) > _H * 0.05 || std::abs(touch.travel().y) > _H * 0.05) {
+  if (std::abs(touch.travel().x) > _H * press_reach || std::abs(touch.travel().y) > _H * press_reach) {
+    icon.picture->set_keeps_drag(false);
     reset_scroll();
     const Handle<ScrollView>& list = icon.from == "parade" ? parts.parade : parts.army;
     list->take_focus(touch.finger);

@@ -199,15 +199,6 @@ void TownTutorial::present(const Step& step, int looks) {
     at = drawn->img->screen_bounds().center();
   }
   const Point point = at.value_or(Point{});
-  std::optional<TutorialAnim> hand = step.target_anim;
-  if (step.drag_to) {
-    const auto to = step.drag_to();
-    if (!to) {
-      waits_.after(look_again, [this, step, looks] { present(step, looks + 1); });
-      return;
-    }
-    hand = drag(*to);
-  }
 
   auto& core = game.coreTUTORIAL;
   core.check_open_box({.pos = step.pos_up ? TutorialBox::Side::up : TutorialBox::Side::down,
@@ -242,7 +233,7 @@ void TownTutorial::present(const Step& step, int looks) {
       rotation = to_the_right ? 90 : -90;
     }
     core.create_arrow({{.x = hand_at.x, .y = hand_at.y, .xScale = arm, .yScale = arm, .delay = 500},
-                       hand,
+                       step.target_anim,
                        rotation,
                        step.arrow_down && !step.hand_beside});
   }

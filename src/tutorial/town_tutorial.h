@@ -37,9 +37,9 @@ class TownTutorial final : public Component {
     int slot = 0;  ///< Scrolled to first, which takes a second; 0 for none.
     /// Nothing points at the slot's picture, where there is a slot.
     Locate target;
+    /// Where the hand and the ring go from the point, as for a drag; the hand's place is that of its picture, which
+    /// stands above the point.
     std::optional<TutorialAnim> target_anim;
-    /// For a drag: the hand goes from the point to this one and back, while the ring stays.
-    Locate drag_to;
     double rotation = 0;
     Size capture{0.0012, 0.0012};
     std::optional<TutorialAnim> fire_anim;
@@ -88,9 +88,6 @@ class TownTutorial final : public Component {
   /// The first card of the parade's soldiers, whatever unit it shows, or the parade's part of the window while it holds
   /// none.
   std::optional<Point> soldiers_on_parade() const;
-  /// The hand that shows the drag from the parade into the army, over the exchange screen that takes it.
-  void show_drag();
-  TutorialAnim drag(Point to) const;
   /// Lets the tasks window, which the last chapter left open, be used and closed, and the boxes that it brings up.
   void release_for_tasks();
 

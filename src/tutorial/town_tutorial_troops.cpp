@@ -42,8 +42,6 @@ constexpr auto boost_key = "boost_r5";
 constexpr int recruits = 10;
 /// In tenths of a second.
 constexpr int patience_for_recruits = 50;
-/// How often a step looks again for a control that is not there yet.
-constexpr Millis look_again = 100;
 
 std::optional<Point> centre_of(const std::optional<Bounds>& bounds) {
   if (!bounds) return std::nullopt;
@@ -468,22 +466,27 @@ void TownTutorial::step_19(int digit) {
                         .hand_beside = true,
                         .delay = 1000,
                         .event = next(5)});
-    case 5:
-      // The ring stays on the soldiers, where a touch can find it; the hand shows the way down into the army.
+    case 5: {
+      // The drag, shown down the middle of the screen from the window's top, above the parade's soldiers, into the
+      // army: the ring and the hand go down together and back, for ever, until the ring is touched.
+      const Point from{_W * 0.5, SAFE_Y + _H * 0.1};
+      const auto down_to = [this](double share) {
+        return TutorialAnim{.time = 3000, .x = _W * 0.5, .y = SAFE_Y + _H * share, .delay = 300, .reflect = true};
+      };
       return show_step({.title = text(34),
-                        .target = soldiers,
-                        .drag_to = in_exchange("army_list"),
+                        .target = [from] { return std::optional(from); },
+                        .target_anim = down_to(0.6),
                         .capture = {0.004, 0.005},
+                        .fire_anim = down_to(0.72),
                         .event = next(6)});
+    }
     case 6:
-      // The player drags a unit alone, as the hand goes on showing; only the way out stays shut.
+      // The player drags a unit alone, with nothing of the lesson in the way; only the way out stays shut.
       exchange.order_click.release(locks_);
-      show_drag();
       waits_.every(100, [this, &core] {
         if (!game.SCENES.is_showed(Scene::MSG_EXCHANGE)) return;
         waits_.restart();
         core.set_bit(parade_chapter, 7);
-        // The hand goes first, so that the next step builds its words afresh.
         if (!core.showed) return check_events();
         core.hide({[this] { check_events(); }});
       });
@@ -522,27 +525,6 @@ std::optional<Point> TownTutorial::soldiers_on_parade() const {
   const auto form = seen(exchange.GUI.form);
   if (!form) return std::nullopt;
   return form->center() - Point{0, form->height() * 0.33};
-}
-
-void TownTutorial::show_drag() {
-  const auto from = soldiers_on_parade();
-  const auto to = centre_of(game.SCENES.control_bounds(Scene::EXCHANGE_UNITS, "army_list"));
-  if (!from || !to) {
-    waits_.after(look_again, [this] { show_drag(); });
-    return;
-  }
-  // The hand alone, which takes no touch: no darkness, no ring, and no words that a touch could land on.
-  auto& core = game.coreTUTORIAL;
-  core.check_open_box();
-  core.GUI.bg->set_visible(false);
-  core.GUI.scroll->set_visible(false);
-  const double arm = _H * 0.00052;
-  core.create_arrow({{.x = from->x, .y = from->y, .xScale = arm, .yScale = arm, .delay = 500}, drag(*to)});
-}
-
-TutorialAnim TownTutorial::drag(Point to) const {
-  // The hand stands above the point that it shows.
-  return {.time = 3000, .x = to.x, .y = to.y - game.coreTUTORIAL.arrow_lift(), .delay = 300, .reflect = true};
 }
 
 void TownTutorial::step_20(int digit) {

@@ -33,6 +33,32 @@ TEST(Market, DeliveriesTakeTimeByWorthAndTheSpeedUpCostsBySecond) {
   EXPECT_EQ(car_share({.time = 0, .endTime = 100}, 500), 0.75);
 }
 
+TEST(Market, ATradeComesToTheWholeGoldOfItsCentsAndASaleToThatLessItsTax) {
+  struct Case {
+    double price;
+    Amount amount;
+    double tax;
+    Amount gold, tax_gold;
+  };
+  for (const Case& trade : {Case{4.5, 500, 5, 2250, 112},         // The dialog's "You get 2250, Tax: 112": 2138 arrive.
+                            Case{4.8, 1000, 10, 4800, 480},       // Wood at 4.8 with a tax of 10 percent.
+                            Case{0.29, 100, 5, 29, 1},            // 28.999... in floating point.
+                            Case{4.24, 12'345, 5, 52'342, 2617},  // 52342.8 and 2617.14.
+                            Case{66'500, 3, 5, 199'500, 9975},    // Gems.
+                            Case{4.5, 0, 5, 0, 0}}) {
+    const TradeFigures figures = trade_figures(trade.price, trade.amount, trade.tax);
+    EXPECT_EQ(figures.gold, trade.gold) << trade.price << " x " << trade.amount;
+    EXPECT_EQ(figures.tax, trade.tax_gold) << trade.price << " x " << trade.amount;
+  }
+  EXPECT_EQ(trade_figures(4.5, 500).tax, 0) << "a purchase pays no tax";
+  EXPECT_EQ(unit_price(6.06, 0.7), 4.24);
+  EXPECT_EQ(unit_price(6.0, 0.75), 4.5);
+  // Whatever a server sends, the figures stay amounts.
+  EXPECT_EQ(trade_figures(std::nan(""), most_traded, 5).gold, 0);
+  EXPECT_EQ(trade_figures(std::numeric_limits<double>::infinity(), most_traded, 5).gold, whole_gold(1e300));
+  EXPECT_EQ(trade_figures(-1e300, most_traded, 5).tax, whole_gold(-1e300));
+}
+
 // A server's price can be any number: the figures that come of it stay amounts.
 TEST(Market, GoldIsWholeAndWithinAnAmountWhateverThePrice) {
   constexpr Amount most = std::numeric_limits<Amount>::max();

@@ -61,6 +61,19 @@ TEST(Utf8, CountsCharactersAndSurvivesInvalidBytes) {
   EXPECT_EQ(utf8::upper("aїж\xff"), "AЇЖ\ufffd");
 }
 
+TEST(Utf8, FoldsTheCaseOfEveryScriptThatHasOne) {
+  const std::pair<const char*, const char*> alike[] = {
+      {"Dragon", "dRAGON"},       {"Дракон", "дРАКОН"},      {"ЇЖАК_Ґ", "їжак_ґ"},        {"Ωμέγα", "ωΜΈΓΑ"},
+      {"Stra\u00dfe", "STRASSE"}, {"\u212aelvin", "kelvin"}, {"Cafe\u0301", "caf\u00e9"}, {"اژدها", "اژدها"}};
+  for (const auto& [a, b] : alike) EXPECT_TRUE(utf8::folds_alike(a, b)) << a << " " << b;
+  const std::pair<const char*, const char*> apart[] = {{"Dragon", "Dragon1"}, {"Dragon1", "Dragon"},
+                                                       {"Дракон", "Drakon"},  {"اژدها", "ازدها"},
+                                                       {"Cafe", "Café"},      {"", "a"}};
+  for (const auto& [a, b] : apart) EXPECT_FALSE(utf8::folds_alike(a, b)) << a << " " << b;
+  EXPECT_TRUE(utf8::folds_alike("A\xff", "a\ufffd"));
+  EXPECT_FALSE(utf8::folds_alike(std::string_view("a\0b", 3), std::string_view("a\0c", 3)));
+}
+
 TEST(Crypto, MatchesPublishedVectors) {
   const auto key = *crypto::from_hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
   const auto iv = *crypto::from_hex("000102030405060708090a0b0c0d0e0f");

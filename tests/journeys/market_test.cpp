@@ -1,4 +1,5 @@
 #include "core/state/config.h"
+#include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
 #include "economy/svc_market.h"
 #include "economy/svc_msg_market.h"
@@ -33,6 +34,27 @@ TEST_F(Market, ASaleIsSettledAtOnce) {
   EXPECT_EQ(config().res.of("wood"), wood - 1000);
   EXPECT_GT(config().res.of("gold"), gold);
   EXPECT_THAT(game().LOG.events, Contains(Field(&TaskEvent::count, 1000)));
+}
+
+TEST_F(Market, ASaleBringsTheGoldThatTheDialogShowsLessTheTaxThatItShows) {
+  open(svcMarket::Tab::sell);
+  const std::string tax_line = game().TEXTS("market.taxes") + ": ";
+  for (const auto& [row, step] : {std::pair{"row_wood", "plus_2"}, {"row_food", "plus_2"}, {"row_metal_1", "plus_1"}}) {
+    player.tap_node(row);
+    player.tap_node(step);
+    const std::vector<std::string> texts = player.texts();
+    const auto heading = std::ranges::find(texts, game().TEXTS("market.you_get"));
+    const auto tax = std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(tax_line); });
+    ASSERT_TRUE(heading != texts.end() && heading + 1 != texts.end() && tax != texts.end()) << row;
+    // Below 10,000 the short form shows every digit.
+    ASSERT_EQ(heading[1].find_first_not_of("0123456789"), std::string::npos) << heading[1];
+    const Amount shown_gold = std::stoll(heading[1]);
+    const Amount shown_tax = std::stoll(tax->substr(tax_line.size()));
+    ASSERT_GT(shown_gold, shown_tax) << row;
+    const Amount gold = config().res.of("gold");
+    player.tap_node("market_confirm");
+    EXPECT_EQ(config().res.of("gold") - gold, shown_gold - shown_tax) << row;
+  }
 }
 
 TEST_F(Market, ASaleFloatsItsGainAndItsLossWithTheirSignsBeforeThemInPersianToo) {

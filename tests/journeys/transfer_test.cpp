@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "core/state/config.h"
 #include "drive/sight.h"
 #include "economy/rewards/lib_logs.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/widgets/scroll_view.h"
 #include "military/svc_exchange_units.h"
 #include "military/svc_msg_exchange.h"
 #include "server/realm.h"
@@ -108,6 +112,44 @@ TEST_F(Transfer, ADragQuickerThanTheLiftLeavesNothingUp) {
   }
   player.long_drag(centre_of("parade_1"), army_list(), 500);
   EXPECT_TRUE(player.is_open(Scene::MSG_EXCHANGE)) << "a unit held long enough is still lifted";
+}
+
+// A finger never lies still as it comes down: it may stray up to the press's reach, a twentieth of the screen's height,
+// on either axis, and the unit is lifted all the same. Only beyond that does the list take the finger and scroll.
+TEST_F(Transfer, AWobbleOfTheFingerAsItComesDownStillLiftsTheUnit) {
+  open();
+  const double reach = game().metrics._H * 0.05;
+  struct Case {
+    Point wobble;
+    bool lifts;
+  };
+  for (const Case& one : {Case{{0, 20}, true}, Case{{0, -30}, true}, Case{{-30, 30}, true}, Case{{0, reach - 4}, true},
+                          Case{{reach + 4, 0}, false}, Case{{0, reach + 4}, false}}) {
+    SCOPED_TRACE(fmt::format("{}, {}", one.wobble.x, one.wobble.y));
+    const Point at = centre_of("parade_1");
+    const Point army = army_list();
+    auto& input = game().engine.input;
+    input.touch(TouchPhase::began, 0, at);
+    player.wait(50);
+    input.touch(TouchPhase::moved, 0, at + one.wobble);
+    player.wait(50);
+    input.touch(TouchPhase::moved, 0, at + one.wobble * 0.5);
+    player.wait(400);
+    EXPECT_EQ(player.shows_node("dragged_unit"), one.lifts);
+    input.touch(TouchPhase::moved, 0, army);
+    player.wait(100);
+    const auto parade = game().SCENES.control(Scene::EXCHANGE_UNITS, "parade_list").as<ScrollView>();
+    ASSERT_TRUE(parade);
+    EXPECT_EQ(parade->content_position().y != 0, !one.lifts) << "a finger gone astray scrolls the list";
+    input.touch(TouchPhase::ended, 0, army);
+    player.wait(600);
+    EXPECT_EQ(player.is_open(Scene::MSG_EXCHANGE), one.lifts);
+    game().SCENES.hide(Scene::MSG_EXCHANGE);
+    for (const char* list : {"parade_list", "army_list"}) {
+      EXPECT_EQ(game().SCENES.control(Scene::EXCHANGE_UNITS, list)->alpha(), 1) << list;
+    }
+    player.wait(1000);
+  }
 }
 
 TEST_F(Transfer, UnitsGoBackToTheParade) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/players/new_player.h"
 #include "server/server_fixture.h"
 #include "server/world/homeland.h"
 
@@ -46,6 +47,31 @@ TEST_F(Profiles, ARenameTakesThePotionFirstAndThenRubies) {
   const Guest& boris = join("boris");
   EXPECT_EQ(ask(boris.did, cgi.users.set_name, {}, "Rowan_2").error(), 35);
   EXPECT_EQ(ask(boris.did, cgi.users.set_name, {}, "ab").error(), 41);
+}
+
+TEST_F(Profiles, ANameTakenInAnotherCaseIsTakenButTheOwnersOwn) {
+  const Guest& anna = join("anna");
+  const Guest& boris = join("boris");
+  for (const Guest* guest : {&anna, &boris}) player(*guest).res["ruby"] = 10'000;
+  const auto rename = [&](const Guest& guest, std::string_view name) {
+    const Reply reply = ask(guest.did, cgi.users.set_name, {}, std::string(name));
+    return reply.succeeded() ? 0 : reply.error().value_or(-1);
+  };
+  ASSERT_EQ(rename(anna, "Dragon"), 0);
+  for (const char* name : {"Dragon", "dragon", "DRAGON", "dRaGoN"}) EXPECT_EQ(rename(boris, name), 35) << name;
+  EXPECT_EQ(rename(anna, "DRAGON"), 0) << "her own, in another case";
+  EXPECT_EQ(player(anna).profile.nickName, "DRAGON");
+
+  // A name that differs from another only in case since before stands, and so does a letter beyond the Latin ones.
+  player(boris).profile.nickName = "dragon";
+  // With the Kelvin sign, which folds to "k".
+  found_castle(server->realm(), "\u212aelvin", place_for_a_castle(server->realm()), 3);
+  restart();
+  EXPECT_EQ(player(anna).profile.nickName, "DRAGON");
+  EXPECT_EQ(player(boris).profile.nickName, "dragon");
+  EXPECT_EQ(rename(boris, "Dragon"), 35) << "Anna's still";
+  EXPECT_EQ(rename(boris, "KELVIN"), 35);
+  EXPECT_EQ(rename(boris, "Kelvin2"), 0);
 }
 
 TEST_F(Profiles, AThingIsWornNoMoreOftenThanItIsOwned) {

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/helpers/constants.h"
+#include "economy/rules/market_rules.h"
 #include "engine/base/files.h"
 #include "server/net/port_taken.h"
 #include "server/routes.h"
@@ -103,6 +104,38 @@ TEST_F(Requests, APurchaseIsPaidOrRefusedWhole) {
   EXPECT_EQ(bought.get<Items>("items")->items.of(item::salute), 2);
   EXPECT_EQ(bought.get<Resources>("resources")->of("ruby"),
             rubies - 2 * load_reference().items.at(item::salute).price.ruby);
+}
+
+// The amount dialog shows a trade's figures from the prices' reply by the market's own rules; the server settles it by
+// the same, so that what arrives is what was shown.
+TEST_F(Requests, ATradeSettlesAtTheFiguresThatTheDialogShows) {
+  for (const Millis later : {Millis{0}, 5 * hour}) {
+    clock.advance(later);
+    MarketPrices market;
+    ASSERT_TRUE(read(ask(anna.did, cgi.users.get_market_price).json, market));
+    for (const MarketSection& section : market_sections()) {
+      for (const std::string_view key : section.rows) {
+        for (const Amount quantity : {Amount{1}, Amount{100}, Amount{1234}, Amount{10'000}}) {
+          const std::string name(key);
+          Player& lord = player(anna);
+          lord.res[name] = quantity;
+          lord.res["gold"] = 1'000'000'000;
+          const TradeFigures sale =
+              trade_figures(unit_price(market.price.of(name), market.coef), quantity, market.taxes);
+          ASSERT_TRUE(ask(anna.did, cgi.users.sell_market, {{"quantity", quantity}}, *rss_id(key)).succeeded());
+          EXPECT_EQ(player(anna).res.of("gold"), 1'000'000'000 + sale.gold - sale.tax) << key << " " << quantity;
+          EXPECT_EQ(player(anna).res.of(name), 0);
+
+          if (is_gem_key(key)) continue;  // Gems are sold, never bought.
+          const TradeFigures purchase = trade_figures(unit_price(market.price.of(name), 1), quantity);
+          ASSERT_TRUE(ask(anna.did, cgi.users.buy_market, {{"quantity", quantity}}, *rss_id(key)).succeeded());
+          EXPECT_EQ(player(anna).res.of("gold"), 1'000'000'000 + sale.gold - sale.tax - purchase.gold)
+              << key << " " << quantity;
+          player(anna).market_order.reset();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Requests, AShieldIsSpentAndRunsOut) {

@@ -127,7 +127,7 @@ class Lessons {
       {19, 1, Scene::EXCHANGE_UNITS, "parade_1"},
       {19, 2, Scene::EXCHANGE_UNITS, "army2"},
       {19, 4, Scene::EXCHANGE_UNITS, "parade_1"},
-      {19, 5, Scene::EXCHANGE_UNITS, "parade_1"},
+      // At 19/5 the ring goes down the screen and back with the hand, as a drag goes, and names no control.
   };
 
   /// A ring of the town's lessons lies on the control that its step names, which a touch there would reach.
@@ -241,7 +241,8 @@ class Lessons {
   server::World& world() const { return player.driver.server().realm().world; }
   Id me() const { return game().CONFIG.user_info.id; }
 
-  /// The parade's lesson points at a drag: a recruit is carried into the army.
+  /// The parade's lesson shows a drag; once its ring is touched, the player holds the recruits until they lift, as its
+  /// words say, and carries them into the army.
   void drag_to_the_army() {
     for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 6; ++taps) {
       follow_pointer(19);

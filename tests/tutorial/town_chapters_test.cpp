@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "core/lib_exit_game.h"
@@ -67,6 +68,9 @@ class TownChapters : public Journey {
   void play_the_whole_tutorial(const std::function<void()>& before_the_boost = {});
   /// The castle has risen, and its gift's card is up: the player signs in again at that step.
   void await_the_castles_gift();
+  /// The town's lessons done but for the parade's, whose first ring has been touched; the parade holds 300 soldiers
+  /// that the barracks do not train.
+  void open_the_parades_lesson();
 
   // On the map, played as every journey plays it.
   Lessons lessons{player};
@@ -245,7 +249,7 @@ TEST_F(TownChapters, ARestartWithTheBoostingChapterAtItsStartDoesNotWaitForRecru
   EXPECT_TRUE(tutorial().GR_BTN) << "with its way out";
 }
 
-TEST_F(TownChapters, TheParadesStepsRingTheSoldiersThatItHoldsWhateverTheirUnit) {
+void TownChapters::open_the_parades_lesson() {
   std::string progress = progress::new_player();
   for (int chapter = 11; chapter <= 18; ++chapter) progress = progress::with_digit(progress, chapter, 9);
   me().progress.tutorial = progress;
@@ -256,20 +260,82 @@ TEST_F(TownChapters, TheParadesStepsRingTheSoldiersThatItHoldsWhateverTheirUnit)
   player.sign_in();
   follow_pointer(19);
   ASSERT_EQ(tutorial().get_bit(19), 1);
-  for (const int digit : {1, 2, 3, 4, 5}) {
+}
+
+TEST_F(TownChapters, TheParadesStepsRingTheSoldiersThatItHoldsWhateverTheirUnit) {
+  open_the_parades_lesson();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const int digit : {1, 2, 3, 4}) {
     await_ring();
     ASSERT_TRUE(ring_is_shown()) << "at 19/" << digit;
     const Point ring = tutorial().GUI.fire->screen_bounds().center();
-    if (digit != 2 && digit != 3) {
+    if (digit == 1 || digit == 4) {
       const auto card = game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, "parade_2");
       ASSERT_TRUE(card);
       EXPECT_TRUE(card->contains(ring)) << "at 19/" << digit << " the ring misses the parade's soldiers";
     }
     player.tap(ring);
   }
-  EXPECT_EQ(tutorial().get_bit(19), 6);
+  EXPECT_EQ(tutorial().get_bit(19), 5);
+}
+
+// The drag is shown down the middle of the screen, from the window's top into the army: the hand and the ring go down
+// together and back, over and over. Once the ring is touched nothing of the lesson stays up, and the player drags
+// alone.
+TEST_F(TownChapters, TheParadesDragIsShownDownTheMiddleAndThePlayerDragsAlone) {
+  open_the_parades_lesson();
+  ASSERT_FALSE(HasFatalFailure());
+  // The parade holds soldiers of another unit than the lessons' own, whose card the rings of the steps before name.
+  for (int taps = 0; taps < 10 && tutorial().get_bit(19) < 5; ++taps) {
+    await_ring();
+    ASSERT_TRUE(ring_is_shown());
+    player.tap(tutorial().GUI.fire->screen_bounds().center());
+  }
+  ASSERT_EQ(tutorial().get_bit(19), 5);
+  await_ring();
+  ASSERT_TRUE(ring_is_shown() && tutorial().GUI.arrow);
+
+  const Metrics& screen = game().metrics;
+  const double middle = screen._W * 0.5;
+  double ring_top = screen.FULL_H, ring_bottom = 0, hand_top = screen.FULL_H, hand_bottom = 0;
+  double ring_aside = 0, hand_aside = 0;
+  // Two passes down and up, a frame at a time.
+  for (Millis waited = 0; waited < 7'000; waited += drive::Driver::frame) {
+    const Point ring = tutorial().GUI.fire->screen_bounds().center();
+    const Point hand = tutorial().GUI.arrow->parent()->to_screen(tutorial().GUI.arrow->position());
+    ring_aside = std::max(ring_aside, std::abs(ring.x - middle));
+    hand_aside = std::max(hand_aside, std::abs(hand.x - middle));
+    ring_top = std::min(ring_top, ring.y), ring_bottom = std::max(ring_bottom, ring.y);
+    hand_top = std::min(hand_top, hand.y), hand_bottom = std::max(hand_bottom, hand.y);
+    player.wait(drive::Driver::frame);
+  }
+  EXPECT_LT(ring_aside, 1) << "the ring goes straight down the middle";
+  EXPECT_LT(hand_aside, 1) << "and so does the hand";
+  const double near = screen._H * 0.005;
+  EXPECT_NEAR(ring_top, screen.SAFE_Y + screen._H * 0.1, near) << "from the top of the window";
+  EXPECT_NEAR(ring_bottom, screen.SAFE_Y + screen._H * 0.72, near) << "into the army";
+  // The hand stands above the point that it shows.
+  EXPECT_NEAR(hand_top, screen.SAFE_Y + screen._H * 0.1 - tutorial().arrow_lift(), near);
+  EXPECT_NEAR(hand_bottom, screen.SAFE_Y + screen._H * 0.6, near);
+
+  player.tap(tutorial().GUI.fire->screen_bounds().center());
   player.wait(2'000);
-  EXPECT_TRUE(tutorial().GUI.arrow) << "the hand shows the drag from the soldiers";
+  EXPECT_EQ(tutorial().get_bit(19), 6);
+  EXPECT_FALSE(tutorial().showed) << "no words, darkness, ring or hand while the player drags";
+  EXPECT_FALSE(tutorial().GR);
+  ASSERT_TRUE(game().SCENES.is_showed(Scene::EXCHANGE_UNITS));
+  player.tap_node("close");
+  EXPECT_TRUE(game().SCENES.is_showed(Scene::EXCHANGE_UNITS)) << "the window stays until the soldiers are moved";
+
+  const auto centre = [this](const char* name) {
+    return game().SCENES.control_bounds(Scene::EXCHANGE_UNITS, name).value_or(Bounds{}).center();
+  };
+  player.long_drag(centre("parade_2"), centre("army_list"), 500);
+  player.wait(1'000);
+  EXPECT_TRUE(game().SCENES.is_showed(Scene::MSG_EXCHANGE));
+  EXPECT_EQ(tutorial().get_bit(19), 7);
+  await_ring();
+  EXPECT_TRUE(ring_is_shown()) << "the lesson goes on over the transfer's dialog";
 }
 
 void TownChapters::await_the_castles_gift() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/helpers/number_texts.h"
+
 namespace brisolt {
 namespace {
 
@@ -74,6 +76,13 @@ Amount whole_gold(double gold) {
   constexpr double most = 9'223'372'036'854'774'784.0;
   if (std::isnan(gold)) return 0;
   return static_cast<Amount>(std::clamp(gold, -most, most));
+}
+
+double unit_price(double price, double factor) { return math_round(price * factor, 2); }
+
+TradeFigures trade_figures(double unit_price, Amount amount, double tax_percent) {
+  const double cents = std::round(unit_price * 100) * static_cast<double>(amount);
+  return {.gold = whole_gold(std::trunc(cents / 100)), .tax = whole_gold(std::trunc(cents * tax_percent / 10'000))};
 }
 
 Amount speed_up_cost(double per_second, Seconds left) {

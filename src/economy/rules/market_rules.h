@@ -69,6 +69,18 @@ struct MarketPrices {
 /// more than an amount holds either way.
 Amount whole_gold(double gold);
 
+/// The price of one unit in a trade, as the market's rows show it and the trade is settled at: the server's price times
+/// the trade's factor (`coef` for a sale, 1 for a purchase), rounded half up to two decimals.
+double unit_price(double price, double factor);
+
+/// What a trade comes to, as the amount dialog shows it and the local server settles it, so that the two agree.
+struct TradeFigures {
+  Amount gold = 0;  ///< The whole part of the unit price times the amount: what a purchase pays, what a sale fetches.
+  Amount tax = 0;   ///< The whole part of that gold times the tax's percent / 100, which a sale's gold is paid less.
+};
+/// `unit_price` has two decimals; the figures are counted in whole cents, so that no figure falls a gold short.
+TradeFigures trade_figures(double unit_price, Amount amount, double tax_percent = 0);
+
 /// Rubies to bring the caravan in at once.
 Amount speed_up_cost(double per_second, Seconds left);
 /// How far along the road the car stands, as a share of the way, kept to 0.75 at most.

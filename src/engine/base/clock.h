@@ -35,6 +35,8 @@ class VirtualClock final : public Clock {
   explicit VirtualClock(Millis wall_at_start = 1'750'000'000'000) : wall_at_start_(wall_at_start) {}
 
   void advance(Millis time) { elapsed_ += time; }
+  /// Sets the device's clock on or back by `time`, as its owner may; the steady time does not move.
+  void shift_wall(Millis time) { wall_at_start_ += time; }
 
   Millis steady() const override { return elapsed_; }
   Millis wall() const override { return wall_at_start_ + elapsed_; }

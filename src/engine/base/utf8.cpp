@@ -30,6 +30,39 @@ std::string_view skip(std::string_view text, std::size_t count) {
   return text;
 }
 
+/// Past the last character: no character has that code.
+constexpr char32_t end_of_text = 0x110000;
+
+/// A text's characters one by one with their case folded and their marks apart, then `end_of_text`.
+class FoldedCharacters {
+ public:
+  explicit FoldedCharacters(std::string_view text) : text_(text) {}
+
+  char32_t next() {
+    if (at_ < size_) return static_cast<char32_t>(codes_[at_++]);
+    if (text_.empty()) return end_of_text;
+    // Most names are ASCII, which folds alone.
+    if (const auto byte = static_cast<unsigned char>(text_.front()); byte < 0x80) {
+      text_.remove_prefix(1);
+      return byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte;
+    }
+    constexpr auto options = static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_DECOMPOSE);
+    utf8proc_int32_t boundary = 0;
+    const auto size = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(take(text_).code), codes_.data(),
+                                              std::ssize(codes_), options, &boundary);
+    // No character comes to more than a few; one that did would count as the replacement mark.
+    if (size < 1 || size > std::ssize(codes_)) return replacement_mark;
+    size_ = size;
+    at_ = 1;
+    return static_cast<char32_t>(codes_[0]);
+  }
+
+ private:
+  std::string_view text_;
+  std::array<utf8proc_int32_t, 32> codes_{};
+  utf8proc_ssize_t size_ = 0, at_ = 0;
+};
+
 }  // namespace
 
 std::size_t length(std::string_view text) {
@@ -57,6 +90,15 @@ std::string upper(std::string_view text) {
   std::u32string characters = decode(text);
   for (char32_t& code : characters) code = utf8proc_toupper(static_cast<utf8proc_int32_t>(code));
   return encode(characters);
+}
+
+bool folds_alike(std::string_view a, std::string_view b) {
+  FoldedCharacters first(a), second(b);
+  for (;;) {
+    const char32_t code = first.next();
+    if (code != second.next()) return false;
+    if (code == end_of_text) return true;
+  }
 }
 
 bool has_control(std::string_view text) {

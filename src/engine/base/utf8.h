@@ -12,6 +12,10 @@ std::size_t length(std::string_view text);
 std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 std::string reverse(std::string_view text);
 std::string upper(std::string_view text);
+/// Whether two texts differ in nothing but the case of their letters, in every script that has case, and in how a
+/// letter and its marks are written ("Straße" and "STRASSE", "Café" with its accent apart or not). An invalid byte
+/// counts as the replacement mark.
+bool folds_alike(std::string_view a, std::string_view b);
 /// Whether the text holds a line break, a zero byte or another ASCII control character.
 bool has_control(std::string_view text);
 

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "economy/rules/market_rules.h"
 #include "server/handlers/handlers.h"
 #include "server/players/holdings.h"
@@ -21,11 +19,12 @@ bool is_traded(std::string_view key) {
   return false;
 }
 
-/// Prices drift from hour to hour, from a little below to well above their nominal worth.
+/// Prices drift from hour to hour, from a little below to well above their nominal worth. A clock before the epoch
+/// stays in the same seven steps.
 double price_in_hour(std::string_view key, Millis now) {
-  const auto hour_of_day = static_cast<int>(now / hour);
-  const int id = rss_id(key).value_or(0);
-  return nominal_price(key) * (0.95 + 0.06 * ((hour_of_day + id) % 7));
+  constexpr Millis steps = 7;
+  const Millis step = ((now / hour + rss_id(key).value_or(0)) % steps + steps) % steps;
+  return nominal_price(key) * (0.95 + 0.06 * static_cast<double>(step));
 }
 
 JsonObject prices(Call& call, Player& player) {
@@ -50,14 +49,15 @@ std::string traded_in(const Call& call) {
   return is_traded(key) ? key : std::string();
 }
 
+/// A sale pays what the amount dialog says that it fetches, less the tax that it shows, at the price of its row.
 JsonObject sell(Call& call, Player& player) {
   const std::string key = traded_in(call);
   const Amount quantity = call.number("quantity");
   if (key.empty() || quantity < 1 || quantity > most_traded || player.res.of(key) < quantity) return refusal();
-  const auto gold = static_cast<Amount>(std::floor(price_in_hour(key, call.realm.now()) * selling_factor *
-                                                   static_cast<double>(quantity) * (1 - sale_tax / 100)));
+  const TradeFigures figures =
+      trade_figures(unit_price(price_in_hour(key, call.realm.now()), selling_factor), quantity, sale_tax);
   player.res[key] -= quantity;
-  player.res["gold"] += gold;
+  player.res["gold"] += figures.gold - figures.tax;
   return success().set("resources", player.res);
 }
 
@@ -66,9 +66,9 @@ JsonObject buy(Call& call, Player& player) {
   const std::string key = traded_in(call);
   const Amount quantity = call.number("quantity");
   if (key.empty() || quantity < 1 || quantity > most_traded || player.market_order) return refusal();
-  const auto cost =
-      static_cast<Amount>(std::ceil(price_in_hour(key, call.realm.now()) * static_cast<double>(quantity)));
-  if (!pay(player, {{"gold", cost}})) return refusal();
+  // What the dialog says that it costs.
+  const Amount cost = trade_figures(unit_price(price_in_hour(key, call.realm.now()), 1), quantity).gold;
+  if (cost < 1 || !pay(player, {{"gold", cost}})) return refusal();
   const double skill = player.skills.skill.of("trade_boost1").value * 5.0;
   const Seconds now = call.realm.now() / second;
   const Seconds duration = delivery_time(quantity, key, delivery_factor * (1 - skill / 100));

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/base/utf8.h"
 #include "profile/rules/profile_rules.h"
 #include "server/handlers/alliance_members.h"
 #include "server/handlers/handlers.h"
@@ -153,12 +154,13 @@ JsonObject set_skin(Call& call, Player& player) {
   return success();
 }
 
-/// A potion pays for it if the player has one, else rubies.
+/// A potion pays for it if the player has one, else rubies. A name taken in another case is taken; the player's own
+/// may change its case. Names that stood alike before this rule stay as they are.
 JsonObject set_name(Call& call, Player& player) {
   const std::string name = call.suffix;
   if (!is_valid_nickname(name)) return refusal(name_refused);
   for (const auto& [id, other] : call.realm.world.players) {
-    if (id != player.id && other.profile.nickName == name) return refusal(name_taken);
+    if (id != player.id && utf8::folds_alike(other.profile.nickName, name)) return refusal(name_taken);
   }
   if (!take_item(player, rename_potion) && !pay(player, {{"ruby", rename_rubies}})) return refusal();
   player.profile.nickName = name;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/crypto.h"
 #include "events/rules/drop_event.h"
 #include "server/handlers/handlers.h"
@@ -57,11 +59,12 @@ const std::vector<Resources>& daily_chests() {
   return chests;
 }
 
-/// A new day forgets the day's tasks and its chests. True when this call ended an earlier day.
+/// A new day forgets the day's tasks and its chests. True when this call ended an earlier day. A day is begun once:
+/// a clock set back to a day before the last one begun begins nothing, and nor does its coming back to that day.
 bool begin_day(Call& call, Progress& progress) {
   const std::int64_t today = call.realm.now() / day;
+  if (today <= progress.daily_tasks_day) return false;
   const std::int64_t last = std::exchange(progress.daily_tasks_day, today);
-  if (last == today) return false;
   progress.daily_tasks.clear();
   progress.daily_chests = 0;
   return last != 0;
@@ -108,11 +111,13 @@ struct WeekDay {
   bool taken = false;
 };
 
+/// A clock set back before the run's first day stands on that day; one set back to a day before the last gift taken
+/// finds today's taken, so that no day pays twice.
 WeekDay week_day(Call& call, Progress& progress) {
   const std::int64_t today = call.realm.now() / day;
   if (progress.week_start < 0) progress.week_start = today;
-  return {.index = static_cast<int>((today - progress.week_start) % std::ssize(week_gifts())),
-          .taken = progress.week_taken == today};
+  const std::int64_t days = std::max<std::int64_t>(today - progress.week_start, 0);
+  return {.index = static_cast<int>(days % std::ssize(week_gifts())), .taken = progress.week_taken >= today};
 }
 
 JsonObject week_status(Call& call, Player& player) {
