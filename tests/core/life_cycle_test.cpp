@@ -96,7 +96,8 @@ TEST_F(Session, ADamagedSavedGameIsSetAsideAndToldWithWhereItsCopyLiesAndFewCopi
   }
 }
 
-// Settings that come back to their defaults ask for the privacy policy again, which would look like a fault unless told.
+// Settings that come back to their defaults ask for the privacy policy again, which would look like a fault unless
+// told.
 TEST_F(Session, DamagedSettingsAreSetAsideAndToldWithWhereTheirCopyLies) {
   const Settings& settings = game().settings;
   const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + "_opt.dat");

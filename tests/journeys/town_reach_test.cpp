@@ -24,9 +24,8 @@ struct Shape {
   Settings::Insets safe_area;
 };
 
-constexpr Shape shapes[] = {{"phone", {1080, 1920}, {}},
-                            {"tall phone", {1080, 2340}, {0, 132, 0, 102}},
-                            {"tablet", {1536, 2048}, {}}};
+constexpr Shape shapes[] = {
+    {"phone", {1080, 1920}, {}}, {"tall phone", {1080, 2340}, {0, 132, 0, 102}}, {"tablet", {1536, 2048}, {}}};
 
 constexpr BuildingState every_state[] = {BuildingState::IN_CONSTRUCTION, BuildingState::IN_PRODUCES,
                                          BuildingState::END_PRODUCES, BuildingState::IDLE};
@@ -55,8 +54,8 @@ struct Sight {
     screen = {at.SAFE_X, at.SAFE_Y, at.SAFE_X + at._W, at.SAFE_Y + at._H};
     screen.top = std::max(screen.top, game.SCENES.get<svcRes>().GR->screen_bounds().bottom);
     screen.bottom = std::min(screen.bottom, game.SCENES.get<svcDownPanel>().b_panel->screen_bounds().top);
-    for (const char* name : {"queue_1", "queue_2", "army_1", "army_2", "army_3", "special tasks", "special task line",
-                             "chat"}) {
+    for (const char* name :
+         {"queue_1", "queue_2", "army_1", "army_2", "army_3", "special tasks", "special task line", "chat"}) {
       if (const auto seen = game.SCENES.control_bounds(Scene::DOWN_PANEL, name)) fixed.emplace_back(name, *seen);
     }
     if (const auto parade = game.SCENES.control_bounds(Scene::TOWN, "parade")) fixed.emplace_back("parade", *parade);
@@ -67,7 +66,8 @@ struct Sight {
     constexpr double slack = 0.5;
     std::string found;
     if (button.left < screen.left - slack) found += fmt::format(" {:.0f} past the left", screen.left - button.left);
-    if (button.right > screen.right + slack) found += fmt::format(" {:.0f} past the right", button.right - screen.right);
+    if (button.right > screen.right + slack)
+      found += fmt::format(" {:.0f} past the right", button.right - screen.right);
     if (button.top < screen.top - slack) found += fmt::format(" {:.0f} under the top panel", screen.top - button.top);
     if (button.bottom > screen.bottom + slack)
       found += fmt::format(" {:.0f} under the bottom panel", button.bottom - screen.bottom);

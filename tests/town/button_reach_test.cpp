@@ -42,13 +42,13 @@ TEST(ButtonReach, TheTownMovesJustFarEnoughToShowTheButtonsWhole) {
   }
 }
 
-// Buttons higher than the room that a control leaves them go the shortest way to show as much of themselves as they can.
+// Buttons higher than the room that a control leaves them go the shortest way to show as much of themselves as they
+// can.
 TEST(ButtonReach, ButtonsThatCannotShowWholeShowAsMuchAsTheyCan) {
   const Bounds control{0, 0, 1000, 950};
-  const ButtonWay way = way_to_buttons({400, 1100, 600, 1300}, {.room = {0, 0, 1000, 1000},
-                                                                .fixed = {&control, 1},
-                                                                .moves = {-500, -500, 500, 500},
-                                                                .gap = 10});
+  const ButtonWay way =
+      way_to_buttons({400, 1100, 600, 1300},
+                     {.room = {0, 0, 1000, 1000}, .fixed = {&control, 1}, .moves = {-500, -500, 500, 500}, .gap = 10});
   EXPECT_NEAR(way.town.x, 0, 1e-9);
   EXPECT_NEAR(way.town.y, -140, 1e-9);  // Their top just clear of the control.
   EXPECT_NEAR(way.buttons.y, 0, 1e-9);

@@ -51,11 +51,14 @@ struct Move {
 
 /// The shortest move within `moves` that leaves the least of the buttons out of sight.
 Move best_move(const Bounds& buttons, const Bounds& inside, const std::vector<Bounds>& fixed, const Bounds& moves,
-               const std::vector<std::pair<double, double>>& across, const std::vector<std::pair<double, double>>& down) {
+               const std::vector<std::pair<double, double>>& across,
+               const std::vector<std::pair<double, double>>& down) {
   Move best{.hidden = hidden_area(buttons, inside, fixed)};
   if (best.hidden <= 0) return best;
-  for (const double x : stops(buttons.left, buttons.right, inside.left, inside.right, moves.left, moves.right, across)) {
-    for (const double y : stops(buttons.top, buttons.bottom, inside.top, inside.bottom, moves.top, moves.bottom, down)) {
+  for (const double x :
+       stops(buttons.left, buttons.right, inside.left, inside.right, moves.left, moves.right, across)) {
+    for (const double y :
+         stops(buttons.top, buttons.bottom, inside.top, inside.bottom, moves.top, moves.bottom, down)) {
       const double hidden = hidden_area(moved(buttons, {x, y}), inside, fixed);
       const bool shorter = std::hypot(x, y) < std::hypot(best.by.x, best.by.y);
       if (hidden < best.hidden - 0.5 || (std::abs(hidden - best.hidden) <= 0.5 && shorter)) best = {{x, y}, hidden};

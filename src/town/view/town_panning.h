@@ -54,7 +54,7 @@ class TownPanning final : public Component {
   std::optional<Grip> grip_;
   bool dragged_ = false;
   Tween scroll_;
-  Point destination_;  ///< Of the scroll under way.
+  Point destination_;             ///< Of the scroll under way.
   std::vector<Action> arrivals_;  ///< Of the scroll under way, and of those that it took over from.
 };
 
