@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
 
@@ -137,6 +139,64 @@ TEST(Ledgers, AnAllianceIsJournaledWholeOnceAndThenByWhatChangedInItsRanks) {
   // And a change to an entry that is not there is refused.
   EXPECT_FALSE(
       table_copy.apply(Json::parse(R"({"set":{},"gone":[],"patch":{"77":{"rest":{"id":77},"set":{},"gone":[]}}})")));
+}
+
+TEST(Ledgers, AnEntryIsWrittenWholeOnceAndThenAsTheFieldsThatChangedAloneOrNotAtAll) {
+  Ledger<Player> table, table_copy;
+  std::minstd_rand dice(5);
+  for (int step = 0; step < 600; ++step) {
+    const Id id = 1 + static_cast<Id>(dice() % 4);
+    Player* player = table.get(id);
+    switch (dice() % 7) {
+      case 0: table[id] = {.id = id, .avatar = std::to_string(step)}; break;
+      case 1: table.erase(id); break;
+      case 2:
+        if (player) player->progress.tutorial = std::to_string(step);
+        break;
+      case 3:
+        if (player) player->market_order = MarketOrder{.res = "gold", .quantity = step};
+        break;
+      case 4:
+        if (player) player->market_order.reset();
+        break;
+      case 5: break;  // Handed out, and left as it was.
+      case 6: {
+        // A restart reads the table as the world file has it.
+        Ledger<Player> read;
+        ASSERT_TRUE(read.read(Json::parse(table.to_json())));
+        table = read;
+        table_copy = read;
+        break;
+      }
+    }
+    const std::string changes = table.take_changes();
+    if (!changes.empty()) {
+      ASSERT_TRUE(table_copy.apply(Json::parse(changes))) << changes;
+    }
+    ASSERT_EQ(table_copy.to_json(), table.to_json()) << "at step " << step;
+  }
+
+  table[9] = {.id = 9, .avatar = "face.png"};
+  table.at(9).res["gold"] = 5;
+  EXPECT_THAT(table.take_changes(), HasSubstr(R"("set":{"9":{)"));
+  // Handed out and changed in nothing, it is not written again; changed, it is written as what changed alone.
+  table.at(9);
+  EXPECT_EQ(table.take_changes(), "");
+  table.at(9).res["gold"] = 6;
+  table.at(9).market_order = MarketOrder{.res = "gold", .quantity = 1};
+  EXPECT_EQ(table.take_changes(), R"({"set":{},"gone":[],"fields":{"9":{"res":{"gold":6},"market_order":)"
+                                  R"({"purchase":{"endTime":0,"resourceId":0,"time":0},"quantity":1,"res":"gold"}}}})");
+  table.at(9).market_order.reset();
+  const std::string cleared = table.take_changes();
+  EXPECT_EQ(cleared, R"({"set":{},"gone":[],"fields":{"9":{"market_order":null}}})");
+  ASSERT_TRUE(table_copy.apply(Json::parse(R"({"set":{"9":{"id":9,"market_order":{"res":"gold"}}},"gone":[]})")));
+  ASSERT_TRUE(table_copy.apply(Json::parse(cleared)));
+  EXPECT_FALSE(table_copy.get(9)->market_order);
+  // The fields of an entry that is not there, or of the wrong kind, are refused, and the table stays as it was.
+  const std::string before = table_copy.to_json();
+  EXPECT_FALSE(table_copy.apply(Json::parse(R"({"set":{},"gone":[],"fields":{"77":{"avatar":"x"}}})")));
+  EXPECT_FALSE(table_copy.apply(Json::parse(R"({"set":{},"gone":[9],"fields":{"9":{"res":"plenty"}}})")));
+  EXPECT_EQ(table_copy.to_json(), before);
 }
 
 class Journal : public ServerTest {
@@ -327,6 +387,105 @@ TEST_F(Journal, AWorldThatAnOlderVersionWroteLoadsWholeAndIsJournaledOn) {
   EXPECT_EQ(later->mails.size(), 1);
 }
 
+TEST_F(Journal, APlayerIdleOnTheMapWritesNothingAndAChangeWritesWhatChangedAlone) {
+  join("boris");
+  // The first ticks settle what the sign-ups set going; from then on they show the same castles and armies.
+  run(5 * second);
+  const auto idle_from = fs::file_size(folder / "world.journal");
+  run(40 * second);
+  EXPECT_EQ(fs::file_size(folder / "world.journal"), idle_from);
+
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "4321").succeeded());
+  const std::string journal = files::read(folder / "world.journal").value();
+  const std::string_view last_line = std::string_view(journal).substr(journal.rfind('\n', journal.size() - 2) + 1);
+  const Json line = Json::parse(last_line);
+  const Json changed = line["players"]["fields"][std::to_string(anna.id)];
+  EXPECT_EQ(changed["progress"]["tutorial"].text(), "4321") << last_line;
+  std::vector<std::string> fields, tables;
+  for (const auto& [name, value] : changed.members()) fields.push_back(name);
+  for (const auto& [name, value] : line.members()) tables.push_back(name);
+  EXPECT_THAT(fields, testing::ElementsAre("progress"));
+  EXPECT_THAT(tables, testing::UnorderedElementsAre("record", "players"));
+  EXPECT_EQ(line["players"]["set"].size(), 0) << last_line;
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(to_json(later->players), to_json(world().players));
+}
+
+TEST_F(Journal, ALookThatChangesTheWorldIsAnsweredOnlyOnceTheChangeIsOnTheDisk) {
+  const std::pair<const char*, Request> looks[] = {{"the new reports", cgi.users.get_events},
+                                                   {"the week's gift", cgi.gift.get_weekgift_status}};
+  // A battle report that has not been delivered, and a week of gifts that has not begun.
+  const auto make_undelivered = [&](Id report) {
+    world().add_report(player(anna), {.id = report, .type = 1, .content = "{}"});
+    player(anna).progress.week_start = -1;
+  };
+  make_undelivered(990);
+  EXPECT_EQ(ask(anna.did, cgi.users.get_events).json["battles"].size(), 1);
+  EXPECT_TRUE(ask(anna.did, cgi.gift.get_weekgift_status).succeeded());
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->players.at(anna.id).reports.back().delivered);
+  EXPECT_GE(later->players.at(anna.id).progress.week_start, 0);
+
+  make_undelivered(991);
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "5").succeeded());
+  for (const auto& [name, look] : looks) {
+    SCOPED_TRACE(name);
+    {
+      const FullDisk full(fs::file_size(folder / "world.journal"));
+      EXPECT_FALSE(ask(anna.did, look).succeeded());
+      EXPECT_TRUE(server->failure());
+    }
+    restart();
+    EXPECT_FALSE(player(anna).reports.back().delivered);
+    EXPECT_EQ(player(anna).progress.week_start, -1);
+  }
+}
+
+TEST_F(Journal, AValueOfTheWrongKindStopsTheStartWithTheFileAndTheFieldAndLeavesTheFileAsItIs) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "8").succeeded());
+  server.reset();
+  const std::string good = files::read(folder / "world.json").value();
+  const std::string anna_id = std::to_string(anna.id);
+  using Damage = std::function<void(nlohmann::json&)>;
+  const std::pair<std::string, Damage> cases[] = {
+      {"players." + anna_id + ".res", [&](auto& world) { world["players"][anna_id]["res"] = "plenty"; }},
+      {"players." + anna_id + ".res.ruby", [&](auto& world) { world["players"][anna_id]["res"]["ruby"] = "many"; }},
+      {"players." + anna_id + ".account", [&](auto& world) { world["players"][anna_id]["account"] = 7; }},
+      {"players." + anna_id,
+       [&](auto& world) {
+         world["players"][anna_id] = {1, 2};
+       }},
+      {"chat", [](auto& world) { world["chat"] = "none"; }},
+  };
+  for (const auto& [field, damage] : cases) {
+    SCOPED_TRACE(field);
+    nlohmann::json world = nlohmann::json::parse(good);
+    damage(world);
+    ASSERT_TRUE(files::replace(folder / "world.json", world.dump()));
+    const std::string message = thrown_by([&] { server.emplace(options, clock); });
+    EXPECT_THAT(message, HasSubstr((folder / "world.json").string() + " is damaged (its " + field + " holds"));
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(files::read(folder / "world.json"), world.dump());
+  }
+  // So is a line of the journal, which is read as the world file's own.
+  ASSERT_TRUE(files::replace(folder / "world.json", good));
+  ASSERT_TRUE(files::replace(folder / "world.journal", R"({"record":999,"players":{"set":{},"gone":[],"fields":{")" +
+                                                           anna_id + R"(":{"res":"plenty"}}}})" + "\n"));
+  EXPECT_THAT(thrown_by([&] { server.emplace(options, clock); }),
+              HasSubstr("damaged at its first line (its players.fields." + anna_id + ".res holds"));
+  // A field that is missing is an older version's, and is read with its default.
+  nlohmann::json older = nlohmann::json::parse(good);
+  older["players"][anna_id].erase("res");
+  older.erase("chat");
+  ASSERT_TRUE(files::replace(folder / "world.json", older.dump()));
+  ASSERT_TRUE(files::replace(folder / "world.journal", ""));
+  server.emplace(options, clock);
+  EXPECT_EQ(player(anna).progress.tutorial, "8");
+  EXPECT_TRUE(player(anna).res.empty());
+}
+
 TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
   const TemporaryFolder folder, killed;
   World world;
@@ -434,7 +593,12 @@ TEST(JournalFolding, ALineThatDoesNotApplyToTheCopyStopsTheFoldingAndTheJournalK
     ASSERT_TRUE(file.wait_for(file.record(world)));
     change(world, 2);
     WorldFile::Changes changes = file.take(world);
-    changes.parts.emplace_back([text = part](std::string& line) { line.append(text); });
+    changes.parts.push_back({.prepare = [] {},
+                             .write =
+                                 [text = part](std::string& line) {
+                                   line.append(text);
+                                   return true;
+                                 }});
     const std::uint64_t odd = changes.number;
     ASSERT_TRUE(file.wait_for(file.record(std::move(changes))));
     // Lines that would be folded at once.

@@ -111,8 +111,10 @@ struct Server::Parts {
     // Made into text outside the lock, so that the requests' changes are written side by side.
     const std::uint64_t record = file.record(std::move(changes));
     // What the player is told has been done is on the disk by then; what cannot be written is answered as not done.
-    // The wait holds neither the lock nor a thread, so that the changes of many requests reach the disk together.
-    if (request.method != "POST" || response.status != HttpStatus::ok) return respond(std::move(response));
+    // So is a look, whose own changes (a report marked as delivered, say) and whose view of the others' go to the disk
+    // before it is answered: a request that changes nothing, after nothing that waits, is answered at once. The wait
+    // holds neither the lock nor a thread, so that the changes of many requests reach the disk together.
+    if (response.status != HttpStatus::ok) return respond(std::move(response));
     file.when_kept(record, [respond, response = std::move(response)](bool kept) mutable {
       respond(kept ? std::move(response) : HttpResponse());
     });

@@ -29,11 +29,11 @@ bool is_whole(const World& world) {
   return world.last_id > 0 && std::ranges::all_of(world.armies, has_owner);
 }
 
-/// The parts of a line of the journal: each field that has changed, as its copied changes or, for a field that notes
-/// nothing, whole.
+/// The parts of a line of the journal: each field that may have changed, as its copied changes, which leave out what
+/// the journal has already, or, for a field that notes nothing, whole.
 struct ChangeTaker {
   std::map<std::string, std::string, std::less<>>& plain;
-  std::vector<std::function<void(std::string&)>>& parts;
+  std::vector<WorldFile::Part>& parts;
 
   template <typename T>
   void operator()(std::string_view name, T& value) {
@@ -43,13 +43,25 @@ struct ChangeTaker {
     } else if constexpr (NotesChanges<T>) {
       auto changes = std::make_shared<typename T::Changes>(value.take_copies());
       if (changes->empty()) return;
-      parts.emplace_back([key, changes](std::string& line) { line.append(key).append(changes->to_json()); });
+      // The table compares with what the journal has of it, which the records leave in their order; it is the
+      // world's own, which lives as long as this file is written.
+      parts.push_back({.prepare = [changes] { changes->prepare(); },
+                       .write =
+                           [key, changes, table = &value](std::string& line) {
+                             const std::string text = table->journal(*changes);
+                             if (text.empty()) return false;
+                             line.append(key).append(text);
+                             return true;
+                           }});
     } else {
       std::string now = to_json(value);
       std::string& last = plain[std::string(name)];
       if (now == last) return;
       last = now;
-      parts.emplace_back([key, now = std::move(now)](std::string& line) { line.append(key).append(now); });
+      parts.push_back({.write = [key, now = std::move(now)](std::string& line) {
+        line.append(key).append(now);
+        return true;
+      }});
     }
   }
 };
@@ -62,10 +74,12 @@ struct ChangeReader {
   void operator()(std::string_view name, T& value) {
     const Json part = line[name];
     if (!part || std::same_as<T, JournalMark>) return;
+    const ReadingStep step(name);
     if constexpr (NotesChanges<T>) {
       usable = value.apply(part) && usable;
-    } else {
-      usable = read(part, value) && usable;
+    } else if (!read(part, value)) {
+      step.unreadable(part);
+      usable = false;
     }
   }
 };
@@ -198,11 +212,11 @@ struct WorldFile::Shared {
   bool stopping = false;
 
   // Between the recording threads and the flusher.
-  std::map<std::uint64_t, std::string> waiting;  ///< Recorded, not yet written, by number.
-  std::uint64_t recorded = 0;                    ///< The number of the last record taken.
-  std::uint64_t durable = 0;                     ///< Of the last one on the disk.
-  std::optional<std::string> failure;            ///< Once a write has failed: nothing more is.
-  std::atomic<bool> failed = false;              ///< Whether `failure` is set, for those that ask before each request.
+  std::map<std::uint64_t, std::vector<WorldFile::Part>> waiting;  ///< Recorded, not yet written, by number.
+  std::uint64_t recorded = 0;                                     ///< The number of the last record taken.
+  std::uint64_t durable = 0;                                      ///< Of the last one on the disk.
+  std::optional<std::string> failure;                             ///< Once a write has failed: nothing more is.
+  std::atomic<bool> failed = false;  ///< Whether `failure` is set, for those that ask before each request.
   std::multimap<std::uint64_t, std::function<void(bool)>> callers;  ///< By the record that they wait for.
 
   // Between the flusher and the copier.
@@ -256,39 +270,44 @@ std::optional<World> WorldFile::load() {
   const std::string without_journal =
       has_world ? fmt::format("move it away to keep {} alone, which loses all that the journal adds to it", world_name)
                 : "move it away to begin a new world, which loses all of it";
-  const auto damaged_journal = [&](std::size_t line, std::size_t good_bytes) {
+  // A field that the file holds with a value of the wrong kind is damage, not an older version's absent field.
+  const auto where = [](const StrictReading& reading) {
+    return reading.fault() ? fmt::format(" (its {} holds a value of the wrong kind)", *reading.fault()) : "";
+  };
+  const auto damaged_journal = [&](std::size_t line, std::size_t good_bytes, std::string_view fault) {
     if (line <= 1) {
-      return std::runtime_error(fmt::format("{} is damaged at its first line; {}", journal_name, without_journal));
+      return std::runtime_error(
+          fmt::format("{} is damaged at its first line{}; {}", journal_name, fault, without_journal));
     }
     return std::runtime_error(fmt::format(
-        "{} is damaged at line {}, and the {} whole lines before it are good: cut it to its first {} bytes to keep "
+        "{} is damaged at line {}{}, and the {} whole lines before it are good: cut it to its first {} bytes to keep "
         "what they hold and lose the rest, or {}",
-        journal_name, line, line - 1, good_bytes, without_journal));
+        journal_name, line, fault, line - 1, good_bytes, without_journal));
   };
 
   std::optional<World> world;
   if (has_world) {
     Json whole;
+    const StrictReading reading;
     try {
       whole = Json::parse(read_whole(path_), Json::file_depth);
       world = read_as<World>(whole);
     } catch (const std::bad_alloc&) {
       throw too_large(path_);
     }
-    if (!world || !is_whole(*world)) {
+    if (!world || !is_whole(*world) || reading.fault()) {
+      const std::string damaged = fmt::format("{} is damaged{}", world_name, where(reading));
       if (begins_world) {
-        throw std::runtime_error(
-            fmt::format("{} is damaged; move it away, and the world is read from {}, which holds all of it", world_name,
-                        journal_name));
+        throw std::runtime_error(fmt::format("{}; move it away, and the world is read from {}, which holds all of it",
+                                             damaged, journal_name));
       }
       if (has_lines) {
         throw std::runtime_error(fmt::format(
-            "{} is damaged; to begin a new world, which loses every account in it and all that {} adds, move both "
-            "away",
-            world_name, journal_name));
+            "{}; to begin a new world, which loses every account in it and all that {} adds, move both away", damaged,
+            journal_name));
       }
       throw std::runtime_error(
-          fmt::format("{} is damaged; move it away to begin a new world, which loses every account in it", world_name));
+          fmt::format("{}; move it away to begin a new world, which loses every account in it", damaged));
     }
     // Every server that writes the journal's mark leaves a journal beside the world file, empty after a clean stop;
     // the world file of an older version, without the mark, stood alone.
@@ -317,6 +336,7 @@ std::optional<World> WorldFile::load() {
     const Json line =
         Json::parse(std::string_view(journal).substr(journal_good_, end - journal_good_), Json::file_depth);
     const auto number = number_of(line);
+    const StrictReading reading;
     bool usable = number.has_value();
     if (usable && !world) {
       world = read_as<World>(line["world"]);
@@ -324,7 +344,7 @@ std::optional<World> WorldFile::load() {
     } else if (usable && *number > world->journaled.record) {
       usable = apply(*world, line);
     }
-    if (!usable) throw damaged_journal(line_number, journal_good_);
+    if (!usable || reading.fault()) throw damaged_journal(line_number, journal_good_, where(reading));
     last_record_ = std::max(last_record_, *number);
     journal_good_ = end + 1;
   }
@@ -354,7 +374,9 @@ void WorldFile::open(World& world) {
   shared.journal_size = journal.size();
   shared.world_size = text.size();
 
-  std::vector<std::function<void(std::string&)>> ignored;
+  // What the world file holds now is no change; the tables write an entry that was handed out before whole, the first
+  // time it changes.
+  std::vector<Part> ignored;
   ChangeTaker forget{plain_, ignored};
   world.fields(forget);
   shared.copy = world;
@@ -373,12 +395,12 @@ WorldFile::Changes WorldFile::take(World& world) {
 
 std::uint64_t WorldFile::record(Changes changes) {
   if (changes.parts.empty()) return changes.number;
-  std::string line = fmt::format("{{\"record\":{}", changes.number);
-  for (const auto& part : changes.parts) part(line.append(","));
-  line += "}\n";
+  for (const Part& part : changes.parts) {
+    if (part.prepare) part.prepare();
+  }
   const std::lock_guard lock(shared_->mutex);
   if (shared_->failure) return changes.number;
-  shared_->waiting.emplace(changes.number, std::move(line));
+  shared_->waiting.emplace(changes.number, std::move(changes.parts));
   shared_->flusher_wakes.notify_one();
   return changes.number;
 }
@@ -447,15 +469,31 @@ void WorldFile::flush_journal() {
       return next_is_ready() || shared.folded > shared.fold_tried || (shared.stopping && shared.waiting.empty());
     });
     if (!next_is_ready() && shared.folded <= shared.fold_tried) return;
-    std::vector<std::string> lines;
+    std::vector<std::vector<Part>> records;
     std::uint64_t last = shared.durable;
     for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
-      lines.push_back(std::move(next->second));
+      records.push_back(std::move(next->second));
       next = shared.waiting.erase(next);
       ++last;
     }
     const std::uint64_t folded = shared.folded;
     lock.unlock();
+
+    // A record in which nothing changed that the journal does not have writes no line.
+    std::vector<std::pair<std::uint64_t, std::string>> lines;
+    std::string text;
+    for (std::uint64_t number = last - records.size() + 1; auto& parts : records) {
+      std::string line = fmt::format("{{\"record\":{}", number++);
+      const std::size_t head = line.size();
+      for (const Part& part : parts) {
+        line += ',';
+        if (!part.write(line)) line.pop_back();
+      }
+      if (line.size() == head) continue;
+      line += "}\n";
+      text += line;
+      lines.emplace_back(number - 1, std::move(line));
+    }
 
     // The world file holds the records up to `folded` now: the journal keeps only those after them. A cut that fails
     // loses nothing, since the journal that stays holds them all, and the next fold tries again.
@@ -466,8 +504,6 @@ void WorldFile::flush_journal() {
         logging::warning("server: cannot cut {} ({}); it goes on growing", journal_path_.string(), reason(errno));
       }
     }
-    std::string text;
-    for (const std::string& line : lines) text += line;
     const std::optional<std::string> failure = text.empty() ? std::nullopt : append(text);
 
     lock.lock();
@@ -483,9 +519,8 @@ void WorldFile::flush_journal() {
       shared.failed.store(true, std::memory_order_release);
       shared.waiting.clear();
     } else {
-      std::uint64_t number = last - lines.size();
-      for (std::string& line : lines) shared.to_copy.emplace_back(++number, std::move(line));
-      shared.copier_wakes.notify_one();
+      for (auto& line : lines) shared.to_copy.push_back(std::move(line));
+      if (!lines.empty()) shared.copier_wakes.notify_one();
     }
     shared.flushed.notify_all();
     const std::uint64_t durable = shared.durable;

@@ -21,8 +21,10 @@ namespace brisolt::server {
 struct World;
 
 /// The world on disk: `world.json`, the whole world as it stood after some numbered change, and `world.journal`, each
-/// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world. A
-/// worker flushes the journal for all the changes that wait at once; another keeps a copy of the world as the disk has
+/// change as a numbered line, appended as it is made. A change costs what it writes, whatever the size of the world,
+/// and a line holds what changed alone: the tables leave out each entry, and each field of an entry, that the journal
+/// has as it stands, so that a record in which nothing changed writes no line. A worker flushes the journal for all the
+/// changes that wait at once; another keeps a copy of the world as the disk has
 /// it, and writes it whole in the background once the journal has grown as large as the world, after which the journal
 /// begins anew; once a line does not apply to that copy, it writes it no more, and the journal keeps all. Reading takes
 /// the world file, then what the journal adds; a last line that a kill cut short is left out. A new world is also the
@@ -53,16 +55,24 @@ class WorldFile {
   /// the folder cannot be written.
   void open(World& world);
 
-  /// What has changed since the last record, taken out of the world: copies of the entries, numbered in the order of
-  /// the takings, without any writing.
-  struct Changes {
-    std::uint64_t number = 0;  ///< Of the record, or of the last record before when nothing has changed.
-    std::vector<std::function<void(std::string& line)>> parts;
+  /// A part of a line of the journal, for one field of the world.
+  struct Part {
+    /// Makes its text, on the thread that records, beside the other records' parts.
+    std::function<void()> prepare;
+    /// Appends `"FIELD":CHANGES` and returns true, or returns false when the journal has all of it already: in the
+    /// order of the records, one at a time, on the thread that writes the journal.
+    std::function<bool(std::string& line)> write;
   };
-  /// Under the world's lock. Costs what changed, whatever the size of the world.
+  /// What may have changed since the last record, taken out of the world: copies of the entries handed out, numbered
+  /// in the order of the takings, without any writing.
+  struct Changes {
+    std::uint64_t number = 0;  ///< Of the record, or of the last record before when nothing was handed out.
+    std::vector<Part> parts;
+  };
+  /// Under the world's lock. Costs what was handed out, whatever the size of the world.
   Changes take(World& world);
-  /// Appends the changes to the journal without the world; they are on the disk soon after. Returns the number to
-  /// wait for.
+  /// Appends what changed to the journal without the world; it is on the disk soon after. A record in which nothing
+  /// changed writes no line. Returns the number to wait for.
   std::uint64_t record(Changes changes);
   std::uint64_t record(World& world) { return record(take(world)); }
   /// Until that record and all before it are on the disk, or a write has failed: whether they are on the disk.
