@@ -103,7 +103,8 @@ void svcExchangeUnits::show() {
                 {.y = -720, .size = 48, .color = colors::gold, .room = 700, .font = font_title});
   // The close button and the tabs act as soon as a finger comes down on them; the close button's sound comes only
   // with a leave that the window allows.
-  GUI.close = window_.group->add_image("interface/boost_units/close_button.png", {.x = 415, .y = -718, .name = "close"});
+  GUI.close =
+      window_.group->add_image("interface/boost_units/close_button.png", {.x = 415, .y = -718, .name = "close"});
   press_at_touch(
       GUI.close,
       [this] {
@@ -157,7 +158,8 @@ void svcExchangeUnits::draw_tabs(const Pane& window) {
     const auto on = place.image("interface/parade/tab_on.png", {.width = 296, .height = 96});
     const auto off = place.image("interface/parade/tab_off.png", {.width = 296, .height = 96, .name = tab});
     place.label(game.TEXTS("obj_exchange_units", tab), {.size = 36, .room = 260, .font = font_title});
-    press_at_touch(off, [this, tab] { check_tab(tab); }, "");
+    press_at_touch(
+        off, [this, tab] { check_tab(tab); }, "");
     parts.tabs.emplace_back(tab, std::pair{on, off});
   }
 }

@@ -20,6 +20,17 @@
 #include "server/state/world.h"
 
 namespace brisolt::server {
+
+/// What tells a file from another that has taken its name, and from itself cut short or grown. Outside the anonymous
+/// namespace, since `WorldFile::Shared` holds one.
+struct WorldFileMark {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+
+  bool operator==(const WorldFileMark&) const = default;
+};
+
 namespace {
 
 /// The files' names in the folder.
@@ -150,19 +161,10 @@ std::optional<std::string> read_back(int file, std::size_t size) {
   return text;
 }
 
-/// What tells a file from another that has taken its name, and from itself cut short or grown.
-struct Mark {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-
-  bool operator==(const Mark&) const = default;
-};
-
-Mark mark_of(const struct stat& status) { return {status.st_dev, status.st_ino, status.st_size}; }
+WorldFileMark mark_of(const struct stat& status) { return {status.st_dev, status.st_ino, status.st_size}; }
 
 /// Of the file of that name in the folder; nothing when there is none.
-std::optional<Mark> named(int folder, const char* name) {
+std::optional<WorldFileMark> named(int folder, const char* name) {
   struct stat status {};
   return ::fstatat(folder, name, &status, 0) == 0 ? std::optional(mark_of(status)) : std::nullopt;
 }
@@ -256,9 +258,9 @@ struct WorldFile::Shared {
   std::uint64_t copied = 0;  ///< The last record that the copy holds.
   std::size_t grown = 0;     ///< What the journal has gained since the world was last written.
   std::size_t world_size = 0;
-  std::optional<Mark> world_mark;  ///< Of the world file as it was last written.
-  bool copy_failing = false;       ///< Since the last write of the world file that failed, which the log has told once.
-  bool copy_broken = false;        ///< Since a line did not apply to the copy, which then no longer gives the world.
+  std::optional<WorldFileMark> world_mark;  ///< Of the world file as it was last written.
+  bool copy_failing = false;  ///< Since the last write of the world file that failed, which the log has told once.
+  bool copy_broken = false;   ///< Since a line did not apply to the copy, which then no longer gives the world.
 };
 
 WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
@@ -607,7 +609,7 @@ std::optional<std::string> WorldFile::look(std::string_view written) {
   Shared& shared = *shared_;
   struct stat open_file {};
   if (::fstat(shared.journal.get(), &open_file) != 0) return std::nullopt;
-  const Mark kept = mark_of(open_file);
+  const WorldFileMark kept = mark_of(open_file);
   const bool whole = std::cmp_equal(kept.size, shared.journal_size);
   if (whole && named(folder_.get(), journal_entry) == kept) return std::nullopt;
   // Removed or replaced, the open file alone holds the lines, and a restart would not find them. Cut short or changed
