@@ -38,9 +38,8 @@ std::vector<double> stops(double low, double high, double room_low, double room_
     found.push_back(from - high);
   }
   for (double& stop : found) stop = std::clamp(stop, least, most);
-  std::ranges::sort(found);
-  const auto [first, last] = std::ranges::unique(found);
-  found.erase(first, last);
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
