@@ -1,10 +1,18 @@
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "server/server_fixture.h"
@@ -12,10 +20,48 @@
 #include "server/state/world_file.h"
 #include "server/tables/item_ids.h"
 
+namespace {
+
+/// The renames and the syncs of one folder that this process makes while it is watched, in their order: the system's
+/// own calls stand in for them here, and pass each on.
+struct FolderWrites {
+  std::mutex mutex;
+  std::optional<ino_t> folder;
+  std::vector<std::string> seen;
+} folder_writes;
+
+void note_rename(const char* to) {
+  const std::lock_guard lock(folder_writes.mutex);
+  if (folder_writes.folder)
+    folder_writes.seen.push_back(std::string("rename ") + std::filesystem::path(to).filename().c_str());
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  note_rename(to);
+  return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) noexcept {
+  note_rename(to);
+  return static_cast<int>(::syscall(SYS_renameat2, from_folder, from, to_folder, to, 0));
+}
+
+extern "C" int fsync(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+    const std::lock_guard lock(folder_writes.mutex);
+    if (folder_writes.folder == status.st_ino) folder_writes.seen.emplace_back("sync");
+  }
+  return static_cast<int>(::syscall(SYS_fsync, file));
+}
+
 namespace brisolt::server {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// Files grow no larger than this while it lives, as on a full disk.
@@ -137,6 +183,64 @@ TEST(Ledgers, AnAllianceIsJournaledWholeOnceAndThenByWhatChangedInItsRanks) {
   // And a change to an entry that is not there is refused.
   EXPECT_FALSE(
       table_copy.apply(Json::parse(R"({"set":{},"gone":[],"patch":{"77":{"rest":{"id":77},"set":{},"gone":[]}}})")));
+}
+
+TEST(Ledgers, AnEntryIsWrittenWholeOnceAndThenAsTheFieldsThatChangedAloneOrNotAtAll) {
+  Ledger<Player> table, table_copy;
+  std::minstd_rand dice(5);
+  for (int step = 0; step < 600; ++step) {
+    const Id id = 1 + static_cast<Id>(dice() % 4);
+    Player* player = table.get(id);
+    switch (dice() % 7) {
+      case 0: table[id] = {.id = id, .avatar = std::to_string(step)}; break;
+      case 1: table.erase(id); break;
+      case 2:
+        if (player) player->progress.tutorial = std::to_string(step);
+        break;
+      case 3:
+        if (player) player->market_order = MarketOrder{.res = "gold", .quantity = step};
+        break;
+      case 4:
+        if (player) player->market_order.reset();
+        break;
+      case 5: break;  // Handed out, and left as it was.
+      case 6: {
+        // A restart reads the table as the world file has it.
+        Ledger<Player> read;
+        ASSERT_TRUE(read.read(Json::parse(table.to_json())));
+        table = read;
+        table_copy = read;
+        break;
+      }
+    }
+    const std::string changes = table.take_changes();
+    if (!changes.empty()) {
+      ASSERT_TRUE(table_copy.apply(Json::parse(changes))) << changes;
+    }
+    ASSERT_EQ(table_copy.to_json(), table.to_json()) << "at step " << step;
+  }
+
+  table[9] = {.id = 9, .avatar = "face.png"};
+  table.at(9).res["gold"] = 5;
+  EXPECT_THAT(table.take_changes(), HasSubstr(R"("set":{"9":{)"));
+  // Handed out and changed in nothing, it is not written again; changed, it is written as what changed alone.
+  table.at(9);
+  EXPECT_EQ(table.take_changes(), "");
+  table.at(9).res["gold"] = 6;
+  table.at(9).market_order = MarketOrder{.res = "gold", .quantity = 1};
+  EXPECT_EQ(table.take_changes(), R"({"set":{},"gone":[],"fields":{"9":{"res":{"gold":6},"market_order":)"
+                                  R"({"purchase":{"endTime":0,"resourceId":0,"time":0},"quantity":1,"res":"gold"}}}})");
+  table.at(9).market_order.reset();
+  const std::string cleared = table.take_changes();
+  EXPECT_EQ(cleared, R"({"set":{},"gone":[],"fields":{"9":{"market_order":null}}})");
+  ASSERT_TRUE(table_copy.apply(Json::parse(R"({"set":{"9":{"id":9,"market_order":{"res":"gold"}}},"gone":[]})")));
+  ASSERT_TRUE(table_copy.apply(Json::parse(cleared)));
+  EXPECT_FALSE(table_copy.get(9)->market_order);
+  // The fields of an entry that is not there, or of the wrong kind, are refused, and the table stays as it was.
+  const std::string before = table_copy.to_json();
+  EXPECT_FALSE(table_copy.apply(Json::parse(R"({"set":{},"gone":[],"fields":{"77":{"avatar":"x"}}})")));
+  EXPECT_FALSE(table_copy.apply(Json::parse(R"({"set":{},"gone":[9],"fields":{"9":{"res":"plenty"}}})")));
+  EXPECT_EQ(table_copy.to_json(), before);
 }
 
 class Journal : public ServerTest {
@@ -273,6 +377,49 @@ TEST_F(Journal, AJournalRemovedOrReplacedWhileTheServerRunsIsWrittenAnewWithAllT
   }
 }
 
+TEST_F(Journal, AFileTakenAwayReplacedOrCutWhileNothingIsWrittenIsWrittenAnewFromWhatTheServerHolds) {
+  const auto cut_to_half = [](const fs::path& file) {
+    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(fs::file_size(file) / 2)), 0);
+  };
+  const std::vector<std::pair<std::string_view, std::function<void()>>> damages{
+      {"the journal removed", [&] { fs::remove(folder / "world.journal"); }},
+      {"the journal replaced", [&] { ASSERT_TRUE(files::replace(folder / "world.journal", "")); }},
+      {"the journal cut short", [&] { cut_to_half(folder / "world.journal"); }},
+      {"the world file removed", [&] { fs::remove(folder / "world.json"); }},
+      {"the world file cut short", [&] { cut_to_half(folder / "world.json"); }},
+      {"the journal cut short again", [&] { cut_to_half(folder / "world.journal"); }},
+  };
+  // In this order each damage left alone loses what was answered, a removed world file too: the journal no longer
+  // begins with the world once it has been written anew without it.
+  int step = 0;
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    const std::string tutorial = std::to_string(++step);
+    // A new account as well, so that the journal holds more than one line since the world file was written.
+    const Reply other = sign_up(fmt::format("other{}", step));
+    ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, tutorial).succeeded());
+    damage();
+    // Nothing is asked meanwhile, so nothing is written but what the server does by itself.
+    const auto gives_back = [&] {
+      try {
+        const auto read = read_after_kill();
+        return read && tutorial_of(*read, anna) == tutorial &&
+               read->players.at(other.get<UserInfo>("user")->id).account.did == other.get<std::string>("did");
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    bool given_back = false;
+    for (int tries = 0; tries < 500 && !(given_back = gives_back()); ++tries) std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(given_back);
+  }
+  // And the server goes on keeping what it answers.
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "77").succeeded());
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(tutorial_of(*later, anna), "77");
+}
+
 TEST_F(Journal, AWorldFileWhoseJournalIsMissingStopsTheStartAndIsLeftAsItIs) {
   const std::string message = start_without("world.journal", "14").message;
   EXPECT_THAT(message, HasSubstr((*killed / "world.journal").string() + " is missing"));
@@ -325,6 +472,105 @@ TEST_F(Journal, AWorldThatAnOlderVersionWroteLoadsWholeAndIsJournaledOn) {
   ASSERT_TRUE(later);
   EXPECT_EQ(tutorial_of(*later, anna), "77");
   EXPECT_EQ(later->mails.size(), 1);
+}
+
+TEST_F(Journal, APlayerIdleOnTheMapWritesNothingAndAChangeWritesWhatChangedAlone) {
+  join("boris");
+  // The first ticks settle what the sign-ups set going; from then on they show the same castles and armies.
+  run(5 * second);
+  const auto idle_from = fs::file_size(folder / "world.journal");
+  run(40 * second);
+  EXPECT_EQ(fs::file_size(folder / "world.journal"), idle_from);
+
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "4321").succeeded());
+  const std::string journal = files::read(folder / "world.journal").value();
+  const std::string_view last_line = std::string_view(journal).substr(journal.rfind('\n', journal.size() - 2) + 1);
+  const Json line = Json::parse(last_line);
+  const Json changed = line["players"]["fields"][std::to_string(anna.id)];
+  EXPECT_EQ(changed["progress"]["tutorial"].text(), "4321") << last_line;
+  std::vector<std::string> fields, tables;
+  for (const auto& [name, value] : changed.members()) fields.push_back(name);
+  for (const auto& [name, value] : line.members()) tables.push_back(name);
+  EXPECT_THAT(fields, testing::ElementsAre("progress"));
+  EXPECT_THAT(tables, testing::UnorderedElementsAre("record", "players"));
+  EXPECT_EQ(line["players"]["set"].size(), 0) << last_line;
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(to_json(later->players), to_json(world().players));
+}
+
+TEST_F(Journal, ALookThatChangesTheWorldIsAnsweredOnlyOnceTheChangeIsOnTheDisk) {
+  const std::pair<const char*, Request> looks[] = {{"the new reports", cgi.users.get_events},
+                                                   {"the week's gift", cgi.gift.get_weekgift_status}};
+  // A battle report that has not been delivered, and a week of gifts that has not begun.
+  const auto make_undelivered = [&](Id report) {
+    world().add_report(player(anna), {.id = report, .type = 1, .content = "{}"});
+    player(anna).progress.week_start = -1;
+  };
+  make_undelivered(990);
+  EXPECT_EQ(ask(anna.did, cgi.users.get_events).json["battles"].size(), 1);
+  EXPECT_TRUE(ask(anna.did, cgi.gift.get_weekgift_status).succeeded());
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->players.at(anna.id).reports.back().delivered);
+  EXPECT_GE(later->players.at(anna.id).progress.week_start, 0);
+
+  make_undelivered(991);
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "5").succeeded());
+  for (const auto& [name, look] : looks) {
+    SCOPED_TRACE(name);
+    {
+      const FullDisk full(fs::file_size(folder / "world.journal"));
+      EXPECT_FALSE(ask(anna.did, look).succeeded());
+      EXPECT_TRUE(server->failure());
+    }
+    restart();
+    EXPECT_FALSE(player(anna).reports.back().delivered);
+    EXPECT_EQ(player(anna).progress.week_start, -1);
+  }
+}
+
+TEST_F(Journal, AValueOfTheWrongKindStopsTheStartWithTheFileAndTheFieldAndLeavesTheFileAsItIs) {
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "8").succeeded());
+  server.reset();
+  const std::string good = files::read(folder / "world.json").value();
+  const std::string anna_id = std::to_string(anna.id);
+  using Damage = std::function<void(nlohmann::json&)>;
+  const std::pair<std::string, Damage> cases[] = {
+      {"players." + anna_id + ".res", [&](auto& world) { world["players"][anna_id]["res"] = "plenty"; }},
+      {"players." + anna_id + ".res.ruby", [&](auto& world) { world["players"][anna_id]["res"]["ruby"] = "many"; }},
+      {"players." + anna_id + ".account", [&](auto& world) { world["players"][anna_id]["account"] = 7; }},
+      {"players." + anna_id,
+       [&](auto& world) {
+         world["players"][anna_id] = {1, 2};
+       }},
+      {"chat", [](auto& world) { world["chat"] = "none"; }},
+  };
+  for (const auto& [field, damage] : cases) {
+    SCOPED_TRACE(field);
+    nlohmann::json world = nlohmann::json::parse(good);
+    damage(world);
+    ASSERT_TRUE(files::replace(folder / "world.json", world.dump()));
+    const std::string message = thrown_by([&] { server.emplace(options, clock); });
+    EXPECT_THAT(message, HasSubstr((folder / "world.json").string() + " is damaged (its " + field + " holds"));
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(files::read(folder / "world.json"), world.dump());
+  }
+  // So is a line of the journal, which is read as the world file's own.
+  ASSERT_TRUE(files::replace(folder / "world.json", good));
+  ASSERT_TRUE(files::replace(folder / "world.journal", R"({"record":999,"players":{"set":{},"gone":[],"fields":{")" +
+                                                           anna_id + R"(":{"res":"plenty"}}}})" + "\n"));
+  EXPECT_THAT(thrown_by([&] { server.emplace(options, clock); }),
+              HasSubstr("damaged at its first line (its players.fields." + anna_id + ".res holds"));
+  // A field that is missing is an older version's, and is read with its default.
+  nlohmann::json older = nlohmann::json::parse(good);
+  older["players"][anna_id].erase("res");
+  older.erase("chat");
+  ASSERT_TRUE(files::replace(folder / "world.json", older.dump()));
+  ASSERT_TRUE(files::replace(folder / "world.journal", ""));
+  server.emplace(options, clock);
+  EXPECT_EQ(player(anna).progress.tutorial, "8");
+  EXPECT_TRUE(player(anna).res.empty());
 }
 
 TEST(JournalFolding, TheWorldFileTakesOverTheJournalAndEveryMomentReadsWhole) {
@@ -434,7 +680,12 @@ TEST(JournalFolding, ALineThatDoesNotApplyToTheCopyStopsTheFoldingAndTheJournalK
     ASSERT_TRUE(file.wait_for(file.record(world)));
     change(world, 2);
     WorldFile::Changes changes = file.take(world);
-    changes.parts.emplace_back([text = part](std::string& line) { line.append(text); });
+    changes.parts.push_back({.prepare = [] {},
+                             .write =
+                                 [text = part](std::string& line) {
+                                   line.append(text);
+                                   return true;
+                                 }});
     const std::uint64_t odd = changes.number;
     ASSERT_TRUE(file.wait_for(file.record(std::move(changes))));
     // Lines that would be folded at once.
@@ -546,6 +797,68 @@ TEST(JournalFailures, AWriteThatFailsHalfWayLeavesNoPartOfItsLinesAndNothingIsWr
   ASSERT_TRUE(read);
   EXPECT_EQ(read->players.at(1).progress.tutorial, "1");
   EXPECT_EQ(read->chat.size(), 1);
+}
+
+TEST(JournalFolders, EachRenameAtAStartAndAtTheEndIsSyncedBeforeTheNext) {
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  const TemporaryFolder folder;
+  struct stat status {};
+  ASSERT_EQ(::stat(folder.path().c_str(), &status), 0);
+  const auto watched = [&](const auto& call) {
+    {
+      const std::lock_guard lock(folder_writes.mutex);
+      folder_writes.folder = status.st_ino;
+      folder_writes.seen.clear();
+    }
+    call();
+    const std::lock_guard lock(folder_writes.mutex);
+    folder_writes.folder.reset();
+    return folder_writes.seen;
+  };
+  // A rename is only sure to outlive a power cut once the folder is synced, and the next one must not come before it:
+  // the journal is emptied only once the world file that holds what it held stands.
+  const auto each_synced = [](const std::vector<std::string>& seen) {
+    bool renamed = false, synced = true;
+    for (const std::string& call : seen) {
+      if (call.starts_with("rename")) {
+        synced = synced && !renamed;
+        renamed = true;
+      } else {
+        renamed = false;
+      }
+    }
+    return synced && !renamed;
+  };
+  {
+    WorldFile file(folder.path());
+    const auto new_world = watched([&] {
+      ASSERT_FALSE(file.load());
+      file.open(world);
+    });
+    EXPECT_THAT(new_world, testing::Contains("rename world.json"));
+    EXPECT_TRUE(each_synced(new_world)) << testing::PrintToString(new_world);
+    world.players.at(1).progress.tutorial = "1";
+    ASSERT_TRUE(file.wait_for(file.record(world)));
+    // Killed with the change in the journal, which the next start folds into the world file.
+  }
+  {
+    WorldFile file(folder.path());
+    std::optional<World> loaded;
+    const auto after_a_kill = watched([&] {
+      loaded = file.load();
+      ASSERT_TRUE(loaded);
+      file.open(*loaded);
+    });
+    EXPECT_THAT(after_a_kill, testing::Contains("rename world.json"));
+    EXPECT_THAT(after_a_kill, testing::Contains("rename world.journal"));
+    EXPECT_TRUE(each_synced(after_a_kill)) << testing::PrintToString(after_a_kill);
+    loaded->players.at(1).progress.tutorial = "2";
+    const auto at_the_end = watched([&] { file.save(*loaded); });
+    EXPECT_THAT(at_the_end, testing::ElementsAre("rename world.json", "sync", "rename world.journal", "sync"));
+  }
+  EXPECT_EQ(WorldFile(folder.path()).load()->players.at(1).progress.tutorial, "2");
 }
 
 }  // namespace

@@ -1,6 +1,36 @@
 #include "core/state/record.h"
 
+#include <utility>
+
 namespace brisolt {
+namespace {
+
+thread_local StrictReading* strict_reading = nullptr;
+
+}  // namespace
+
+StrictReading::StrictReading() : outer_(std::exchange(strict_reading, this)) {}
+
+StrictReading::~StrictReading() { strict_reading = outer_; }
+
+ReadingStep::ReadingStep(std::string_view name) : reading_(strict_reading) {
+  if (reading_) reading_->path_.emplace_back(name);
+}
+
+ReadingStep::ReadingStep(std::size_t position) : reading_(strict_reading) {
+  if (reading_) reading_->path_.push_back(std::to_string(position));
+}
+
+ReadingStep::~ReadingStep() {
+  if (reading_) reading_->path_.pop_back();
+}
+
+void ReadingStep::unreadable(const Json& value) const {
+  if (!reading_ || !value || reading_->fault_) return;
+  std::string path;
+  for (const std::string& name : reading_->path_) path.append(path.empty() ? "" : ".").append(name);
+  reading_->fault_ = std::move(path);
+}
 
 JsonObject& JsonObject::set_text(std::string_view key, std::string json) {
   if (json == "null") {

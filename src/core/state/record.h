@@ -34,7 +34,8 @@
 /// map of these. An enum travels as its number, a `NamedEnum` as its word. A type with a form of its own has
 /// `bool read(const Json&)` and `std::string to_json()`.
 ///
-/// Reading never throws. What is unusable counts as absent: a field keeps its default, an entry is left out.
+/// Reading never throws. What is unusable counts as absent: a field keeps its default, an entry is left out. Where
+/// that would hide damage, as in a file of our own, a `StrictReading` notes the first such value.
 namespace brisolt {
 
 using Id = std::int64_t;
@@ -47,6 +48,42 @@ bool read(const Json& json, T& out);
 
 template <typename T>
 std::string to_json(const T& value);
+
+/// While one lives, reading on its thread notes the first value that is there and cannot be read: a field, or an entry
+/// of a list or table, that holds a value of the wrong kind. Absent and null values are not noted, and reading goes on
+/// as it would without it.
+class StrictReading {
+ public:
+  StrictReading();
+  ~StrictReading();
+  StrictReading(const StrictReading&) = delete;
+  StrictReading& operator=(const StrictReading&) = delete;
+
+  /// The path to that value, its names and keys joined by dots ("players.42.res"), or nothing.
+  const std::optional<std::string>& fault() const { return fault_; }
+
+ private:
+  friend class ReadingStep;
+  StrictReading* outer_;
+  std::vector<std::string> path_;
+  std::optional<std::string> fault_;
+};
+
+/// The name or key of the value being read, for a strict reading's path, while it lives.
+class ReadingStep {
+ public:
+  explicit ReadingStep(std::string_view name);
+  explicit ReadingStep(std::size_t position);
+  ~ReadingStep();
+  ReadingStep(const ReadingStep&) = delete;
+  ReadingStep& operator=(const ReadingStep&) = delete;
+
+  /// The value at this step is there and could not be read.
+  void unreadable(const Json& value) const;
+
+ private:
+  StrictReading* reading_;
+};
 
 template <typename T>
 std::optional<T> read_as(const Json& json) {
@@ -125,9 +162,14 @@ void read_entries(const Json& json, Map& out) {
     entries.emplace_back(element["id"].text().value_or(std::to_string(position)), element);
   }
   for (const auto& [name, entry] : entries) {
+    ReadingStep step(name);
     typename Map::key_type key{};
     typename Map::mapped_type value{};
-    if (read_key(name, key) && read(entry, value)) out.insert_or_assign(std::move(key), std::move(value));
+    if (read_key(name, key) && read(entry, value)) {
+      out.insert_or_assign(std::move(key), std::move(value));
+    } else {
+      step.unreadable(entry);
+    }
   }
 }
 
@@ -138,7 +180,9 @@ struct FieldReader {
   template <typename T>
   void operator()(std::string_view name, T& value) {
     listed.push_back(name);
-    read(json[name], value);
+    ReadingStep step(name);
+    const Json part = json[name];
+    if (!read(part, value)) step.unreadable(part);
   }
 };
 
@@ -190,9 +234,14 @@ bool read(const Json& json, T& out) {
   } else if constexpr (is_a<T, std::vector>) {
     usable = is_table;
     for (const Json& entry : list_entries(json)) {
+      ReadingStep step(value.size());
       // A list of optionals keeps the positions of its entries.
       typename T::value_type element{};
-      if (read(entry, element) || is_a<typename T::value_type, std::optional>) value.push_back(std::move(element));
+      if (read(entry, element) || is_a<typename T::value_type, std::optional>) {
+        value.push_back(std::move(element));
+      } else {
+        step.unreadable(entry);
+      }
     }
   } else if constexpr (is_a<T, std::map>) {
     usable = is_table;

@@ -48,7 +48,7 @@ class MainButtons final : public Component {
   svcDownPanel& panel_;
   OnPress on_press_;
   std::array<Entry, 8> entries_;
-  Timer order_btn_list_;  ///< Presses are ignored while it runs.
+  Timer order_btn_list_;   ///< Presses are ignored while it runs.
   Handle<Group> pending_;  ///< Over everything while a press waits out its flash.
 };
 

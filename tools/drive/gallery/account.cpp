@@ -31,9 +31,9 @@ void show_title(Game& game) {
   game.SCENES.show<svcStart>();
 }
 
-/// Only an account that signs in with a login and a password is offered the binding to a Google account, and the binding
-/// is answered by the scene, not by the server. What the scene made of the player for it goes once the box that answers
-/// has come: left standing, it would have the next sign-in offer the server credentials of the wrong kind.
+/// Only an account that signs in with a login and a password is offered the binding to a Google account, and the
+/// binding is answered by the scene, not by the server. What the scene made of the player for it goes once the box that
+/// answers has come: left standing, it would have the next sign-in offer the server credentials of the wrong kind.
 class PutBack {
  public:
   explicit PutBack(Game& game)
@@ -71,8 +71,8 @@ void sign_in_scenes(Gallery& gallery) {
   // What the title says of a saved game that could not be read, which is why it offers a sign-in: one that cannot be
   // opened is kept where it lies, and a damaged one is set aside.
   for (const bool opens : {false, true}) {
-    gallery.scene(opens ? "chooser_saved_game_set_aside" : "chooser_saved_game_kept",
-                  {.from = From::empty_stage, .changes_state = true, .door = false}, [opens](Client&, Game& game) {
+    gallery.scene(opens ? "chooser_saved_game_set_aside" : "chooser_saved_game_kept", before_the_town,
+                  [opens](Client&, Game& game) {
                     const auto file =
                         std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + ".dat");
                     std::filesystem::remove(file);
@@ -83,6 +83,12 @@ void sign_in_scenes(Gallery& gallery) {
                     show_title(game);
                   });
   }
+  gallery.scene("chooser_settings_set_aside", before_the_town, [](Client&, Game& game) {
+    const auto file = std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + "_opt.dat");
+    if (!files::replace(file, "damaged")) throw Failure("the settings' file cannot be spoilt");
+    game.DATA.load_options();
+    show_title(game);
+  });
   gallery.scene("greeting", before_the_town, [](Client&, Game& game) {
     game.CONFIG.user_info = {.username = "anna", .profile = {.nickName = "Annabelle"}};
     show_title(game);

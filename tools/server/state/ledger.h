@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,22 @@ namespace brisolt::server {
 // The world's tables and lists note what may have changed since it was last written out, so that the journal writes
 // that alone: whatever hands out an entry for changing notes it, and reading notes nothing. Each is written to the
 // world file as the plain table or list would be.
+
+/// An entry that lists its fields, as a record does: a change to it is journaled as the fields that changed.
+template <typename Value>
+concept ListsFields = requires(Value& value, record_detail::FieldWriter& writer) {
+  value.fields(writer);
+};
+
+/// The text of each field of a record, by its name.
+struct FieldTexts {
+  std::vector<std::pair<std::string_view, std::string>>& texts;
+
+  template <typename T>
+  void operator()(std::string_view name, const T& value) {
+    texts.emplace_back(name, brisolt::to_json(value));
+  }
+};
 
 /// For an entry that holds a large table, such as an alliance's ranks: `part` gives the table, and a change to such an
 /// entry is journaled as the entry without it and what changed in the table, once the journal has the entry whole.
@@ -40,9 +57,20 @@ struct PartType<Value> {
 template <typename Value>
 using PartOf = typename PartType<Value>::type;
 
-/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`, and for entries with a large part
-/// also `"patch":{ID:{"rest":ENTRY,"set":{KEY:VALUE,...},"gone":[KEY,...]},...}`: the entry without its large part,
-/// and the changes to that part.
+/// Whether a table compares an entry with what the journal has of it. One with a large part is compared by that part,
+/// and one that keeps fields it does not list is written whole.
+template <typename Value>
+inline constexpr bool is_compared = !HasLargePart<Value> && !requires(Value & value) {
+  value.unknown;
+};
+
+/// A table keyed by id. Its changes are `{"set":{ID:ENTRY,...},"gone":[ID,...]}`; for entries that list their fields
+/// also `"fields":{ID:{FIELD:VALUE,...},...}`, the fields of an entry that changed, where null stands for a field gone
+/// back to its default; and for entries with a large part `"patch":{ID:{"rest":ENTRY,"set":{KEY:VALUE,...},
+/// "gone":[KEY,...]},...}`: the entry without its large part, and the changes to that part.
+///
+/// An entry that has been handed out for changing and has not changed is not written again: the table keeps a hash of
+/// each field of each entry as the journal has it, and compares.
 template <typename Value>
 class Ledger {
  public:
@@ -99,6 +127,7 @@ class Ledger {
     changed_.clear();
     all_touched_ = true;
     written_.clear();
+    journaled_.clear();
     return map_.read(json);
   }
 
@@ -126,31 +155,39 @@ class Ledger {
     std::string gone;  ///< The keys that went, as a JSON list.
   };
 
-  /// Copies of what has changed, so that they can be written without the table.
+  /// Copies of what may have changed, so that they can be written without the table.
   struct Changes {
-    std::vector<std::pair<Id, Value>> set;
+    std::vector<std::pair<Id, Value>> set;  ///< The entries handed out or made.
     std::vector<Id> gone;
     std::vector<Patch> patched;
 
     bool empty() const { return set.empty() && gone.empty() && patched.empty(); }
-    std::string to_json() const {
-      std::string text = "{\"set\":{";
-      for (const auto& [id, value] : set) {
-        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(id)).append("\":");
-        text.append(brisolt::to_json(value));
+    /// Makes the text of each entry, field by field, with a hash of each: the costly part, which needs neither the
+    /// table nor the order of the records.
+    void prepare() {
+      texts.clear();
+      for (auto& [id, value] : set) {
+        Text& text = texts.emplace_back();
+        if constexpr (is_compared<Value>) {
+          FieldTexts fields{text.fields};
+          if constexpr (ListsFields<Value>) {
+            value.fields(fields);
+          } else {
+            fields("", value);
+          }
+          const std::hash<std::string_view> hash;
+          for (const auto& [name, json] : text.fields) text.hashes.push_back(hash(json));
+        } else {
+          text.fields.emplace_back("", brisolt::to_json(value));
+        }
       }
-      text += "},\"gone\":[";
-      for (const Id id : gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
-      text += "]";
-      if (patched.empty()) return text + "}";
-      text += ",\"patch\":{";
-      for (const Patch& patch : patched) {
-        text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(patch.id)).append("\":");
-        text.append("{\"rest\":").append(brisolt::to_json(patch.rest));
-        text.append(",\"set\":").append(patch.set).append(",\"gone\":").append(patch.gone).append("}");
-      }
-      return text + "}}";
     }
+
+    struct Text {
+      std::vector<std::pair<std::string_view, std::string>> fields;  ///< One, unnamed, for an entry written whole.
+      std::vector<std::size_t> hashes;
+    };
+    std::vector<Text> texts;  ///< Of the entries in `set`, once prepared.
   };
   /// Forgets what it gives.
   Changes take_copies() {
@@ -170,18 +207,69 @@ class Ledger {
     changed_.clear();
     return changes;
   }
+  /// What the journal does not have yet of what was taken, as JSON, or nothing. Called in the order of the takings,
+  /// one at a time, and apart from the rest of the table, which it does not touch.
+  std::string journal(Changes& changes) {
+    if (changes.texts.size() != changes.set.size()) changes.prepare();
+    const auto add = [](std::string& text, Id id) {
+      text.append(text.empty() ? "\"" : ",\"").append(std::to_string(id)).append("\":");
+      return &text;
+    };
+    std::string set, fields;
+    for (std::size_t each = 0; each < changes.set.size(); ++each) {
+      const Id id = changes.set[each].first;
+      typename Changes::Text& text = changes.texts[each];
+      if constexpr (!is_compared<Value>) {
+        add(set, id)->append(text.fields.front().second);
+      } else {
+        const auto [held, is_new] = journaled_.try_emplace(id);
+        std::vector<std::size_t>& hashes = held->second;
+        if (is_new || !ListsFields<Value>) {
+          if (!is_new && hashes == text.hashes) continue;
+          hashes = std::move(text.hashes);
+          add(set, id)->append(whole(text));
+          continue;
+        }
+        std::string changed;
+        for (std::size_t field = 0; field < text.fields.size(); ++field) {
+          if (hashes[field] == text.hashes[field]) continue;
+          hashes[field] = text.hashes[field];
+          const auto& [name, json] = text.fields[field];
+          changed.append(changed.empty() ? "{" : ",").append(json_string(name)).append(":").append(json);
+        }
+        if (!changed.empty()) add(fields, id)->append(changed).append("}");
+      }
+    }
+    for (const Id id : changes.gone) journaled_.erase(id);
+    if (set.empty() && changes.gone.empty() && fields.empty() && changes.patched.empty()) return {};
+
+    std::string text = "{\"set\":{" + set + "},\"gone\":[";
+    for (const Id id : changes.gone) text.append(text.back() == '[' ? "" : ",").append(std::to_string(id));
+    text += "]";
+    if (!fields.empty()) text.append(",\"fields\":{").append(fields).append("}");
+    if (changes.patched.empty()) return text + "}";
+    text += ",\"patch\":{";
+    for (const Patch& patch : changes.patched) {
+      text.append(text.back() == '{' ? "\"" : ",\"").append(std::to_string(patch.id)).append("\":");
+      text.append("{\"rest\":").append(brisolt::to_json(patch.rest));
+      text.append(",\"set\":").append(patch.set).append(",\"gone\":").append(patch.gone).append("}");
+    }
+    return text + "}}";
+  }
   /// Empty when nothing has changed. Forgets what it gives.
   std::string take_changes() {
-    const Changes changes = take_copies();
-    return changes.empty() ? std::string() : changes.to_json();
+    Changes changes = take_copies();
+    return journal(changes);
   }
   /// Makes the changes that `take_changes` gave, noting nothing. False, with the table as it was, for what it did not
   /// give.
   bool apply(const Json& changes) {
     std::vector<std::pair<Id, Value>> set;
     for (const auto& [key, json] : changes["set"].members()) {
+      const ReadingStep part("set"), step(key);
       const auto id = parse_number(key);
       auto value = read_as<Value>(json);
+      if (!value) step.unreadable(json);
       if (!id || !value) return false;
       set.emplace_back(static_cast<Id>(*id), std::move(*value));
     }
@@ -190,6 +278,18 @@ class Ledger {
       const auto number = id.number();
       if (!number) return false;
       gone.push_back(static_cast<Id>(*number));
+    }
+    std::vector<std::pair<Id, Value>> refilled;
+    if constexpr (ListsFields<Value>) {
+      for (const auto& [key, json] : changes["fields"].members()) {
+        const ReadingStep part("fields"), step(key);
+        const auto id = parse_number(key);
+        const Value* held = id ? map_.get(static_cast<Id>(*id)) : nullptr;
+        if (!held || !json.is_object()) return false;
+        Value entry = *held;
+        if (!refill(json, entry)) return false;
+        refilled.emplace_back(static_cast<Id>(*id), std::move(entry));
+      }
     }
     std::vector<Id> keyed;
     struct Read {
@@ -200,6 +300,7 @@ class Ledger {
     std::vector<Read> patched;
     if constexpr (HasLargePart<Value>) {
       for (const auto& [key, json] : changes["patch"].members()) {
+        const ReadingStep part("patch"), step(key);
         const auto id = parse_number(key);
         auto rest = read_as<Value>(json["rest"]);
         auto changed = read_as<PartOf<Value>>(json["set"]);
@@ -212,6 +313,8 @@ class Ledger {
     }
     for (auto& [id, value] : set) map_.insert_or_assign(id, std::move(value));
     for (const Id id : gone) map_.erase(id);
+    for (auto& [id, value] : refilled) map_.at(id) = std::move(value);
+    journaled_.clear();
     if constexpr (HasLargePart<Value>) {
       for (std::size_t each = 0; each < patched.size(); ++each) {
         Value& entry = map_.at(keyed[each]);
@@ -231,6 +334,40 @@ class Ledger {
   void note(Id id) {
     changed_.insert(id);
     if (keeps_touched_) touched_.insert(id);
+  }
+
+  /// The entry whole, as the world file has it, from the text of its fields.
+  static std::string whole(const typename Changes::Text& text) {
+    if constexpr (!ListsFields<Value>) return text.fields.front().second;
+    std::string entry;
+    for (const auto& [name, json] : text.fields) {
+      // What is absent is left out, as the world file leaves it out.
+      if (json != "null") entry.append(entry.empty() ? "{" : ",").append(json_string(name)).append(":").append(json);
+    }
+    return entry.empty() ? "{}" : entry + "}";
+  }
+
+  /// Reads the fields that `changes` holds into the entry, and sets those that it gives as null to their defaults.
+  static bool refill(const Json& changes, Value& entry) {
+    std::set<std::string, std::less<>> cleared;
+    for (const auto& [name, json] : changes.members()) {
+      if (!json) cleared.insert(name);
+    }
+    bool usable = true;
+    const auto read_field = [&](std::string_view name, auto& field) {
+      const Json part = changes[name];
+      if (cleared.contains(name)) {
+        field = std::remove_reference_t<decltype(field)>{};
+      } else if (part) {
+        ReadingStep step(name);
+        if (!brisolt::read(part, field)) {
+          step.unreadable(part);
+          usable = false;
+        }
+      }
+    };
+    entry.fields(read_field);
+    return usable;
   }
 
   /// False when the journal does not have the entry whole yet: then it is written whole, and kept as written.
@@ -282,6 +419,9 @@ class Ledger {
   /// Of the entries with a large part, that part as the journal has it, in the order of its keys.
   using Written = std::vector<std::pair<typename PartOf<Value>::key_type, typename PartOf<Value>::mapped_type>>;
   std::map<Id, Written> written_;
+  /// Of the entries without a large part that the journal has, a hash of each field as it has it, in the order of the
+  /// fields (of the entry whole, for one that lists no fields).
+  std::unordered_map<Id, std::vector<std::size_t>> journaled_;
 };
 
 /// A list. Its changes are `{"dropped":FRONT,"kept":COUNT,"set":{POSITION:ENTRY,...},"tail":[ENTRY,...]}`: the first
@@ -366,6 +506,11 @@ class Chronicle {
       for (const Entry& entry : tail) text.append(text.back() == '[' ? "" : ",").append(brisolt::to_json(entry));
       return text + "]}";
     }
+    /// Makes the text, which needs neither the list nor the order of the records.
+    void prepare() {
+      if (any && text.empty()) text = to_json();
+    }
+    std::string text;  ///< Once prepared.
   };
   /// Copies of what has changed, so that they can be written without the list. Forgets what it gives.
   Changes take_copies() {
@@ -379,10 +524,15 @@ class Chronicle {
     forget();
     return changes;
   }
+  /// As `Ledger::journal`: everything that was taken.
+  std::string journal(Changes& changes) const {
+    changes.prepare();
+    return changes.text;
+  }
   /// Empty when nothing has changed. Forgets what it gives.
   std::string take_changes() {
-    const Changes changes = take_copies();
-    return changes.empty() ? std::string() : changes.to_json();
+    Changes changes = take_copies();
+    return journal(changes);
   }
   /// As `Ledger::apply`.
   bool apply(const Json& changes) {
@@ -393,15 +543,21 @@ class Chronicle {
     if (!kept || *kept < 0 || *kept > static_cast<double>(entries_.size()) - *dropped) return false;
     std::vector<std::pair<std::size_t, Entry>> set;
     for (const auto& [key, json] : changes["set"].members()) {
+      const ReadingStep part("set"), step(key);
       const auto position = parse_number(key);
       auto entry = read_as<Entry>(json);
+      if (!entry) step.unreadable(json);
       if (!position || !entry || *position < 0 || *position >= *kept) return false;
       set.emplace_back(static_cast<std::size_t>(*position), std::move(*entry));
     }
     std::vector<Entry> tail;
     for (const Json& json : changes["tail"].elements()) {
+      const ReadingStep part("tail"), step(tail.size());
       auto entry = read_as<Entry>(json);
-      if (!entry) return false;
+      if (!entry) {
+        step.unreadable(json);
+        return false;
+      }
       tail.push_back(std::move(*entry));
     }
     entries_.erase(entries_.begin(), entries_.begin() + front);
