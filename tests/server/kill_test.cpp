@@ -67,8 +67,8 @@ class ServerProcess {
     if (id_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       if (log) ::dup2(log.get(), STDERR_FILENO);
-      // A file that may grow no further is a full disk to it, as a write that fails.
-      ::signal(SIGXFSZ, SIG_IGN);
+      // A limit on the size of its files is left to the server itself to take as a full disk, as an operator's
+      // `prlimit --fsize` is.
       if (launch.descriptors && ::setrlimit(RLIMIT_NOFILE, &*launch.descriptors) != 0) ::_exit(126);
       if (launch.read_only &&
           (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
