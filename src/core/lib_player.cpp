@@ -77,23 +77,32 @@ libPlayer::libPlayer(Game& owner) : Component(owner), saves_failing_(owner.setti
 
 void libPlayer::tell_troubles() {
   may_tell_ = true;
-  if (!unread_game_.empty() && !told_unread_) {
+  if (!told_unread_ && (!unread_game_.where.empty() || !unread_options_.where.empty())) {
     told_unread_ = true;
+    const auto told = [this](const Unread& unread, std::string_view in_place, std::string_view set_aside) {
+      if (unread.where.empty()) return std::string();
+      return game.TEXTS(unread.in_place ? in_place : set_aside) + "\n" + unread.where.string();
+    };
+    std::string message = told(unread_game_, "disk.unreadable", "disk.set_aside");
+    const std::string options = told(unread_options_, "disk.options_unreadable", "disk.options_set_aside");
+    message += message.empty() || options.empty() ? options : "\n\n" + options;
     // A path is too long to be read in the time that a toast stays.
-    game.SCENES.show(&svcNotice::warning, {.msg = game.TEXTS(unread_in_place_ ? "disk.unreadable" : "disk.set_aside") +
-                                                  "\n" + unread_game_.string(),
-                                           .block = true});
+    game.SCENES.show(&svcNotice::warning, {.msg = message, .block = true});
   }
   if (saves_failing_) toast(game, game.TEXTS("disk.unwritable"));
 }
 
-void libPlayer::load() {
-  const LocalFile file = file_of(game, player_ending);
-  unread_game_ = load_or_reset(file, game.CONFIG);
-  unread_in_place_ = kept_.contains(file.path());
+template <typename Record>
+libPlayer::Unread libPlayer::load_told(const LocalFile& file, Record& record) {
+  Unread unread{.where = load_or_reset(file, record)};
+  unread.in_place = kept_.contains(file.path());
+  return unread;
 }
+
+void libPlayer::load() { unread_game_ = load_told(file_of(game, player_ending), game.CONFIG); }
+// The tables come again from the server at every load, so nothing that the player sees is lost with them.
 void libPlayer::load_reference() { load_or_reset(file_of(game, reference_ending), game.REFERENCE); }
-void libPlayer::load_options() { load_or_reset(file_of(game, options_ending), game.OPTIONS); }
+void libPlayer::load_options() { unread_options_ = load_told(file_of(game, options_ending), game.OPTIONS); }
 
 void libPlayer::save() { queue_save(file_of(game, player_ending), game.CONFIG); }
 void libPlayer::save_reference() { queue_save(file_of(game, reference_ending), game.REFERENCE); }

@@ -30,9 +30,9 @@ class libPlayer final : public Component {
   void clear_reference();
 
   /// Tells the player of what is wrong with the files, where it is seen: the title and the town ask each time they
-  /// open. A saved game that could not be read is told once, with where it is kept, in a box that waits to be read;
-  /// saves that fail, by a toast at every asking while they fail, and as soon as they begin to fail. Nothing is told
-  /// before one of them first asks, since nothing would be seen.
+  /// open. A saved game or settings that could not be read are told once, with where they are kept, in a box that
+  /// waits to be read; saves that fail, by a toast at every asking while they fail, and as soon as they begin to fail.
+  /// Nothing is told before one of them first asks, since nothing would be seen.
   void tell_troubles();
 
  private:
@@ -48,9 +48,17 @@ class libPlayer final : public Component {
 
   /// Files that were there but could not be read: they are never written over in this run.
   std::set<std::filesystem::path> kept_;
-  /// Where the player's saved game that could not be read lies: the file itself, kept, or the copy it was set aside as.
-  std::filesystem::path unread_game_;
-  bool unread_in_place_ = false;
+  /// A file that the player must hear of, since what it held is lost to this run.
+  struct Unread {
+    /// The file itself, kept, or the copy it was set aside as; empty while all is well.
+    std::filesystem::path where;
+    bool in_place = false;
+  };
+  template <typename Record>
+  Unread load_told(const LocalFile& file, Record& record);
+
+  Unread unread_game_;
+  Unread unread_options_;
   bool may_tell_ = false;
   bool told_unread_ = false;
   bool saves_failing_ = false;

@@ -53,7 +53,9 @@ void svcMsgMarket::show(const Params& params) {
   const std::string get = buying ? lot_.res : "gold";
   const std::string pay = buying ? "gold" : lot_.res;
 
-  const Pane box = open_dialog({.size = {918, 960}});
+  // The veil only keeps touches from the market: a finger that slides off a held step and lifts there leaves the amount
+  // as it is. The buttons and the back key close the dialog.
+  const Pane box = open_dialog({.size = {918, 960}, .veil_leaves = false});
   const auto frame = box.image("interface/msg_box_large.png", {.width = 918, .height = 960});
   frame->on_touch([this](const Touch& touch) {
     if (touch.phase == TouchPhase::moved || touch.phase == TouchPhase::cancelled) timer_cancel();

@@ -101,7 +101,18 @@ void svcExchangeUnits::show() {
   window_.image("interface/boost_units/dark_bar.png", {.y = -718, .width = 940, .height = 100});
   window_.label(game.TEXTS("obj_exchange_units.parade"),
                 {.y = -720, .size = 48, .color = colors::gold, .room = 700, .font = font_title});
-  GUI.close = add_close_button(window_, {415, -718}, "interface/boost_units/close_button.png");
+  // The close button and the tabs act as soon as a finger comes down on them; the close button's sound comes only
+  // with a leave that the window allows.
+  GUI.close =
+      window_.group->add_image("interface/boost_units/close_button.png", {.x = 415, .y = -718, .name = "close"});
+  press_at_touch(
+      GUI.close,
+      [this] {
+        if (!may_leave()) return;
+        game.sound.play({.file = "ui/click2.mp3"});
+        back();
+      },
+      "");
 
   for (const auto& [y, view] : {std::pair{parade_y, &parts.parade}, {army_y, &parts.army}}) {
     window_.image("interface/boost_units/dark_bar.png", {.y = y, .width = list_size.width, .height = list_size.height});
@@ -147,7 +158,8 @@ void svcExchangeUnits::draw_tabs(const Pane& window) {
     const auto on = place.image("interface/parade/tab_on.png", {.width = 296, .height = 96});
     const auto off = place.image("interface/parade/tab_off.png", {.width = 296, .height = 96, .name = tab});
     place.label(game.TEXTS("obj_exchange_units", tab), {.size = 36, .room = 260, .font = font_title});
-    press(off, {.action = [this, tab] { check_tab(tab); }, .sound = ""});
+    press_at_touch(
+        off, [this, tab] { check_tab(tab); }, "");
     parts.tabs.emplace_back(tab, std::pair{on, off});
   }
 }

@@ -96,6 +96,21 @@ TEST_F(Session, ADamagedSavedGameIsSetAsideAndToldWithWhereItsCopyLiesAndFewCopi
   }
 }
 
+// Settings that come back to their defaults ask for the privacy policy again, which would look like a fault unless
+// told.
+TEST_F(Session, DamagedSettingsAreSetAsideAndToldWithWhereTheirCopyLies) {
+  const Settings& settings = game().settings;
+  const auto file = std::filesystem::path(settings.data_dir) / (settings.DEVICE_ID + "_opt.dat");
+  ASSERT_TRUE(game().OPTIONS.is_privacy_policy);
+  ASSERT_TRUE(files::replace(file, "not the settings"));
+  player.restart();
+  player.wait_for(Scene::START);
+  EXPECT_TRUE(player.shows_key("disk.options_set_aside"));
+  EXPECT_TRUE(player.shows(file.string() + ".unreadable1")) << "where the copy lies";
+  EXPECT_FALSE(player.shows_key("disk.set_aside")) << "the saved game was read";
+  EXPECT_FALSE(game().OPTIONS.is_privacy_policy);
+}
+
 TEST_F(StartUp, TakesTheFirstListedServerUnlessTheListIsUnusable) {
   const std::string own = game().settings.server_list_host;
   const std::pair<const char*, std::string> cases[] = {

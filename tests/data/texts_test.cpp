@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,9 +103,27 @@ bool names(std::string_view text, std::string_view name) {
          std::search(in_text.begin(), in_text.end(), wanted.begin(), wanted.end(), agrees) != in_text.end();
 }
 
+using Naming = std::pair<const char*, std::vector<const char*>>;
+
+// In every language, each text of the table names each thing after it by that thing's own text, the key of which is
+// `prefix` and the name.
+void expect_named_in_every_language(std::span<const Naming> table, const std::string& prefix = "") {
+  MissingAssets missing;
+  const Texts texts(files::program_folder() / "assets/texts", missing);
+  for (const auto& [language, word] : enum_names(Language{})) {
+    for (const auto& [key, things] : table) {
+      for (const char* thing : things) {
+        const std::string label = texts.in(language, prefix + thing);
+        EXPECT_TRUE(names(texts.in(language, key), label)) << key << " in " << word << ": " << label;
+      }
+    }
+  }
+  EXPECT_THAT(missing.list(), IsEmpty());
+}
+
 // A lesson or a task sends the player to a building by the name that the town writes under it.
 TEST(Texts, LessonsCallEachBuildingByItsLabelInTheTown) {
-  const std::pair<const char*, std::vector<const char*>> named[] = {
+  const Naming named[] = {
       {"itutorial.dlg_city_step_1", {"food_farm"}},
       {"itutorial.dlg_city_step_6", {"guild_of_miners"}},
       {"itutorial.dlg_city_step_9", {"militarycenter"}},
@@ -127,22 +146,12 @@ TEST(Texts, LessonsCallEachBuildingByItsLabelInTheTown) {
       {"tasks.special.upgrade_siege_10", {"machinefactory"}},
       {"tasks.special.buy_market_wood", {"market"}},
   };
-  MissingAssets missing;
-  const Texts texts(files::program_folder() / "assets/texts", missing);
-  for (const auto& [language, word] : enum_names(Language{})) {
-    for (const auto& [key, buildings] : named) {
-      for (const char* building : buildings) {
-        const std::string label = texts.in(language, std::string("town_obj.capt.") + building);
-        EXPECT_TRUE(names(texts.in(language, key), label)) << key << " in " << word << ": " << label;
-      }
-    }
-  }
-  EXPECT_THAT(missing.list(), IsEmpty());
+  expect_named_in_every_language(named, "town_obj.capt.");
 }
 
 // A lesson names a control by the label that the control shows, and a thing by the name that the game gives it.
 TEST(Texts, LessonsCallEachControlAndEachResourceByTheirOwnNames) {
-  const std::pair<const char*, std::vector<const char*>> named[] = {
+  const Naming named[] = {
       {"itutorial.dlg_chest_open_step_1", {"btn_main.items"}},
       {"itutorial.dlg_chest_open_step_2", {"obj_items.use_title"}},
       {"itutorial.dlg_city_step_4", {"gui.create_build.3"}},
@@ -162,17 +171,7 @@ TEST(Texts, LessonsCallEachControlAndEachResourceByTheirOwnNames) {
       {"itutorial.tutorial_fight_12", {"btn_main.town"}},
       {"itutorial.tutorial_fight_14", {"obj_info_armies.btn.backpack"}},
   };
-  MissingAssets missing;
-  const Texts texts(files::program_folder() / "assets/texts", missing);
-  for (const auto& [language, word] : enum_names(Language{})) {
-    for (const auto& [key, names_in_it] : named) {
-      for (const char* name : names_in_it) {
-        const std::string label = texts.in(language, name);
-        EXPECT_TRUE(names(texts.in(language, key), label)) << key << " in " << word << ": " << label;
-      }
-    }
-  }
-  EXPECT_THAT(missing.list(), IsEmpty());
+  expect_named_in_every_language(named);
 }
 
 // One act has one word in a language, the one that its controls show: Ukrainian upgrades with «Покращити» and speeds

@@ -461,6 +461,30 @@ TEST_F(RenderTest, TheFirstFrameWaitsAWhileForItsPicturesAndNoLaterFrameDoes) {
   EXPECT_TRUE(patient.ready_to_show());
 }
 
+// A screen that opens over another, as the town over the map, keeps the other in sight until its ground has come.
+TEST_F(RenderTest, AfterTheStageAsksForItFramesAwaitTheirPicturesAWhile) {
+  renderer.prepare(window);
+  renderer.draw();
+  renderer.show();
+  for (const Pixel color : {red_pixel, blue_pixel}) {
+    engine.stage.await_pictures();
+    root->add_image(plain(300, 200, color), {.x = 50, .y = 50});
+    renderer.prepare(window);
+    EXPECT_FALSE(renderer.ready_to_show());
+    if (color == red_pixel) {
+      engine.wait_for_workers();
+      renderer.prepare(window);
+    } else {
+      clock.advance(Renderer::first_frame_patience);
+    }
+    EXPECT_TRUE(renderer.ready_to_show());
+  }
+  // Once it has been whole, or has waited long enough, a frame waits no more.
+  root->add_image(plain(300, 200, green_pixel), {.x = 50, .y = 50});
+  renderer.prepare(window);
+  EXPECT_TRUE(renderer.ready_to_show());
+}
+
 TEST_F(RenderTest, LargePicturesGoToTheCardOverSeveralFramesButAShotHasThemAll) {
   constexpr Size screen{1080, 1920};
   root->add_image(plain(1500, 1400, red_pixel), {.x = 300, .y = 700});

@@ -26,9 +26,14 @@ TEST_F(TextTest, WrapsAtSpacesAtNewlinesAndInsideOverlongWords) {
   }
   EXPECT_NEAR(measured("abc", {.width = 1}).height, 3 * line, 1e-6);
   // Where a row ends: a figure goes to the next row with its unit, and a minus sign with its figure, while a hyphen
-  // still ends a row. Each text is given the room of its first row, and the character at `index` begins the second.
-  const std::tuple<const char*, const char*, std::size_t> rows[] = {
-      {"mm mm 5 mm", "mm mm 5", 6}, {"mm -100", "mm -", 3}, {"mm (-5)", "mm (-", 3}, {"mm-mmmm", "mm-", 3}};
+  // still ends a row, and so does a slash between a path's folders, though not within a fraction. Each text is given
+  // the room of its first row, and the character at `index` begins the second.
+  const std::tuple<const char*, const char*, std::size_t> rows[] = {{"mm mm 5 mm", "mm mm 5", 6},
+                                                                    {"mm -100", "mm -", 3},
+                                                                    {"mm (-5)", "mm (-", 3},
+                                                                    {"mm-mmmm", "mm-", 3},
+                                                                    {"/home/mmmm/share", "/home/mmm", 6},
+                                                                    {"mm 150/600", "mm 150/6", 3}};
   for (const auto& [text, first_row, index] : rows) {
     const auto wrapped = root->add_text(text, {.width = measured(first_row).width});
     EXPECT_NEAR(wrapped->caret(index).top, line, 1e-6) << text;

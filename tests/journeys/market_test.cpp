@@ -125,6 +125,18 @@ TEST_F(Market, AStepBeyondTheStockSellsTheWholeStockAndTheCapRefusesLargeSteps) 
   EXPECT_FALSE(game().SCENES.control(Scene::MSG_MARKET, "market_confirm_group")->visible()) << "more gold than is held";
 }
 
+// A finger that slides off a held step and lifts beside the box, or a tap there, keeps the amount chosen.
+TEST_F(Market, ATouchBesideTheAmountDialogKeepsIt) {
+  open(svcMarket::Tab::sell);
+  player.tap_node("row_wood");
+  player.tap_node("plus_2");
+  player.tap({5, 5});
+  ASSERT_TRUE(player.is_open(Scene::MSG_MARKET));
+  EXPECT_EQ(game().SCENES.get<svcMsgMarket>().amount, 1000);
+  player.tap_node("market_cancel");
+  EXPECT_FALSE(player.is_open(Scene::MSG_MARKET));
+}
+
 TEST_F(Market, ARefusedPriceRequestLeavesTheMarketClosed) {
   player.wire.reply("users.get_market_price", R"({"success":0})");
   player.tap_node("btn_market");

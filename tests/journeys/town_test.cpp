@@ -16,6 +16,7 @@
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/rules/production.h"
+#include "town/rules/town_places.h"
 #include "town/view/svc_town_bufs.h"
 #include "ui/boxes/svc_message.h"
 #include "ui/svc_sound.h"
@@ -275,11 +276,15 @@ TEST_F(Town, ATapSelectsAndADragPansUpToTheEdge) {
   EXPECT_EQ(map_position().y, start.y);
 }
 
-TEST_F(Town, AScrollComesToRestWithTheButtonsClearOfTheBuildersCirclesAndASelectionMovesNothing) {
+TEST_F(Town, AScrollOrASelectionBringsTheButtonsToRestClearOfTheBuildersCircles) {
   const auto clear_of_circles = [this] {
     const std::optional<Bounds> fan = town().BUILDS.at(castle_slot).buttons_bounds();
-    const std::optional<Bounds> circles = game().townBufs.bounds();
-    return fan && circles && !fan->overlaps(*circles);
+    if (!fan) return false;
+    for (const char* circle : {"queue_1", "queue_2"}) {
+      const std::optional<Bounds> seen = game().SCENES.control_bounds(Scene::DOWN_PANEL, circle);
+      if (!seen || fan->overlaps(*seen)) return false;
+    }
+    return true;
   };
   // The castle's lesson selects the castle, then scrolls to the garden, which takes the castle to the left edge.
   look_at(castle_slot);
@@ -288,20 +293,41 @@ TEST_F(Town, AScrollComesToRestWithTheButtonsClearOfTheBuildersCirclesAndASelect
   player.wait(600);
   EXPECT_TRUE(clear_of_circles()) << "scrolled";
 
-  // A player who has panned the castle there and taps it pans on to its buttons: neither the tap nor the selection
-  // moves the town.
+  // A player who has panned the castle there and taps it sees the town slide right, just far enough.
   town().select_slot(0);
   look_at(garden_slot);
   const Point before = map_position();
+  ASSERT_FALSE(clear_of_circles());
   const Bounds zone = town().BUILDS.at(castle_slot).img->screen_bounds();
   player.tap({std::max(zone.left, 0.0) + 40, zone.center().y});
   ASSERT_EQ(town().active_slot, castle_slot);
   player.wait(600);
-  EXPECT_EQ(map_position(), before);
+  EXPECT_TRUE(clear_of_circles()) << "tapped";
+  EXPECT_GT(map_position().x, before.x);
+  EXPECT_LT(map_position().x, before.x + game().metrics._W * 0.2);
+  EXPECT_EQ(map_position().y, before.y);
+
+  // Selected again where its buttons show whole, it leaves the town where it is.
+  const Point after = map_position();
   town().select_slot(0);
   town().select_slot(castle_slot);
   player.wait(600);
-  EXPECT_EQ(map_position(), before);
+  EXPECT_EQ(map_position(), after);
+}
+
+// The market's slot takes the market alone, which no player builds: empty, it offers no sign to tap and no window.
+TEST_F(Town, AnEmptySlotWithNothingToBuildOffersNothing) {
+  constexpr int market_slot = 5;
+  const Id market = config().buildings.at_slot(market_slot)->id;
+  config().buildings.erase(market);
+  town().refresh(market_slot);
+  EXPECT_EQ(town().SLOTS.at(market_slot).img->picture(), slot_picture(SlotKind::func, false));
+  tap_slot(market_slot);
+  EXPECT_FALSE(player.is_open(Scene::CREATE_BUILD));
+
+  // A free field offers what it takes.
+  tap_slot(free_field);
+  EXPECT_TRUE(player.is_open(Scene::CREATE_BUILD));
 }
 
 TEST_F(Town, APinchLeavesTheMapWhereItIs) {

@@ -3,6 +3,7 @@
 #include "core/state/config.h"
 #include "drive/sight.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/widgets/scroll_view.h"
@@ -12,6 +13,7 @@
 #include "server/server.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
+#include "ui/svc_sound.h"
 
 namespace brisolt {
 namespace {
@@ -176,6 +178,37 @@ TEST_F(Transfer, AReloadThatComesAfterClosingAsksForNoArmy) {
   player.sent();
   player.wait(3000);
   EXPECT_THAT(player.sent(), Not(Contains("getArmy"))) << "asking would move the map's view";
+}
+
+// The tabs and the close button answer the finger as it comes down, each with its own sound, as the veil does.
+TEST_F(Transfer, TheTabsAndTheCloseButtonActAsTheFingerComesDown) {
+  open();
+  auto& input = game().engine.input;
+  const auto heard = [this] { return game().engine.audio.playing(static_cast<int>(Channel::sound)); };
+  const Point tab = centre_of("army2");
+  input.touch(TouchPhase::began, 0, tab);
+  player.wait(50);
+  EXPECT_EQ(screen().select_tab, "army2");
+  EXPECT_EQ(heard(), "ui/scroll.mp3");
+  input.touch(TouchPhase::ended, 0, tab);
+  player.wait(1500);
+
+  {
+    const auto held = screen().order_exit.hold();
+    input.touch(TouchPhase::began, 0, centre_of("close"));
+    player.wait(50);
+    EXPECT_TRUE(player.is_open(Scene::EXCHANGE_UNITS));
+    EXPECT_NE(heard(), "ui/click2.mp3") << "a leave that is refused makes no sound";
+    input.touch(TouchPhase::ended, 0, centre_of("close"));
+    player.wait(100);
+    EXPECT_TRUE(player.is_open(Scene::EXCHANGE_UNITS));
+  }
+  const Point close = centre_of("close");
+  input.touch(TouchPhase::began, 0, close);
+  player.wait(50);
+  EXPECT_FALSE(player.is_open(Scene::EXCHANGE_UNITS));
+  EXPECT_EQ(heard(), "ui/click2.mp3");
+  input.touch(TouchPhase::ended, 0, close);
 }
 
 TEST_F(Transfer, TheBackKeyLeavesWhereTheControlsMayNot) {

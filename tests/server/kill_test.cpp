@@ -19,6 +19,7 @@
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -485,6 +486,55 @@ TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     EXPECT_NE(log.find("cannot write " + folder.path().string()), std::string::npos) << log;
     EXPECT_EQ(contents(), kept);
+  }
+}
+
+TEST(MovedFolders, ASecondServerOnThePathKeepsItsOwnWorldAndTheFirstStopsWithOnePlainLineKeepingAllThatItAnswered) {
+  const libCgiApi cgi;
+  const auto sign_up = [&](int port, const std::string& login) {
+    return ask(port, cgi.user, "", {{"login", login}, {"password", "p" + login}, {"email", ""}}).succeeded();
+  };
+  const auto accounts = [&](const std::filesystem::path& folder) {
+    ServerProcess server(folder);
+    std::set<std::string> found;
+    for (const char* login : {"anna", "boris", "carla", "dora"}) {
+      if (ask(server.port(), cgi.login, "", {{"login", login}, {"password", fmt::format("p{}", login)}}).succeeded()) {
+        found.insert(login);
+      }
+    }
+    return found;
+  };
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "moved");
+    const TemporaryFolder root, logs;
+    const std::filesystem::path path = root / "world", moved = root / "moved";
+    std::set<std::string> first_kept{"anna"}, second_kept{"boris", "dora"};
+    {
+      ServerProcess first(path, {.log = logs / "errors"});
+      ASSERT_NE(first.port(), 0);
+      ASSERT_TRUE(sign_up(first.port(), "anna"));
+      if (removed) {
+        std::filesystem::remove_all(path);
+      } else {
+        std::filesystem::rename(path, moved);
+      }
+      ServerProcess second(path);
+      ASSERT_NE(second.port(), 0) << "the second server does not start";
+      ASSERT_TRUE(sign_up(second.port(), "boris"));
+      ASSERT_TRUE(sign_up(second.port(), "dora"));
+      // Whatever the first answers as saved from now on is kept where its folder went.
+      if (sign_up(first.port(), "carla")) first_kept.insert("carla");
+      EXPECT_EQ(first.exit_status(), 1);
+      second.kill();
+    }
+    const std::string log = files::read(logs / "errors").value_or("");
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_NE(log.find(path.string()), std::string::npos) << log;
+    EXPECT_EQ(accounts(path), second_kept);
+    if (!removed) {
+      EXPECT_NE(log.find("moved to " + moved.string()), std::string::npos) << log;
+      EXPECT_EQ(accounts(moved), first_kept);
+    }
   }
 }
 

@@ -1,12 +1,18 @@
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "server/server_fixture.h"
@@ -14,10 +20,48 @@
 #include "server/state/world_file.h"
 #include "server/tables/item_ids.h"
 
+namespace {
+
+/// The renames and the syncs of one folder that this process makes while it is watched, in their order: the system's
+/// own calls stand in for them here, and pass each on.
+struct FolderWrites {
+  std::mutex mutex;
+  std::optional<ino_t> folder;
+  std::vector<std::string> seen;
+} folder_writes;
+
+void note_rename(const char* to) {
+  const std::lock_guard lock(folder_writes.mutex);
+  if (folder_writes.folder)
+    folder_writes.seen.push_back(std::string("rename ") + std::filesystem::path(to).filename().c_str());
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  note_rename(to);
+  return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) noexcept {
+  note_rename(to);
+  return static_cast<int>(::syscall(SYS_renameat2, from_folder, from, to_folder, to, 0));
+}
+
+extern "C" int fsync(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+    const std::lock_guard lock(folder_writes.mutex);
+    if (folder_writes.folder == status.st_ino) folder_writes.seen.emplace_back("sync");
+  }
+  return static_cast<int>(::syscall(SYS_fsync, file));
+}
+
 namespace brisolt::server {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// Files grow no larger than this while it lives, as on a full disk.
@@ -331,6 +375,49 @@ TEST_F(Journal, AJournalRemovedOrReplacedWhileTheServerRunsIsWrittenAnewWithAllT
     EXPECT_EQ(later->players.at(anna.id).account.did, anna.did);
     EXPECT_EQ(later->players.at(session.get<UserInfo>("user")->id).account.did, session.get<std::string>("did"));
   }
+}
+
+TEST_F(Journal, AFileTakenAwayReplacedOrCutWhileNothingIsWrittenIsWrittenAnewFromWhatTheServerHolds) {
+  const auto cut_to_half = [](const fs::path& file) {
+    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(fs::file_size(file) / 2)), 0);
+  };
+  const std::vector<std::pair<std::string_view, std::function<void()>>> damages{
+      {"the journal removed", [&] { fs::remove(folder / "world.journal"); }},
+      {"the journal replaced", [&] { ASSERT_TRUE(files::replace(folder / "world.journal", "")); }},
+      {"the journal cut short", [&] { cut_to_half(folder / "world.journal"); }},
+      {"the world file removed", [&] { fs::remove(folder / "world.json"); }},
+      {"the world file cut short", [&] { cut_to_half(folder / "world.json"); }},
+      {"the journal cut short again", [&] { cut_to_half(folder / "world.journal"); }},
+  };
+  // In this order each damage left alone loses what was answered, a removed world file too: the journal no longer
+  // begins with the world once it has been written anew without it.
+  int step = 0;
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    const std::string tutorial = std::to_string(++step);
+    // A new account as well, so that the journal holds more than one line since the world file was written.
+    const Reply other = sign_up(fmt::format("other{}", step));
+    ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, tutorial).succeeded());
+    damage();
+    // Nothing is asked meanwhile, so nothing is written but what the server does by itself.
+    const auto gives_back = [&] {
+      try {
+        const auto read = read_after_kill();
+        return read && tutorial_of(*read, anna) == tutorial &&
+               read->players.at(other.get<UserInfo>("user")->id).account.did == other.get<std::string>("did");
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    bool given_back = false;
+    for (int tries = 0; tries < 500 && !(given_back = gives_back()); ++tries) std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(given_back);
+  }
+  // And the server goes on keeping what it answers.
+  ASSERT_TRUE(ask(anna.did, cgi.users.set_tutorial, {}, "77").succeeded());
+  const auto later = read_after_kill();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(tutorial_of(*later, anna), "77");
 }
 
 TEST_F(Journal, AWorldFileWhoseJournalIsMissingStopsTheStartAndIsLeftAsItIs) {
@@ -710,6 +797,68 @@ TEST(JournalFailures, AWriteThatFailsHalfWayLeavesNoPartOfItsLinesAndNothingIsWr
   ASSERT_TRUE(read);
   EXPECT_EQ(read->players.at(1).progress.tutorial, "1");
   EXPECT_EQ(read->chat.size(), 1);
+}
+
+TEST(JournalFolders, EachRenameAtAStartAndAtTheEndIsSyncedBeforeTheNext) {
+  World world;
+  world.last_id = 1;
+  world.players[1].id = 1;
+  const TemporaryFolder folder;
+  struct stat status {};
+  ASSERT_EQ(::stat(folder.path().c_str(), &status), 0);
+  const auto watched = [&](const auto& call) {
+    {
+      const std::lock_guard lock(folder_writes.mutex);
+      folder_writes.folder = status.st_ino;
+      folder_writes.seen.clear();
+    }
+    call();
+    const std::lock_guard lock(folder_writes.mutex);
+    folder_writes.folder.reset();
+    return folder_writes.seen;
+  };
+  // A rename is only sure to outlive a power cut once the folder is synced, and the next one must not come before it:
+  // the journal is emptied only once the world file that holds what it held stands.
+  const auto each_synced = [](const std::vector<std::string>& seen) {
+    bool renamed = false, synced = true;
+    for (const std::string& call : seen) {
+      if (call.starts_with("rename")) {
+        synced = synced && !renamed;
+        renamed = true;
+      } else {
+        renamed = false;
+      }
+    }
+    return synced && !renamed;
+  };
+  {
+    WorldFile file(folder.path());
+    const auto new_world = watched([&] {
+      ASSERT_FALSE(file.load());
+      file.open(world);
+    });
+    EXPECT_THAT(new_world, testing::Contains("rename world.json"));
+    EXPECT_TRUE(each_synced(new_world)) << testing::PrintToString(new_world);
+    world.players.at(1).progress.tutorial = "1";
+    ASSERT_TRUE(file.wait_for(file.record(world)));
+    // Killed with the change in the journal, which the next start folds into the world file.
+  }
+  {
+    WorldFile file(folder.path());
+    std::optional<World> loaded;
+    const auto after_a_kill = watched([&] {
+      loaded = file.load();
+      ASSERT_TRUE(loaded);
+      file.open(*loaded);
+    });
+    EXPECT_THAT(after_a_kill, testing::Contains("rename world.json"));
+    EXPECT_THAT(after_a_kill, testing::Contains("rename world.journal"));
+    EXPECT_TRUE(each_synced(after_a_kill)) << testing::PrintToString(after_a_kill);
+    loaded->players.at(1).progress.tutorial = "2";
+    const auto at_the_end = watched([&] { file.save(*loaded); });
+    EXPECT_THAT(at_the_end, testing::ElementsAre("rename world.json", "sync", "rename world.journal", "sync"));
+  }
+  EXPECT_EQ(WorldFile(folder.path()).load()->players.at(1).progress.tutorial, "2");
 }
 
 }  // namespace

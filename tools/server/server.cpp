@@ -1,17 +1,12 @@
 #include "server/server.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
-#include "engine/base/descriptor.h"
 #include "server/handlers/handlers.h"
 #include "server/links.h"
 #include "server/net/descriptors.h"
@@ -45,21 +40,16 @@ class Every {
   Millis next_ = 0;
 };
 
-/// Held while the server lives, so that a second server of the same folder ends before it could write over the first
-/// one's world. It is a lock on the folder itself, which no file that is removed from it takes away, and the system
-/// lets go of it however the server ends.
-Descriptor hold_folder(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  Descriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!lock) throw std::runtime_error(fmt::format("cannot open {} ({})", folder.string(), std::strerror(errno)));
-  if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
-  if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", folder.string()));
+/// The saved world, once the folder is held for this server alone, so that a second server of the same folder ends
+/// before it could write over the first one's world.
+std::optional<World> load_alone(WorldFile& file) {
+  if (file.hold()) return file.load();
   throw std::runtime_error(fmt::format(
       "the world in {} is open in another server, most likely that of a game that ./play started. Close that game or "
       "server first: ./play keeps one local world, and takes --server HOST and the game's own options but no folder "
       "for another (./play --help lists them); a brisolt-server of your own keeps another world in another "
       "--data-dir.",
-      folder.string()));
+      file.folder().string()));
 }
 
 Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World> saved) {
@@ -78,9 +68,8 @@ Realm make_realm(ServerOptions options, const Clock& clock, std::optional<World>
 
 struct Server::Parts {
   Parts(ServerOptions options, const Clock& clock)
-      : folder_lock(hold_folder(options.data_dir)),
-        file(options.data_dir),
-        realm(make_realm(std::move(options), clock, file.load())),
+      : file(options.data_dir),
+        realm(make_realm(std::move(options), clock, load_alone(file))),
         socket_port(realm.options.settings.socket_port) {
     file.open(realm.world);
     // The indexes are made before the first request, which would otherwise wait for them with all those behind it.
@@ -152,7 +141,6 @@ struct Server::Parts {
 
   std::mutex mutex;
   const std::size_t connections = connections_per_port();
-  Descriptor folder_lock;
   WorldFile file;
   Realm realm;
   Routes routes;

@@ -15,7 +15,8 @@ class LocalFile {
   LocalFile(std::filesystem::path path, std::string password);
 
   /// A damaged file's copies beside it, the newest last: enough to tell a damage that comes again from one that came
-  /// once, and few enough that a disk which damages the file at every start cannot fill up with them.
+  /// once, and few enough that a disk which damages the file at every start cannot fill up with them. The texts of
+  /// `disk` tell the player of that number.
   static constexpr int kept_copies = 3;
 
   struct Loaded {

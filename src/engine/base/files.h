@@ -14,10 +14,16 @@ std::optional<std::string> read(const std::filesystem::path& path, std::size_t m
 /// Replaces the file in one step, readable by its owner only: after a crash or a full disk the old content is whole.
 [[nodiscard]] bool replace(const std::filesystem::path& path, std::string_view content);
 
+/// As `read` and `replace`, of the file of that name in an open folder, wherever that folder has gone since: so one
+/// that has been moved is still the one written, and one that has been removed takes no new file.
+std::optional<std::string> read_in(int folder, const std::filesystem::path& name, std::size_t max_bytes = 256 << 20);
+[[nodiscard]] bool replace_in(int folder, const std::filesystem::path& name, std::string_view content);
+
 /// Replaces `to` in the same way.
 [[nodiscard]] bool copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Removes what a `replace` of this file left behind when it was killed.
 void remove_drafts(const std::filesystem::path& path);
+void remove_drafts_in(int folder, std::string_view name);
 
 /// One file name: not empty, no separator, no control character, neither "." nor "..".
 bool is_plain_name(std::string_view name);

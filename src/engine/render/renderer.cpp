@@ -30,6 +30,10 @@ bool Renderer::prepare(Size surface) {
   settled_revision_ = stage_.revision();
   if (!first_prepared_at_) first_prepared_at_ = now;
   lacks_pictures_ = textures_.waited();
+  if (const auto since = stage_.pictures_awaited_since();
+      since && (!lacks_pictures_ || now >= *since + first_frame_patience)) {
+    stage_.stop_awaiting_pictures();
+  }
   // A picture that is being decoded comes in on a later frame.
   rebuild_at_ = lacks_pictures_ ? std::optional(now) : builder_.changes_at();
   std::swap(frame_, draft_);
@@ -47,8 +51,10 @@ bool Renderer::prepare(Size surface) {
 }
 
 bool Renderer::ready_to_show() const {
-  return shown_ || !lacks_pictures_ ||
-         (first_prepared_at_ && stage_.engine().clock.steady() >= *first_prepared_at_ + first_frame_patience);
+  if (!lacks_pictures_) return true;
+  const std::optional<Millis> since = shown_ ? stage_.pictures_awaited_since() : first_prepared_at_;
+  if (shown_ && !since) return true;
+  return since && stage_.engine().clock.steady() >= *since + first_frame_patience;
 }
 
 void Renderer::draw(bool whole) {

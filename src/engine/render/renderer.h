@@ -30,13 +30,14 @@ class Renderer {
   static constexpr int frames_to_settle = 60;
   static constexpr int frames_to_grow = 120;
 
-  /// How long the first frame may wait for the pictures that it draws.
+  /// How long the first frame, or one that the stage has asked to await its pictures, may wait for them.
   static constexpr Millis first_frame_patience = 2000;
 
   /// Works out the next frame for a surface of this many pixels. False when it would look just like the last.
   bool prepare(Size surface);
   /// Whether the prepared frame may be shown. Until one has been, a frame that lacks a picture still being decoded
   /// waits for it, for `first_frame_patience` at most: a start shows its whole first screen, not its texts on black.
+  /// So do the frames after `Stage::await_pictures`, while the last frame shown stays in sight.
   bool ready_to_show() const;
   /// Draws the prepared frame on the context's surface: what changed since the frame that the surface holds, or
   /// `whole`, as after the desktop has lost it.

@@ -29,4 +29,16 @@ std::optional<Bounds> seen_bounds(const Handle<>& node) {
   return seen;
 }
 
+std::optional<Bounds> drawn_bounds(const Handle<>& node) {
+  constexpr double all_but_transparent = 0.02;
+  if (!node || !node->visible() || node->alpha() <= all_but_transparent) return std::nullopt;
+  const auto group = node.as<Group>();
+  if (!group) return seen_bounds(node);
+  std::optional<Bounds> drawn;
+  for (const Handle<>& child : group->children()) {
+    if (const auto seen = drawn_bounds(child)) drawn = drawn ? drawn->united(*seen) : *seen;
+  }
+  return drawn;
+}
+
 }  // namespace brisolt

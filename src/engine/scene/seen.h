@@ -12,4 +12,8 @@ namespace brisolt {
 /// clipped away whole.
 std::optional<Bounds> seen_bounds(const Handle<>& node);
 
+/// The box around what can be seen of a node and of all that it holds, leaving out what is hidden or all but
+/// transparent: a group's box takes its hidden children in too.
+std::optional<Bounds> drawn_bounds(const Handle<>& node);
+
 }  // namespace brisolt

@@ -30,6 +30,8 @@ Stage::~Stage() = default;
 
 Engine& Stage::engine() const { return engine_; }
 
+void Stage::await_pictures() { pictures_awaited_since_ = engine_.clock.steady(); }
+
 Handle<Group> Stage::root() const { return Handle<Group>(*root_); }
 
 Handle<Group> Stage::overlay() const { return Handle<Group>(*overlay_); }

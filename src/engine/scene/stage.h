@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/nodes_fwd.h"
 
@@ -50,6 +51,15 @@ class Stage {
   /// The nodes in the root and the overlay, at any depth.
   std::size_t node_count() const;
 
+  /// The frames to come are shown only once they lack no picture that is still being decoded, as the first frame is,
+  /// for the renderer's patience at most: a screen that opens over another keeps that one in sight until its own
+  /// large pictures have come, rather than show what lies on them over black.
+  void await_pictures();
+  /// Since when frames have waited for their pictures, while they do.
+  std::optional<Millis> pictures_awaited_since() const { return pictures_awaited_since_; }
+  /// Once a frame is whole, or has waited long enough.
+  void stop_awaiting_pictures() { pictures_awaited_since_.reset(); }
+
   // The rest is for the engine itself.
 
   PictureLibrary& pictures() const { return *pictures_; }
@@ -70,6 +80,7 @@ class Stage {
   bool right_to_left_ = false;
   double fingertip_ = 0;
   std::uint64_t revision_ = 0;
+  std::optional<Millis> pictures_awaited_since_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   std::unique_ptr<Group> root_;
   std::unique_ptr<Group> overlay_;

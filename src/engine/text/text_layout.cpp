@@ -19,15 +19,18 @@ bool is_minus_sign(std::u32string_view characters, std::size_t at) {
          (at == 0 || is_space(characters[at - 1]) || characters[at - 1] == '(');
 }
 
-/// Where the line that starts at `first` ends: at the last space or after the last hyphen that fits, or else inside
-/// the word. It holds at least one character. A figure keeps to the word after it, as "5 min." or "+100 gold" do.
+/// Where the line that starts at `first` ends: at the last space or after the last hyphen or slash that fits, or else
+/// inside the word. It holds at least one character. A figure keeps to the word after it, as "5 min." or "+100 gold"
+/// do, and a fraction holds together, as "150/600" does; so a path breaks between its folders.
 std::size_t end_of_line(std::u32string_view characters, std::span<const CharacterCell> cells, std::size_t first,
                         double room) {
   std::size_t last_break = first;
   for (std::size_t at = first; at < characters.size(); ++at) {
     const char32_t before = at > first ? characters[at - 1] : U' ';
     const bool after_a_hyphen = before == '-' && !is_minus_sign(characters, at - 1);
-    if (!is_space(before) && ((is_space(characters[at]) && !utf8::is_digit(before)) || after_a_hyphen)) {
+    const bool after_a_slash = before == '/' && !utf8::is_digit(characters[at]);
+    if (!is_space(before) &&
+        ((is_space(characters[at]) && !utf8::is_digit(before)) || after_a_hyphen || after_a_slash)) {
       last_break = at;
     }
     room -= cells[at].width;

@@ -73,7 +73,12 @@ Handle<Button> ButtonFan::button(ButtonPlace place) const {
   return found == buttons_.end() ? Handle<Button>() : found->second;
 }
 
-void ButtonFan::set_shown(bool shown) { on_selection_->set_visible(shown); }
+void ButtonFan::set_shown(bool shown) {
+  on_selection_->set_position({});
+  on_selection_->set_visible(shown);
+}
+
+void ButtonFan::step_aside(Point by) { on_selection_->set_position(by); }
 
 std::optional<Bounds> ButtonFan::shown_bounds() const {
   if (!on_selection_->visible()) return std::nullopt;

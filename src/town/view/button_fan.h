@@ -26,7 +26,10 @@ class ButtonFan final : public Component {
   /// Does nothing where the place is taken.
   void create_button(ButtonPlace place, const BuildingButton& record);
   Handle<Button> button(ButtonPlace place) const;
+  /// Shown, they stand in their own places again.
   void set_shown(bool shown);
+  /// Moves the shown buttons and their base beside the building, where the town's edge stops it short of them.
+  void step_aside(Point by);
   /// Where the shown buttons lie on the screen: none while they are hidden.
   std::optional<Bounds> shown_bounds() const;
   /// Points at the base for a task.

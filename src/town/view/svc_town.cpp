@@ -11,7 +11,10 @@
 #include "core/state/settings.h"
 #include "core/svc_loader.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/engine.h"
 #include "engine/scene/group.h"
+#include "engine/scene/seen.h"
+#include "engine/scene/stage.h"
 #include "panels/svc_down_panel.h"
 #include "panels/svc_res.h"
 #include "town/lib_town.h"
@@ -42,6 +45,8 @@ void svcTown::show(const Params& params) {
   constexpr int opening_slot = 15;
 
   game.libTOWN.normalize_build();
+  // The ground, a large picture, may have to be decoded again after the map: the town shows once it is there.
+  game.engine.stage.await_pictures();
   add_veil(game, GR, 0.5);
   draw_map();
   draw_parade_button();
@@ -156,36 +161,41 @@ void svcTown::await_tutorial() {
 void svcTown::teleport_town(const Teleport& teleport) {
   const DrawnSlot* slot = SLOTS.get(teleport.id);
   if (!slot) return;
-  Point point = slot->img->position();
-  // A selected building's buttons must not come to rest under the builders' circles or the armies' column.
-  const TownBuilding* chosen = BUILDS.get(active_slot);
-  if (const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt) {
-    const double goal = panning_->goal_of(point).x;
-    const double moved = goal - GR_MAIN->x();
-    point.x = FULL_W / 2 - goal - way_out_for_buttons({fan->left + moved, fan->top, fan->right + moved, fan->bottom});
-  }
-  panning_->center_on(point, teleport.time, teleport.event);
+  Point goal = panning_->goal_of(slot->img->position());
+  // The selected building's buttons come into sight as well, unless that would take the slot out of it.
+  const Point shifted = goal + way_to_buttons(goal).town;
+  if (open_room().contains(slot->img->position() + shifted)) goal = shifted;
+  panning_->move_to(goal, teleport.time, teleport.event);
 }
 
-double svcTown::way_out_for_buttons(const Bounds& buttons) const {
-  std::vector<Bounds> fixed;
-  if (const std::optional<Bounds> circles = game.townBufs.bounds()) fixed.push_back(*circles);
-  if (const Handle<Group>& armies = game.armyWORLD.GR; armies && armies->visible())
-    fixed.push_back(armies->screen_bounds());
+Bounds svcTown::open_room() const {
+  Bounds room{SAFE_X, SAFE_Y, SAFE_X + _W, SAFE_Y + _H};
+  if (const auto& top = game.SCENES.get<svcRes>(); top.showed()) {
+    if (const std::optional<Bounds> panel = drawn_bounds(top.GR)) room.top = std::max(room.top, panel->bottom);
+  }
+  if (const auto& bottom = game.SCENES.get<svcDownPanel>(); bottom.showed() && bottom.b_panel)
+    room.bottom = std::min(room.bottom, bottom.b_panel->screen_bounds().top);
+  return room;
+}
 
-  const double gap = _W * 0.015;
-  double right = 0;  // The largest move to the right, away from what stands on the left.
-  double left = 0;
-  for (const Bounds& control : fixed) {
-    if (!control.overlaps(buttons)) continue;
-    if (control.center().x < FULL_W / 2) {
-      right = std::max(right, control.right + gap - buttons.left);
-    } else {
-      left = std::min(left, control.left - gap - buttons.right);
+ButtonWay svcTown::way_to_buttons(Point position) const {
+  const TownBuilding* chosen = BUILDS.get(active_slot);
+  const std::optional<Bounds> shown = chosen ? chosen->buttons_bounds() : std::nullopt;
+  if (!shown) return {};
+  const Point ahead = position - GR_MAIN->position();
+  const Bounds buttons{shown->left + ahead.x, shown->top + ahead.y, shown->right + ahead.x, shown->bottom + ahead.y};
+
+  std::vector<Bounds> fixed;
+  if (const auto& bottom = game.SCENES.get<svcDownPanel>(); bottom.showed()) {
+    // The builders' circles, the armies' column, the special-task line, the chat's button and the like.
+    for (const Handle<>& piece : bottom.gr->children()) {
+      if (const std::optional<Bounds> drawn = piece != bottom.b_panel ? drawn_bounds(piece) : std::nullopt)
+        fixed.push_back(*drawn);
     }
   }
-  // Squeezed between the two, the buttons stay where they are.
-  return right > 0 && left < 0 ? 0 : right + left;
+  if (const std::optional<Bounds> parade = drawn_bounds(GUI.parade)) fixed.push_back(*parade);
+  return brisolt::way_to_buttons(
+      buttons, {.room = open_room(), .fixed = fixed, .moves = panning_->moves_from(position), .gap = _W * 0.015});
 }
 
 void svcTown::visit_slot(int slot, Action then) {

@@ -5,6 +5,7 @@
 
 #include "core/screen.h"
 #include "core/state/table.h"
+#include "town/rules/button_reach.h"
 #include "town/rules/town_space.h"
 #include "town/view/town_building.h"
 
@@ -92,9 +93,11 @@ class svcTown final : public Screen {
   void draw_slot(int slot);
   void draw_build(int slot);
   bool is_hinted(int slot) const;
-  /// How far the selected building's buttons, if they lay as given, must move sideways to come clear of the controls
-  /// that stand fixed at the screen's sides over the town.
-  double way_out_for_buttons(const Bounds& buttons) const;
+  /// How far the map must move from that position for the selected building's buttons to show whole: on the screen,
+  /// between the panels' bars and clear of what the panels and the town put over it at the sides.
+  ButtonWay way_to_buttons(Point position) const;
+  /// The screen between the panels' bars, within the safe area.
+  Bounds open_room() const;
   void check_layer();
   void anim_build_upgrade(int tick);
   void automation_upgrade();

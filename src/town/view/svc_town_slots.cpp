@@ -1,5 +1,7 @@
 // The town's slots and what stands on them.
 
+#include <cmath>
+
 #include "core/game.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/text.h"
 #include "panels/svc_down_panel.h"
 #include "town/rules/building_kinds.h"
+#include "town/rules/creation_list.h"
 #include "town/rules/town_places.h"
 #include "town/rules/town_regulation.h"
 #include "town/view/rising_gains.h"
@@ -26,6 +29,9 @@
 
 namespace brisolt {
 namespace {
+
+/// Of the move that brings a selected building's buttons into sight.
+constexpr Millis buttons_scroll_time = 300;
 
 Point top_of(const TownBuilding& building) {
   return building.gr->position() - Point{0, building.img->shown_height() / 2};
@@ -66,7 +72,9 @@ void svcTown::draw_slot(int slot) {
 
   const SlotPlace& place = *find_slot_place(slot);
   const Point at = get_pos_xy(place.pos);
-  const bool is_open = is_slot_open(*row, game.CONFIG.buildings);
+  // A slot that takes only what is never built by hand, as the market's, offers nothing to tap for.
+  const bool is_open =
+      is_slot_open(*row, game.CONFIG.buildings) && !creation_list(game.CONFIG.buildings, game.REFERENCE, slot).empty();
   DrawnSlot& drawn = SLOTS[slot];
   drawn.img = slots_layer_->add_image(slot_picture(place.slot, is_open),
                                       {.x = at.x,
@@ -133,10 +141,16 @@ void svcTown::select_slot(int slot) {
   if (!showed() || (slot == 0 && active_slot == 0)) return;
   active_slot = slot;
   for (auto& [number, building] : BUILDS) building.show_buttons(number == slot);
-  const TownBuilding* chosen = BUILDS.get(slot);
+  // Buttons that open beyond the screen's edges or under the panels come into sight whole: the town moves just so far,
+  // or goes on to where a scroll under way takes it, shifted as far.
+  TownBuilding* chosen = BUILDS.get(slot);
+  if (chosen && chosen->buttons_bounds()) {
+    const Point from = panning_->destination();
+    const ButtonWay way = way_to_buttons(from);
+    chosen->step_buttons_aside(way.buttons);
+    if (std::hypot(way.town.x, way.town.y) >= 1) panning_->move_to(from + way.town, buttons_scroll_time);
+  }
   const std::optional<Bounds> fan = chosen ? chosen->buttons_bounds() : std::nullopt;
-  // The town stays where it is: a player pans to buttons that a selection brings beyond the edge, and the lessons
-  // scroll the town themselves.
   for (auto& [number, building] : BUILDS) building.make_way(fan);
   play_sound(slot, BuildingSound::select);
   check_layer();

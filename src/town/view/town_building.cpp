@@ -72,6 +72,8 @@ void TownBuilding::show_buttons(bool shown) { buttons_->set_shown(shown); }
 
 std::optional<Bounds> TownBuilding::buttons_bounds() const { return buttons_->shown_bounds(); }
 
+void TownBuilding::step_buttons_aside(Point by) { buttons_->step_aside(by); }
+
 void TownBuilding::make_way(const std::optional<Bounds>& buttons) {
   if (!name_plate_) return;
   const bool covered = buttons && buttons->overlaps(name_plate_->screen_bounds());

@@ -34,6 +34,8 @@ class TownBuilding final : public Component {
   void show_buttons(bool shown);
   /// Where its shown buttons lie on the screen, if they are shown.
   std::optional<Bounds> buttons_bounds() const;
+  /// Until they are shown again.
+  void step_buttons_aside(Point by);
   /// Its name steps out of sight while the buttons of a building, its own among them, lie on it, and comes back after.
   void make_way(const std::optional<Bounds>& buttons);
   void set_enlarged(bool enlarged);

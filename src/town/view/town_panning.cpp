@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/group.h"
 
@@ -27,29 +28,43 @@ TownPanning::TownPanning(Game& owner, Options options)
 Point TownPanning::goal_of(Point point) const {
   const double y = std::min(FULL_H / 2 - point.y, 0.0);
   // Once the lower edge comes into sight, the map rises far enough to clear the bottom panel.
-  return {std::clamp(FULL_W / 2 - point.x, lowest_.x, 0.0), y < FULL_H - options_.size ? lowest_.y : y};
+  return clamped({FULL_W / 2 - point.x, y < FULL_H - options_.size ? lowest_.y : y});
+}
+
+Point TownPanning::clamped(Point position) const {
+  return {std::clamp(position.x, lowest_.x, 0.0), std::clamp(position.y, lowest_.y, 0.0)};
+}
+
+Point TownPanning::destination() const { return scroll_.running() ? destination_ : options_.map->position(); }
+
+Bounds TownPanning::moves_from(Point position) const {
+  return {lowest_.x - position.x, lowest_.y - position.y, -position.x, -position.y};
 }
 
 void TownPanning::center_on(Point point, Millis time, Action on_arrival) {
-  const Point goal = goal_of(point);
+  move_to(goal_of(point), time, std::move(on_arrival));
+}
+
+void TownPanning::move_to(Point position, Millis time, Action on_arrival) {
+  const Point goal = clamped(position);
   grip_.reset();
+  scroll_.cancel();
+  arrivals_.push_back(std::move(on_arrival));
+  const auto arrive = [this] {
+    for (const Action& arrival : std::exchange(arrivals_, {})) call(arrival);
+  };
   if (time <= 0) {
     options_.map->set_position(goal);
-    return call(on_arrival);
+    return arrive();
   }
-
-  ++scrolls_;
-  scope.tween(options_.map,
-              {.time = time, .x = goal.x, .y = goal.y, .on_complete = [this, on_arrival = std::move(on_arrival)] {
-                 --scrolls_;
-                 call(on_arrival);
-               }});
+  destination_ = goal;
+  scroll_ = scope.tween(options_.map, {.time = time, .x = goal.x, .y = goal.y, .on_complete = arrive});
 }
 
 void TownPanning::touch(const Touch& touch) {
   if (touch.phase == TouchPhase::began) dragged_ = false;
   if (std::abs(touch.travel().x) >= tap_slop || std::abs(touch.travel().y) >= tap_slop) dragged_ = true;
-  if (touch.is_over() || scrolls_ > 0 || !options_.may_drag()) return grip_.reset();
+  if (touch.is_over() || scroll_.running() || !options_.may_drag()) return grip_.reset();
 
   if (touch.phase == TouchPhase::began) {
     if (grip_ && grip_->finger != touch.finger) return grip_.reset();  // A pinch, and the town has no zoom.

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/component.h"
 #include "engine/input/events.h"
 #include "engine/scene/nodes_fwd.h"
+#include "engine/time/tween.h"
 
 namespace brisolt {
 
@@ -23,8 +25,16 @@ class TownPanning final : public Component {
 
   /// The point is in the map's coordinates. A time of 0 jumps; while the map scrolls, it cannot be dragged.
   void center_on(Point point, Millis time, Action on_arrival);
+  /// Scrolls the map to that position, or as near as its edges allow. A scroll takes over from the one under way,
+  /// whose arrival then comes with its own.
+  void move_to(Point position, Millis time, Action on_arrival = {});
   /// Where the map comes to rest when centred on the point.
   Point goal_of(Point point) const;
+  /// Where the map stands, or comes to rest from the scroll under way.
+  Point destination() const;
+  /// How far the map may move from that position before an edge of it comes into sight: `left` and `top` the most
+  /// towards the left and the top, `right` and `bottom` the most the other way.
+  Bounds moves_from(Point position) const;
   /// Whether the latest touch went too far to be a tap.
   bool was_dragged() const { return dragged_; }
 
@@ -37,12 +47,15 @@ class TownPanning final : public Component {
 
   void touch(const Touch& touch);
   void follow(Point finger);
+  Point clamped(Point position) const;
 
   const Options options_;
   const Point lowest_;  ///< The map's position when its bottom right corner shows.
   std::optional<Grip> grip_;
   bool dragged_ = false;
-  int scrolls_ = 0;  ///< That are under way.
+  Tween scroll_;
+  Point destination_;             ///< Of the scroll under way.
+  std::vector<Action> arrivals_;  ///< Of the scroll under way, and of those that it took over from.
 };
 
 }  // namespace brisolt

@@ -56,6 +56,14 @@ void sign_in_scenes(Gallery& gallery) {
                     show_title(game);
                   });
   }
+  gallery.scene("chooser_settings_set_aside", {.from = From::empty_stage, .changes_state = true, .door = false},
+                [](Client&, Game& game) {
+                  const auto file =
+                      std::filesystem::path(game.settings.data_dir) / (game.settings.DEVICE_ID + "_opt.dat");
+                  if (!files::replace(file, "damaged")) throw Failure("the settings' file cannot be spoilt");
+                  game.DATA.load_options();
+                  show_title(game);
+                });
   gallery.scene("greeting", bare, [](Client&, Game& game) {
     game.CONFIG.user_info = {.username = "anna", .profile = {.nickName = "Annabelle"}};
     show_title(game);

@@ -1,6 +1,7 @@
 #include "server/state/world_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,16 +9,37 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "server/state/world.h"
 
 namespace brisolt::server {
+
+/// What tells a file from another that has taken its name, and from itself cut short or grown. Outside the anonymous
+/// namespace, since `WorldFile::Shared` holds one.
+struct WorldFileMark {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+
+  bool operator==(const WorldFileMark&) const = default;
+};
+
 namespace {
+
+/// The files' names in the folder.
+constexpr const char* world_entry = "world.json";
+constexpr const char* journal_entry = "world.journal";
+
+/// How often the files and the folder are looked at while nothing is written: a file taken away, replaced or cut is
+/// written anew within that time, so that a kill meanwhile finds what was answered.
+constexpr std::chrono::seconds look_interval{1};
 
 template <typename T>
 concept NotesChanges = requires(T& value) {
@@ -104,12 +126,6 @@ bool write_all(int file, std::string_view text) {
   return true;
 }
 
-/// So that a new name in it outlives a power cut.
-void sync_folder(const std::filesystem::path& folder) {
-  const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle) ::fsync(handle.get());
-}
-
 /// The whole lines of the journal whose records come after `record`.
 std::string lines_after(std::string_view journal, std::uint64_t record) {
   constexpr std::string_view head = "{\"record\":";
@@ -129,8 +145,8 @@ std::string lines_after(std::string_view journal, std::uint64_t record) {
 
 /// For reading too, so that a journal whose name has been taken away can be written anew from it. It has just been
 /// written under that name.
-Descriptor open_journal(const std::filesystem::path& path) {
-  return Descriptor(::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
+Descriptor open_journal(int folder) {
+  return Descriptor(::openat(folder, journal_entry, O_RDWR | O_APPEND | O_CLOEXEC));
 }
 
 /// The first `size` bytes of an open file.
@@ -145,12 +161,12 @@ std::optional<std::string> read_back(int file, std::size_t size) {
   return text;
 }
 
-/// Whether the name still gives that open file, which it does not once the file has been removed or replaced.
-bool names(const std::filesystem::path& path, int file) {
-  struct stat open_file {};
-  struct stat named {};
-  return ::fstat(file, &open_file) == 0 && ::stat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
-         open_file.st_ino == named.st_ino;
+WorldFileMark mark_of(const struct stat& status) { return {status.st_dev, status.st_ino, status.st_size}; }
+
+/// Of the file of that name in the folder; nothing when there is none.
+std::optional<WorldFileMark> named(int folder, const char* name) {
+  struct stat status {};
+  return ::fstatat(folder, name, &status, 0) == 0 ? std::optional(mark_of(status)) : std::nullopt;
 }
 
 /// How a new world begins the journal: as the record before the first change, so that whatever a world file holds
@@ -190,18 +206,20 @@ std::runtime_error too_large(const std::filesystem::path& path) {
       path.string(), error ? 0 : size >> 20, memory_size() >> 20));
 }
 
-/// The whole file, whatever its size, as long as the machine can hold it.
-std::string read_whole(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::file_size(path, error) > memory_size() && !error) throw too_large(path);
-  try {
-    if (auto text = files::read(path, std::numeric_limits<std::size_t>::max())) return std::move(*text);
-  } catch (const std::bad_alloc&) {
-    throw too_large(path);
-  } catch (const std::length_error&) {
-    throw too_large(path);
+/// The whole of a file in the folder, `shown` as its name in a message, at any size that the machine can hold.
+std::string read_whole(int folder, const char* name, const std::filesystem::path& shown) {
+  struct stat status {};
+  if (::fstatat(folder, name, &status, 0) == 0 && static_cast<std::uintmax_t>(status.st_size) > memory_size()) {
+    throw too_large(shown);
   }
-  throw std::runtime_error(fmt::format("cannot read {}", path.string()));
+  try {
+    if (auto text = files::read_in(folder, name, std::numeric_limits<std::size_t>::max())) return std::move(*text);
+  } catch (const std::bad_alloc&) {
+    throw too_large(shown);
+  } catch (const std::length_error&) {
+    throw too_large(shown);
+  }
+  throw std::runtime_error(fmt::format("cannot read {}", shown.string()));
 }
 
 }  // namespace
@@ -229,21 +247,31 @@ struct WorldFile::Shared {
   std::uint64_t cut = 0;         ///< The records up to it have gone from the journal.
   std::uint64_t fold_tried = 0;  ///< The last fold that the journal has been cut for, or that a cut failed for.
 
+  // The flusher asks the copier to write the world at once, with all the records up to this one, when the journal
+  // has been cut short or changed in place; the copier answers whether it could, and why not.
+  std::optional<std::uint64_t> fold_asked;
+  std::optional<int> fold_refused;
+
   // The copier's own.
   bool copying = false;  ///< Shared.
   World copy;
-  std::size_t grown = 0;  ///< What the journal has gained since the world was last written.
+  std::uint64_t copied = 0;  ///< The last record that the copy holds.
+  std::size_t grown = 0;     ///< What the journal has gained since the world was last written.
   std::size_t world_size = 0;
+  std::optional<WorldFileMark> world_mark;  ///< Of the world file as it was last written.
   bool copy_failing = false;  ///< Since the last write of the world file that failed, which the log has told once.
   bool copy_broken = false;   ///< Since a line did not apply to the copy, which then no longer gives the world.
 };
 
 WorldFile::WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold)
-    : path_(folder / "world.json"),
-      journal_path_(folder / "world.journal"),
+    : folder_path_(folder),
+      path_(folder / world_entry),
+      journal_path_(folder / journal_entry),
       least_to_fold_(least_to_fold),
       shared_(std::make_unique<Shared>()) {
   std::filesystem::create_directories(folder);
+  folder_ = Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_) throw std::runtime_error(fmt::format("cannot open {} ({})", folder.string(), reason(errno)));
 }
 
 WorldFile::~WorldFile() {
@@ -257,12 +285,24 @@ WorldFile::~WorldFile() {
   if (copier_.joinable()) copier_.join();
 }
 
+bool WorldFile::hold() {
+  if (::flock(folder_.get(), LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno != EWOULDBLOCK) throw std::runtime_error(fmt::format("cannot lock {}", folder_path_.string()));
+  return false;
+}
+
+bool WorldFile::has(const char* name) const {
+  if (named(folder_.get(), name)) return true;
+  if (errno == ENOENT) return false;
+  throw std::runtime_error(fmt::format("cannot read {} ({})", (folder_path_ / name).string(), reason(errno)));
+}
+
 std::optional<World> WorldFile::load() {
   const std::string world_name = path_.string(), journal_name = journal_path_.string();
   journal_good_ = 0;
   last_record_ = 0;
-  const bool has_world = std::filesystem::exists(path_), has_journal = std::filesystem::exists(journal_path_);
-  const std::string journal = has_journal ? read_whole(journal_path_) : std::string();
+  const bool has_world = has(world_entry), has_journal = has(journal_entry);
+  const std::string journal = has_journal ? read_whole(folder_.get(), journal_entry, journal_path_) : std::string();
   const bool has_lines = journal.find('\n') != std::string::npos;
   const bool begins_world = !first_world_line(journal).empty();
 
@@ -290,7 +330,7 @@ std::optional<World> WorldFile::load() {
     Json whole;
     const StrictReading reading;
     try {
-      whole = Json::parse(read_whole(path_), Json::file_depth);
+      whole = Json::parse(read_whole(folder_.get(), world_entry, path_), Json::file_depth);
       world = read_as<World>(whole);
     } catch (const std::bad_alloc&) {
       throw too_large(path_);
@@ -352,8 +392,8 @@ std::optional<World> WorldFile::load() {
     throw std::runtime_error(fmt::format("{} does not make a whole world; {}", journal_name, without_journal));
   }
   loaded_ = world.has_value();
-  files::remove_drafts(path_);
-  files::remove_drafts(journal_path_);
+  files::remove_drafts_in(folder_.get(), world_entry);
+  files::remove_drafts_in(folder_.get(), journal_entry);
   return world;
 }
 
@@ -366,13 +406,15 @@ void WorldFile::open(World& world) {
   // world begins the journal, which holds it until the first fold, before it is the world file, so that no moment
   // leaves a world file without its journal. A folder that cannot take them keeps nothing, so the start stops.
   const std::string journal = loaded_ ? std::string() : world_line(text);
-  if (loaded_ && journal_good_ > 0 && !files::replace(path_, text)) throw cannot_write(path_);
-  if (!files::replace(journal_path_, journal)) throw cannot_write(journal_path_);
-  if (!loaded_ && !files::replace(path_, text)) throw cannot_write(path_);
-  shared.journal = open_journal(journal_path_);
+  if (loaded_ && journal_good_ > 0 && !write_file(world_entry, text)) throw cannot_write(path_);
+  if (!write_file(journal_entry, journal)) throw cannot_write(journal_path_);
+  if (!loaded_ && !write_file(world_entry, text)) throw cannot_write(path_);
+  shared.journal = open_journal(folder_.get());
   if (!shared.journal) throw cannot_write(journal_path_);
   shared.journal_size = journal.size();
   shared.world_size = text.size();
+  shared.world_mark = named(folder_.get(), world_entry);
+  shared.copied = last_record_;
 
   // What the world file holds now is no change; the tables write an entry that was handed out before whole, the first
   // time it changes.
@@ -450,14 +492,19 @@ void WorldFile::save(World& world) {
   shared_->copier_wakes.notify_all();
   flusher_.join();
   copier_.join();
-  if (!kept) return;
+  // Once the server has stopped on a failure, nothing more is written: that line has told what the disk holds.
+  if (!kept || shared_->failure) return;
+  // Where the folder has gone, the world is kept there, and the log says so.
+  const auto gone = folder_gone();
+  if (gone) logging::error("server: {}", *gone);
   // The journal is only emptied once the world file holds all that it held.
-  if (files::replace(path_, to_json(world)) && files::replace(journal_path_, "")) return;
-  logging::error("server: cannot write {}", path_.string());
+  if (write_file(world_entry, to_json(world)) && write_file(journal_entry, "")) return;
+  if (!gone) logging::error("server: cannot write {}", path_.string());
 }
 
 void WorldFile::flush_journal() {
   Shared& shared = *shared_;
+  auto next_look = std::chrono::steady_clock::now() + look_interval;
   std::unique_lock lock(shared.mutex);
   while (true) {
     // The records are written in the order of their numbers; one that is still being put together holds up those
@@ -465,10 +512,12 @@ void WorldFile::flush_journal() {
     const auto next_is_ready = [&] {
       return !shared.waiting.empty() && shared.waiting.begin()->first == shared.durable + 1;
     };
-    shared.flusher_wakes.wait(lock, [&] {
-      return next_is_ready() || shared.folded > shared.fold_tried || (shared.stopping && shared.waiting.empty());
-    });
-    if (!next_is_ready() && shared.folded <= shared.fold_tried) return;
+    const auto has_work = [&] { return next_is_ready() || shared.folded > shared.fold_tried; };
+    shared.flusher_wakes.wait_until(lock, next_look,
+                                    [&] { return has_work() || (shared.stopping && shared.waiting.empty()); });
+    if (!has_work() && shared.stopping && shared.waiting.empty()) return;
+    // With nothing to write, the files are looked at once the time has come.
+    if (!has_work() && std::chrono::steady_clock::now() < next_look) continue;
     std::vector<std::vector<Part>> records;
     std::uint64_t last = shared.durable;
     for (auto next = shared.waiting.begin(); next != shared.waiting.end() && next->first == last + 1;) {
@@ -504,7 +553,11 @@ void WorldFile::flush_journal() {
         logging::warning("server: cannot cut {} ({}); it goes on growing", journal_path_.string(), reason(errno));
       }
     }
-    const std::optional<std::string> failure = text.empty() ? std::nullopt : append(text);
+    // Nothing is written into a folder that its path no longer names: a line that went in just before its move is
+    // kept there, and the next look stops the server.
+    std::optional<std::string> failure = folder_gone();
+    if (!failure) failure = text.empty() ? look("") : append(text);
+    next_look = std::chrono::steady_clock::now() + look_interval;
 
     lock.lock();
     shared.fold_tried = std::max(shared.fold_tried, folded);
@@ -549,18 +602,78 @@ std::optional<std::string> WorldFile::append(std::string_view lines) {
                        journal_name, why);
   }
   shared.journal_size += lines.size();
-  if (names(journal_path_, shared.journal.get())) return std::nullopt;
-  // Removed or replaced: the open file alone holds the lines, and a restart would not find them.
-  if (!write_anew(shared.cut)) {
-    return fmt::format(
-        "{} was removed or replaced while the server ran, and cannot be written anew ({}); what it held since {} was "
-        "written is lost",
-        journal_name, reason(errno), path_.string());
+  return look(lines);
+}
+
+std::optional<std::string> WorldFile::look(std::string_view written) {
+  Shared& shared = *shared_;
+  struct stat open_file {};
+  if (::fstat(shared.journal.get(), &open_file) != 0) return std::nullopt;
+  const WorldFileMark kept = mark_of(open_file);
+  const bool whole = std::cmp_equal(kept.size, shared.journal_size);
+  if (whole && named(folder_.get(), journal_entry) == kept) return std::nullopt;
+  // Removed or replaced, the open file alone holds the lines, and a restart would not find them. Cut short or changed
+  // in place, not even that file holds them, and the world is written whole from the copy, which holds all that was
+  // kept before `written`.
+  const char* what = whole ? "removed or replaced" : "cut short or changed";
+  if (!(whole ? write_anew(shared.cut) : write_anew_from_copy(written))) {
+    // As when the whole folder has gone.
+    const std::string why = reason(errno);
+    return folder_gone().value_or(
+        fmt::format("{} was {} while the server ran, and cannot be written anew ({}); what it held since {} was "
+                    "written is lost",
+                    journal_path_.string(), what, why, path_.string()));
   }
-  logging::warning(
-      "server: {} was removed or replaced while the server ran, and has been written anew with all that it held",
-      journal_name);
+  logging::warning("server: {} was {} while the server ran, and has been written anew with all that it held",
+                   journal_path_.string(), what);
   return std::nullopt;
+}
+
+std::optional<std::string> WorldFile::folder_gone() const {
+  struct stat held {};
+  struct stat named_now {};
+  if (::fstat(folder_.get(), &held) != 0) return std::nullopt;
+  if (::stat(folder_path_.c_str(), &named_now) == 0) {
+    if (named_now.st_dev == held.st_dev && named_now.st_ino == held.st_ino) return std::nullopt;
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    return std::nullopt;
+  }
+  std::error_code unknown;
+  const std::string now = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", folder_.get()), unknown);
+  if (held.st_nlink == 0 || now.ends_with(" (deleted)")) {
+    return fmt::format("{} was removed while the server ran, and the world with it: nothing more can be kept",
+                       folder_path_.string());
+  }
+  return fmt::format(
+      "{} was moved {} while the server ran, and keeps the world there with all that was answered as saved: move it "
+      "back, or start the server on it, to go on",
+      folder_path_.string(), unknown ? std::string("away") : "to " + now);
+}
+
+bool WorldFile::write_file(const char* name, std::string_view text) {
+  return files::replace_in(folder_.get(), name, text) && ::fsync(folder_.get()) == 0;
+}
+
+bool WorldFile::write_anew_from_copy(std::string_view written) {
+  Shared& shared = *shared_;
+  std::uint64_t folded = 0;
+  {
+    std::unique_lock lock(shared.mutex);
+    shared.fold_asked = folded = shared.durable;
+    shared.copier_wakes.notify_one();
+    shared.flushed.wait(lock, [&] { return !shared.fold_asked; });
+    if (shared.fold_refused) {
+      errno = *shared.fold_refused;
+      return false;
+    }
+  }
+  if (!write_file(journal_entry, written)) return false;
+  Descriptor fresh = open_journal(folder_.get());
+  if (!fresh) return false;
+  shared.journal = std::move(fresh);
+  shared.journal_size = written.size();
+  shared.cut = folded;
+  return true;
 }
 
 bool WorldFile::write_anew(std::uint64_t record) {
@@ -570,9 +683,8 @@ bool WorldFile::write_anew(std::uint64_t record) {
   // While nothing has been folded, the world as it was made stays in front.
   const std::string text =
       std::string(record == 0 ? first_world_line(*journal) : std::string_view()) + lines_after(*journal, record);
-  if (!files::replace(journal_path_, text)) return false;
-  sync_folder(journal_path_.parent_path());
-  Descriptor fresh = open_journal(journal_path_);
+  if (!write_file(journal_entry, text)) return false;
+  Descriptor fresh = open_journal(folder_.get());
   if (!fresh) return false;
   shared.journal = std::move(fresh);
   shared.journal_size = text.size();
@@ -581,11 +693,15 @@ bool WorldFile::write_anew(std::uint64_t record) {
 
 void WorldFile::keep_copy() {
   Shared& shared = *shared_;
+  auto next_look = std::chrono::steady_clock::now() + look_interval;
   std::unique_lock lock(shared.mutex);
   while (true) {
-    shared.copier_wakes.wait(lock, [&] { return !shared.to_copy.empty() || shared.stopping; });
-    if (shared.stopping) return;
+    shared.copier_wakes.wait_until(lock, next_look,
+                                   [&] { return !shared.to_copy.empty() || shared.stopping || shared.fold_asked; });
+    // A fold that the flusher waits for is written first.
+    if (shared.stopping && !shared.fold_asked) return;
     auto lines = std::exchange(shared.to_copy, {});
+    const bool asked = shared.fold_asked.has_value();
     shared.copying = true;
     lock.unlock();
 
@@ -602,27 +718,49 @@ void WorldFile::keep_copy() {
         shared.copy_broken = true;
       }
       shared.grown += line.size();
+      shared.copied = record;
     }
-    std::uint64_t folded = 0;
-    if (!shared.copy_broken && shared.grown >= std::max(least_to_fold_, shared.world_size)) {
-      shared.copy.journaled.record = lines.back().first;
+    // A world file taken away, replaced or cut is written anew from the copy, at once.
+    bool lost = false;
+    if (std::chrono::steady_clock::now() >= next_look) {
+      lost = named(folder_.get(), world_entry) != shared.world_mark;
+      next_look = std::chrono::steady_clock::now() + look_interval;
+    }
+    std::optional<std::uint64_t> folded;
+    int refused = 0;
+    // A copy that a line did not apply to is never written: the journal keeps that line, and a start refuses it.
+    if (!shared.copy_broken && (asked || lost || shared.grown >= std::max(least_to_fold_, shared.world_size))) {
+      shared.copy.journaled.record = shared.copied;
       const std::string text = to_json(shared.copy);
-      if (files::replace(path_, text)) {
-        sync_folder(path_.parent_path());
+      if (write_file(world_entry, text)) {
         shared.world_size = text.size();
+        shared.world_mark = named(folder_.get(), world_entry);
         shared.grown = 0;
-        folded = lines.back().first;
+        folded = shared.copied;
         shared.copy_failing = false;
-      } else if (!std::exchange(shared.copy_failing, true)) {
-        logging::error("server: cannot write {} ({}); the journal goes on holding the changes", path_.string(),
-                       reason(errno));
+        if (lost) {
+          logging::warning(
+              "server: {} was removed, replaced or cut short while the server ran, and has been written "
+              "anew with all that it held",
+              path_.string());
+        }
+      } else {
+        refused = errno;
+        if (!std::exchange(shared.copy_failing, true)) {
+          logging::error("server: cannot write {} ({}); the journal goes on holding the changes", path_.string(),
+                         reason(refused));
+        }
       }
     }
 
     lock.lock();
     shared.copying = false;
-    if (folded > 0) {
-      shared.folded = folded;
+    if (asked) {
+      shared.fold_asked.reset();
+      shared.fold_refused = folded ? std::nullopt : std::optional(refused);
+    }
+    if (folded && *folded > shared.folded) {
+      shared.folded = *folded;
       shared.flusher_wakes.notify_one();
     }
     shared.flushed.notify_all();

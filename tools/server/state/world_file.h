@@ -37,15 +37,30 @@ struct World;
 /// written: the lines of that write are cut away again, every record from then on is answered as not kept, and
 /// `failure` says why, so that the server stops. A journal that has been removed or replaced while it was open is
 /// written anew from the open file, with all that it held, before anything written into it is answered as kept.
+///
+/// The folder is held open, and both files are only ever written through it, each rename followed by a sync of the
+/// folder: so a folder moved while the server runs is still the one written, and one in its place is never touched.
+/// Once the folder's path no longer names it, moved or removed, nothing more is written and `failure` says where the
+/// world has gone. The files and the folder are looked at after each write and, while nothing is written, once a
+/// second: a file taken away, replaced or cut short is written anew from what the server holds, the journal from its
+/// open file, or, where that has been cut as well, from the copy, which the world file then takes whole.
 class WorldFile {
  public:
   /// The journal is folded into the world file once it holds `least_to_fold` bytes, or as much as the world if that is
   /// more: so a start reads at most about twice the world, and writing the world costs about what the journal took.
+  /// Makes the folder if it is not there, and throws when it cannot be opened.
   explicit WorldFile(const std::filesystem::path& folder, std::size_t least_to_fold = 4 << 20);
   /// Stops the workers. What has not been recorded is lost: `save` first.
   ~WorldFile();
   WorldFile(const WorldFile&) = delete;
   WorldFile& operator=(const WorldFile&) = delete;
+
+  /// Takes the folder for this one alone, for as long as it lives: false when another holds it. The lock is on the
+  /// folder itself, which the files are written through, so no file removed from it lets a second one in, and one on
+  /// a new folder that has taken the path never meets this one's files; the system lets go of it however the process
+  /// ends.
+  bool hold();
+  const std::filesystem::path& folder() const { return folder_path_; }
 
   /// Nothing when no world has been saved yet. Throws for a damaged file, for a journal without the world file that it
   /// adds to, for a world file without its journal and for a file larger than the machine's memory, so that none is
@@ -95,11 +110,23 @@ class WorldFile {
   void flush_journal();
   /// Appends the lines and makes sure that the journal's name still gives them; else why they are not kept.
   std::optional<std::string> append(std::string_view lines);
+  /// Makes sure that the journal's name gives the open file, and that it holds all that was kept and `written`, the
+  /// lines just appended, writing it anew where it does not; else why they are not kept.
+  std::optional<std::string> look(std::string_view written);
+  /// Where the folder has gone, once its path no longer names it.
+  std::optional<std::string> folder_gone() const;
   /// Writes the journal anew from the open file, with its lines after `record` alone, and goes on in the new file.
   bool write_anew(std::uint64_t record);
+  /// Has the copier write the world whole with all that was kept, and begins the journal anew with `written`.
+  bool write_anew_from_copy(std::string_view written);
+  /// Replaces the file of that name in the folder, and syncs the folder so that the new name outlives a power cut.
+  bool write_file(const char* name, std::string_view text);
+  /// Throws when it cannot tell.
+  bool has(const char* name) const;
   void keep_copy();
 
-  std::filesystem::path path_, journal_path_;
+  std::filesystem::path folder_path_, path_, journal_path_;
+  Descriptor folder_;
   std::size_t least_to_fold_;
   std::size_t journal_good_ = 0;                           ///< The bytes of the journal that `load` could read.
   std::uint64_t last_record_ = 0;                          ///< Of the last record that `load` found, in either file.
