@@ -68,8 +68,8 @@ class ServerProcess {
     if (id_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       if (log) ::dup2(log.get(), STDERR_FILENO);
-      // A file that may grow no further is a full disk to it, as a write that fails.
-      ::signal(SIGXFSZ, SIG_IGN);
+      // A limit on the size of its files is left to the server itself to take as a full disk, as an operator's
+      // `prlimit --fsize` is.
       if (launch.descriptors && ::setrlimit(RLIMIT_NOFILE, &*launch.descriptors) != 0) ::_exit(126);
       if (launch.read_only &&
           (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
@@ -176,6 +176,32 @@ std::string exchange(const Descriptor& socket, Request request, std::string_view
       request.type == Method::GET ? "GET" : "POST", request.path(), did, body.size(), body);
   if (::send(socket.get(), text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) return {};
   return receive(socket);
+}
+
+/// How a request on a connection of its own fared.
+enum class Outcome : std::uint8_t { answered, not_let_in, dropped };
+
+/// Not let in: refused, or no handshake within the patience, as at a port that lets no peer in any more. Dropped: the
+/// connection was made, and then closed or reset without a whole answer.
+Outcome ask_once(int port, std::string_view request) {
+  const Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  const sockaddr_in address{AF_INET, htons(static_cast<in_port_t>(port)), {htonl(INADDR_LOOPBACK)}};
+  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+      errno != EINPROGRESS) {
+    return Outcome::not_let_in;
+  }
+  pollfd connecting{.fd = socket.get(), .events = POLLOUT, .revents = 0};
+  if (::poll(&connecting, 1, 100) != 1) return Outcome::not_let_in;
+  int error = 0;
+  socklen_t size = sizeof error;
+  ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size);
+  if (error == ECONNREFUSED) return Outcome::not_let_in;
+  if (error != 0) return Outcome::dropped;
+  ::fcntl(socket.get(), F_SETFL, 0);
+  const timeval patience{.tv_sec = 10, .tv_usec = 0};
+  ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  if (::send(socket.get(), request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) return Outcome::dropped;
+  return receive(socket).starts_with("HTTP/1.1 200 ") ? Outcome::answered : Outcome::dropped;
 }
 
 /// Reads until a message of the socket with that action has come; whether it has.
@@ -395,6 +421,37 @@ TEST(Descriptors, IdleConnectionsFarBeyondTheLimitHoldUpNeitherRequestsNorPlayer
   EXPECT_TRUE(hear(anna, "tick", anna_heard)) << "the player already on the map hears no more";
   EXPECT_EQ(closed_by_the_server(idle), idle.size());
   EXPECT_TRUE(hear(boris, "tick", boris_heard));
+}
+
+TEST(Stops, EveryPeerThatHasConnectedAsTheServerStopsIsAnsweredAndNoneIsDropped) {
+  // A crowd that comes on and on while the server is stopped as ./play stops it. A port closed with connections in its
+  // queue would drop those with a reset; a later peer is not let in, which the client takes for a server that is gone.
+  constexpr int stops = 120, peers = 64;
+  constexpr std::string_view request = "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+  const TemporaryFolder folder;
+  int answered = 0, dropped = 0;
+  for (int stop = 0; stop < stops; ++stop) {
+    ServerProcess server(folder.path());
+    ASSERT_NE(server.port(), 0);
+    std::atomic<int> stop_answered = 0, stop_dropped = 0, gone = 0;
+    std::vector<std::thread> crowd;
+    for (int peer = 0; peer < peers; ++peer) {
+      crowd.emplace_back([&, port = server.port()] {
+        Outcome outcome{};
+        while ((outcome = ask_once(port, request)) == Outcome::answered) ++stop_answered;
+        stop_dropped += outcome == Outcome::dropped;
+        ++gone;
+      });
+    }
+    // Until the crowd is well under way, so that connections come as the server stops.
+    while (stop_answered < peers * 4 && gone == 0) std::this_thread::yield();
+    server.stop();
+    for (std::thread& peer : crowd) peer.join();
+    answered += stop_answered;
+    dropped += stop_dropped;
+  }
+  EXPECT_GT(answered, 0);
+  EXPECT_EQ(dropped, 0);
 }
 
 TEST(ReadOnlyFolders, AStartStopsWithOnePlainLineAndLeavesTheFilesAsTheyWere) {

@@ -25,6 +25,9 @@ volatile std::sig_atomic_t is_stopping = 0;
 /// The exit status.
 int serve(ServerOptions options) {
   for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { is_stopping = 1; });
+  // A limit on the size of files makes a write fail as a full disk does, which is answered and said in one line;
+  // its signal would end the server without a word, and drop the requests that wait.
+  std::signal(SIGXFSZ, SIG_IGN);
   raise_descriptor_limit();
 
   const SystemClock clock;

@@ -1,8 +1,11 @@
 #include "server/net/http_port.h"
 
 #include <fmt/format.h>
+#include <linux/filter.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -120,6 +123,7 @@ struct HttpLoop {
   asio::executor_work_guard<asio::io_context::executor_type> keeps_running = asio::make_work_guard(context);
   tcp::acceptor acceptor{context};
   asio::steady_timer accept_later{context};
+  asio::steady_timer closing{context};
   bool is_stopping = false;  ///< Read and written on the context's thread alone.
   asio::thread_pool answering{answering_threads};
   HttpPort::Answer answer;
@@ -256,22 +260,49 @@ void accept(HttpLoop& loop) {
   });
 }
 
-/// Lets in what waits already, so that no peer that has reached the port is dropped, and then no more.
+/// How long a handshake that is under way as the port stops takes at most to bring its connection into the queue, on
+/// loopback, where it takes microseconds.
+constexpr std::chrono::milliseconds handshake_time{50};
+
+/// From now on the system lets no new peer in: the segment that asks for a connection (SYN without ACK) is dropped,
+/// and its peer, which asks again a second later, finds the port closed. The handshakes under way go on to their end.
+/// Without it, a connection made in the moment between the last `accept` and the close would be dropped with a reset.
+void let_in_no_more(tcp::acceptor& acceptor) {
+  // A filter on a TCP socket reads each segment from its TCP header, whose fourteenth byte holds the flags.
+  constexpr std::uint32_t flags = 13, ack = 0x10, syn = 0x02, keep = 0xffffffff, drop = 0;
+  std::array code{
+      sock_filter{BPF_LD | BPF_B | BPF_ABS, 0, 0, flags},
+      sock_filter{BPF_JMP | BPF_JSET | BPF_K, 2, 0, ack},  // Any ACK belongs to a handshake or a connection.
+      sock_filter{BPF_JMP | BPF_JSET | BPF_K, 0, 1, syn},
+      sock_filter{BPF_RET | BPF_K, 0, 0, drop},
+      sock_filter{BPF_RET | BPF_K, 0, 0, keep},
+  };
+  const sock_fprog program{.len = code.size(), .filter = code.data()};
+  // Where the system takes no filter, the port closes as it did, and a peer of that moment may be dropped.
+  ::setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
+}
+
+/// Lets no new peer in, and once the handshakes under way have come into the queue, lets in all that waits there and
+/// closes the port: no peer that has connected is dropped.
 void stop_accepting(HttpLoop& loop) {
   loop.is_stopping = true;
   loop.accept_later.cancel();
-  asio::error_code error;
-  loop.acceptor.non_blocking(true, error);
-  while (!error) {
-    tcp::socket socket = loop.acceptor.accept(error);
-    if (!error) std::make_shared<Exchange>(loop, std::move(socket))->start();
-  }
-  loop.acceptor.close(error);
-  // After the handlers that the closing has called, one of which may still bring a connection.
-  asio::post(loop.context, [&loop] {
-    const std::lock_guard lock(loop.mutex);
-    loop.has_stopped_accepting = true;
-    loop.settled.notify_all();
+  let_in_no_more(loop.acceptor);
+  loop.closing.expires_after(handshake_time);
+  loop.closing.async_wait([&loop](const asio::error_code&) {
+    asio::error_code error;
+    loop.acceptor.non_blocking(true, error);
+    while (!error) {
+      tcp::socket socket = loop.acceptor.accept(error);
+      if (!error) std::make_shared<Exchange>(loop, std::move(socket))->start();
+    }
+    loop.acceptor.close(error);
+    // After the handlers that the closing has called, one of which may still bring a connection.
+    asio::post(loop.context, [&loop] {
+      const std::lock_guard lock(loop.mutex);
+      loop.has_stopped_accepting = true;
+      loop.settled.notify_all();
+    });
   });
 }
 
