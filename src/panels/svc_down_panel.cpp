@@ -109,6 +109,8 @@ void svcDownPanel::inTown() {
   scope.after(1, [this] { game.SCENES.show<svcTown>(); });
 }
 
+bool svcDownPanel::pressed() const { return pieces_ && pieces_->buttons.pressed(); }
+
 void svcDownPanel::alarm_city_func() {
   if (!pieces_ || pieces_->alarm) return;
   const auto alarm =

@@ -43,6 +43,8 @@ class svcDownPanel final : public Screen {
   void check_pannel(Mode mode);
   /// Opens the town behind the loading overlay.
   void inTown();
+  /// Whether a main button has been pressed and has yet to act. Until it does, nothing else takes a touch.
+  bool pressed() const;
   /// Flashes the town button.
   void alarm_city_func();
   /// Puts the buttons' labels over what has been added to the panel since, such as a ring around a button.

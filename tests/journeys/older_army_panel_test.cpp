@@ -177,16 +177,55 @@ TEST_F(Journey, NoDoorOfTheDevelopersScenesPutsUpAnAdvertisement) {
     EXPECT_FALSE(drive::spot(game().engine.stage, drive::Label::name, stand_in)) << stand_in << "\n" << output.str();
 }
 
-/// Nor the older windows that stand outside the registry, nor the registration form, which nothing in play opens: a
-/// town that came up over it would hide it, and its way out opens the title over the map.
+/// Nor the older windows that stand outside the registry, nor the title and its sign-in forms, which come only after a
+/// logout has taken the town down: over a town at play a sign-in from them loads the session again under its screens,
+/// and the registration form's way out opens the title over the map.
 TEST(GalleryDoors, LeaveOutWhatNoPlayPutsOverTheTown) {
   std::vector<std::string> names;
   for (const drive::GalleryScene& door : drive::gallery_doors(drive::gallery_areas())) names.push_back(door.name);
-  EXPECT_THAT(names,
-              testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center", "account-login"}));
+  EXPECT_THAT(names, testing::IsSupersetOf({"military-skills", "town_windows-levels_military_center",
+                                            "account-settings_account", "account-settings_address_taken"}));
   for (const char* unopened :
-       {"military-skills_older", "town_windows-levels_older", "account-registration", "account-registration_email"})
+       {"military-skills_older", "town_windows-levels_older", "account-policy", "account-chooser", "account-greeting",
+        "account-servers", "account-login", "account-registration", "account-registration_email"})
     EXPECT_THAT(names, testing::Not(testing::Contains(unopened)));
+}
+
+/// A main button's press takes the town's taps until it acts, so a door taken meanwhile is no player's way in: it
+/// would lie under the map that the press brings.
+TEST_F(Journey, ADoorTakenWhileAMainButtonsPressWaitsGoesAstray) {
+  std::istringstream script("pause 0\ntap-node btn_map\nopen items-chest_game_under_way\n");
+  std::ostringstream output;
+  drive::run_script(player, script, output, {}, drive::gallery_doors(drive::gallery_areas()));
+  player.wait(1000);
+  EXPECT_THAT(output.str(), testing::HasSubstr("# items-chest_game_under_way went astray: a main button's press"));
+  EXPECT_FALSE(player.is_open(Scene::CHEST_BREAK));
+  EXPECT_EQ(game().SCENES.top(), Scene::WORLD);
+}
+
+/// The binding to a Google account is offered to an account of a login and a password alone, so its doors make the
+/// player one for a while, and answer for the server. Taken and left as the monkey leaves them, they must leave the
+/// player what the server knows: the next start signs the same account in.
+TEST_F(Journey, TheDoorsOfTheGoogleBindingLeaveThePlayerAsTheServerKnowsThem) {
+  const auto player_as_known = [this] {
+    const Config& config = game().CONFIG;
+    return std::tuple(config.sign_mode, config.login, config.password, config.user_info.profile.nickName);
+  };
+  const auto before = player_as_known();
+  const auto id = game().CONFIG.user_info.id;
+  const auto doors = drive::gallery_doors(drive::gallery_areas());
+  for (const char* door : {"account-settings_bound", "account-settings_address_taken"}) {
+    SCOPED_TRACE(door);
+    std::istringstream script(fmt::format("open {}\nkey back\nkey back\n", door));
+    std::ostringstream output;
+    drive::run_script(player, script, output, {}, doors);
+    EXPECT_THAT(output.str(), testing::Not(testing::HasSubstr("astray"))) << output.str();
+    EXPECT_EQ(player_as_known(), before);
+    player.restart();
+    EXPECT_EQ(player_as_known(), before) << "as stored";
+    EXPECT_NO_THROW(player.sign_in());
+    EXPECT_EQ(game().CONFIG.user_info.id, id);
+  }
 }
 
 }  // namespace

@@ -132,6 +132,28 @@ TEST_F(Town, ARefusedUpgradeLeadsToTheCastleWhichRisesWhileThePlayerIsOnTheMap) 
   EXPECT_TRUE(player.shows_key("gui.build_upgrade.2"));
 }
 
+/// A main button acts at the end of its flash. What a second finger reaches meanwhile does nothing: a window opened
+/// then would be left under the map's panels with the town gone from under it, or the town would come up over it.
+TEST_F(Town, WhatIsTouchedWhileAMainButtonFlashesOpensNothing) {
+  struct Case {
+    const char* button;
+    const char* then;
+    Scene brought;
+  };
+  player.pause = 0;
+  for (const auto& [button, then, brought] :
+       {Case{"btn_map", "avatar", Scene::WORLD}, Case{"btn_town", "gmap", Scene::TOWN}}) {
+    SCOPED_TRACE(button);
+    player.tap_node(button);
+    player.tap_node(then);
+    player.wait(1000);
+    std::vector<Scene> frame{Scene::DOWN_PANEL, Scene::UP_PANEL, Scene::WORLD};
+    if (brought == Scene::TOWN) frame.push_back(Scene::TOWN);
+    EXPECT_THAT(game().SCENES.get_list(), testing::UnorderedElementsAreArray(frame));
+    EXPECT_EQ(game().SCENES.top(), brought);
+  }
+}
+
 TEST_F(Town, AResourceThatACostBoxLacksLeadsToWhereItIsHadAndALineToTheAllianceCounts) {
   for (const auto& [resource, source] : {std::pair{"wood", Scene::MARKET}, std::pair{"gold", Scene::STORE}}) {
     config().res[resource] = 0;

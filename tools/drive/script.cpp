@@ -13,6 +13,7 @@
 #include "drive/overlaps.h"
 #include "drive/recovery.h"
 #include "engine/engine.h"
+#include "panels/svc_down_panel.h"
 #include "town/view/svc_town.h"
 
 namespace brisolt::drive {
@@ -64,13 +65,19 @@ class Interpreter {
     const auto door = std::ranges::find(doors_, name, &GalleryScene::name);
     if (door == doors_.end()) throw Failure("no scene of the gallery that begins in the town is called \"{}\"", name);
     // A player's way in begins with a tap in the town, which takes none while its lessons hold it: a screen that a
-    // door opened then would lie under a lesson that locks it.
-    if (!player_.game().SCENES.get<svcTown>().order_click.free()) {
+    // door opened then would lie under a lesson that locks it. Nor while a main button's press waits to act, which
+    // takes every touch meanwhile: the door's screen would lie under the map's panels or the press's own window.
+    Game& game = player_.game();
+    if (!game.SCENES.get<svcTown>().order_click.free()) {
       output_ << "# " << name << " went astray: the town's lessons hold it\n";
       return;
     }
+    if (game.SCENES.get<svcDownPanel>().pressed()) {
+      output_ << "# " << name << " went astray: a main button's press is about to act\n";
+      return;
+    }
     try {
-      door->open(player_, player_.game());
+      door->open(player_, game);
       player_.wait(player_.pause);
     } catch (const std::runtime_error& astray) {  // A `Failure`, or a scene's own "the world has no lair".
       output_ << "# " << name << " went astray: " << astray.what() << '\n';

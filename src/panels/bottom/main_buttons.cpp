@@ -2,11 +2,14 @@
 
 #include "chat/svc_new_chat.h"
 #include "core/game.h"
+#include "core/lib_navigation.h"
+#include "core/lib_scenes.h"
 #include "data/texts.h"
 #include "engine/scene/group.h"
 #include "panels/svc_down_panel.h"
 #include "ui/kit/look.h"
 #include "ui/kit/press.h"
+#include "ui/kit/veil.h"
 #include "ui/svc_sound.h"
 
 namespace brisolt {
@@ -57,6 +60,8 @@ MainButtons::MainButtons(Game& owner, svcDownPanel& panel, OnPress on_press)
   refresh_language();
 }
 
+MainButtons::~MainButtons() { pending_->remove(); }
+
 void MainButtons::swap_in(MainButton shown, MainButton hidden) {
   set_visible(shown, true);
   set_visible(hidden, false);
@@ -82,7 +87,13 @@ void MainButtons::press(MainButton button) {
   game.sound.play({.file = panel_click});
 
   set_lit(button, true);
+  // Until the press acts, the screen takes no other touch and the back key does nothing: what they opened meanwhile
+  // would lie under the screen that the press brings, or lose the screen that it was opened on.
+  pending_ = game.SCENES.layer(Layer::loading)->add_group({.name = "pressed main button"});
+  add_veil(game, pending_, 0);
+  game.navigation.order_back.hold(pending_->scope().lifetime());
   scope.after(flash_time, [this, button] {
+    pending_->remove();
     set_lit(button, false);
     if (button == MainButton::town || button == MainButton::market_get) order_btn_list_.cancel();
     on_press_(button);
