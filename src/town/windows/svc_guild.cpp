@@ -42,7 +42,10 @@ void svcGuild::create(const Params& building) {
   axe = workers_on_wood(building);
 
   // A finger that comes down beside the frame, or on the close button, closes the window at once and silently.
-  const auto leave_at_touch = [this](const Handle<>& node) { press_at_touch(node, [this] { back(); }, ""); };
+  const auto leave_at_touch = [this](const Handle<>& node) {
+    press_at_touch(
+        node, [this] { back(); }, "");
+  };
   leave_at_touch(add_backdrop(0.5, false));
   window_ = Pane::window(game, GR, tall_frame_size, FULL_W * (IS_IPAD ? 0.65 : 0.97));
   draw_tall_frame(game, window_, kinds::guild_of_miners);
