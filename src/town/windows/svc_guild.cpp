@@ -42,11 +42,8 @@ void svcGuild::create(const Params& building) {
   axe = workers_on_wood(building);
 
   // A finger that comes down beside the frame, or on the close button, closes the window at once and silently.
-  const auto leave_at_touch = [this](const Handle<>& node) {
-    press_at_touch(
-        node, [this] { back(); }, "");
-  };
-  leave_at_touch(add_backdrop(0.5, false));
+  const Action leave = [this] { back(); };
+  press_at_touch(add_backdrop(0.5, false), leave, "");
   window_ = Pane::window(game, GR, tall_frame_size, FULL_W * (IS_IPAD ? 0.65 : 0.97));
   draw_tall_frame(game, window_, kinds::guild_of_miners);
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
@@ -62,7 +59,7 @@ void svcGuild::create(const Params& building) {
   draw_section(165, game.TEXTS("guild.income"), "green", "info_two");
   draw_section(578, game.TEXTS("guild.finding_gems"), "orange", "info_three");
   draw_gems(level);
-  leave_at_touch(window_.close_button(tall_frame_corner));
+  press_at_touch(window_.close_button(tall_frame_corner), leave, "");
 
   check_res();
   check_mine();
