@@ -137,6 +137,7 @@ void svcLoader::failed(RegMessage message) {
 void svcLoader::draw() {
   add_title_scenery(game, GR, 0.7);
 
+  // Just under the logo's lettering, which fills less of its picture than the picture's own height.
   const double scale = std::min(_H * 0.00044, _W * 0.00088);
   GUI.bar = GR->add_image("interface/pb2.png", {.x = centerX, .y = SAFE_Y + _H * 0.84, .scale = scale});
   const auto [x, y] = GUI.bar->position();
@@ -154,6 +155,8 @@ void svcLoader::draw_bands() {
   const Placement upper{.x = centerX, .y = lower.y - band.height};
 
   GR->add_rect(band, {.fill = black.with_alpha(0.5)}, lower);
+  // The game's chance is seeded from the clock once, at start-up, so that each launch shows other tips and a run
+  // given its seed plays out alike; it is not seeded again here.
   if (const auto tips = game.TEXTS.list("load.tips"); !tips.empty()) {
     GR->add_text(game.engine.random.pick(tips), {.size = _H * 0.022}, lower)->shrink_to_fit({.width = _W * 0.9});
   }

@@ -3,6 +3,7 @@
 #include "account/title/svc_start.h"
 #include "core/game.h"
 #include "core/lib_exit_game.h"
+#include "core/lib_navigation.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/net/lib_api.h"
@@ -146,6 +147,51 @@ TEST_F(Session, ASilentChannelEndsTheLoadAtTheTitleScreenInTime) {
   player.wait(15'000);
   EXPECT_THAT(player.screens(), ElementsAre("START"));
   EXPECT_TRUE(player.shows_key("reg.msg.5"));
+}
+
+TEST_F(Session, TheLoadTellsEachStepAndItsShareInTheirOrderAndRunsOnce) {
+  const auto tables = game().cgi.group("reference");
+  ASSERT_EQ(tables.size(), 11u);
+  const std::string first = tables.front()->name, last = tables.back()->name;
+  const struct {
+    std::string request, title, share;
+  } steps[] = {{first, "load.info." + first.substr(first.find('.') + 1), "6%"},
+               {last, "load.info." + last.substr(last.find('.') + 1), "41%"},
+               {"marker.get", "load.info.markers", "51%"},
+               {"users.skill_normalize2", "load.info.get_skills", "79%"}};
+  for (const auto& step : steps) player.wire.delay(step.request, 2000);
+  game().libEXIT.start({.auto_login = true});
+  for (const auto& step : steps) {
+    driver.wait_until(step.title, [&] { return player.shows_key(step.title); });
+    EXPECT_TRUE(player.shows(step.share)) << step.title;
+    if (&step == &steps[0]) {
+      game().SCENES.show<svcLoader>();
+      player.wait(100);
+      EXPECT_TRUE(player.shows(step.share)) << "a second opening starts no second run";
+    }
+  }
+  driver.wait_until("the town", [&] { return player.is_open(Scene::TOWN) && !player.is_open(Scene::LOADER); });
+  EXPECT_THAT(player.screens(), Not(Contains("START")));
+}
+
+TEST_F(Session, TheLoadingOverlayIsOneAndLiesOverWhatOpensAfterIt) {
+  svcLoader& loader = game().SCENES.get<svcLoader>();
+  const std::string text = game().TEXTS("loading") + "...";
+  loader.mini_load_hide();
+  EXPECT_TRUE(game().navigation.order_back.free());
+  loader.mini_load_show();
+  loader.mini_load_show();
+  EXPECT_EQ(std::ranges::count(player.texts(), text), 1);
+  EXPECT_FALSE(game().navigation.order_back.free());
+
+  game().SCENES.show<svcMessage>({.btn = {{"yes", "Go"}}});
+  player.tap_node("yes");
+  EXPECT_TRUE(player.is_open(Scene::MSG)) << "the box lies beneath the overlay";
+  game().SCENES.hide_all();
+  EXPECT_TRUE(loader.mini_bg);
+  loader.mini_load_hide();
+  EXPECT_FALSE(loader.mini_bg);
+  EXPECT_TRUE(game().navigation.order_back.free());
 }
 
 TEST_F(Session, TheReferenceFileIsWrittenOnceWhenAllTablesAreIn) {

@@ -3,13 +3,16 @@
 #include "core/state/reference.h"
 #include "data/texts.h"
 #include "economy/rewards/lib_logs.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "panels/svc_down_panel.h"
 #include "support/town_journey.h"
 #include "town/lib_town.h"
 #include "town/view/svc_town.h"
 #include "town/windows/svc_create_build.h"
 #include "town/windows/svc_info_build.h"
+#include "ui/svc_sound.h"
 
 namespace brisolt {
 namespace {
@@ -271,9 +274,25 @@ TEST_F(Guild, ShowsTheHeldMinesAndExplainsItself) {
   EXPECT_TRUE(player.shows("+5%") && player.shows("+12.5%") && player.shows_picture("building/castles/33.png"));
   EXPECT_TRUE(player.shows_key("guild.info_two"));
 
+  const Bounds on_mines = player.find(Label::name, "guild_note").bounds;
+
   player.tap_node("close");
   EXPECT_FALSE(player.shows_key("guild.info_two"));
   EXPECT_TRUE(player.is_open(Scene::GUILD));
+  player.tap_node("info_one");
+  const Bounds on_workers = player.find(Label::name, "guild_note").bounds;
+  EXPECT_LT(on_mines.top, on_workers.top - 10) << "the note on the mines is the taller";
+  EXPECT_NEAR(on_mines.bottom, on_workers.bottom, 1);
+}
+
+TEST_F(Guild, TheChanceOfAGemGrowsWithItsBonus) {
+  game().REFERENCE.upgrades["guild_of_miners"][at(guild_slot).level].chance_green = 0.015;
+  for (const auto& [bonus, shown] : {std::pair{0.0, "1.5 %"}, {10.0, "1.65 %"}}) {
+    config().bonus["chanceGem"].value = bonus;
+    game().libTOWN.guild_build(guild_slot);
+    EXPECT_TRUE(player.shows(shown)) << bonus;
+    player.tap_node("close");
+  }
 }
 
 TEST_F(Guild, ReadFromTheRightEachRateStandsBeforeWhatItRates) {
@@ -282,6 +301,24 @@ TEST_F(Guild, ReadFromTheRightEachRateStandsBeforeWhatItRates) {
   const auto shown = [&](const std::string& text) { return std::ranges::count(player.texts(), text) > 0; };
   EXPECT_TRUE(shown("(%100) " + player.game().TEXTS("guild.collect")));
   EXPECT_TRUE(std::ranges::any_of(player.texts(), [](const std::string& text) { return text.starts_with("% "); }));
+}
+
+TEST_F(Guild, AFingerThatComesDownOnTheCloseButtonOrBesideTheFrameClosesItSilently) {
+  const auto before = player.screens();
+  for (const bool on_button : {true, false}) {
+    game().libTOWN.guild_build(guild_slot);
+    const Bounds frame = player.find(Label::picture, "interface/guild/frame_guild.jpg").bounds;
+    const Point at = on_button ? player.find(Label::name, "close").bounds.center()
+                               : Point{frame.center().x, (frame.bottom + game().metrics.FULL_H) / 2};
+    game().sound.stop_all();
+    game().engine.input.touch(TouchPhase::began, 0, at);
+    player.wait(100);
+    EXPECT_FALSE(player.is_open(Scene::GUILD)) << (on_button ? "on the button" : "beside the frame");
+    EXPECT_EQ(game().engine.audio.playing(static_cast<int>(Channel::sound)), "");
+    game().engine.input.touch(TouchPhase::ended, 0, at);
+    player.wait(100);
+    EXPECT_EQ(player.screens(), before) << "the lifted finger reaches nothing beneath";
+  }
 }
 
 TEST_F(Guild, ALogoutSendsTheSplitAndLeavesNothingOfTheWindow) {

@@ -41,7 +41,10 @@ void svcGuild::create(const Params& building) {
   main_flag = guild_rate(game.CONFIG.buildings, game.REFERENCE, building.id);
   axe = workers_on_wood(building);
 
-  window_ = open_dialog({.size = tall_frame_size, .shown_width = FULL_W * (IS_IPAD ? 0.65 : 0.97)});
+  // A finger that comes down beside the frame, or on the close button, closes the window at once and silently.
+  const Action leave = [this] { back(); };
+  press_at_touch(add_backdrop(0.5, false), leave, "");
+  window_ = Pane::window(game, GR, tall_frame_size, FULL_W * (IS_IPAD ? 0.65 : 0.97));
   draw_tall_frame(game, window_, kinds::guild_of_miners);
   window_.image("interface/guild/guild_picture.png", {.y = picture_y, .fit_width = picture_size.width});
 
@@ -56,7 +59,7 @@ void svcGuild::create(const Params& building) {
   draw_section(165, game.TEXTS("guild.income"), "green", "info_two");
   draw_section(578, game.TEXTS("guild.finding_gems"), "orange", "info_three");
   draw_gems(level);
-  add_close_button(window_, tall_frame_corner);
+  press_at_touch(window_.close_button(tall_frame_corner), leave, "");
 
   check_res();
   check_mine();
@@ -146,9 +149,12 @@ void svcGuild::massage_info(const std::string& tag) {
   const auto catcher = add_veil(game, GR_MSG, 0.005);
 
   const Pane note(game, GR_MSG->add_group({.scale = window_.group->scale(), .alpha = 0}));
-  note.group->set_position(window_.group->to_screen({0, picture_y}));
-  const Size size{picture_size.width * 0.9, picture_size.height * (tag == "info_two" ? 0.8 : 0.7)};
-  note.rect(size, {.fill = rgb(0xFDF2AA), .stroke = black, .stroke_width = 3, .corner_radius = 12});
+  // The longer note on the mines grows upwards: every note ends at the same height over the picture.
+  const double rise = tag == "info_two" ? 0.1 : 0;
+  const Size size{picture_size.width * 0.9, picture_size.height * (0.7 + rise)};
+  note.group->set_position(window_.group->to_screen({0, picture_y - picture_size.height * rise / 2}));
+  note.rect(size, {.fill = rgb(0xFDF2AA), .stroke = black, .stroke_width = 3, .corner_radius = 12},
+            {.name = "guild_note"});
   note.paragraph(game.TEXTS("guild", tag), {.size = 34, .color = black, .room = size.width - 50}, size.height - 24);
   note.group->tween({.time = fade_time, .delay = 100, .alpha = 1, .tag = fade_tag});
 
