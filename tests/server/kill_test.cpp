@@ -200,7 +200,8 @@ Outcome ask_once(int port, std::string_view request) {
   ::fcntl(socket.get(), F_SETFL, 0);
   const timeval patience{.tv_sec = 10, .tv_usec = 0};
   ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  if (::send(socket.get(), request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) return Outcome::dropped;
+  if (::send(socket.get(), request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request))
+    return Outcome::dropped;
   return receive(socket).starts_with("HTTP/1.1 200 ") ? Outcome::answered : Outcome::dropped;
 }
 
