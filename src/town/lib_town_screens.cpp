@@ -92,7 +92,9 @@ void libTown::task_build() {
 }
 
 void libTown::event_build() {
+  game.SCENES.get<svcLoader>().mini_load_show();
   game.api.cgi_perform(game.cgi.game_events, [this](const Reply& reply) {
+    game.SCENES.get<svcLoader>().mini_load_hide();
     if (reply.succeeded()) game.SCENES.show<svcGameEvents>({.events = reply.json["events"]});
   });
 }

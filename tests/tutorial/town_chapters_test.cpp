@@ -416,6 +416,36 @@ TEST_F(TownChapters, TheLessonsBeginOnceAWindowOpenedMeanwhileHasClosed) {
   EXPECT_TRUE(tutorial().showed);
 }
 
+TEST_F(TownChapters, TheLessonsWaitForAWindowThatTheServerIsStillToAnswer) {
+  struct Door {
+    Handle<Image> svcDownPanel::Buttons::*button;
+    const char* request;
+    Scene window;
+  };
+  for (const Door& door : {Door{&svcDownPanel::Buttons::items, "users.get_inventory", Scene::ITEMS},
+                           Door{&svcDownPanel::Buttons::event, "game_events", Scene::GAME_EVENTS},
+                           Door{&svcDownPanel::Buttons::mails, "mails.get_premail", Scene::MAILS}}) {
+    SCOPED_TRACE(door.request);
+    player.restart();
+    player.sign_in_and_load();
+    // The button is pressed as the town comes up, and the window that it opens waits for the server.
+    player.wire.delay(door.request, 4'000);
+    player.pause = 0;
+    player.tap(game().SCENES.get<svcDownPanel>().gui_btn.*door.button);
+    player.wait(3'000);
+    EXPECT_FALSE(tutorial().showed) << "no step while a window is on its way";
+    player.wait(2'000);
+    ASSERT_EQ(game().SCENES.top(), door.window);
+    EXPECT_FALSE(tutorial().showed) << "no step under the window";
+    EXPECT_TRUE(town_is_free());
+    player.back();
+    player.wait(3'000);
+    EXPECT_EQ(game().SCENES.top(), Scene::TOWN);
+    EXPECT_TRUE(tutorial().showed) << "the lessons begin once it has closed";
+    player.pause = 600;
+  }
+}
+
 TEST_F(TownChapters, TheBarracksChapterWaitsForABoxThatCameUpOverTheTasksWindow) {
   player.wait(3'000);
   follow_until_done(16);

@@ -52,7 +52,13 @@ void list_alliances(Game& game) {
 }  // namespace
 
 void open_mails(Game& game) {
-  game.api.update_dialogs({.success = [&game] { game.SCENES.show<svcMails>(); }});
+  loader(game).mini_load_show();
+  game.api.update_dialogs({.success =
+                               [&game] {
+                                 loader(game).mini_load_hide();
+                                 game.SCENES.show<svcMails>();
+                               },
+                           .failed = [&game] { loader(game).mini_load_hide(); }});
 }
 
 void open_items(Game& game) {

@@ -5,6 +5,7 @@
 #include "account/lib_attribution_analytics.h"
 #include "core/game.h"
 #include "core/lib_add_load.h"
+#include "core/lib_navigation.h"
 #include "core/lib_player.h"
 #include "core/lib_scenes.h"
 #include "core/state/config.h"
@@ -150,9 +151,12 @@ void svcTown::raise_panels() {
 
 void svcTown::await_tutorial() {
   // The lessons begin in the town itself, not under a window that the player has opened meanwhile, whose boxes they
-  // would lock.
+  // would lock. Nor while one is on its way: a main button's press that is about to act, or a request whose reply
+  // opens a window, under the loading overlay, hold the back key until then; a window that came over a step would
+  // lie over the pointer with its own way back locked.
   const bool is_covered = game.SCENES.top() != Scene::TOWN || game.SCENES.is_showed(Scene::MSG) ||
-                          game.SCENES.is_showed(Scene::PREHISTORY) || game.libADDLOAD.GR_TUTORIAL;
+                          game.SCENES.is_showed(Scene::PREHISTORY) || game.libADDLOAD.GR_TUTORIAL ||
+                          !game.navigation.order_back.free();
   if (!game.CONFIG.itutorial || is_covered) return;
   TIMER_START_TUT.cancel();
   game.townTUTORIAL.check_events();
