@@ -105,15 +105,14 @@ bool names(std::string_view text, std::string_view name) {
 
 using Naming = std::pair<const char*, std::vector<const char*>>;
 
-// In every language, each text of the table names each thing after it by that thing's own text, the key of which is
-// `prefix` and the name.
-void expect_named_in_every_language(std::span<const Naming> table, const std::string& prefix = "") {
+// In every language, each text of the table names each thing after it by that thing's own text.
+void expect_named_in_every_language(std::span<const Naming> table) {
   MissingAssets missing;
   const Texts texts(files::program_folder() / "assets/texts", missing);
   for (const auto& [language, word] : enum_names(Language{})) {
     for (const auto& [key, things] : table) {
       for (const char* thing : things) {
-        const std::string label = texts.in(language, prefix + thing);
+        const std::string label = texts.in(language, thing);
         EXPECT_TRUE(names(texts.in(language, key), label)) << key << " in " << word << ": " << label;
       }
     }
@@ -121,37 +120,31 @@ void expect_named_in_every_language(std::span<const Naming> table, const std::st
   EXPECT_THAT(missing.list(), IsEmpty());
 }
 
-// A lesson or a task sends the player to a building by the name that the town writes under it.
-TEST(Texts, LessonsCallEachBuildingByItsLabelInTheTown) {
+// A lesson or a task sends the player to a building by the name that the town writes under it, names a control by the
+// label that the control shows, and a thing by the name that the game gives it.
+TEST(Texts, LessonsCallEachBuildingControlAndThingByItsOwnText) {
   const Naming named[] = {
-      {"itutorial.dlg_city_step_1", {"food_farm"}},
-      {"itutorial.dlg_city_step_6", {"guild_of_miners"}},
-      {"itutorial.dlg_city_step_9", {"militarycenter"}},
-      {"itutorial.dlg_city_step_10", {"militarycenter", "barracks"}},
-      {"itutorial.dlg_city_step_11", {"castle"}},
-      {"itutorial.dlg_city_step_13", {"food_farm", "barracks"}},
-      {"itutorial.dlg_city_step_15", {"eventcenter"}},
-      {"itutorial.dlg_city_step_17", {"hospital"}},
-      {"itutorial.dlg_city_step_18", {"hospital"}},
-      {"itutorial.dlg_city_step_20", {"barracks"}},
-      {"tasks.special.build_hospital", {"hospital"}},
-      {"tasks.special.build_cotton_farm", {"cotton_farm"}},
-      {"tasks.special.build_foundry", {"foundry"}},
-      {"tasks.special.build_weaving_workshop", {"weaving_workshop"}},
-      {"tasks.special.build_butts", {"butts"}},
-      {"tasks.special.build_stables", {"stables"}},
-      {"tasks.special.upgrade_guild_2", {"guild_of_miners"}},
-      {"tasks.special.upgrade_cotton_farm_2", {"cotton_farm"}},
-      {"tasks.special.upgrade_military_2", {"militarycenter"}},
-      {"tasks.special.upgrade_siege_10", {"machinefactory"}},
-      {"tasks.special.buy_market_wood", {"market"}},
-  };
-  expect_named_in_every_language(named, "town_obj.capt.");
-}
-
-// A lesson names a control by the label that the control shows, and a thing by the name that the game gives it.
-TEST(Texts, LessonsCallEachControlAndEachResourceByTheirOwnNames) {
-  const Naming named[] = {
+      {"itutorial.dlg_city_step_1", {"town_obj.capt.food_farm"}},
+      {"itutorial.dlg_city_step_6", {"town_obj.capt.guild_of_miners"}},
+      {"itutorial.dlg_city_step_9", {"town_obj.capt.militarycenter"}},
+      {"itutorial.dlg_city_step_10", {"town_obj.capt.militarycenter", "town_obj.capt.barracks"}},
+      {"itutorial.dlg_city_step_11", {"town_obj.capt.castle"}},
+      {"itutorial.dlg_city_step_13", {"town_obj.capt.food_farm", "town_obj.capt.barracks"}},
+      {"itutorial.dlg_city_step_15", {"town_obj.capt.eventcenter"}},
+      {"itutorial.dlg_city_step_17", {"town_obj.capt.hospital"}},
+      {"itutorial.dlg_city_step_18", {"town_obj.capt.hospital"}},
+      {"itutorial.dlg_city_step_20", {"town_obj.capt.barracks"}},
+      {"tasks.special.build_hospital", {"town_obj.capt.hospital"}},
+      {"tasks.special.build_cotton_farm", {"town_obj.capt.cotton_farm"}},
+      {"tasks.special.build_foundry", {"town_obj.capt.foundry"}},
+      {"tasks.special.build_weaving_workshop", {"town_obj.capt.weaving_workshop"}},
+      {"tasks.special.build_butts", {"town_obj.capt.butts"}},
+      {"tasks.special.build_stables", {"town_obj.capt.stables"}},
+      {"tasks.special.upgrade_guild_2", {"town_obj.capt.guild_of_miners"}},
+      {"tasks.special.upgrade_cotton_farm_2", {"town_obj.capt.cotton_farm"}},
+      {"tasks.special.upgrade_military_2", {"town_obj.capt.militarycenter"}},
+      {"tasks.special.upgrade_siege_10", {"town_obj.capt.machinefactory"}},
+      {"tasks.special.buy_market_wood", {"town_obj.capt.market"}},
       {"itutorial.dlg_chest_open_step_1", {"btn_main.items"}},
       {"itutorial.dlg_chest_open_step_2", {"obj_items.use_title"}},
       {"itutorial.dlg_city_step_4", {"gui.create_build.3"}},

@@ -96,6 +96,15 @@ std::string thrown_by(Call call) {
   return {};
 }
 
+/// A restart: both tables read anew what the world file holds of the first.
+template <typename Entry>
+void restart(Ledger<Entry>& table, Ledger<Entry>& table_copy) {
+  Ledger<Entry> read;
+  ASSERT_TRUE(read.read(Json::parse(table.to_json())));
+  table = read;
+  table_copy = read;
+}
+
 TEST(Ledgers, TheirChangesMakeAnEarlierCopyWhatTheyAre) {
   Ledger<int> table, table_copy;
   Chronicle<int> list, list_copy;
@@ -156,14 +165,7 @@ TEST(Ledgers, AnAllianceIsJournaledWholeOnceAndThenByWhatChangedInItsRanks) {
         case 3:
           if (Alliance* alliance = table.get(id)) alliance->gold += 5;
           break;
-        case 4: {
-          // A restart reads the table as the world file has it.
-          Ledger<Alliance> read;
-          ASSERT_TRUE(read.read(Json::parse(table.to_json())));
-          table = read;
-          table_copy = read;
-          break;
-        }
+        case 4: ASSERT_NO_FATAL_FAILURE(restart(table, table_copy)); break;
       }
     }
     if (!table.has_changes()) continue;
@@ -204,14 +206,7 @@ TEST(Ledgers, AnEntryIsWrittenWholeOnceAndThenAsTheFieldsThatChangedAloneOrNotAt
         if (player) player->market_order.reset();
         break;
       case 5: break;  // Handed out, and left as it was.
-      case 6: {
-        // A restart reads the table as the world file has it.
-        Ledger<Player> read;
-        ASSERT_TRUE(read.read(Json::parse(table.to_json())));
-        table = read;
-        table_copy = read;
-        break;
-      }
+      case 6: ASSERT_NO_FATAL_FAILURE(restart(table, table_copy)); break;
     }
     const std::string changes = table.take_changes();
     if (!changes.empty()) {

@@ -130,20 +130,23 @@ struct HttpLoop {
   HttpLimits limits;
 };
 
-/// Counts an answer as begun for as long as its `Respond` lives.
-struct Pending {
-  explicit Pending(HttpLoop& loop) : loop(loop) {
-    const std::lock_guard lock(loop.mutex);
-    ++loop.begun;
+/// Counts one of the loop's answers or connections for as long as it lives, and wakes those that wait for none.
+class Counted {
+ public:
+  Counted(HttpLoop& loop, std::size_t HttpLoop::*count) : loop_(loop), count_(count) {
+    const std::lock_guard lock(loop_.mutex);
+    ++(loop_.*count_);
   }
-  ~Pending() {
-    const std::lock_guard lock(loop.mutex);
-    if (--loop.begun == 0) loop.settled.notify_all();
+  ~Counted() {
+    const std::lock_guard lock(loop_.mutex);
+    if (--(loop_.*count_) == 0) loop_.settled.notify_all();
   }
-  Pending(const Pending&) = delete;
-  Pending& operator=(const Pending&) = delete;
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
 
-  HttpLoop& loop;
+ private:
+  HttpLoop& loop_;
+  std::size_t HttpLoop::*count_;
 };
 
 namespace {
@@ -151,14 +154,7 @@ namespace {
 /// One connection, from its first byte to the answer. It keeps itself alive through its pending operations.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  Exchange(HttpLoop& loop, tcp::socket socket) : loop_(loop), socket_(std::move(socket)), deadline_(loop_.context) {
-    const std::lock_guard lock(loop_.mutex);
-    ++loop_.open;
-  }
-  ~Exchange() {
-    const std::lock_guard lock(loop_.mutex);
-    if (--loop_.open == 0) loop_.settled.notify_all();
-  }
+  Exchange(HttpLoop& loop, tcp::socket socket) : loop_(loop), socket_(std::move(socket)), deadline_(loop_.context) {}
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
@@ -200,7 +196,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     deadline_.cancel();
     request_.body = std::move(buffer_);
     asio::post(loop_.answering, [self = shared_from_this()] {
-      auto pending = std::make_shared<Pending>(self->loop_);
+      // The answer counts as begun for as long as its `Respond` lives.
+      auto pending = std::make_shared<Counted>(self->loop_, &HttpLoop::begun);
       self->loop_.answer(self->request_, [self, pending](HttpResponse response) mutable {
         // The connection travels with its answer: the thread that gives the answer, perhaps the disk's, must not be
         // the last to hold it, for that could be after the loop has ended.
@@ -225,6 +222,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   }
 
   HttpLoop& loop_;
+  const Counted open_{loop_, &HttpLoop::open};
   tcp::socket socket_;
   asio::steady_timer deadline_;
   std::string buffer_;
